@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The slow checks behind ./test.sh --long.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh clang-tidy
+
+echo "== clang-tidy"
+cmake --preset tidy
+run-clang-tidy -quiet -p build-tidy "$PWD/(src|tools)/"
+
+echo "== Every test under ASan and UBSan"
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize -j "$(nproc)"
