@@ -1,0 +1,29 @@
+#include "support/TempDir.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace sg {
+
+TempDir::TempDir() {
+  std::string pattern = std::filesystem::temp_directory_path() / "sixteen-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+  path_ = std::filesystem::canonical(pattern);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::filesystem::path TempDir::write(const std::filesystem::path& name, std::string_view bytes) const {
+  const auto file = path_ / name;
+  std::filesystem::create_directories(file.parent_path());
+  if (!(std::ofstream(file, std::ios::binary) << bytes))
+    throw std::runtime_error("cannot write " + file.string());
+  return file;
+}
+
+}  // namespace sg
