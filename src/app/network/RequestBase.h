@@ -1,0 +1,64 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/network/Reply.h"
+#include "engine/base/Json.h"
+
+namespace sg {
+
+class RequestBase;
+using ResponseHandler = std::function<void(const RequestBase&)>;
+
+/// Holds one request, on any transport, from its sending until its reply has been handled.
+class RequestBase {
+ public:
+  RequestBase(const Json& requestModel, ResponseHandler callback, std::string_view name);
+
+  /// Takes a reply {E, F, D}, sets the clock from it and calls the handler. Then it reacts to the codes that
+  /// mean the same for every request: network trouble, and a login on another device.
+  void handleResponse(JsonView responseBody);
+
+  /// 0 until the reply has come.
+  int getCode() const { return code_; }
+  const std::string& getName() const { return name_; }
+  const ResponseHandler& getCallback() const { return callback_; }
+  const Json& getRequestModel() const { return *requestModel_; }
+  /// Absent before the reply; an empty object when the reply had no data.
+  JsonView getResponseModel() const { return responseModel_ ? JsonView(*responseModel_) : JsonView(); }
+
+  void setInnerData(std::any value) { innerData_ = std::move(value); }
+  const std::any& getInnerData() const { return innerData_; }
+
+  /// The text {F, D} that travels inside an envelope.
+  std::string getRequestData() const;
+
+  template <class T>
+  Reply<T> toReply() const {
+    if (code_ != NetCode::OK) return {.code = code_};
+    if constexpr (std::same_as<T, NoPayload>) {
+      return {.code = code_, .data = NoPayload{}};
+    } else {
+      return {.code = code_, .data = getResponseModel().get<T>()};
+    }
+  }
+
+ private:
+  void reportCode() const;
+
+  std::string name_;
+  std::shared_ptr<const Json> requestModel_;
+  std::shared_ptr<const Json> responseModel_;
+  ResponseHandler callback_;
+  int code_ = 0;
+  std::any innerData_;
+};
+
+/// How many seconds late replies are to be handled. Always 0 in a release build.
+double testNetDelay();
+
+}  // namespace sg
