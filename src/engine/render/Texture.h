@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace sg {
+
+/// A picture to draw from. A PNG file is decoded only when it is first drawn, and its pixels leave main
+/// memory once the graphics device has them.
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  enum class Format { kPremultipliedRgba, kCoverage };
+
+  /// Whole rows of pixels that the graphics device has not seen yet.
+  struct Rows {
+    int first = 0;
+    int count = 0;
+    std::vector<uint8_t> bytes;
+  };
+
+  /// Null when the file is no picture.
+  static std::shared_ptr<Texture> fromFile(const std::filesystem::path& path);
+  static std::shared_ptr<Texture> fromImage(const Image& image);
+
+  Texture(PixelSize size, Format format) : size_(size), format_(format) {}
+
+  PixelSize getSize() const { return size_; }
+  Format getFormat() const { return format_; }
+  /// Empty for a texture that was not read from a file.
+  const std::filesystem::path& getPath() const { return path_; }
+
+  void decode();
+  /// Whether every pixel hides what lies behind it.
+  bool isOpaque();
+
+  /// Writes a block of one-byte pixels into a coverage texture.
+  void writeCoverage(int x, int y, PixelSize size, std::span<const uint8_t> coverage);
+  std::optional<Rows> takeChangedRows();
+
+ private:
+  void setPixels(const Image& image);
+
+  PixelSize size_;
+  Format format_;
+  std::filesystem::path path_;
+  bool needsDecoding_ = false;
+  bool isOpaque_ = false;
+  std::vector<uint8_t> bytes_;
+  int firstChangedRow_ = 0;
+  int endOfChangedRows_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace sg

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace sg {
+
+enum class TextAlign { kLeft, kCenter, kRight };
+enum class VerticalAlign { kTop, kCenter, kBottom };
+
+struct TextFormat {
+  /// How far a character moves the pen.
+  std::function<float(char32_t)> advance;
+  /// The height of one line alone, and the step from one line to the next.
+  float lineBox = 0;
+  float lineHeight = 0;
+  /// Lines wrap at a width above 0. A side that is 0 takes the text's own extent.
+  Size box;
+  TextAlign align = TextAlign::kLeft;
+  VerticalAlign valign = VerticalAlign::kTop;
+};
+
+struct TextLine {
+  std::u32string text;
+  /// The bottom left corner of the line's box.
+  Vec2 origin{0, 0};
+  float width = 0;
+};
+
+struct TextLayout {
+  std::vector<TextLine> lines;
+  /// The box, with its free sides filled in.
+  Size size;
+  /// What the lines take up, which may be more than the box.
+  Size extent;
+};
+
+/// Breaks lines between Chinese characters and between words, and keeps punctuation with what it belongs to.
+/// Bytes that are no UTF-8 become replacement characters.
+TextLayout layOutText(std::string_view text, const TextFormat& format);
+
+}  // namespace sg

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/scene/Viewport.h"
+
+namespace sg {
+
+struct EngineOptions {
+  /// The folder that holds "res/".
+  std::filesystem::path resourceRoot;
+  std::filesystem::path writablePath;
+  std::string title;
+  /// Without one, a window fits the desktop, and an engine without a window takes the design size.
+  std::optional<PixelSize> windowSize;
+  DesignResolution design;
+};
+
+/// Told what the operating system does to the game.
+class ApplicationObserver {
+ public:
+  virtual ~ApplicationObserver() = default;
+
+  virtual void onEnterBackground() {}
+  virtual void onEnterForeground() {}
+  virtual void onResignActive() {}
+  virtual void onBecomeActive() {}
+  /// The player closed the window, or the system asked the game to stop. The main loop ends after this.
+  virtual void onQuit() {}
+};
+
+/// Owns the engine's services and publishes them (`gScheduler`, `gFiles`, `gDirector`, `gInput` ...) for as
+/// long as it lives. `gClock` and `gDiagnostics` must be there first.
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+
+  /// Shows the game on the desktop, or answers with one line on why it can't. An engine that never opens its
+  /// window draws off screen, and touches the graphics device only when it first does.
+  [[nodiscard]] std::optional<std::string> openWindow();
+
+  /// Plays in real time until the director ends. `poll` runs before every step; it is where the network goes.
+  void run(const std::function<void()>& poll);
+
+  /// One frame of 1/30 s, without drawing. Exceptions go to `gDiagnostics`.
+  void step();
+  void draw();
+  /// Draws the frame and reads it back.
+  Image capture();
+  bool screenshot(const std::filesystem::path& path);
+  /// Batches the frame without painting it, and answers with the number of draw calls that it takes.
+  size_t countDrawCalls();
+
+  /// At most one; null for none.
+  void setObserver(ApplicationObserver* observer) { observer_ = observer; }
+
+  // What the window reports; a driver may report the same.
+  void enterBackground();
+  void enterForeground();
+  void setFocused(bool isFocused);
+  void resize(PixelSize size);
+  void quit();
+
+  bool isInBackground() const { return isInBackground_; }
+
+ private:
+  struct Services;
+
+  void notify(void (ApplicationObserver::*event)());
+
+  std::unique_ptr<Services> services_;
+  ApplicationObserver* observer_ = nullptr;
+  bool isInBackground_ = false;
+  bool isFocused_ = true;
+};
+
+inline Engine* gEngine = nullptr;
+
+}  // namespace sg
