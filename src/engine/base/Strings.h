@@ -23,6 +23,9 @@ std::optional<int64_t> parseInteger(std::string_view text);
 /// The same for a finite decimal number.
 std::optional<double> parseNumber(std::string_view text);
 
+/// Whether the text is "http://" or "https://" and a host, with no white space or control character anywhere.
+bool isWebAddress(std::string_view text);
+
 /// Form encoding: letters, digits and "._-*" stay, a space becomes "+", any other byte "%XX".
 std::string urlEncode(std::string_view text);
 /// Turns each "%XX" back into its byte, and nothing else.
