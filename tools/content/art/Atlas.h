@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "content/art/Bitmap.h"
+
+namespace sg::tools {
+
+/// Pictures packed into one, each inside a border of its own edge pixels so that filtering never mixes
+/// neighbours.
+struct Atlas {
+  static constexpr int kLargestSide = 4096;
+
+  Bitmap bitmap;
+  /// Where each picture went, in the order given.
+  std::vector<PixelBox> boxes;
+
+  /// Nothing when the pictures are too many for one texture.
+  static std::optional<Atlas> pack(const std::vector<Bitmap>& pictures);
+};
+
+}  // namespace sg::tools

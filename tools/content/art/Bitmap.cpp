@@ -1,0 +1,107 @@
+#include "content/art/Bitmap.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include <librsvg/rsvg.h>
+
+namespace sg::tools {
+namespace {
+
+template <class T>
+using Object = std::unique_ptr<T, decltype(&g_object_unref)>;
+
+void throwIfSet(GError* error) {
+  if (!error) return;
+  const std::string message = error->message;
+  g_error_free(error);
+  throw std::invalid_argument(message);
+}
+
+std::vector<uint8_t> toStraightAlpha(const std::vector<uint32_t>& pixels, bool keepsAlpha) {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(pixels.size() * 4);
+  for (const uint32_t pixel : pixels) {
+    const uint32_t alpha = pixel >> 24;
+    for (const int shift : {16, 8, 0}) {
+      const uint32_t level = pixel >> shift & 0xff;
+      bytes.push_back(alpha == 0 || alpha == 255 ? level : (level * 255 + alpha / 2) / alpha);
+    }
+    if (keepsAlpha) bytes.push_back(alpha);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+Bitmap Bitmap::clear(int width, int height) {
+  return {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+}
+
+Bitmap Bitmap::fromSvg(const std::string& svg, int width, int height) {
+  GError* error = nullptr;
+  const Object<RsvgHandle> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+      g_object_unref);
+  throwIfSet(error);
+
+  Bitmap bitmap = clear(width, height);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  cairo_t* canvas = cairo_create(surface);
+  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  rsvg_handle_render_document(handle.get(), canvas, &viewport, &error);
+  cairo_destroy(canvas);
+  cairo_surface_destroy(surface);
+  throwIfSet(error);
+  return bitmap;
+}
+
+PixelBox Bitmap::inkBox() const {
+  int left = width, top = height, right = 0, bottom = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (at(x, y) == 0) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = y + 1;
+    }
+  }
+  return right == 0 ? PixelBox{} : PixelBox{left, top, right - left, bottom - top};
+}
+
+Bitmap Bitmap::cropped(const PixelBox& box) const {
+  Bitmap part = clear(box.width, box.height);
+  for (int y = 0; y < box.height; ++y) {
+    std::copy_n(&pixels[(box.y + y) * width + box.x], box.width, &part.pixels[y * box.width]);
+  }
+  return part;
+}
+
+void Bitmap::paste(const Bitmap& picture, int left, int top, int border) {
+  for (int y = -border; y < picture.height + border; ++y) {
+    for (int x = -border; x < picture.width + border; ++x) {
+      pixels[(top + y) * width + left + x] =
+          picture.at(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
+    }
+  }
+}
+
+void Bitmap::save(const std::filesystem::path& path) const {
+  const bool isPng = path.extension() != ".jpg";
+  const std::vector<uint8_t> bytes = toStraightAlpha(pixels, isPng);
+  const Object<GdkPixbuf> picture(gdk_pixbuf_new_from_data(bytes.data(), GDK_COLORSPACE_RGB, isPng, 8, width,
+                                                           height, width * (isPng ? 4 : 3), nullptr, nullptr),
+                                  g_object_unref);
+  GError* error = nullptr;
+  if (isPng) {
+    gdk_pixbuf_save(picture.get(), path.c_str(), "png", &error, "compression", "2", nullptr);
+  } else {
+    gdk_pixbuf_save(picture.get(), path.c_str(), "jpeg", &error, "quality", "94", nullptr);
+  }
+  throwIfSet(error);
+}
+
+}  // namespace sg::tools
