@@ -65,8 +65,8 @@ class LaunchManager {
   ScopedGlobal<EventBus> publishedBus_;
   ScopedGlobal<LaunchManager> published_;
 
-  Slots<LaunchAppMiddleManager, LaunchUserDefaultManager, LaunchOnlineParamManager, LaunchHttpManager, STManager,
-        UpdateManager, ViduvaLaunchManager, LaunchLog>
+  Slots<LaunchAppMiddleManager, LaunchUserDefaultManager, LaunchOnlineParamManager, LaunchHttpManager,
+        STManager, UpdateManager, ViduvaLaunchManager, LaunchLog>
       managers_;
 };
 
