@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/uikit/ViewBase.h"
+#include "engine/base/Scheduler.h"
+
+namespace sg {
+
+class ActionProtocal;
+class AlertDelegate;
+class AlertLayerProtocal;
+class AlertRootLayer;
+class ConnectProtocal;
+class GuideRootLayer;
+class LoadingRootLayer;
+class SceneProtocal;
+class SceneRootLayer;
+class ToastRootLayer;
+
+/// Owns a scene's stack of root layers, routes the back key, and reacts to what every scene must react to.
+class ControllerBase : public NodeBase {
+ public:
+  ControllerBase();
+  ~ControllerBase() override;
+
+  // From back to front.
+  SceneRootLayer* getSceneRootLayer() const { return sceneRootLayer_; }
+  GuideRootLayer* getGuideRootLayer() const { return guideRootLayer_; }
+  AlertRootLayer* getAlertRootLayer() const { return alertRootLayer_; }
+  LoadingRootLayer* getLoadingRootLayer() const { return loadingRootLayer_; }
+  ToastRootLayer* getToastRootLayer() const { return toastRootLayer_; }
+
+  ConnectProtocal& getConnection() const { return *connection_; }
+  SceneProtocal& getSceneHistory() const { return *sceneHistory_; }
+  ActionProtocal& getActions() const { return *actions_; }
+  AlertDelegate& getAlertDelegate() const;
+
+  /// Ask before anything that needs the server. When the answer is no, the player has been told why.
+  bool checkNetword();
+  size_t getAlertCount() const;
+  void reloadProfile();
+  void reloadView();
+  /// The scene's own answer to the back key, when no popup or overlay took it.
+  virtual void backOnClicked() {}
+  /// Opens the scene's next start-up popup, if it has such a chain. `reason` is for the log.
+  virtual void showStartAlert(int /*reason*/) {}
+
+  /// Loads a sprite sheet, which stays until a scene that doesn't list it has taken over.
+  void addPlist(std::string_view path);
+  const std::vector<std::string>& getPlistArr() const { return plistArr_; }
+  void setWillEnterController(ControllerBase* successor) { willEnterController_ = successor; }
+
+  /// Whether a lost connection is taken up again without asking.
+  bool getEnableAutoLogin() const { return enableAutoLogin_; }
+  void setEnableAutoLogin(bool isEnabled) { enableAutoLogin_ = isEnabled; }
+  bool getNeedShowNetworkError() const { return needShowNetworkError_; }
+  void setNeedShowNetworkError(bool isNeeded) { needShowNetworkError_ = isNeeded; }
+  /// A web view closes the popups and keeps new ones away.
+  bool getDidShowWebView() const { return didShowWebView_; }
+  void setDidShowWebView(bool isShown);
+
+ protected:
+  /// Called once the controller is the application's current one, before its other layers exist.
+  virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer();
+
+  // Overrides call these first.
+  void init() override;
+  void initEventListener() override;
+  void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
+  void onCleanup() override;
+  virtual void handleEnterForeground();
+
+ private:
+  void didClickedBackKey();
+  void handleDebug(const std::string& report);
+
+  SceneRootLayer* sceneRootLayer_ = nullptr;
+  GuideRootLayer* guideRootLayer_ = nullptr;
+  AlertRootLayer* alertRootLayer_ = nullptr;
+  LoadingRootLayer* loadingRootLayer_ = nullptr;
+  ToastRootLayer* toastRootLayer_ = nullptr;
+
+  std::unique_ptr<ActionProtocal> actions_;
+  std::unique_ptr<AlertLayerProtocal> alertButtons_;
+  std::unique_ptr<SceneProtocal> sceneHistory_;
+  std::unique_ptr<ConnectProtocal> connection_;
+
+  std::vector<std::string> plistArr_;
+  WeakNode<ControllerBase> willEnterController_;
+  Timer texturePurge_;
+
+  int64_t enterTime_ = 0;
+  bool enableBack_ = false;
+  bool enableAutoLogin_ = false;
+  bool needShowNetworkError_ = true;
+  bool didShowWebView_ = false;
+};
+
+}  // namespace sg

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "app/utils/MsgManager.h"
+
+namespace sg {
+
+class ControllerBase;
+
+/// Turns the connection's troubles into what the player sees: a quiet reconnection where the scene allows
+/// one, and otherwise the network-error popup. The login manager does the counting.
+class ConnectProtocal : private MsgListener {
+ public:
+  explicit ConnectProtocal(ControllerBase& controller) : controller_(controller) {}
+
+  void startListening();
+  void stopListening() { unregAllMsg(); }
+
+  static bool getIsLogin();
+  /// True when logged in; otherwise the player is told why not.
+  bool checkConnectStatus();
+  /// Logs in again over the open socket.
+  void connectAgain();
+
+ private:
+  void autoConnectAgain();
+  void socketClosed(bool wasLogin);
+  void socketConnectFailed();
+  void networkStatusChanged();
+
+  void showConnecting();
+  void showConnectFailed(const std::string& reason);
+  void showConnectFailedToast();
+  void hideLoading();
+
+  ControllerBase& controller_;
+};
+
+}  // namespace sg

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/utils/MsgManager.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+
+namespace sg {
+
+/// A node that hears the event bus while it is on stage: from the end of its entry to the start of its exit.
+template <class Base>
+class ViewBase : public Base, public MsgListener {
+ protected:
+  /// The place for a view's `regMsg` calls. Nobody needs to undo them.
+  virtual void initEventListener() {}
+
+  void onEnterTransitionFinish() override { initEventListener(); }
+
+  void onExitTransitionStart() override {
+    unregAllMsg();
+    this->stopAllActions();
+  }
+};
+
+using NodeBase = ViewBase<Node>;
+/// As big as the screen.
+using LayerBase = ViewBase<Layer>;
+
+}  // namespace sg

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "app/models/alert/NormalAlertConfig.h"
+#include "app/uikit/alert/AlertLayerBase.h"
+
+namespace sg {
+
+/// A message with up to two buttons. It grows with its text, and a text too long for the screen scrolls.
+class NormalAlertLayer : public AlertLayerBase {
+ public:
+  explicit NormalAlertLayer(NormalAlertConfig config);
+
+  const NormalAlertConfig& getConfig() const { return config_; }
+
+ private:
+  void initLayout() override;
+  void initButton(std::string_view button, std::string_view sprite, const std::string& icon,
+                  void (AlertDelegate::*report)(AlertLayerBase&));
+  NodePtr createMessage(float width) const;
+  void placeMessage();
+
+  NormalAlertConfig config_;
+};
+
+}  // namespace sg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sg {
+
+/// The tag that plain text gets: a `div` wraps between any two characters, a `div1` run is one cheap node.
+enum class RichLayoutType { kDiv = 1, kDiv1 = 2 };
+
+/// One run of text or one picture, with the attributes of its own tag only: nothing is inherited.
+struct MarkupElement {
+  std::string labelname;
+  std::string content;
+  std::map<std::string, std::string, std::less<>> attributes;
+
+  std::optional<std::string_view> text(std::string_view key) const;
+  std::optional<float> number(std::string_view key) const;
+  /// Any value but "false" counts as on.
+  std::optional<bool> flag(std::string_view key) const;
+};
+
+/// Flattens markup into its elements. Broken markup loses text but never fails.
+std::vector<MarkupElement> parseMarkup(std::string_view text, RichLayoutType type);
+
+/// A finite decimal number, or a hexadecimal one after "0x".
+std::optional<float> parseMarkupNumber(std::string_view text);
+
+}  // namespace sg
