@@ -15,6 +15,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
 #include "engine/render/DrawState.h"
+#include "engine/scene/Placement.h"
 
 namespace sg {
 
@@ -114,6 +115,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
   Size getContentSize() const { return size_; }
   void setContentSize(Size size);
+  /// Takes the size that a layout asks for. A node that works out its own size does so within it.
+  virtual void takeSize(const GivenSize& size);
+  /// The rule that places the node whenever it or its parent changes size, until it leaves that parent.
+  void setPlacement(const Placement& placement);
+  Placement* getPlacement() const { return placement_.get(); }
   float getScale() const { return scale_.x; }
   float getScaleX() const { return scale_.x; }
   float getScaleY() const { return scale_.y; }
@@ -141,7 +147,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // Looks.
 
   bool isVisible() const { return isVisible_; }
-  void setVisible(bool isVisible) { isVisible_ = isVisible; }
+  void setVisible(bool isVisible);
   /// Whether the node and all its ancestors are visible.
   bool isRealVisible() const;
   int getOpacity() const { return color_.a; }
@@ -210,6 +216,10 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void onCleanup() {}
 
   virtual void onSizeChanged() {}
+  /// Applies the placements of parts and children; runs after `onSizeChanged`.
+  virtual void layOutChildren();
+  /// A part or child came, went, was shown or hidden, or has a new size or placement.
+  virtual void onChildChanged(Node& child);
   /// The director's visible size changed, perhaps while the node was outside the scene. Parents hear first.
   virtual void onScreenResize() {}
 
@@ -277,6 +287,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec2 scale_{1, 1};
   float rotation_ = 0;
   Size size_;
+  std::unique_ptr<Placement> placement_;
 
   Color color_;
   BlendMode blend_ = BlendMode::kNormal;

@@ -18,8 +18,8 @@ std::vector<std::string_view> splitWords(std::string_view text, char separator =
 std::optional<float> parseFloat(std::string_view text);
 std::optional<bool> parseFlag(std::string_view text);
 
-/// Reads the attributes of one element. An absent or empty attribute reads as none. A value that makes no sense
-/// is reported, and so is, in the end, every attribute that nobody asked for.
+/// Reads the attributes of one element. An absent or empty attribute reads as none. A value that makes no
+/// sense is reported, and so is, in the end, every attribute that nobody asked for.
 class Attributes {
  public:
   explicit Attributes(const Element& element) : element_(element), asked_(element.attributes.size()) {}
@@ -38,7 +38,8 @@ class Attributes {
   std::optional<Vec2> pair(std::string_view name);
 
   template <class T>
-  std::optional<T> choice(std::string_view name, std::initializer_list<std::pair<std::string_view, T>> choices) {
+  std::optional<T> choice(std::string_view name,
+                          std::initializer_list<std::pair<std::string_view, T>> choices) {
     return read(name, [&](std::string_view value) -> std::optional<T> {
       for (const auto& [word, meaning] : choices) {
         if (word == value) return meaning;

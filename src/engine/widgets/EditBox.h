@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/input/Input.h"
+#include "engine/widgets/Widget.h"
+
+namespace sg {
+
+class EditBoxText;
+
+enum class InputMode { kSingleLine, kMultiLine, kDigits };
+enum class EditEvent { kBegan, kChanged, kReturn, kEnded };
+
+struct EditBoxOptions {
+  Size size;
+  std::string bg;
+  std::string text;
+  float fontSize = 28;
+  Color textColor = kBlack;
+  std::string placeHolder;
+  Color placeHolderFontColor = Color::rgb(0x9b9b9b);
+  /// In characters; 0 for no limit.
+  size_t maxLength = 0;
+  InputMode inputMode = InputMode::kSingleLine;
+  bool isPassword = false;
+  std::function<void(EditEvent)> callback;
+};
+
+/// A field that takes typed, composed and pasted text from a tap on it until Enter, the back key or a tap
+/// elsewhere.
+class EditBox : public Widget, private TextInputClient {
+ public:
+  explicit EditBox(EditBoxOptions options = {});
+  ~EditBox() override;
+
+  std::string getText() const;
+  /// Keeps to the mode and the length, and does not call back.
+  void setText(std::string_view text);
+  void setPlaceHolder(std::string text);
+  void setMaxLength(size_t characters);
+  void setCallback(std::function<void(EditEvent)> callback) { options_.callback = std::move(callback); }
+
+  bool isEditing() const { return isEditing_; }
+  void beginEditing();
+  void endEditing();
+
+ protected:
+  void onTap(Vec2 worldPoint) override;
+  void onSizeChanged() override;
+  void onExit() override;
+  void update(double seconds) override;
+  NodePtr cloneSelf() const override;
+
+ private:
+  void insertText(std::string_view text) override;
+  void setComposition(std::string_view text) override;
+  void pressKey(Key key) override;
+  void didLoseTextInput() override { endEditing(); }
+
+  bool accepts(char32_t character) const;
+  /// Puts what it accepts of the text at the caret, and answers whether that was anything.
+  bool insert(std::string_view text);
+  void erase(size_t index);
+  void pressEnter();
+  void show();
+  void announce(EditEvent event) const;
+
+  EditBoxOptions options_;
+  EditBoxText* display_;
+  std::u32string text_;
+  std::u32string composition_;
+  size_t caret_ = 0;
+  bool isEditing_ = false;
+};
+
+}  // namespace sg

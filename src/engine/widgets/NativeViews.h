@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/widgets/Widget.h"
+
+namespace sg {
+
+enum class VideoEvent { kPlaying, kPaused, kStopped, kCompleted, kUnavailable };
+
+/// The place of a phone's video player. The desktop has none, so `play` is answered with `kUnavailable` in
+/// the next frame.
+class VideoPlayer : public Widget {
+ public:
+  static constexpr bool kIsAvailable = false;
+
+  const std::string& getFileName() const { return fileName_; }
+  void setFileName(std::string path) { fileName_ = std::move(path); }
+  void setEventHandler(std::function<void(VideoEvent)> handler) { onEvent_ = std::move(handler); }
+  void play();
+
+ private:
+  std::string fileName_;
+  std::function<void(VideoEvent)> onEvent_;
+};
+
+/// Only phones have a web view: on the desktop this is null.
+std::shared_ptr<Widget> newWebView();
+
+}  // namespace sg

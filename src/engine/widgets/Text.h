@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "engine/scene/Label.h"
+
+namespace sg {
+
+/// A layout's label. A width that it is given wraps it.
+class Text : public Label {
+ public:
+  explicit Text(LabelOptions options = {}) : Label(std::move(options)) {}
+
+  void takeSize(const GivenSize& size) override;
+  /// Makes the letters smaller than they are now whenever the text outgrows this box. A side of 0 is no
+  /// limit.
+  void setFit(Size box);
+
+ protected:
+  void onSizeChanged() override;
+  NodePtr cloneSelf() const override;
+
+ private:
+  struct Fit {
+    Size box;
+    float fullFontSize;
+  };
+
+  void shrinkToFit();
+
+  std::optional<Fit> fit_;
+  bool isFitting_ = false;
+};
+
+struct LabelConversion {
+  /// None keeps the layout's.
+  std::optional<TextAlign> align;
+  std::optional<TextOutline> outline;
+  bool bold = false;
+  std::optional<float> lineHeight;
+  /// Wraps the text at the width that the label has now; otherwise the label grows with its text.
+  bool dimensions = false;
+};
+
+/// Restyles a layout's label where it stands, and answers with it.
+Label* convertToXKLabel(Label* label, const LabelConversion& options = {});
+
+}  // namespace sg
