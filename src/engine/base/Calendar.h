@@ -21,6 +21,19 @@ struct CalendarTime {
   int dayOfYear = 1;
 };
 
+/// A span of time in its units.
+struct TimeParts {
+  int64_t days;
+  int64_t hours;
+  int64_t minutes;
+  int64_t seconds;
+};
+
+constexpr TimeParts splitSeconds(int64_t seconds) {
+  return {seconds / kSecondsPerDay, seconds / kSecondsPerHour % 24, seconds / kSecondsPerMinute % 60,
+          seconds % 60};
+}
+
 // `utcOffset` is the zone's lead over UTC, in seconds.
 
 CalendarTime toCalendarTime(int64_t unixTime, int64_t utcOffset);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sg {
+
+/// Set from the executable when the application starts, so that release and debug builds share every library.
+/// Off, it turns on the log files, the test clock, the parameter overrides and the debug alerts.
+inline bool kIsRelease = true;
+
+/// Debug builds show every payment report as a toast.
+inline constexpr bool kToastPayError = false;
+
+/// Seconds after a scene has entered during which its back key is ignored.
+inline constexpr int64_t gBackAfterTime = 1;
+
+}  // namespace sg

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/EventBus.h"
+#include "launch/bridge/NetworkStatus.h"
+
+namespace sg {
+
+class AlertLayerBase;
+
+struct NetworkChange {
+  NetworkStatus status;
+};
+
+struct PushedAlert {
+  AlertLayerBase* layer;
+};
+
+// The events that cross the whole application. All others are declared beside their sender.
+inline constexpr Event<> EVENT_CHANGE_DAY{"kDidChangeDay"};
+/// The game goes to the background.
+inline constexpr Event<> EVENT_PAUSE_TABLE_SEAT{"didPauseTableSeat"};
+/// The game is back from a short stay in the background.
+inline constexpr Event<> APP_ENTER_FOREGROUND_EVENT{"APP_ENTER_FOREGROUND_EVENT"};
+
+inline constexpr Event<NetworkChange> EVENT_NETWORK_STATUS_CHANGE{"didChangeNetworkStatus"};
+
+inline constexpr Event<PushedAlert> EVENT_UI_DID_PUSH_ALERT{"didPushAlert"};
+inline constexpr Event<> EVENT_UI_CLOSE_ALL_ALERT{"didCloseAllAlert"};
+
+}  // namespace sg

@@ -1,0 +1,97 @@
+#include "app/models/ManagerRegistry.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/utils/LaunchSeam.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/UserDefaults.h"
+
+namespace sg {
+namespace {
+
+constexpr std::string_view kFallbackGroup = "a";
+
+/// The rows' values, which are JSON texts, decoded and by id.
+std::unique_ptr<const Json> decodeValues(JsonView rows) {
+  auto values = std::make_unique<Json>(Json::object());
+  for (const JsonView row : rows.items()) {
+    Json value = parseJson(row["value"].text());
+    if (!value.is_null()) (*values)[row["id"].text()] = std::move(value);
+  }
+  return values;
+}
+
+}  // namespace
+
+ManagerRegistry::ManagerRegistry()
+    : settingDict_(decodeValues(getConfigs("setting"))),
+      clientParamDict_(decodeValues(getConfigs("client_param"))),
+      sdkConfig_(AppToLaunch::getSdkConfig()) {}
+
+ManagerRegistry::~ManagerRegistry() {
+  while (!managers_.empty()) destroy(*managers_.back());
+}
+
+UserDefaultManager& ManagerRegistry::getUserDefaultManager() {
+  return *gUserDefaultMgr;
+}
+
+TodayManager& ManagerRegistry::getTodayManager() {
+  return *gTodayMgr;
+}
+
+OnlineParamManager& ManagerRegistry::getOnlineParamManager() {
+  return *gOnlineParamMgr;
+}
+
+void ManagerRegistry::initPublishListener() {
+  for (ManagerBase* manager : publishManagers()) manager->initPublishListener();
+}
+
+void ManagerRegistry::clearPublishListener() {
+  for (ManagerBase* manager : publishManagers()) manager->clearPublishListener();
+}
+
+std::vector<ManagerBase*> ManagerRegistry::publishManagers() {
+  // TODO(#6): answer &getSignManager() and &getGameManager(), in this order.
+  return {};
+}
+
+JsonView ManagerRegistry::getConfigs(std::string_view name) const {
+  return AppToLaunch::getGameParam()[name];
+}
+
+std::vector<JsonView> ManagerRegistry::rowsOfGroup(std::string_view name, std::string_view groupTag) const {
+  std::vector<JsonView> rows = getConfigs(name).items();
+  std::erase_if(rows, [groupTag](JsonView row) { return row["group_tag"].as<std::string>() != groupTag; });
+  return rows.empty() && groupTag != kFallbackGroup ? rowsOfGroup(name, kFallbackGroup) : rows;
+}
+
+ManagerBase* ManagerRegistry::find(std::type_index type) const {
+  const auto found = std::ranges::find_if(managers_, [type](const auto& manager) { return type == typeid(*manager); });
+  return found == managers_.end() ? nullptr : found->get();
+}
+
+ManagerBase& ManagerRegistry::add(std::unique_ptr<ManagerBase> manager) {
+  // It is listed before its `init`, so that two managers may ask for each other there.
+  ManagerBase& added = *managers_.emplace_back(std::move(manager));
+  added.init();
+  const auto position = positionOf(added);
+  std::rotate(position, position + 1, managers_.end());
+  return added;
+}
+
+void ManagerRegistry::destroy(ManagerBase& manager) {
+  const auto position = positionOf(manager);
+  // It ends only once the list is whole again, because its destructor may ask for other managers.
+  const std::unique_ptr<ManagerBase> ending = std::move(*position);
+  managers_.erase(position);
+}
+
+ManagerRegistry::Managers::iterator ManagerRegistry::positionOf(const ManagerBase& manager) {
+  return std::ranges::find(managers_, &manager, &std::unique_ptr<ManagerBase>::get);
+}
+
+}  // namespace sg

@@ -1,0 +1,168 @@
+#include "app/utils/OnlineParamManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/configs/BuildConfig.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/LaunchSeam.h"
+#include "app/utils/Log.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+#include "common/Scrambling.h"
+#include "common/Settings.h"
+#include "engine/base/Calendar.h"
+#include "engine/base/Strings.h"
+#include "engine/net/Network.h"
+#include "launch/configs/LaunchGlobals.h"
+
+namespace sg {
+namespace {
+
+constexpr int kHideRedPacketsSwitch = 1;
+constexpr int kErrorTextSwitch = 3;
+
+constexpr int kBothMustMatch = 2;
+constexpr int kEveryChannel = 9999;
+constexpr std::string_view kEveryVersion = "9.99.99";
+
+/// Asked of the package as the default, to tell a missing key from an empty value.
+constexpr char kNoValue[] = "null";
+
+constexpr int kDownloaded = 200;
+constexpr int kUnreadable = 201;
+constexpr int kNotDownloaded = 202;
+
+constexpr StoreKey<int64_t> kCachedVerNum{"verNum"};
+constexpr StoreKey<Json> kCachedParams{"params"};
+constexpr StoreKey<std::string> kCachedSrvPath{"srvPath"};
+
+template <class Range, class Value>
+bool contains(const Range& range, const Value& value) {
+  return std::find(range.begin(), range.end(), value) != range.end();
+}
+
+bool readsAsTrue(std::string_view text) {
+  return text == "true" || text == "True" || text == "TRUE" || text == "t" || text == "T" || text == "1";
+}
+
+std::optional<std::string> getTestValue(std::string_view key) {
+  const Json overrides = getValue(kDebugOlineParamConfig);
+  const JsonView value = JsonView(overrides)[key];
+  return value.present() ? std::optional(tostring(value)) : std::nullopt;
+}
+
+}  // namespace
+
+OnlineParamManager::OnlineParamManager() : cache_(stateFile(kOnlineConfigFileName)) {
+  const int channel = gAppMiddleMgr->device_getChannelId();
+  const std::string version = gAppMiddleMgr->device_getVersion();
+  for (const launch::OnOffRow& entry : AppToLaunch::getOnlineParams()) {
+    onlineParamDict_[entry.id] = getParamResult(entry, channel, version);
+  }
+  if (!cache_.isNew()) dump(cache_.table(), "LocalData:");
+}
+
+std::optional<bool> OnlineParamManager::getOnlineParam(int id) const {
+  const auto entry = onlineParamDict_.find(id);
+  return entry == onlineParamDict_.end() ? std::nullopt : std::optional(entry->second);
+}
+
+bool OnlineParamManager::isRdOpen() const {
+  return !getOnlineParam(kHideRedPacketsSwitch).value_or(false);
+}
+
+bool OnlineParamManager::isErrLogOpen() const {
+  return getOnlineParam(kErrorTextSwitch).value_or(false);
+}
+
+std::string OnlineParamManager::getNormalValue(const TextParam& param) {
+  const bool isServiceCall = param.key == kConfigServiceCall.key;
+  return lookUp(param.key).value_or(isServiceCall ? gLaunchMgr->getSettings().serviceCall
+                                                  : std::string(param.fallback));
+}
+
+bool OnlineParamManager::getBoolValue(const BoolParam& param) {
+  const auto text = lookUp(param.key);
+  return text ? readsAsTrue(*text) : param.fallback;
+}
+
+bool OnlineParamManager::getBoolValueWithVersionCode(const BoolParam& param) {
+  return param.key != kConfigShenHeOpen.key && getBoolValue(param);
+}
+
+std::optional<std::string> OnlineParamManager::lookUp(std::string_view key) {
+  if (!kIsRelease && getValue(kDebugOlineParamOpen)) return getTestValue(key);
+
+  auto known = packageValues_.find(key);
+  if (known == packageValues_.end()) {
+    known = packageValues_.emplace(key, gAppMiddleMgr->config_getStringForKey(key, kNoValue)).first;
+  }
+  return known->second == kNoValue ? std::nullopt : std::optional(known->second);
+}
+
+PlayTimeLimit OnlineParamManager::getPlayTimeLimit() const {
+  const int64_t now = XKTime::GetCurrentTime();
+  const int64_t zone = localUtcOffset(now);
+  if (const auto& hours = playRules_.pHourLimit) {
+    const int hour = toCalendarTime(now, zone).hour;
+    if (hour < hours->from || hour > hours->to) return PlayTimeLimit::kOutsideHours;
+  }
+  if (const auto& limit = playRules_.pTimeLimit) {
+    const bool isHoliday = contains(playRules_.holidays, formatTime(now, zone, "%m-%d"));
+    if (app->updatePlayTime() > (isHoliday ? limit->holiday : limit->normalDay)) return PlayTimeLimit::kPlayedTooLong;
+  }
+  return PlayTimeLimit::kNone;
+}
+
+void OnlineParamManager::requestOnlineConfig(int64_t verNum) {
+  download_ = gNetwork->send({.url = fmt::format("{}/data/GameConfigs{}.json", gLaunch->LaunchParamHttpUrl(), verNum),
+                              .headers = {{"Content-type", "application/x-www-form-urlencoded"}}},
+                             [this, verNum](const HttpResponse& response) { responseOnlineConfig(response, verNum); });
+}
+
+void OnlineParamManager::responseOnlineConfig(const HttpResponse& response, int64_t verNum) {
+  if (!response.isSuccess()) {
+    printInfo("Error:statusCode {} {}", response.status, response.error);
+    sendMsg(kResponseOnlineConfig, {kNotDownloaded});
+    return;
+  }
+  Json params = parseJson(decodeByteData(response.body, gLaunchMgr->getSettings().descrambleKey));
+  if (params.is_object()) {
+    params.emplace("time", 0);
+    saveParams(verNum, params);
+  }
+  sendMsg(kResponseOnlineConfig, {params.is_object() ? kDownloaded : kUnreadable});
+}
+
+void OnlineParamManager::saveParams(int64_t verNum, const Json& params) {
+  cache_.setValueForKey(kCachedVerNum, verNum);
+  cache_.setValueForKey(kCachedParams, params);
+  cache_.setValueForKey(kCachedSrvPath, gLaunch->LaunchSrvPath);
+  packageValues_.clear();
+}
+
+bool OnlineParamManager::getParamResult(const launch::OnOffRow& entry, int channel, const std::string& version) {
+  const bool channelMatches = contains(entry.channels, kEveryChannel) || contains(entry.channels, channel);
+  const bool versionMatches = contains(entry.vers, kEveryVersion) || contains(entry.vers, version);
+  return entry.type == kBothMustMatch ? channelMatches && versionMatches : channelMatches || versionMatches;
+}
+
+bool OnlineParamManager::isContainValue(std::string_view list, std::string_view code) {
+  if (list.empty() || list == "-1") return false;
+  if (list == "0") return true;
+  const std::vector<std::string> codes = split(list, ",");
+  return codes.front() == "-1" ? !contains(codes, code) : contains(codes, code);
+}
+
+bool OnlineParamManager::checkArea(const std::vector<std::string>& places, std::string_view area) {
+  return std::ranges::any_of(places, [area](const std::string& place) {
+    return place == "全国" || area.find(place) != std::string_view::npos;
+  });
+}
+
+}  // namespace sg

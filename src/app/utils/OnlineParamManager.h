@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/configs/UmengConfig.h"
+#include "common/EventBus.h"
+#include "common/store/KeyValueStore.h"
+#include "engine/net/Http.h"
+
+namespace sg {
+
+namespace launch {
+struct OnOffRow;
+}
+
+/// While this is on, a debug build answers every parameter from `kDebugOlineParamConfig` or its default.
+inline constexpr StoreKey<bool> kDebugOlineParamOpen{"debugOlineParamOpen"};
+inline constexpr StoreKey<Json> kDebugOlineParamConfig{"debugOlineParamConfig"};
+
+struct OnlineConfigResult {
+  int code = 0;
+};
+
+inline constexpr Event<OnlineConfigResult> kResponseOnlineConfig{"responseOnlineConfig"};
+
+/// The rules against too much play. No source fills them yet, so nobody is limited.
+struct PlayRules {
+  struct Hours {
+    int from;
+    int to;
+  };
+  struct DailySeconds {
+    int64_t normalDay;
+    int64_t holiday;
+  };
+
+  std::optional<int> attestLevel;
+  std::optional<int> tlimitLevel;
+  std::optional<Hours> pHourLimit;
+  std::optional<DailySeconds> pTimeLimit;
+  /// As "10-01".
+  std::vector<std::string> holidays;
+};
+
+enum class PlayTimeLimit { kNone = 0, kOutsideHours = 3, kPlayedTooLong = 4 };
+
+/// The switches and values that the operator can change without a new version of the game.
+class OnlineParamManager {
+ public:
+  OnlineParamManager();
+
+  /// Whether that switch of the customisation data applies to this channel and version; absent without one.
+  std::optional<bool> getOnlineParam(int id) const;
+  /// Whether the red-packet features show.
+  bool isRdOpen() const;
+  /// Whether error reports may carry their text.
+  bool isErrLogOpen() const;
+
+  // The debug override, else the package's configuration, else the default.
+  std::string getNormalValue(const TextParam& param);
+  bool getBoolValue(const BoolParam& param);
+  /// The same, except that the package can't turn review mode on.
+  bool getBoolValueWithVersionCode(const BoolParam& param);
+
+  std::optional<int> getAttestLevel() const { return playRules_.attestLevel; }
+  std::optional<int> getTLimitLevel() const { return playRules_.tlimitLevel; }
+  PlayTimeLimit getPlayTimeLimit() const;
+
+  /// Downloads that version of the game parameters into the cache, and announces `kResponseOnlineConfig`.
+  void requestOnlineConfig(int64_t verNum);
+  void saveParams(int64_t verNum, const Json& params);
+
+  static bool getParamResult(const launch::OnOffRow& entry, int channel, const std::string& version);
+  /// `list` names version codes between commas. "0" is all of them, and a first "-1" all but those after it.
+  static bool isContainValue(std::string_view list, std::string_view code);
+  /// Whether one of the places is the whole country or part of `area`.
+  static bool checkArea(const std::vector<std::string>& places, std::string_view area);
+
+ private:
+  std::optional<std::string> lookUp(std::string_view key);
+  void responseOnlineConfig(const HttpResponse& response, int64_t verNum);
+
+  std::map<int, bool> onlineParamDict_;
+  std::map<std::string, std::string, std::less<>> packageValues_;
+  PlayRules playRules_;
+  KeyValueStore cache_;
+  HttpCall download_;
+};
+
+inline OnlineParamManager* gOnlineParamMgr = nullptr;
+inline OnlineParamManager* const& gParamsManager = gOnlineParamMgr;
+
+}  // namespace sg

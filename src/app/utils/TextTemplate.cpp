@@ -1,0 +1,55 @@
+#include "app/utils/TextTemplate.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sg {
+namespace {
+
+struct Entity {
+  char character;
+  std::string_view spelling;
+};
+
+constexpr std::array kEntities{Entity{'<', "&lt;"}, Entity{'>', "&gt;"}, Entity{'&', "&amp;"}};
+
+}  // namespace
+
+std::string fillPlaceholders(std::string_view text, const TextParams& params) {
+  std::string filled;
+  while (!text.empty()) {
+    const size_t end = text.front() == '#' ? text.find('#', 1) : std::string_view::npos;
+    const auto param = end == std::string_view::npos ? params.end() : params.find(text.substr(1, end - 1));
+    if (param == params.end()) {
+      filled += text.front();
+      text.remove_prefix(1);
+    } else {
+      filled += param->second;
+      text.remove_prefix(end + 1);
+    }
+  }
+  return filled;
+}
+
+std::string escapeMarkup(std::string_view text) {
+  std::string escaped;
+  for (const char character : text) {
+    const auto* entity = std::ranges::find(kEntities, character, &Entity::character);
+    escaped += entity == kEntities.end() ? std::string_view(&character, 1) : entity->spelling;
+  }
+  return escaped;
+}
+
+std::string unescapeMarkup(std::string_view text) {
+  std::string plain;
+  while (!text.empty()) {
+    const auto* entity =
+        std::ranges::find_if(kEntities, [text](const Entity& each) { return text.starts_with(each.spelling); });
+    const bool found = entity != kEntities.end();
+    plain += found ? entity->character : text.front();
+    text.remove_prefix(found ? entity->spelling.size() : 1);
+  }
+  return plain;
+}
+
+}  // namespace sg

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace sg {
+
+/// Values by placeholder name.
+using TextParams = std::map<std::string, std::string, std::less<>>;
+
+/// Replaces each "#name#" that has a value. Other placeholders stay as written, and values are never searched.
+std::string fillPlaceholders(std::string_view text, const TextParams& params);
+
+/// Makes outside text, such as a player's name, show literally inside rich-text markup.
+std::string escapeMarkup(std::string_view text);
+std::string unescapeMarkup(std::string_view text);
+
+}  // namespace sg

@@ -1,0 +1,71 @@
+#include "app/utils/UserDefaults.h"
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/utils/Log.h"
+#include "app/utils/XKTime.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+#include "common/Settings.h"
+#include "launch/LaunchManager.h"
+
+namespace sg {
+namespace {
+
+/// A moment of the day to which the per-day values belong.
+constexpr StoreKey<int64_t> kLastTime{"lastTime"};
+
+}  // namespace
+
+GameStateOptions stateFile(std::string_view fileName) {
+  const Settings& settings = gLaunchMgr->getSettings();
+  return {.path = gAppMiddleMgr->device_getUserDataSavePath() + std::string(fileName),
+          .cipherKey = settings.saveKey,
+          .secretKey = settings.saveSecret};
+}
+
+UserDefaultManager::UserDefaultManager() : KeyValueStore(stateFile(kUserDefaultFileName)) {
+  if (isNew()) {
+    initLocalData();
+  } else {
+    applyMuteStatus();
+    dump(table(), "LocalData:");
+  }
+}
+
+void UserDefaultManager::initLocalData() {
+  const auto storeDefaults = [this](auto... keys) { (setValueForKey(keys, keys.defaultValue()), ...); };
+  storeDefaults(kPid, kPassword, kToken, kSex, kUserProperty);
+  storeDefaults(kSoundState, kBgMusicState, kVibrationState, kClickDiscard, kChatState, kIsShowFPS);
+  storeDefaults(kTutorialIds, kIsGuideFinish, kIsAllGuideFinish, kGuideProgress);
+  setValueForKey(kNickname, gAppMiddleMgr->device_getDeviceName());
+}
+
+void UserDefaultManager::applyMuteStatus() {
+  const MuteStatus status = gAppMiddleMgr->app_getMuteStatus();
+  if (status != MuteStatus::kMuted && status != MuteStatus::kAudible) return;
+  setValueForKey(kBgMusicState, status == MuteStatus::kAudible);
+  setValueForKey(kSoundState, status == MuteStatus::kAudible);
+}
+
+TodayManager::TodayManager() : store_(stateFile(kTodayDataFileName)) {
+  if (!store_.isNew()) dump(store_.table(), "LocalData:");
+}
+
+void TodayManager::testClear() {
+  store_.setValueForKey(kLastTime, XKTime::GetCurrentTime() - kSecondsPerDay);
+}
+
+bool TodayManager::isCurrent() const {
+  return XKTime::IsToday(store_.getValueForKey(kLastTime));
+}
+
+void TodayManager::turnToToday() {
+  if (isCurrent()) return;
+  store_.clear();
+  store_.setValueForKey(kLastTime, XKTime::GetCurrentTime());
+}
+
+}  // namespace sg

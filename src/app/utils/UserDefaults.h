@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "app/configs/GameStateConfig.h"
+#include "common/store/KeyValueStore.h"
+
+namespace sg {
+
+/// The saved-state file of that name in the user data folder, with the application's keys.
+GameStateOptions stateFile(std::string_view fileName);
+
+/// The player's small settings and counters, which last until they are changed.
+class UserDefaultManager : public KeyValueStore {
+ public:
+  UserDefaultManager();
+
+ private:
+  void initLocalData();
+  void applyMuteStatus();
+};
+
+/// Values that count for the current day of the server's clock only. The first write of a new day drops them.
+class TodayManager {
+ public:
+  TodayManager();
+
+  template <class T>
+  std::optional<T> findValueForKey(StoreKey<T> key) const {
+    return isCurrent() ? store_.findValueForKey(key) : std::nullopt;
+  }
+
+  template <class T>
+  void setValueForKey(StoreKey<T> key, const std::type_identity_t<T>& value) {
+    turnToToday();
+    store_.setValueForKey(key, value);
+  }
+
+  template <class T>
+  void removeValueForKey(StoreKey<T> key) {
+    store_.removeValueForKey(key);
+  }
+
+  /// Makes every value yesterday's.
+  void testClear();
+
+ private:
+  bool isCurrent() const;
+  void turnToToday();
+
+  KeyValueStore store_;
+};
+
+inline UserDefaultManager* gUserDefaultMgr = nullptr;
+inline TodayManager* gTodayMgr = nullptr;
+
+template <class T>
+T getValue(StoreKey<T> key) {
+  return gUserDefaultMgr->getValueForKey(key);
+}
+
+template <class T>
+T getValue(StoreKey<T> key, std::type_identity_t<T> fallback) {
+  return gUserDefaultMgr->getValueForKey(key, std::move(fallback));
+}
+
+template <class T>
+void setValue(StoreKey<T> key, const std::type_identity_t<T>& value) {
+  gUserDefaultMgr->setValueForKey(key, value);
+}
+
+template <class T>
+T getTodayValue(StoreKey<T> key, std::type_identity_t<T> fallback) {
+  return gTodayMgr->findValueForKey(key).value_or(std::move(fallback));
+}
+
+template <class T>
+T getTodayValue(StoreKey<T> key) {
+  return getTodayValue(key, key.defaultValue());
+}
+
+template <class T>
+void setTodayValue(StoreKey<T> key, const std::type_identity_t<T>& value) {
+  gTodayMgr->setValueForKey(key, value);
+}
+
+}  // namespace sg

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Color.h"
+
+namespace sg {
+
+namespace utils {
+
+/// Writes every waiting save and ends the main loop.
+void exit();
+
+}  // namespace utils
+
+/// The opaque colour of the text's last six hexadecimal digits.
+std::optional<Color> convertColor(std::string_view text);
+
+/// The place of `name` in the writable folder.
+std::string getFilePath(std::string_view name);
+/// Replaces a file; a relative path lies in the writable folder. False when nothing was written.
+bool saveFile(const std::filesystem::path& path, std::string_view data);
+/// A file that was scrambled with `key`, in clear.
+std::optional<std::string> getDecodeFile(std::string_view path, std::string_view key);
+
+struct GridShape {
+  int rows;
+  int columns;
+
+  bool operator==(const GridShape&) const = default;
+};
+
+/// The fewest rows that hold `count` items, filled as evenly as they can be.
+GridShape BestRowAndColumn(int maxPerRow, int count);
+
+/// The side of a table of 2 or 4 at which a seat lies, from 0 to 3; none for a negative index.
+std::optional<int> indexToDirection(int index, int count = 4);
+
+}  // namespace sg

@@ -1,0 +1,57 @@
+#include "app/utils/text/Characters.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/base/Utf8.h"
+
+namespace sg {
+namespace {
+
+bool isNarrow(std::string_view character) {
+  return character.size() == 1;
+}
+
+}  // namespace
+
+std::vector<std::string_view> workListWithString(std::string_view text) {
+  return utf8Characters(text);
+}
+
+size_t getCharCount(std::string_view text) {
+  return utf8Length(text);
+}
+
+std::string SubStringWithLength(std::string_view text, size_t count) {
+  return std::string(utf8Prefix(text, std::max<size_t>(count, 1)));
+}
+
+NicknameLength getNicknameCharCount(std::string_view text, int maxUnits) {
+  NicknameLength length;
+  for (const std::string_view character : workListWithString(text)) {
+    length.units += isNarrow(character) ? 1 : 2;
+    if (length.units <= maxUnits) length.prefix += character;
+  }
+  return length;
+}
+
+double getCharLen(std::string_view text, double unitWidth) {
+  return getNicknameCharCount(text, 0).units * unitWidth / 2;
+}
+
+bool checkChinessWord(std::string_view text) {
+  return std::ranges::none_of(workListWithString(text), isNarrow);
+}
+
+bool checkIsCCodeByStr(std::string_view text) {
+  return !text.empty() && checkChinessWord(text);
+}
+
+void print_char(std::string_view text) {
+  for (const std::string_view character : workListWithString(text)) {
+    fmt::print("{}\n", character == " " ? "empty" : character);
+  }
+}
+
+}  // namespace sg

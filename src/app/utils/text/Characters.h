@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Counting and cutting UTF-8 text by whole characters. An ASCII character is narrow, any other is wide.
+namespace sg {
+
+/// The characters, as views into `text`.
+std::vector<std::string_view> workListWithString(std::string_view text);
+
+size_t getCharCount(std::string_view text);
+
+/// The first `count` characters, and at least one.
+std::string SubStringWithLength(std::string_view text, size_t count);
+
+struct NicknameLength {
+  /// Of the whole text: a narrow character counts 1, a wide one 2.
+  int units = 0;
+  /// As much of the text as fits the limit.
+  std::string prefix;
+};
+
+NicknameLength getNicknameCharCount(std::string_view text, int maxUnits);
+
+/// The text's width when a wide character is `unitWidth` across.
+double getCharLen(std::string_view text, double unitWidth);
+
+/// True when no character is narrow. `checkIsCCodeByStr` also wants at least one.
+bool checkChinessWord(std::string_view text);
+bool checkIsCCodeByStr(std::string_view text);
+
+/// Prints one character a line.
+void print_char(std::string_view text);
+
+}  // namespace sg

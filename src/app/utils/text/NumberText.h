@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sg {
+
+/// Below 10000 the number rounded up; from there on "1.23 万", never rounded up, or "1 万" with `noDecimals`.
+std::string getNumberStr(double number, bool noDecimals = false);
+
+/// 12345 reads "123.45元".
+std::string getCurrencyStr(int64_t fen, std::string_view unit = "元");
+
+/// Yuan with fewer decimals as they grow: "3.45", "12.3", "123".
+std::string getRmbStr(double yuan);
+
+/// 150000000 reads "1亿5千万".
+std::string stringWithNumer(int64_t number);
+
+/// 80 reads "8折", and 85 "85折".
+std::string DicountString(int tenths);
+
+}  // namespace sg

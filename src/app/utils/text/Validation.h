@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace sg {
+
+/// Eleven digits that begin with 13 to 18.
+bool CheckIsMobile(std::string_view text);
+
+/// A resident identity number with one of the given six-digit regions, a real birth date and the right check
+/// character.
+bool checkIDCard(std::string_view id, std::span<const int> regionCodes);
+
+bool checkYMD(int year, int month, int day);
+
+/// Reads "true", "True", "TRUE", "1" and their opposites; anything else is `fallback`.
+bool boolWithString(std::string_view text, bool fallback = false);
+
+}  // namespace sg

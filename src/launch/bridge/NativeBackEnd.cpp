@@ -1,0 +1,60 @@
+#include "launch/bridge/NativeBackEnd.h"
+
+#include <utility>
+
+#include "engine/base/Strings.h"
+#include "launch/utils/LaunchLog.h"
+
+namespace sg::launch {
+namespace {
+
+constexpr char kAndroidClass[] = "com.wenzo.util.JNI";
+
+}  // namespace
+
+NativeBackEnd::NativeBackEnd(NativeCaller& caller, Platform platform, std::string iosClass)
+    : caller_(caller), platform_(platform), iosClass_(std::move(iosClass)) {}
+
+void NativeBackEnd::addMethods(std::span<const NativeMethod> methods) {
+  for (const NativeMethod& method : methods) methods_.insert_or_assign(method.name, method);
+}
+
+void NativeBackEnd::registerScriptHandler() {
+  if (platform_ != Platform::Ios) return;
+  // Native code may keep the handler longer than this object lives.
+  const auto handleEvent = [&caller = caller_](const std::string& eventKey, const std::string& text) {
+    caller.invokeCallback(eventKey, text);
+  };
+  if (!caller_.callIos({.className = iosClass_, .method = "registerScriptHandler", .scriptHandler = handleEvent})) {
+    printConsole("bug!");
+  }
+}
+
+const NativeMethod* NativeBackEnd::find(std::string_view name) const {
+  const auto method = methods_.find(name);
+  return method == methods_.end() ? nullptr : &method->second;
+}
+
+NativeResult NativeBackEnd::call(const NativeMethod& method, const std::vector<NativeValue>& arguments) {
+  if (const auto cached = cachedAnswers_.find(method.name); cached != cachedAnswers_.end()) return cached->second;
+
+  const NativeResult result = platform_ == Platform::Ios
+                                  ? callIos(method, arguments)
+                                  : caller_.callAndroid({.className = kAndroidClass,
+                                                         .method = std::string(method.name),
+                                                         .arguments = arguments,
+                                                         .signature = std::string(method.form)});
+  if (method.isCached) cachedAnswers_.emplace(method.name, result);
+  return result;
+}
+
+NativeResult NativeBackEnd::callIos(const NativeMethod& method, const std::vector<NativeValue>& arguments) {
+  IosCall call{.className = iosClass_, .method = std::string(method.name)};
+  const std::vector<std::string> keys = split(method.form, " ");
+  for (size_t i = 0; i < keys.size() && i < arguments.size(); ++i) {
+    if (!keys[i].empty()) call.arguments.emplace(keys[i], arguments[i]);
+  }
+  return caller_.callIos(call);
+}
+
+}  // namespace sg::launch
