@@ -30,9 +30,33 @@ struct ButtonStyle {
 };
 
 inline constexpr std::array BottonConfig{
-ButtonStyle{.id = kNewGreenButton, .name = "绿色按钮", .height = 88, .minWidth = 188, .normalImage = "#btn_a2_green.png", .onImage = "#btn_a2_green.png", .disImage = "#btn_a2_gray.png", .normalFontColor = Color::rgb(0x0f3313), .normalFontSize = 32},
-ButtonStyle{.id = kNewYellowButton, .name = "蓝色按钮", .height = 78, .minWidth = 172, .normalImage = "#btn_a2_blue.png", .onImage = "#btn_a2_blue.png", .disImage = "#btn_a2_gray.png", .normalFontColor = Color::rgb(0x592800), .normalFontSize = 32},
-ButtonStyle{.id = kA2YellowButton, .name = "黄色按钮", .height = 74, .minWidth = 158, .normalImage = "#btn_a2_yellow.png", .onImage = "#btn_a2_yellow.png", .disImage = "#btn_a1_gray.png", .normalFontColor = Color::rgb(0x592800), .normalFontSize = 28},
+    ButtonStyle{.id = kNewGreenButton,
+                .name = "绿色按钮",
+                .height = 88,
+                .minWidth = 188,
+                .normalImage = "#btn_a2_green.png",
+                .onImage = "#btn_a2_green.png",
+                .disImage = "#btn_a2_gray.png",
+                .normalFontColor = Color::rgb(0x0f3313),
+                .normalFontSize = 32},
+    ButtonStyle{.id = kNewYellowButton,
+                .name = "蓝色按钮",
+                .height = 78,
+                .minWidth = 172,
+                .normalImage = "#btn_a2_blue.png",
+                .onImage = "#btn_a2_blue.png",
+                .disImage = "#btn_a2_gray.png",
+                .normalFontColor = Color::rgb(0x592800),
+                .normalFontSize = 32},
+    ButtonStyle{.id = kA2YellowButton,
+                .name = "黄色按钮",
+                .height = 74,
+                .minWidth = 158,
+                .normalImage = "#btn_a2_yellow.png",
+                .onImage = "#btn_a2_yellow.png",
+                .disImage = "#btn_a1_gray.png",
+                .normalFontColor = Color::rgb(0x592800),
+                .normalFontSize = 28},
 };
 
 /// Null for an id that has no style.

@@ -10,8 +10,8 @@ class ManagerBase : public MsgListener, public Requester {
  public:
   virtual ~ManagerBase() = default;
 
-  /// Called once, right after construction. It calls `initEventListener` and `initConfig`; an override calls it
-  /// first and then loads its saved data.
+  /// Called once, right after construction. It calls `initEventListener` and `initConfig`; an override calls
+  /// it first and then loads its saved data.
   virtual void init();
   /// Called when the registry drops the manager before the game ends.
   virtual void clear();

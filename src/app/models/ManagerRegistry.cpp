@@ -70,7 +70,8 @@ std::vector<JsonView> ManagerRegistry::rowsOfGroup(std::string_view name, std::s
 }
 
 ManagerBase* ManagerRegistry::find(std::type_index type) const {
-  const auto found = std::ranges::find_if(managers_, [type](const auto& manager) { return type == typeid(*manager); });
+  const auto found =
+      std::ranges::find_if(managers_, [type](const auto& manager) { return type == typeid(*manager); });
   return found == managers_.end() ? nullptr : found->get();
 }
 

@@ -81,9 +81,9 @@ class ManagerRegistry {
   template <class Manager>
   void clearManager() {
     if (ManagerBase* manager = find(typeid(Manager))) {
- manager->clear();
- destroy(*manager);
-}
+      manager->clear();
+      destroy(*manager);
+    }
   }
 
   /// Starts and stops the managers that listen for the server's pushes.

@@ -44,7 +44,8 @@ class AppBase {
   virtual ~AppBase() = default;
 
   /// False, and nothing happens, while the last switch is still under way.
-  virtual bool enterScene(SceneId scene, const SceneParams& params = {}, double fadeTime = kSceneFadeTime) = 0;
+  virtual bool enterScene(SceneId scene, const SceneParams& params = {},
+                          double fadeTime = kSceneFadeTime) = 0;
   /// Goes back to the scene before this one.
   virtual void popScene() = 0;
   /// The newest scene, from the moment it is being built.

@@ -53,7 +53,8 @@ void AudioManager::playSound(std::string_view name) {
   if (!name.empty()) playEffect(audioFile(fmt::format("sound/{}", name)));
 }
 
-void AudioManager::playEffects(const std::string& prefix, const std::vector<double>& durations, size_t index) {
+void AudioManager::playEffects(const std::string& prefix, const std::vector<double>& durations,
+                               size_t index) {
   if (index > durations.size()) return;
   if (longEffectHandle_) stopEffect(longEffectHandle_);
   longEffectHandle_ = playEffect(audioFile(fmt::format("{}_{}", prefix, index)));

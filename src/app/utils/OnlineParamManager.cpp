@@ -114,15 +114,17 @@ PlayTimeLimit OnlineParamManager::getPlayTimeLimit() const {
   }
   if (const auto& limit = playRules_.pTimeLimit) {
     const bool isHoliday = contains(playRules_.holidays, formatTime(now, zone, "%m-%d"));
-    if (app->updatePlayTime() > (isHoliday ? limit->holiday : limit->normalDay)) return PlayTimeLimit::kPlayedTooLong;
+    if (app->updatePlayTime() > (isHoliday ? limit->holiday : limit->normalDay))
+      return PlayTimeLimit::kPlayedTooLong;
   }
   return PlayTimeLimit::kNone;
 }
 
 void OnlineParamManager::requestOnlineConfig(int64_t verNum) {
-  download_ = gNetwork->send({.url = fmt::format("{}/data/GameConfigs{}.json", gLaunch->LaunchParamHttpUrl(), verNum),
-                              .headers = {{"Content-type", "application/x-www-form-urlencoded"}}},
-                             [this, verNum](const HttpResponse& response) { responseOnlineConfig(response, verNum); });
+  download_ = gNetwork->send(
+      {.url = fmt::format("{}/data/GameConfigs{}.json", gLaunch->LaunchParamHttpUrl(), verNum),
+       .headers = {{"Content-type", "application/x-www-form-urlencoded"}}},
+      [this, verNum](const HttpResponse& response) { responseOnlineConfig(response, verNum); });
 }
 
 void OnlineParamManager::responseOnlineConfig(const HttpResponse& response, int64_t verNum) {
@@ -146,7 +148,8 @@ void OnlineParamManager::saveParams(int64_t verNum, const Json& params) {
   packageValues_.clear();
 }
 
-bool OnlineParamManager::getParamResult(const launch::OnOffRow& entry, int channel, const std::string& version) {
+bool OnlineParamManager::getParamResult(const launch::OnOffRow& entry, int channel,
+                                        const std::string& version) {
   const bool channelMatches = contains(entry.channels, kEveryChannel) || contains(entry.channels, channel);
   const bool versionMatches = contains(entry.vers, kEveryVersion) || contains(entry.vers, version);
   return entry.type == kBothMustMatch ? channelMatches && versionMatches : channelMatches || versionMatches;

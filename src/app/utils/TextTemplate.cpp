@@ -43,8 +43,8 @@ std::string escapeMarkup(std::string_view text) {
 std::string unescapeMarkup(std::string_view text) {
   std::string plain;
   while (!text.empty()) {
-    const auto* entity =
-        std::ranges::find_if(kEntities, [text](const Entity& each) { return text.starts_with(each.spelling); });
+    const auto* entity = std::ranges::find_if(
+        kEntities, [text](const Entity& each) { return text.starts_with(each.spelling); });
     const bool found = entity != kEntities.end();
     plain += found ? entity->character : text.front();
     text.remove_prefix(found ? entity->spelling.size() : 1);

@@ -9,7 +9,8 @@ namespace sg {
 /// Values by placeholder name.
 using TextParams = std::map<std::string, std::string, std::less<>>;
 
-/// Replaces each "#name#" that has a value. Other placeholders stay as written, and values are never searched.
+/// Replaces each "#name#" that has a value. Other placeholders stay as written, and values are never
+/// searched.
 std::string fillPlaceholders(std::string_view text, const TextParams& params);
 
 /// Makes outside text, such as a player's name, show literally inside rich-text markup.

@@ -16,8 +16,8 @@ inline constexpr StoreKey<int64_t> kDeltaTime{"jtdeltatime"};
 /// Shifts the clock of a debug build on the test server.
 inline constexpr StoreKey<int64_t> kTestDeltaTime{"testDeltaTime"};
 
-/// The clock of every rule in the game: the device's, corrected by its offset to the server's. Times are whole
-/// Unix seconds and days turn at midnight UTC+8. The application owns the one instance.
+/// The clock of every rule in the game: the device's, corrected by its offset to the server's. Times are
+/// whole Unix seconds and days turn at midnight UTC+8. The application owns the one instance.
 class XKTime {
  public:
   XKTime();
@@ -25,8 +25,8 @@ class XKTime {
   static int64_t GetCurrentTime();
   /// Learns the offset from a reply's time stamp, and keeps it for the next start.
   static void SynTime(int64_t serverTime);
-  /// True from the moment the device's clock is set until the next reply: meanwhile `GetCurrentTime` is off by
-  /// that much. Sleep and a paused process don't count.
+  /// True from the moment the device's clock is set until the next reply: meanwhile `GetCurrentTime` is off
+  /// by that much. Sleep and a paused process don't count.
   static bool IsBeedChanged();
 
   static void InitCheckIsSameDay();
@@ -39,7 +39,9 @@ class XKTime {
   static bool isSameDay(int64_t a, int64_t b) { return GetDay(a) == GetDay(b); }
   static int64_t getDeltaDay(int64_t a, int64_t b) { return GetDay(a) - GetDay(b); }
 
-  static std::string GetTimeString(const std::string& format, int64_t time) { return dateString(time, format); }
+  static std::string GetTimeString(const std::string& format, int64_t time) {
+    return dateString(time, format);
+  }
   /// The time of a date text such as "2020-05-17 14:03"; 0 for anything else.
   static int64_t GetTimestamp(std::string_view text);
   /// How far UTC+8 is ahead of the device's zone.

@@ -60,8 +60,9 @@ std::string literal(JsonView value, const std::string& indent) {
   std::string text = "{\n";
   for (const auto& [name, member] : entriesOf(value)) {
     const bool isStatusBits = name == "\"status\"" && member.copy().is_number();
-    text += fmt::format("{}\t[{}] = {},\n", indent, name,
-                        isStatusBits ? fmt::format("0x{:X}", member.get<int64_t>()) : literal(member, indent + '\t'));
+    text += fmt::format(
+        "{}\t[{}] = {},\n", indent, name,
+        isStatusBits ? fmt::format("0x{:X}", member.get<int64_t>()) : literal(member, indent + '\t'));
   }
   return text + indent + "}";
 }

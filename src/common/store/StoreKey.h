@@ -21,7 +21,7 @@ struct StoreKey {
 };
 
 template <class T>
-  requires std::is_scalar_v<T> || std::same_as<T, std::string>
+requires std::is_scalar_v<T> || std::same_as<T, std::string>
 struct StoreKey<T> {
   std::string_view name;
   std::conditional_t<std::is_scalar_v<T>, T, std::string_view> fallback{};

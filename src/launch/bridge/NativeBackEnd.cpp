@@ -25,7 +25,8 @@ void NativeBackEnd::registerScriptHandler() {
   const auto handleEvent = [&caller = caller_](const std::string& eventKey, const std::string& text) {
     caller.invokeCallback(eventKey, text);
   };
-  if (!caller_.callIos({.className = iosClass_, .method = "registerScriptHandler", .scriptHandler = handleEvent})) {
+  if (!caller_.callIos(
+          {.className = iosClass_, .method = "registerScriptHandler", .scriptHandler = handleEvent})) {
     printConsole("bug!");
   }
 }
@@ -36,7 +37,8 @@ const NativeMethod* NativeBackEnd::find(std::string_view name) const {
 }
 
 NativeResult NativeBackEnd::call(const NativeMethod& method, const std::vector<NativeValue>& arguments) {
-  if (const auto cached = cachedAnswers_.find(method.name); cached != cachedAnswers_.end()) return cached->second;
+  if (const auto cached = cachedAnswers_.find(method.name); cached != cachedAnswers_.end())
+    return cached->second;
 
   const NativeResult result = platform_ == Platform::Ios
                                   ? callIos(method, arguments)

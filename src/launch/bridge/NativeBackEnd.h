@@ -41,7 +41,8 @@ class NativeBackEnd {
   std::optional<T> ask(std::string_view name, const Args&... args) {
     const NativeMethod* method = find(name);
     if (!method) return std::nullopt;
-    if (const auto answer = answerAs<Carried<T>>(call(*method, {carried(args)...}))) return static_cast<T>(*answer);
+    if (const auto answer = answerAs<Carried<T>>(call(*method, {carried(args)...})))
+      return static_cast<T>(*answer);
     if (method->fallsBackToDesktop) return std::nullopt;
     if constexpr (std::same_as<T, std::string>) return T(method->failureText);
     return T{};

@@ -59,7 +59,10 @@ std::string testDeviceNumber() {
 }  // namespace
 
 NativeBridge::NativeBridge(const Settings& settings, NativeCaller& native, Platform platform)
-    : settings_(settings), native_(native), platform_(platform), backEnd_(native, platform, settings.iosBridgeClass) {
+    : settings_(settings),
+      native_(native),
+      platform_(platform),
+      backEnd_(native, platform, settings.iosBridgeClass) {
   if (platform == Platform::Android) backEnd_.addMethods(kAndroidMethods);
   if (platform == Platform::Ios) backEnd_.addMethods(kIosMethods);
   native_.setCallback(kEventCallBack, [this](const std::string& text) { Event_callBack(text); });

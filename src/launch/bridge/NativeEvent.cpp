@@ -7,7 +7,8 @@
 
 namespace sg::launch {
 
-NativeFields::NativeFields(std::string_view text, std::string_view separator) : fields_(split(text, separator)) {}
+NativeFields::NativeFields(std::string_view text, std::string_view separator)
+    : fields_(split(text, separator)) {}
 
 std::optional<std::string> NativeFields::find(size_t position) const {
   return position <= fields_.size() ? std::optional(fields_[position - 1]) : std::nullopt;
@@ -21,7 +22,8 @@ std::optional<int> NativeFields::integer(size_t position) const {
 
 NativeEvent NativeEvent::parse(std::string_view text) {
   const NativeFields fields(text);
-  return {.key = fields.text(1), .code = fields.integer(2).value_or(0), .msg = fields.text(3), .fields = fields};
+  return {
+      .key = fields.text(1), .code = fields.integer(2).value_or(0), .msg = fields.text(3), .fields = fields};
 }
 
 }  // namespace sg::launch

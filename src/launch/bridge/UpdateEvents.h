@@ -24,7 +24,8 @@ struct NativeDownloadResult {
 
 // How the platform's download of a new package is going. These travel on the launch bus.
 inline constexpr Event<NativeDownloadStatus> kMiddleDownloadStart{"e_middle_did_download_start"};
-inline constexpr Event<NativeDownloadProgress> kMiddleDownloadProgress{"e_middle_did_download_update_progress"};
+inline constexpr Event<NativeDownloadProgress> kMiddleDownloadProgress{
+    "e_middle_did_download_update_progress"};
 inline constexpr Event<NativeDownloadStatus> kMiddleDownloadPause{"e_middle_did_download_pause"};
 inline constexpr Event<NativeDownloadStatus> kMiddleDownloadFail{"e_middle_did_download_fail"};
 inline constexpr Event<NativeDownloadResult> kMiddleDownloadFinished{"e_middle_did_download_finished"};

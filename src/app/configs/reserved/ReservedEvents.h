@@ -55,8 +55,10 @@ inline constexpr Event<> EVENT_CHANGE_CHAT_STATUS{"changeChatStatus"};
 inline constexpr Event<> EVENT_RESPONSE_RANKMATCH_GET_PROFILE{"e_response_rankmatch_get_profile"};
 inline constexpr Event<> EVENT_RESPONSE_RANKMATCH_SIGN_UP{"e_response_rankmatch_sign_up"};
 inline constexpr Event<> EVENT_RESPONSE_RANKMATCH_GET_INFO_CONFIG{"e_response_rankmatch_get_info_config"};
-inline constexpr Event<> EVENT_RESPONSE_RANKMATCH_GET_MODEL_LIST_CONFIG{"e_response_rankmatch_get_model_list_config"};
-inline constexpr Event<> EVENT_RESPONSE_RANKMATCH_GET_ROUND_LIST_CONFIG{"e_response_rankmatch_get_round_list_config"};
+inline constexpr Event<> EVENT_RESPONSE_RANKMATCH_GET_MODEL_LIST_CONFIG{
+    "e_response_rankmatch_get_model_list_config"};
+inline constexpr Event<> EVENT_RESPONSE_RANKMATCH_GET_ROUND_LIST_CONFIG{
+    "e_response_rankmatch_get_round_list_config"};
 inline constexpr Event<> EVENT_RESPONSE_RANKMATCH_GET_RANK_CONFIG{"e_response_rankmatch_get_rank_config"};
 inline constexpr Event<> EVENT_RESPONSE_RANKMATCH_GET_RANK_LIST{"e_response_rankmatch_get_rank_list"};
 inline constexpr Event<> EVENT_RESPONSE_RANKMATCH_GET_PLAYER_DETAIL{"e_response_rankmatch_get_player_detail"};

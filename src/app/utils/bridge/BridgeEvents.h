@@ -34,7 +34,8 @@ struct AccountChange {
 };
 
 inline constexpr Event<AuthResult> kMiddleAuthFinished{"e_middle_auth_finished"};
-inline constexpr Event<AccountChange> kMiddleAuthSwitchAccountFinished{"e_middle_auth_switch_account_finished"};
+inline constexpr Event<AccountChange> kMiddleAuthSwitchAccountFinished{
+    "e_middle_auth_switch_account_finished"};
 inline constexpr Event<AccountChange> kMiddleAuthExit{"e_middle_auth_exit"};
 inline constexpr Event<BridgeResult> kMiddleGoToSocialCenter{"e_middle_go_to_social_center"};
 
@@ -117,6 +118,7 @@ inline constexpr Event<BridgeResult> kMiddlePushAddTags{"e_middle_push_add_tags_
 inline constexpr Event<BridgeResult> kMiddlePushDeleteTags{"e_middle_push_delete_tags_result"};
 inline constexpr Event<BridgeResult> kMiddlePushGetWeightedTags{"e_middle_push_get_weighted_tags_result"};
 inline constexpr Event<BridgeResult> kMiddlePushAddWeightedTags{"e_middle_push_add_weighted_tags_result"};
-inline constexpr Event<BridgeResult> kMiddlePushDeleteWeightedTags{"e_middle_push_delete_weighted_tags_result"};
+inline constexpr Event<BridgeResult> kMiddlePushDeleteWeightedTags{
+    "e_middle_push_delete_weighted_tags_result"};
 
 }  // namespace sg

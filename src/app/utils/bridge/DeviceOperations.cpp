@@ -36,117 +36,117 @@ double AppMiddleManager::getDipYToDesignYPx(int dp) {
 }
 
 int AppMiddleManager::native_dip2px(int dpValue) {
-return backEnd_.ask<int>("native_dip2px", dpValue).value_or(0);
+  return backEnd_.ask<int>("native_dip2px", dpValue).value_or(0);
 }
 
 void AppMiddleManager::device_setResVersion() {
-backEnd_.tell("device_setResVersion", std::to_string(getResVersion()));
+  backEnd_.tell("device_setResVersion", std::to_string(getResVersion()));
 }
 
 std::string AppMiddleManager::device_getDeviceName() {
-return backEnd_.ask<std::string>("device_getDeviceName").value_or("Simulator Mac");
+  return backEnd_.ask<std::string>("device_getDeviceName").value_or("Simulator Mac");
 }
 
 void AppMiddleManager::device_vibrate(int duration) {
-backEnd_.tell("device_vibrate", duration);
+  backEnd_.tell("device_vibrate", duration);
 }
 
 bool AppMiddleManager::device_callService(int64_t uid, std::string_view phoneNumber) {
-if (const auto answer = backEnd_.ask<bool>("device_callService", uid, phoneNumber)) return *answer;
-app->addToast("找客服");
-return false;
+  if (const auto answer = backEnd_.ask<bool>("device_callService", uid, phoneNumber)) return *answer;
+  app->addToast("找客服");
+  return false;
 }
 
 bool AppMiddleManager::device_camera(int imageType) {
-return backEnd_.ask<bool>("device_camera", imageType).value_or(false);
+  return backEnd_.ask<bool>("device_camera", imageType).value_or(false);
 }
 
 bool AppMiddleManager::device_isSupportSmsPay() {
-return backEnd_.ask<bool>("device_isSupportSmsPay").value_or(false);
+  return backEnd_.ask<bool>("device_isSupportSmsPay").value_or(false);
 }
 
 bool AppMiddleManager::device_copyString(const std::string& str) {
-return backEnd_.ask<bool>("device_copyString", str).value_or(false);
+  return backEnd_.ask<bool>("device_copyString", str).value_or(false);
 }
 
 std::string AppMiddleManager::device_getPasteString() {
-return backEnd_.ask<std::string>("device_getPasteString").value_or("");
+  return backEnd_.ask<std::string>("device_getPasteString").value_or("");
 }
 
 bool AppMiddleManager::device_notification(std::string_view title, std::string_view text, int delay) {
-return backEnd_.ask<bool>("device_notification", title, text, delay).value_or(false);
+  return backEnd_.ask<bool>("device_notification", title, text, delay).value_or(false);
 }
 
 bool AppMiddleManager::device_clearAllNotification() {
-return backEnd_.ask<bool>("device_clearAllNotification").value_or(false);
+  return backEnd_.ask<bool>("device_clearAllNotification").value_or(false);
 }
 
 std::string AppMiddleManager::device_getNotificationSent() {
-return backEnd_.ask<std::string>("device_getNotificationSent").value_or("{}");
+  return backEnd_.ask<std::string>("device_getNotificationSent").value_or("{}");
 }
 
 void AppMiddleManager::device_clearNotificationSent() {
-backEnd_.tell("device_clearNotificationSent");
+  backEnd_.tell("device_clearNotificationSent");
 }
 
 std::string AppMiddleManager::device_getNotificationClicked() {
-return backEnd_.ask<std::string>("device_getNotificationClicked").value_or("{}");
+  return backEnd_.ask<std::string>("device_getNotificationClicked").value_or("{}");
 }
 
 void AppMiddleManager::device_clearNotificationClicked() {
-backEnd_.tell("device_clearNotificationClicked");
+  backEnd_.tell("device_clearNotificationClicked");
 }
 
 std::string AppMiddleManager::device_getPushToken() {
-return backEnd_.ask<std::string>("device_getPushToken").value_or("");
+  return backEnd_.ask<std::string>("device_getPushToken").value_or("");
 }
 
 void AppMiddleManager::device_setPushAlias(std::string_view alias, std::string_view aliasType) {
-if (!backEnd_.tell("device_setPushAlias", alias, aliasType)) postUnsupported(kMiddlePushSetAlias);
+  if (!backEnd_.tell("device_setPushAlias", alias, aliasType)) postUnsupported(kMiddlePushSetAlias);
 }
 
 void AppMiddleManager::device_addPushAlias(std::string_view alias, std::string_view aliasType) {
-if (!backEnd_.tell("device_addPushAlias", alias, aliasType)) postUnsupported(kMiddlePushAddAlias);
+  if (!backEnd_.tell("device_addPushAlias", alias, aliasType)) postUnsupported(kMiddlePushAddAlias);
 }
 
 void AppMiddleManager::device_deletePushAlias(std::string_view alias, std::string_view aliasType) {
-if (!backEnd_.tell("device_deletePushAlias", alias, aliasType)) postUnsupported(kMiddlePushDeleteAlias);
+  if (!backEnd_.tell("device_deletePushAlias", alias, aliasType)) postUnsupported(kMiddlePushDeleteAlias);
 }
 
 void AppMiddleManager::device_getPushTags() {
-if (!backEnd_.tell("device_getPushTags")) postUnsupported(kMiddlePushGetTags);
+  if (!backEnd_.tell("device_getPushTags")) postUnsupported(kMiddlePushGetTags);
 }
 
 void AppMiddleManager::device_addPushTags(std::string_view tags) {
-if (!backEnd_.tell("device_addPushTags", tags)) postUnsupported(kMiddlePushAddTags);
+  if (!backEnd_.tell("device_addPushTags", tags)) postUnsupported(kMiddlePushAddTags);
 }
 
 void AppMiddleManager::device_deletePushTags(std::string_view tags) {
-if (!backEnd_.tell("device_deletePushTags", tags)) postUnsupported(kMiddlePushDeleteTags);
+  if (!backEnd_.tell("device_deletePushTags", tags)) postUnsupported(kMiddlePushDeleteTags);
 }
 
 void AppMiddleManager::device_getPushWeightedTags() {
-if (!backEnd_.tell("device_getPushWeightedTags")) postUnsupported(kMiddlePushGetWeightedTags);
+  if (!backEnd_.tell("device_getPushWeightedTags")) postUnsupported(kMiddlePushGetWeightedTags);
 }
 
 void AppMiddleManager::device_addPushWeightedTags(std::string_view tags) {
-if (!backEnd_.tell("device_addPushWeightedTags", tags)) postUnsupported(kMiddlePushAddWeightedTags);
+  if (!backEnd_.tell("device_addPushWeightedTags", tags)) postUnsupported(kMiddlePushAddWeightedTags);
 }
 
 void AppMiddleManager::device_deletePushWeightedTags(std::string_view tags) {
-if (!backEnd_.tell("device_deletePushWeightedTags", tags)) postUnsupported(kMiddlePushDeleteWeightedTags);
+  if (!backEnd_.tell("device_deletePushWeightedTags", tags)) postUnsupported(kMiddlePushDeleteWeightedTags);
 }
 
 bool AppMiddleManager::speech_startRecord() {
-return backEnd_.ask<bool>("speech_startRecord").value_or(false);
+  return backEnd_.ask<bool>("speech_startRecord").value_or(false);
 }
 
 bool AppMiddleManager::speech_stopRecord(bool isCancel) {
-return backEnd_.ask<bool>("speech_stopRecord", isCancel).value_or(false);
+  return backEnd_.ask<bool>("speech_stopRecord", isCancel).value_or(false);
 }
 
 void AppMiddleManager::speech_play(const std::string& path) {
-if (!backEnd_.tell("speech_play", path)) gAudioMgr->playSpeechEffect(path);
+  if (!backEnd_.tell("speech_play", path)) gAudioMgr->playSpeechEffect(path);
 }
 
 }  // namespace sg

@@ -24,10 +24,8 @@ constexpr std::pair<std::string_view, Event<BridgeResult>> kPlainReports[] = {
 };
 
 constexpr std::pair<std::string_view, AdType> kAdKinds[] = {
-    {"native", AdType::kNative},
-    {"interstitial", AdType::kInterstitial},
-    {"banner", AdType::kBanner},
-    {"nativeExpress", AdType::kNativeExpress},
+    {"native", AdType::kNative}, {"interstitial", AdType::kInterstitial},
+    {"banner", AdType::kBanner}, {"nativeExpress", AdType::kNativeExpress},
     {"video", AdType::kVideo},
 };
 

@@ -17,9 +17,24 @@ struct NumberUnit {
 };
 
 constexpr std::array<NumberUnit, 18> gNumUnits{{
-    {"数", 1e72}, {"量", 1e68}, {"思", 1e64}, {"那", 1e60}, {"阿", 1e56}, {"恒", 1e52},
-    {"极", 1e48}, {"载", 1e44}, {"正", 1e40}, {"涧", 1e36}, {"沟", 1e32}, {"穰", 1e28},
-    {"秭", 1e24}, {"垓", 1e20}, {"京", 1e16}, {"兆", 1e12}, {"亿", 1e8},  {"万", 1e4},
+    {"数", 1e72},
+    {"量", 1e68},
+    {"思", 1e64},
+    {"那", 1e60},
+    {"阿", 1e56},
+    {"恒", 1e52},
+    {"极", 1e48},
+    {"载", 1e44},
+    {"正", 1e40},
+    {"涧", 1e36},
+    {"沟", 1e32},
+    {"穰", 1e28},
+    {"秭", 1e24},
+    {"垓", 1e20},
+    {"京", 1e16},
+    {"兆", 1e12},
+    {"亿", 1e8},
+    {"万", 1e4},
 }};
 
 /// Drops the digits below 1 / `steps`. In binary 1.13 x 100 falls a hair short of 113, hence the nudge.
@@ -31,7 +46,8 @@ double truncated(double value, double steps) {
 }  // namespace
 
 std::string getNumberStr(double number, bool noDecimals) {
-  const auto unit = std::ranges::find_if(gNumUnits, [number](const auto& each) { return each.value <= number; });
+  const auto unit =
+      std::ranges::find_if(gNumUnits, [number](const auto& each) { return each.value <= number; });
   // Adding zero turns a negative zero into a plain one.
   if (unit == gNumUnits.end()) return fmt::format("{:.0f}", std::ceil(number) + 0.0);
   return fmt::format("{:.{}f} {}", truncated(number / unit->value, 100), noDecimals ? 0 : 2, unit->name);

@@ -52,7 +52,8 @@ std::string richWithNumer(int64_t number, std::string_view prefix, bool withPlus
 std::string settleWithNumer(int64_t number, std::string_view prefix, bool withSign, double scale,
                             bool forceMinus) {
   const char* sign = number < 0 || forceMinus ? "-" : "+";
-  return formatNumberStr((withSign ? sign : "") + withUnits(std::abs(number), 100 * kTenThousand), prefix, scale);
+  return formatNumberStr((withSign ? sign : "") + withUnits(std::abs(number), 100 * kTenThousand), prefix,
+                         scale);
 }
 
 std::string getImageText(std::string_view src, double scale, double rotate) {
@@ -63,7 +64,8 @@ std::string getColorText(std::string_view color, std::string_view text) {
   return fmt::format("<div fontcolor={}>{}</div>", color, text);
 }
 
-std::string getTextWithFontFromat(std::string_view text, std::string_view color, int size, std::string_view face) {
+std::string getTextWithFontFromat(std::string_view text, std::string_view color, int size,
+                                  std::string_view face) {
   return fmt::format("<font size='{}' face='{}' color='{}'>{}</font>", size, face, color, text);
 }
 

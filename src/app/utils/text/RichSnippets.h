@@ -19,7 +19,7 @@ std::string settleWithNumer(int64_t number, std::string_view prefix, bool withSi
 
 std::string getImageText(std::string_view src, double scale = 1, double rotate = 0);
 std::string getColorText(std::string_view color = "#ff0000", std::string_view text = {});
-std::string getTextWithFontFromat(std::string_view text = {}, std::string_view color = "#111111", int size = 24,
-                                  std::string_view face = {});
+std::string getTextWithFontFromat(std::string_view text = {}, std::string_view color = "#111111",
+                                  int size = 24, std::string_view face = {});
 
 }  // namespace sg

@@ -25,7 +25,9 @@ bool CheckIsMobile(std::string_view text) {
 bool checkIDCard(std::string_view id, std::span<const int> regionCodes) {
   if (id.size() != kIdWeights.size() + 1 || !isAllDigits(id.substr(0, kIdWeights.size()))) return false;
 
-  const auto number = [id](size_t start, size_t length) { return std::stoi(std::string(id.substr(start, length))); };
+  const auto number = [id](size_t start, size_t length) {
+    return std::stoi(std::string(id.substr(start, length)));
+  };
   if (std::ranges::count(regionCodes, number(0, 6)) == 0) return false;
   const int year = number(6, 4);
   if (year < kEarliestBirthYear || !checkYMD(year, number(10, 2), number(12, 2))) return false;
