@@ -27,7 +27,7 @@ class Network {
   ~Network();
 
   /// `callback` runs exactly once, whatever goes wrong, unless the call is dropped first.
-  HttpCall send(HttpRequest request, HttpCallback callback);
+  HttpCall send(const HttpRequest& request, HttpCallback callback);
   HttpCall get(std::string url, HttpCallback callback);
 
   /// Connects to a "ws://" or "wss://" address. Never null: a bad address ends in `onError` and `onClose`.

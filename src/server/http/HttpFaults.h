@@ -13,7 +13,7 @@ struct HttpFault {
   /// Hits every request whose path contains this; empty hits all.
   std::string path;
   /// Sent in place of the real answer: an error status, garbage, a reply cut short or none at all.
-  Response response = Response::error(500);
+  Response response = Response::error(kStatusInternalError);
   /// How many requests it hits; nothing means until it is cleared.
   std::optional<int> times;
 };

@@ -10,6 +10,11 @@
 
 namespace sg::server {
 
+inline constexpr int kStatusOk = 200;
+inline constexpr int kStatusNotFound = 404;
+inline constexpr int kStatusMethodNotAllowed = 405;
+inline constexpr int kStatusInternalError = 500;
+
 struct Request {
   std::string method;
   /// Percent-decoded, beginning with "/", without the query.
@@ -30,7 +35,7 @@ struct Response {
   static Response bytes(std::string body);
   static Response error(int status);
 
-  int status = 200;
+  int status = kStatusOk;
   std::string contentType = "text/plain";
   std::string body;
   Delivery delivery = Delivery::Whole;

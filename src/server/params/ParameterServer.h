@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "engine/base/Json.h"
@@ -51,7 +50,9 @@ class ParameterServer {
   Response answerVersionQuery(const Request& request) const;
   Response answerStatic(const Request& request) const;
   Response scrambled(const std::string& text) const;
-  Json resourceVersions(const std::string& serverPath) const;
+  std::string tablesText(Tables::Set set, const std::string& serverUrl) const;
+  /// The newest complete hot update of each application version.
+  Json resourceVersions() const;
 
   Context context_;
   std::filesystem::path contentFolder_;

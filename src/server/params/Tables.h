@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Json.h"
@@ -13,12 +15,15 @@ namespace sg::server {
 class Tables {
  public:
   enum class Set { GameConfigs, CustDatas };
+  static constexpr std::array kSets{Set::GameConfigs, Set::CustDatas};
 
   /// Throws `std::runtime_error` when a file is there but is no JSON object.
-  Tables(std::filesystem::path contentFolder, std::filesystem::path dataFolder);
+  Tables(const std::filesystem::path& contentFolder, std::filesystem::path dataFolder);
   ~Tables();
 
   const Json& all(Set set) const;
+  /// The same as JSON text.
+  const std::string& textOf(Set set) const;
   /// The rows of a game table; an empty list when there is no such table.
   const Json& rows(std::string_view table) const;
 
