@@ -78,7 +78,7 @@ class Wire final : public WebSocketWire, public std::enable_shared_from_this<Wir
   /// A completion handler that keeps this wire alive, deals with errors and otherwise goes on with `next`.
   template <class Next>
   auto then(Next next) {
-    return [self = this->shared_from_this(), next](error_code error, const auto&... result) {
+    return [self = this->shared_from_this(), next](error_code error, const auto&... result) -> void {
       if (self->hasEnded_) return;
       if (error == websocket::error::closed) return self->end();
       if (error) return self->fail(error.message());

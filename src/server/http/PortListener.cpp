@@ -87,11 +87,7 @@ class Connection final : public Socket, public std::enable_shared_from_this<Conn
     stream_.auto_fragment(false);
   }
 
-  void readRequest() {
-    deadline_ = services_.clock.steadyTime() + kExchangeTimeout;
-    parser_.emplace().body_limit(kMaxRequestSize);
-    http::async_read(stream_.next_layer(), buffer_, *parser_, then([this] { onRequest(); }));
-  }
+  void start() { readRequest(); }
 
   bool isOver() const {
     return !stream_.next_layer().is_open() || (deadline_ && services_.clock.steadyTime() > *deadline_);
@@ -128,6 +124,12 @@ class Connection final : public Socket, public std::enable_shared_from_this<Conn
       if (error || !self->stream_.next_layer().is_open()) return self->end();
       next();
     };
+  }
+
+  void readRequest() {
+    deadline_ = services_.clock.steadyTime() + kExchangeTimeout;
+    parser_.emplace().body_limit(kMaxRequestSize);
+    http::async_read(stream_.next_layer(), buffer_, *parser_, then([this] { onRequest(); }));
   }
 
   Request toRequest(const http::request<http::string_body>& message) const {
@@ -251,7 +253,7 @@ class PortListener::Io {
       if (error) return;
       if (!isDown_ && connections_.size() < kMaxConnections) {
         connections_.push_back(std::make_shared<Connection>(std::move(socket), services_));
-        connections_.back()->readRequest();
+        connections_.back()->start();
       }
       accept();
     });
