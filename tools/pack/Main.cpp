@@ -33,7 +33,8 @@ FileList listResources(const fs::path& resources) {
 
 void packList(const fs::path& resources, const fs::path& file) {
   const std::string packed = listResources(resources).pack();
-  if (readFile(file) != packed && !replaceFile(file, packed)) throw std::runtime_error("cannot write " + file.string());
+  if (readFile(file) != packed && !replaceFile(file, packed))
+    throw std::runtime_error("cannot write " + file.string());
 }
 
 void packUpdate(const fs::path& resources, const fs::path& target) {

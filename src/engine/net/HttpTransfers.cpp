@@ -65,7 +65,8 @@ class HttpTransfers::Transfer {
       : multi_(multi), easy_(curl_easy_init()), timeout_(request.timeout), callback_(std::move(callback)) {
     setAddress(request.url);
     setHeaders(request);
-    if (request.method == HttpMethod::Post) request.form.empty() ? setBody(request.body) : setForm(request.form);
+    if (request.method == HttpMethod::Post)
+      request.form.empty() ? setBody(request.body) : setForm(request.form);
     if (!trustedCertificates.empty()) {
       set(CURLOPT_CAINFO, trustedCertificates.c_str());
       set(CURLOPT_CAPATH, nullptr);
@@ -100,14 +101,16 @@ class HttpTransfers::Transfer {
 
   void finish(CURLcode result) {
     if (result == CURLE_OK) {
-      response_ = {.status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)), .body = std::move(received_)};
+      response_ = {.status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)),
+                   .body = std::move(received_)};
     } else {
       response_ = {.error = curl_easy_strerror(result)};
     }
   }
 
   void finishIfStalled(double now) {
-    const curl_off_t moved = info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
+    const curl_off_t moved =
+        info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
     if (std::exchange(bytesMoved_, moved) != moved) lastProgress_ = now;
     if (!isFinished() && now - lastProgress_ >= timeout_) finish(CURLE_OPERATION_TIMEDOUT);
   }
@@ -144,7 +147,9 @@ class HttpTransfers::Transfer {
   }
 
   void setHeaders(const HttpRequest& request) {
-    const auto add = [this](const std::string& line) { headers_ = curl_slist_append(headers_, line.c_str()); };
+    const auto add = [this](const std::string& line) {
+      headers_ = curl_slist_append(headers_, line.c_str());
+    };
     for (const HttpHeader& header : request.headers) add(header.name + ": " + header.value);
     // A name without a value keeps the library from adding a header of its own.
     add("Expect:");

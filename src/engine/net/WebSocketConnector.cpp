@@ -20,8 +20,11 @@ constexpr double kCloseTimeout = 2;
 
 class WebSocketConnector::Connection {
  public:
-  Connection(const Clock& clock, std::shared_ptr<WebSocketWire> wire, WebSocketHandlers handlers, double timeout)
-      : clock_(clock), wire_(std::move(wire)), handlers_(std::move(handlers)),
+  Connection(const Clock& clock, std::shared_ptr<WebSocketWire> wire, WebSocketHandlers handlers,
+             double timeout)
+      : clock_(clock),
+        wire_(std::move(wire)),
+        handlers_(std::move(handlers)),
         deadline_(clock.steadyTime() + timeout) {}
 
   State state() const { return state_; }
@@ -125,8 +128,8 @@ WebSocketConnector::~WebSocketConnector() {
 
 std::unique_ptr<WebSocket> WebSocketConnector::open(const std::string& url, WebSocketHandlers handlers) {
   if (!wires_) wires_ = std::make_unique<WebSocketWires>(options_.trustedCertificates);
-  connections_.push_back(
-      std::make_shared<Connection>(clock_, wires_->connect(url), std::move(handlers), options_.connectTimeout));
+  connections_.push_back(std::make_shared<Connection>(clock_, wires_->connect(url), std::move(handlers),
+                                                      options_.connectTimeout));
   return std::make_unique<Handle>(connections_.back());
 }
 

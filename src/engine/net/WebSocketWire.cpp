@@ -37,7 +37,8 @@ template <class Transport>
 class Wire final : public WebSocketWire, public std::enable_shared_from_this<Wire<Transport>> {
  public:
   template <class... Tls>
-  Wire(asio::io_context& io, Url url, Tls&... tls) : url_(std::move(url)), resolver_(io), stream_(io, tls...) {
+  Wire(asio::io_context& io, Url url, Tls&... tls)
+      : url_(std::move(url)), resolver_(io), stream_(io, tls...) {
     stream_.read_message_max(kMaxMessageSize);
     stream_.auto_fragment(false);
   }
@@ -101,7 +102,8 @@ class Wire final : public WebSocketWire, public std::enable_shared_from_this<Wir
   void secure() {
     TlsSocket& tls = stream_.next_layer();
     if (!isIpAddress(url_.host)) {
-      SSL_ctrl(tls.native_handle(), SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name, url_.host.data());
+      SSL_ctrl(tls.native_handle(), SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
+               url_.host.data());
     }
     tls.set_verify_mode(asio::ssl::verify_peer);
     tls.set_verify_callback(asio::ssl::host_name_verification(url_.host));

@@ -14,8 +14,8 @@ bool contains(std::string_view text, std::string_view part) {
 }  // namespace
 
 int HttpFaults::countRequests(std::string_view path) const {
-  return static_cast<int>(
-      std::ranges::count_if(requestedPaths_, [&](const std::string& asked) { return contains(asked, path); }));
+  return static_cast<int>(std::ranges::count_if(
+      requestedPaths_, [&](const std::string& asked) { return contains(asked, path); }));
 }
 
 std::optional<Response> HttpFaults::intercept(const Request& request) {

@@ -53,15 +53,16 @@ std::string hostOf(const tcp::endpoint& endpoint) {
 
 /// The name goes back to the client inside addresses and JSON texts.
 bool isPlainHost(const std::string& host) {
-  return !host.empty() && toLower(host).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789.:[]-_") == host.npos;
+  return !host.empty() &&
+         toLower(host).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789.:[]-_") == host.npos;
 }
 
 std::string toHttpText(const Response& response, bool keepAlive) {
   const size_t missingBytes = response.delivery == Response::Delivery::CutShort ? 1 : 0;
-  return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}",
-                     response.status, std::string(http::obsolete_reason(http::int_to_status(response.status))),
-                     response.contentType, response.body.size() + missingBytes, keepAlive ? "keep-alive" : "close",
-                     response.body);
+  return fmt::format(
+      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}", response.status,
+      std::string(http::obsolete_reason(http::int_to_status(response.status))), response.contentType,
+      response.body.size() + missingBytes, keepAlive ? "keep-alive" : "close", response.body);
 }
 
 /// Runs a handler so that its failure costs only its own client.
@@ -150,7 +151,8 @@ class Connection final : public Socket, public std::enable_shared_from_this<Conn
 
     const auto* socketHandler = services_.router.findSocket(request.path);
     if (socketHandler && beast::websocket::is_upgrade(parser_->get())) {
-      return stream_.async_accept(parser_->get(), then([this, socketHandler] { startSession(*socketHandler); }));
+      return stream_.async_accept(parser_->get(),
+                                  then([this, socketHandler] { startSession(*socketHandler); }));
     }
     Response response = Response::error(kStatusInternalError);
     survives([&] { response = services_.router.answer(request); });
@@ -208,7 +210,8 @@ class Connection final : public Socket, public std::enable_shared_from_this<Conn
 
 class PortListener::Io {
  public:
-  Io(const tcp::endpoint& endpoint, const Services& services) : services_(services), acceptor_(context_, endpoint) {}
+  Io(const tcp::endpoint& endpoint, const Services& services)
+      : services_(services), acceptor_(context_, endpoint) {}
   ~Io() { setDown(true); }
 
   tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
@@ -267,12 +270,14 @@ class PortListener::Io {
   bool isDown_ = false;
 };
 
-PortListener::PortListener(const std::string& address, uint16_t port, const Router& router, HttpFaults& faults,
-                           const Clock& clock) {
+PortListener::PortListener(const std::string& address, uint16_t port, const Router& router,
+                           HttpFaults& faults, const Clock& clock) {
   try {
-    io_ = std::make_unique<Io>(tcp::endpoint(asio::ip::make_address(address), port), Services{router, faults, clock});
+    io_ = std::make_unique<Io>(tcp::endpoint(asio::ip::make_address(address), port),
+                               Services{router, faults, clock});
   } catch (const boost::system::system_error& error) {
-    throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, port, error.code().message()));
+    throw std::runtime_error(
+        fmt::format("cannot listen on {}:{}: {}", address, port, error.code().message()));
   }
 }
 

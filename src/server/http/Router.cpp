@@ -22,7 +22,8 @@ std::map<std::string, std::string> parseForm(std::string_view text) {
   std::map<std::string, std::string> fields;
   for (const std::string& pair : split(replaceAll(text, "+", " "), "&")) {
     const size_t equals = pair.find('=');
-    if (equals != std::string::npos) fields[urlDecode(pair.substr(0, equals))] = urlDecode(pair.substr(equals + 1));
+    if (equals != std::string::npos)
+      fields[urlDecode(pair.substr(0, equals))] = urlDecode(pair.substr(equals + 1));
   }
   return fields;
 }

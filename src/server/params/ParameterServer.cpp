@@ -59,14 +59,19 @@ Json onlyAddress(const std::string& address) {
 
 }  // namespace
 
-ParameterServer::ParameterServer(const Context& context, fs::path contentFolder, std::string ownUrl, Router& router)
+ParameterServer::ParameterServer(const Context& context, fs::path contentFolder, std::string ownUrl,
+                                 Router& router)
     : context_(context), contentFolder_(std::move(contentFolder)), ownUrl_(std::move(ownUrl)) {
   router.get("/static/", [this](const Request& request) { return answerStatic(request); });
   for (const std::string path : kServerPaths) {
-    router.get(routeOf(path, kInfoFile), [this, path](const Request& request) { return answerInfo(path, request); });
-    router.get(routeOf(path, "data/"), [this, path](const Request& request) { return answerTables(path, request); });
-    router.get(routeOf(path, "version_update"), [this](const Request& request) { return answerVersionQuery(request); });
-    router.get(routeOf(path, kNoticeFile), [this](const Request&) { return fileBelow(context_.dataFolder, kNoticeFile); });
+    router.get(routeOf(path, kInfoFile),
+               [this, path](const Request& request) { return answerInfo(path, request); });
+    router.get(routeOf(path, "data/"),
+               [this, path](const Request& request) { return answerTables(path, request); });
+    router.get(routeOf(path, "version_update"),
+               [this](const Request& request) { return answerVersionQuery(request); });
+    router.get(routeOf(path, kNoticeFile),
+               [this](const Request&) { return fileBelow(context_.dataFolder, kNoticeFile); });
 
     const std::string hotUpdates = routeOf(path, "res/");
     router.get(hotUpdates, [this, hotUpdates](const Request& request) {
@@ -92,7 +97,8 @@ int64_t ParameterServer::versionOf(Tables::Set set) {
 }
 
 void ParameterServer::publishHotUpdate(const HotUpdate& update) {
-  const fs::path folder = context_.dataFolder / kHotUpdateFolder / update.appVersion / std::to_string(update.resVersion);
+  const fs::path folder =
+      context_.dataFolder / kHotUpdateFolder / update.appVersion / std::to_string(update.resVersion);
   if (!writeHotUpdate(update.files, folder)) throw std::runtime_error("cannot write " + folder.string());
   if (update.isForced) patchInfo({{"lastForceVer", update.resVersion - 1}});
 }
@@ -172,7 +178,8 @@ Json ParameterServer::resourceVersions() const {
   for (const fs::path& appFolder : entriesOf(context_.dataFolder / kHotUpdateFolder)) {
     std::optional<int64_t> newest;
     for (const fs::path& folder : entriesOf(appFolder)) {
-      if (pathExists(folder / kPackedFileListName)) newest = std::max(newest, parseInteger(folder.filename().string()));
+      if (pathExists(folder / kPackedFileListName))
+        newest = std::max(newest, parseInteger(folder.filename().string()));
     }
     if (newest) versions[appFolder.filename().string()] = {{"res_code", *newest}};
   }
