@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
+
+namespace sg {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Utf8, CutsBetweenWholeCharacters) {
+  EXPECT_THAT(utf8Characters("aé枪😀"), ElementsAre("a", "é", "枪", "😀"));
+  EXPECT_EQ(utf8Prefix("aé枪😀", 3), "aé枪");
+  EXPECT_EQ(utf8Prefix("枪", 9), "枪");
+  EXPECT_EQ(encodeUtf8(decodeUtf8("aé枪😀")), "aé枪😀");
+}
+
+TEST(Utf8, ABrokenSequenceIsOneReplacementAndSparesItsNeighbours) {
+  for (const std::string broken : {"\xe6\x9e", "\x80", "\xff", "\xc0\x80", "\xed\xa0\x80"}) {
+    EXPECT_FALSE(isValidUtf8(broken));
+    EXPECT_EQ(decodeUtf8("<" + broken + ">" + broken), U"<\uFFFD>\uFFFD");
+  }
+}
+
+TEST(Strings, SplittingKeepsEmptyFields) {
+  EXPECT_THAT(split("a||b|", "|"), ElementsAre("a", "", "b", ""));
+  EXPECT_THAT(split("", "|"), ElementsAre(""));
+  EXPECT_EQ(replaceAll("aaa", "a", "aa"), "aaaaaa");
+}
+
+TEST(Strings, ANumberMustFillItsText) {
+  EXPECT_EQ(parseInteger(" -12\n"), -12);
+  EXPECT_EQ(parseNumber("1.5e3"), 1500);
+  for (const char* text : {"", "12a", "1.5", "99999999999999999999"})
+    EXPECT_FALSE(parseInteger(text)) << text;
+  for (const char* text : {"", "1.2.1", "nan", "inf", "1e999"}) EXPECT_FALSE(parseNumber(text)) << text;
+}
+
+TEST(Strings, EncodesForForms) {
+  EXPECT_EQ(urlEncode("a b&枪._-*~"), "a+b%26%E6%9E%AA._-*%7E");
+  EXPECT_EQ(urlDecode("%e6%9E%AA+%zz%4"), "枪+%zz%4");
+}
+
+}  // namespace
+}  // namespace sg
