@@ -1,0 +1,21 @@
+#include "server/game/Answer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace sg::server {
+
+Answer::Answer(Json data) : data_(std::make_shared<const Json>(std::move(data))) {}
+
+Json Answer::toBody(std::string_view name, int64_t now) const {
+  Json data = data_ && data_->is_object() ? *data_ : Json::object();
+  data["svr_tp"] = now;
+  return {{"E", code_}, {"F", name}, {"D", std::move(data)}};
+}
+
+Answer refuse(int code) {
+  Answer answer;
+  answer.code_ = code;
+  return answer;
+}
+
+}  // namespace sg::server

@@ -1,0 +1,49 @@
+#include "server/game/Handlers.h"
+
+// Declares a feature's one public function, which its file in features/ defines, and calls it.
+#define ADD_FEATURE(add) \
+  void add(Handlers&);   \
+  add(handlers)
+
+namespace sg::server {
+
+Handlers allFeatures() {
+  Handlers handlers;
+
+  // The account
+  ADD_FEATURE(addProfile);
+  ADD_FEATURE(addDiamonds);
+  ADD_FEATURE(addCloudCopy);
+
+  // The board
+  // TODO(#6): add the red boxes and the stages.
+
+  // Advertisements
+  // TODO(#7): add the videos and the airdrop supply.
+
+  // Red packets
+  // TODO(#6): add the level, stage and new-player packets, the box and the wheel.
+
+  // Cash-out
+  ADD_FEATURE(addWallet);
+  // TODO(#6): add the withdrawals and the no-threshold activity.
+
+  // Sign-in
+  // TODO(#6): add the sign-in.
+
+  // Tasks
+  // TODO(#6): add the daily and online tasks.
+
+  // Invitations
+  // TODO(#6): add the invitations.
+
+  // Fragments
+  // TODO(#6): add the fragment activity.
+
+  // Mail
+  // TODO(#6): add the mail.
+
+  return handlers;
+}
+
+}  // namespace sg::server
