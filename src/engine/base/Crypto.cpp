@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 namespace sg {
 namespace {
@@ -49,14 +50,30 @@ uint32_t mix(const Words& block, size_t i, const Words& key, uint32_t sum) {
          ((sum ^ after) + (key[(i ^ sum >> 2) & 3] ^ before));
 }
 
+std::string hexDigest(std::string_view bytes, const EVP_MD* algorithm) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned size = 0;
+  if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, algorithm, nullptr)) {
+    throw std::runtime_error("this system's OpenSSL lacks a digest that the game needs");
+  }
+  return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + size, ""));
+}
+
 }  // namespace
 
 std::string md5(std::string_view bytes) {
-  std::array<unsigned char, 16> digest{};
-  if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
-    throw std::runtime_error("this system's OpenSSL offers no MD5");
-  }
-  return fmt::format("{:02x}", fmt::join(digest, ""));
+  return hexDigest(bytes, EVP_md5());
+}
+
+std::string sha256(std::string_view bytes) {
+  return hexDigest(bytes, EVP_sha256());
+}
+
+std::string makeSecret() {
+  std::array<unsigned char, 16> bytes{};
+  if (RAND_bytes(bytes.data(), bytes.size()) != 1)
+    throw std::runtime_error("this system offers no randomness");
+  return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
 std::string encryptXXTEA(std::string_view data, std::string_view key) {

@@ -88,7 +88,8 @@ void Connection::reply(const Frame& frame, const Answer& answer) {
 
 Answer Connection::answer(const Frame& frame) {
   const std::string& salt = realm_.context().settings.socketSalt;
-  if (!secretsMatch(frame.sign, signSocketRequest(frame.bodyText, frame.tp, frame.proId, frame.session, salt)))
+  if (!secretsMatch(frame.sign,
+                    signSocketRequest(frame.bodyText, frame.tp, frame.proId, frame.session, salt)))
     return refuse(code::kBadSign);
   // Numbers only rise, so a frame that is played again does nothing.
   if (frame.proId <= lastProId_ || !frame.data().isObject()) return refuse(code::kMalformed);

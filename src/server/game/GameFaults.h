@@ -25,7 +25,8 @@ struct GameFault {
   std::optional<int> times{};
 };
 
-/// Lets a test in the same process spoil the game's sockets and see what was asked. The network cannot reach it.
+/// Lets a test in the same process spoil the game's sockets and see what was asked. The network cannot reach
+/// it.
 class GameFaults {
  public:
   void add(GameFault fault) { faults_.push_back(std::move(fault)); }

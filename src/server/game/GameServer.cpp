@@ -9,8 +9,9 @@ namespace sg::server {
 GameServer::GameServer(const Context& context, Router& router) : context_(context) {
   for (const std::string serverPath : kServerPaths) {
     Realm& realm = realms_.try_emplace(serverPath, context_, handlers_, serverPath).first->second;
-    router.socket(routeOf(serverPath, kGameSocketName),
-                  [this, &realm](Socket& socket) { return std::make_unique<Connection>(socket, realm, faults_); });
+    router.socket(routeOf(serverPath, kGameSocketName), [this, &realm](Socket& socket) {
+      return std::make_unique<Connection>(socket, realm, faults_);
+    });
     router.post(routeOf(serverPath, kAuthName),
                 [&realm](const Request& request) { return checkTicket(realm, request); });
   }

@@ -7,7 +7,8 @@
 namespace sg::server {
 
 void Handlers::on(const std::string& message, Handler handler) {
-  if (!handlers_.emplace(message, std::move(handler)).second) throw std::logic_error("two handlers: " + message);
+  if (!handlers_.emplace(message, std::move(handler)).second)
+    throw std::logic_error("two handlers: " + message);
 }
 
 void Handlers::onFetchData(const std::string& part, PartWriter writer) {

@@ -29,7 +29,8 @@ std::string uuidOf(std::string_view account) {
 }
 
 bool isPhoneNumber(const std::string& text) {
-  return text.size() == kPhoneLength && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+  return text.size() == kPhoneLength &&
+         std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
 }
 
 bool isInviteCode(const std::string& text) {
@@ -108,7 +109,8 @@ Answer SmsService::answer(JsonView envelope) {
 
 Answer SmsService::sendCode(const std::string& phone) {
   if (codes_.size() >= kMostOpenCodes) return refuse(code::kServerError);
-  codes_[phone] = {.code = sixSecretDigits(), .expiry = context_.clock.now() + kCodeLifetime, .triesLeft = kCodeTries};
+  codes_[phone] = {
+      .code = sixSecretDigits(), .expiry = context_.clock.now() + kCodeLifetime, .triesLeft = kCodeTries};
   return {};
 }
 

@@ -14,8 +14,8 @@ namespace sg::server {
 
 class Realm;
 
-/// Verifies a platform ticket and issues the server ticket that "Auth" will bring. With no platform to ask, any
-/// ticket is good, and stands for an account of its own.
+/// Verifies a platform ticket and issues the server ticket that "Auth" will bring. With no platform to ask,
+/// any ticket is good, and stands for an account of its own.
 Response checkTicket(Realm& realm, const Request& request);
 
 /// The platform's share-link service, and the page that a link leads to.

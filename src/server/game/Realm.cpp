@@ -14,7 +14,9 @@ constexpr std::string_view kOwner = "owner";
 }  // namespace
 
 Realm::Realm(const Context& context, const Handlers& handlers, const std::string& serverPath)
-    : context_(context), handlers_(handlers), file_(context.dataFolder / ("accounts-" + serverPath + ".db")) {}
+    : context_(context),
+      handlers_(handlers),
+      file_(context.dataFolder / ("accounts-" + serverPath + ".db")) {}
 
 Accounts& Realm::accounts() {
   return accounts_ ? *accounts_ : accounts_.emplace(file_);

@@ -57,7 +57,8 @@ void Database::fail() const {
 }
 
 Transaction::Transaction(Database& database, Durability durability) : database_(database) {
-  database_.run(durability == Durability::OnDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+  database_.run(durability == Durability::OnDisk ? "PRAGMA synchronous = FULL"
+                                                 : "PRAGMA synchronous = NORMAL");
   database_.run("BEGIN IMMEDIATE");
 }
 

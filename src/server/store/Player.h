@@ -42,7 +42,9 @@ class Player {
     auto [slot, isNew] = states_.try_emplace(State::kName);
     if (isNew) {
       readFields(storedState(State::kName), slot->second.value.template emplace<State>());
-      slot->second.write = [](const std::any& value) { return writeFields(std::any_cast<const State&>(value)); };
+      slot->second.write = [](const std::any& value) {
+        return writeFields(std::any_cast<const State&>(value));
+      };
     }
     return std::any_cast<State&>(slot->second.value);
   }

@@ -21,7 +21,9 @@ namespace sg::server {
 /// A field is a bool, a number, an enum, a text, such a record, or an optional, vector, set or map of those.
 /// One that the stored text lacks keeps its default, so fields can be added at any time.
 template <class T>
-concept Stored = requires(T record) { record.fields([](std::string_view, auto&) {}); };
+concept Stored = requires(T record) {
+  record.fields([](std::string_view, auto&) {});
+};
 
 namespace detail {
 template <class T>
@@ -29,7 +31,9 @@ concept Plain = std::is_scalar_v<T> || std::same_as<T, std::string>;
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+  typename T::mapped_type;
+};
 }  // namespace detail
 
 /// The caller includes the whole JSON library; `Result` is a parameter only so that this header need not.
