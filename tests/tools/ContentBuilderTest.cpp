@@ -72,8 +72,10 @@ TEST_F(ContentBuilder, RebuildsOnlyWhatChangedAndRemovesWhatIsGone) {
   EXPECT_NE(built("texture/kit.png"), redSheet);
 
   remove(dir_ / "res/image/b.jpg");
-  remove(dir_ / "content/layouts/app/x.xml");
   EXPECT_EQ(build().built, 1);
+
+  remove(dir_ / "content/layouts/app/x.xml");
+  EXPECT_EQ(build().removed, 1);
   EXPECT_FALSE(exists(dir_ / "res/ccs/app/x.csb"));
 }
 

@@ -216,13 +216,36 @@ class Planner {
   std::map<std::string, std::string> sheetOfFrame_;
 };
 
+/// A text that changes whenever anything that the build reads does.
+std::string stampOfInputs(const ContentOptions& options) {
+  std::string stamp = options.toolVersion;
+  if (!options.fontCollection.empty()) stamp += stampOf(options.fontCollection);
+  if (!is_directory(options.source)) return stamp;
+  for (const auto& entry : fs::recursive_directory_iterator(options.source)) {
+    if (entry.is_regular_file()) stamp += "\n" + stampOf(entry.path());
+  }
+  return stamp;
+}
+
+BuildReport planAndRun(const ContentOptions& options) {
+  const Planner plan(options);
+  if (!plan.errors.empty()) return {.errors = plan.errors};
+  return runJobs(plan.jobs, options.ledger, options.toolVersion);
+}
+
 }  // namespace
 
 BuildReport buildContent(const ContentOptions& options) {
   try {
-    const Planner plan(options);
-    if (!plan.errors.empty()) return {.errors = plan.errors};
-    return runJobs(plan.jobs, options.ledger, options.toolVersion);
+    // Most builds touch no content at all, and need not even read it.
+    const fs::path stampFile = options.ledger.string() + ".inputs";
+    const std::string stamp = stampOfInputs(options);
+    if (exists(stampFile) && readBytes(stampFile) == stamp && outputsExist(options.ledger)) return {};
+
+    remove(stampFile);
+    BuildReport report = planAndRun(options);
+    if (report.errors.empty()) writeBytes(stampFile, stamp);
+    return report;
   } catch (const std::runtime_error& error) {
     return {.errors = {error.what()}};
   }

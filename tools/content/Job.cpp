@@ -1,15 +1,14 @@
 #include "content/Job.h"
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include <fmt/format.h>
 
 #include "content/Disk.h"
+#include "content/Parallel.h"
 #include "content/markup/Element.h"
 
 namespace sg::tools {
@@ -44,21 +43,14 @@ bool isUpToDate(const Job& job, size_t fingerprint, const Ledger& ledger) {
   });
 }
 
-void inParallel(size_t count, const std::function<void(size_t)>& work) {
-  std::atomic<size_t> next = 0;
-  std::vector<std::jthread> workers(
-      std::min<size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
-  for (auto& worker : workers) {
-    worker = std::jthread([&] {
-      for (size_t index = next++; index < count; index = next++) work(index);
-    });
-  }
-}
-
 }  // namespace
 
 Job textJob(const fs::path& output, const std::string& text) {
   return {.outputs = {output}, .recipe = text, .run = [=] { writeBytes(output, text); }};
+}
+
+bool outputsExist(const fs::path& ledgerFile) {
+  return std::ranges::all_of(readLedger(ledgerFile), [](const auto& entry) { return exists(entry.first); });
 }
 
 BuildReport runJobs(const std::vector<Job>& jobs, const fs::path& ledgerFile,

@@ -18,6 +18,9 @@ struct Job {
 /// A job that writes a text known in advance.
 Job textJob(const std::filesystem::path& output, const std::string& text);
 
+/// Whether everything that the last build made is still there.
+bool outputsExist(const std::filesystem::path& ledgerFile);
+
 struct BuildReport {
   int built = 0;
   int removed = 0;

@@ -6,6 +6,7 @@
 #include <glib.h>
 
 #include "content/Disk.h"
+#include "content/Parallel.h"
 #include "content/art/Atlas.h"
 #include "content/markup/Words.h"
 
@@ -44,8 +45,8 @@ std::string insetsInPixels(const Drawing& frame, double scale) {
 }
 
 void buildSheet(const std::vector<Drawing>& frames, double scale, const fs::path& plist) {
-  std::vector<Bitmap> pictures;
-  for (const Drawing& frame : frames) pictures.push_back(frame.render(scale));
+  std::vector<Bitmap> pictures(frames.size());
+  inParallel(frames.size(), [&](size_t i) { pictures[i] = frames[i].render(scale); });
   const auto boxes = saveAtlas(pictures, pictureBeside(plist));
 
   Element sheet{.tag = "sheet", .attributes = {{"scale", toText(scale)}}};

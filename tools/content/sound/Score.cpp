@@ -118,8 +118,8 @@ void encodeMp3(const std::vector<float>& samples, const fs::path& output) {
   const std::string raw = output.string() + ".f32";
   writeBytes(raw, {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
   const std::string rate = fmt::to_string(kSampleRate);
-  const char* command[] = {"sox",       "-V1", "-r",   rate.c_str(),   "-c",   "1",
-                           raw.c_str(), "-C",  "96.5", output.c_str(), nullptr};
+  const char* command[] = {"sox", "-V1",  "--single-threaded", "-r",   rate.c_str(), "-c", "1", raw.c_str(),
+                           "-C",  "96.5", output.c_str(),      nullptr};
   int status = 0;
   const bool ran = g_spawn_sync(nullptr, const_cast<char**>(command), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
                                 nullptr, nullptr, nullptr, &status, nullptr);
@@ -130,11 +130,12 @@ void encodeMp3(const std::vector<float>& samples, const fs::path& output) {
 }  // namespace
 
 std::vector<float> performScore(const Element& sound) {
-  std::vector<float> samples;
+  Synth synth;
   for (const Element& part : sound.children) {
     const Voice voice = voiceOf(part);
-    for (const Note& note : notesOf(part, sound.number("step", 0.1))) playNote(voice, note, samples);
+    for (const Note& note : notesOf(part, sound.number("step", 0.1))) synth.play(voice, note);
   }
+  std::vector<float> samples = synth.samples();
   if (const double loop = sound.number("loop", 0) * kSampleRate; loop >= 1)
     foldIntoLoop(samples, std::lround(loop));
   if (samples.empty()) sound.fail("the sound plays nothing");

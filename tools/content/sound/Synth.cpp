@@ -62,7 +62,7 @@ class Smoother {
 
 std::vector<float> synthesise(const Voice& voice, const Note& note) {
   std::vector<float> samples(static_cast<size_t>((note.length + voice.release) * kSampleRate));
-  std::minstd_rand chance(std::lround(note.start * kSampleRate) + 1);
+  std::minstd_rand chance;
   Smoother lows, rumble;
   double phase = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
@@ -89,12 +89,13 @@ void mixIn(const std::vector<float>& sound, double start, double gain, std::vect
 
 }  // namespace
 
-void playNote(const Voice& voice, const Note& note, std::vector<float>& samples) {
+void Synth::play(const Voice& voice, const Note& note) {
   constexpr double kFaintestEcho = 0.02;
-  const std::vector<float> sound = synthesise(voice, note);
+  std::vector<float>& sound = played_[{voice, {.length = note.length, .pitch = note.pitch}}];
+  if (sound.empty()) sound = synthesise(voice, note);
   double start = note.start;
   for (double share = 1; share > kFaintestEcho; share *= voice.echoGain) {
-    mixIn(sound, start, voice.gain * share, samples);
+    mixIn(sound, start, voice.gain * share, samples_);
     start += voice.echoDelay;
   }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <compare>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace sg::tools {
@@ -23,6 +26,8 @@ struct Voice {
   std::vector<double> highpass;
   double echoDelay = 0;
   double echoGain = 0;
+
+  auto operator<=>(const Voice&) const = default;
 };
 
 struct Note {
@@ -30,9 +35,21 @@ struct Note {
   double length = 0;
   /// The frequencies that it glides through.
   std::vector<double> pitch;
+
+  auto operator<=>(const Note&) const = default;
 };
 
-/// Adds the note to the samples, which grow to hold it.
-void playNote(const Voice& voice, const Note& note, std::vector<float>& samples);
+/// Plays notes onto one mono track, which grows to hold them.
+class Synth {
+ public:
+  void play(const Voice& voice, const Note& note);
+
+  const std::vector<float>& samples() const { return samples_; }
+
+ private:
+  std::vector<float> samples_;
+  /// Music repeats itself, so each note is synthesised once, as if it started at 0.
+  std::map<std::pair<Voice, Note>, std::vector<float>> played_;
+};
 
 }  // namespace sg::tools
