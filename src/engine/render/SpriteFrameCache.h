@@ -40,6 +40,8 @@ class SpriteFrameCache {
   /// Drops the sheet's frames and its texture. Sprites that show them keep showing them.
   void removeSpriteFrames(std::string_view sheet);
   bool isSheetLoaded(std::string_view sheet) const;
+  /// Forgets everything, so that sheets that have been replaced on disk are read anew.
+  void clear() { *this = {}; }
 
   /// By the name without "#". Loads the frame's sheet when needed; null when no sheet has the frame.
   const SpriteFrame* getSpriteFrame(std::string_view name);

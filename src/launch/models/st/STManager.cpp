@@ -1,0 +1,107 @@
+#include "launch/models/st/STManager.h"
+
+#include <type_traits>
+#include <utility>
+
+#include "common/GameCalendar.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
+#include "launch/LaunchManager.h"
+#include "launch/bridge/LaunchAppMiddleManager.h"
+#include "launch/network/LaunchHttpManager.h"
+#include "launch/utils/LaunchLog.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
+
+namespace sg::launch {
+namespace {
+
+constexpr int64_t kSequenceLimit = 100'000'000;
+
+template <class Field>
+std::string fieldText(const Field& field) {
+  if constexpr (std::is_enum_v<Field>) {
+    return std::to_string(static_cast<int>(field));
+  } else {
+    return fmt::format("{}", field);
+  }
+}
+
+template <class... Fields>
+std::string labelOf(const Fields&... fields) {
+  return join({fieldText(fields)...}, ";");
+}
+
+template <class... Fields>
+void logOnly(StEvent id, const Fields&... fields) {
+  print_launch("st {}", labelOf(id, fields...));
+}
+
+}  // namespace
+
+void STManager::stClientActivate() {
+  auto& bridge = gLaunchMgr->getAppMiddleManager();
+  addEvent(StEvent::kClientActivate,
+           labelOf(dateString(getClientActivateTime()), bridge.getApnTypeName(), bridge.device_getDeviceInfo(),
+                   bridge.device_getUDID(), bridge.device_getIDFA()));
+}
+
+bool STManager::addEvent(StEvent id, std::string label) {
+  auto& store = gLaunchMgr->getUserDefaultManager();
+  auto& bridge = gLaunchMgr->getAppMiddleManager();
+
+  const int64_t seq = (store.getValueForKey(kLuanchStnumber) + 1) % kSequenceLimit;
+  store.setValueForKey(kLuanchStnumber, seq);
+
+  LogEvent event{.id = static_cast<int64_t>(id), .time = gClock->now(), .label = std::move(label), .seq = seq};
+  return gLaunchMgr->getHttpManager().sendLogServer({.uid = store.getValueForKey(kLuanchUid),
+                                                     .ver = bridge.getVersion(),
+                                                     .chn = bridge.device_getChannelId(),
+                                                     .uuid = store.getValueForKey(kLuanchUuid),
+                                                     .events = {std::move(event)}});
+}
+
+int64_t STManager::getClientActivateTime() {
+  auto& store = gLaunchMgr->getUserDefaultManager();
+  if (store.getValueForKey(kLuanchClientActivateTime) == 0) {
+    store.setValueForKey(kLuanchClientActivateTime, gClock->now());
+  }
+  return store.getValueForKey(kLuanchClientActivateTime);
+}
+
+int64_t STManager::getActivateDay() {
+  return gameDay(gClock->now()) - gameDay(getClientActivateTime()) + 1;
+}
+
+void STManager::stViduvaCheck(CheckViduvaResult result, bool isForced) {
+  logOnly(StEvent::kViduvaCheck, result, isForced);
+}
+
+void STManager::stViduvaStatusChange(bool isForced, bool isBig, ViduvaStatus status) {
+  logOnly(StEvent::kViduvaStatusChange, isForced, isBig, status);
+}
+
+void STManager::stViduvaAlertStatusChange(bool isForced, ViduvaStatus status) {
+  logOnly(StEvent::kViduvaAlertStatusChange, isForced, status);
+}
+
+void STManager::stViduvaAlertOnClicked(bool isForced, ViduvaStatus status, std::string_view title) {
+  logOnly(StEvent::kViduvaAlertOnClicked, isForced, status, title);
+}
+
+void STManager::stUpdateCheck(CheckUpdateType type, CheckUpdateResult result, bool isForced) {
+  logOnly(StEvent::kUpdateCheck, type, result, isForced);
+}
+
+void STManager::stUpdateStatusChange(bool isForced, DownloadStatus status, std::string_view failure) {
+  logOnly(StEvent::kUpdateStatusChange, isForced, status, failure);
+}
+
+void STManager::stUpdateAlertStatusChange(bool isForced, DownloadStatus status) {
+  logOnly(StEvent::kUpdateAlertStatusChange, isForced, status);
+}
+
+void STManager::stUpdateAlertOnClicked(bool isForced, DownloadStatus status, std::string_view title) {
+  logOnly(StEvent::kUpdateAlertOnClicked, isForced, status, title);
+}
+
+}  // namespace sg::launch

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sg::launch {
+
+/// Writes files that belong together. Unless it is committed, it puts back what they replaced as it ends.
+class FileTransaction {
+ public:
+  FileTransaction() = default;
+  ~FileTransaction();
+
+  FileTransaction(const FileTransaction&) = delete;
+  FileTransaction& operator=(const FileTransaction&) = delete;
+
+  [[nodiscard]] bool write(const std::string& path, std::string_view bytes);
+  void commit() { replaced_.clear(); }
+
+ private:
+  struct Replaced {
+    std::string path;
+    /// Absent when there was no file.
+    std::optional<std::string> bytes;
+  };
+
+  std::vector<Replaced> replaced_;
+};
+
+}  // namespace sg::launch

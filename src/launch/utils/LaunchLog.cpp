@@ -1,0 +1,22 @@
+#include "launch/utils/LaunchLog.h"
+
+#include <cstdio>
+
+namespace sg::launch {
+
+void LaunchLog::print(std::string_view text) {
+  const std::string line = stampedLine("LAUNCH", text);
+  file_.writeLine(line);
+  printConsole(line);
+}
+
+void dump_launch(JsonView value, std::string_view description, int nesting, const std::source_location& from) {
+  if (!kIsDebug) return;
+  for (const std::string& line : dumpLines(value, description, nesting, from)) print_launch("{}", line);
+}
+
+void printConsole(std::string_view line) {
+  fmt::print(stderr, "{}\n", line);
+}
+
+}  // namespace sg::launch

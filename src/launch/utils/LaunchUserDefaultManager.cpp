@@ -1,0 +1,20 @@
+#include "launch/utils/LaunchUserDefaultManager.h"
+
+#include "common/Settings.h"
+#include "launch/LaunchManager.h"
+#include "launch/bridge/LaunchAppMiddleManager.h"
+#include "launch/utils/LaunchLog.h"
+
+namespace sg::launch {
+
+LaunchUserDefaultManager::LaunchUserDefaultManager()
+    : KeyValueStore({.path = gLaunchMgr->getAppMiddleManager().device_getUserDataSavePath() +
+                             kLaunchUserDefaultFileName,
+                     .cipherKey = gLaunchMgr->getSettings().saveKey,
+                     .secretKey = gLaunchMgr->getSettings().saveSecret}) {
+  if (kIsDebug) gLaunch->LaunchSrvPath = getValueForKey(kLaunchSrvPath, gLaunch->LaunchSrvPath);
+  gLaunch->LaunchLogHttpUrl = getValueForKey(kLaunchLogHttpUrl, gLaunch->LaunchLogHttpUrl);
+  dump_launch(table(), "LocalData:");
+}
+
+}  // namespace sg::launch

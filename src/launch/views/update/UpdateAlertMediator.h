@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "launch/configs/LaunchStatusConfig.h"
+#include "launch/models/CustDatas.h"
+#include "launch/views/Mediator.h"
+#include "launch/views/public/AlertButtons.h"
+
+namespace sg::launch {
+
+inline constexpr Event<> kUpdateAlertCancel{"e_update_alert_cancel"};
+inline constexpr Event<> kUpdateAlertHide{"e_update_alert_hide"};
+inline constexpr Event<> kUpdateAlertExit{"e_update_alert_exit"};
+
+/// The alert that offers a new package, with its notes, reward and banner, and then follows the download.
+class UpdateAlertMediator : public Mediator {
+ public:
+  explicit UpdateAlertMediator(Node& component);
+
+ private:
+  void setStatus(DownloadStatus status);
+  void updateInfoLabel(DownloadStatus status);
+  void addAward(const std::vector<UpdateAward>& awards);
+  void showAward(const std::string& kind, const std::optional<std::string>& count);
+  void addBanner(const std::string& address);
+
+  AlertButtons buttons_;
+  std::optional<DownloadStatus> status_;
+};
+
+}  // namespace sg::launch
