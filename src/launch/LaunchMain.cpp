@@ -42,8 +42,8 @@ void LaunchMain::showLogoScene() {
 
 void LaunchMain::showTransitionScene() {
   status_ = LaunchStatus::SHOWTRANSITION;
-  gDirector->replaceScene(
-      create<TransitionScene>(versionCheck_, [this](TransitionResult result) { transitionSceneDidShow(result); }));
+  gDirector->replaceScene(create<TransitionScene>(
+      versionCheck_, [this](TransitionResult result) { transitionSceneDidShow(result); }));
 }
 
 void LaunchMain::showUpdateScene() {

@@ -30,7 +30,8 @@ constexpr NativeMethod kIosMethods[] = {
 
 }  // namespace
 
-LaunchAppMiddleManager::LaunchAppMiddleManager(const Settings& settings, NativeCaller& native, Platform platform)
+LaunchAppMiddleManager::LaunchAppMiddleManager(const Settings& settings, NativeCaller& native,
+                                               Platform platform)
     : NativeBridge(settings, native, platform) {
   if (platform == Platform::Android) backEnd_.addMethods(kAndroidMethods);
   if (platform == Platform::Ios) backEnd_.addMethods(kIosMethods);

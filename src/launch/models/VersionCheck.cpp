@@ -36,7 +36,8 @@ VersionStatus verdictOf(bool hasUpdate, bool hasViduva) {
 }  // namespace
 
 VersionStatus getOldVersionStatus() {
-  return static_cast<VersionStatus>(parseInteger(readFile(getOldVersionStatusPath()).value_or("")).value_or(0));
+  return static_cast<VersionStatus>(
+      parseInteger(readFile(getOldVersionStatusPath()).value_or("")).value_or(0));
 }
 
 void VersionCheck::requestVersion() {

@@ -16,7 +16,8 @@ constexpr double kFadeTime = 0.5;
 constexpr double kShowTime = 1;
 
 void playPlimoAudioEffect() {
-  gAudio->playEffect(fmt::format("back_music/plimo.{}", gLaunchMgr->getAppMiddleManager().getAudioFileSuffix()));
+  gAudio->playEffect(
+      fmt::format("back_music/plimo.{}", gLaunchMgr->getAppMiddleManager().getAudioFileSuffix()));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ void LaunchLog::print(std::string_view text) {
   printConsole(line);
 }
 
-void dump_launch(JsonView value, std::string_view description, int nesting, const std::source_location& from) {
+void dump_launch(JsonView value, std::string_view description, int nesting,
+                 const std::source_location& from) {
   if (!kIsDebug) return;
   for (const std::string& line : dumpLines(value, description, nesting, from)) print_launch("{}", line);
 }

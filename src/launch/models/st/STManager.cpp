@@ -41,8 +41,8 @@ void logOnly(StEvent id, const Fields&... fields) {
 void STManager::stClientActivate() {
   auto& bridge = gLaunchMgr->getAppMiddleManager();
   addEvent(StEvent::kClientActivate,
-           labelOf(dateString(getClientActivateTime()), bridge.getApnTypeName(), bridge.device_getDeviceInfo(),
-                   bridge.device_getUDID(), bridge.device_getIDFA()));
+           labelOf(dateString(getClientActivateTime()), bridge.getApnTypeName(),
+                   bridge.device_getDeviceInfo(), bridge.device_getUDID(), bridge.device_getIDFA()));
 }
 
 bool STManager::addEvent(StEvent id, std::string label) {
@@ -52,7 +52,8 @@ bool STManager::addEvent(StEvent id, std::string label) {
   const int64_t seq = (store.getValueForKey(kLuanchStnumber) + 1) % kSequenceLimit;
   store.setValueForKey(kLuanchStnumber, seq);
 
-  LogEvent event{.id = static_cast<int64_t>(id), .time = gClock->now(), .label = std::move(label), .seq = seq};
+  LogEvent event{
+      .id = static_cast<int64_t>(id), .time = gClock->now(), .label = std::move(label), .seq = seq};
   return gLaunchMgr->getHttpManager().sendLogServer({.uid = store.getValueForKey(kLuanchUid),
                                                      .ver = bridge.getVersion(),
                                                      .chn = bridge.device_getChannelId(),

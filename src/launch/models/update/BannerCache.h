@@ -12,7 +12,8 @@ class BannerCache {
  public:
   using Callback = std::function<void(const std::string& path)>;
 
-  /// Calls back with the picture's file, at once when it is stored already. Without a good picture it never does.
+  /// Calls back with the picture's file, at once when it is stored already. Without a good picture it never
+  /// does.
   void fetch(const std::string& address, Callback callback);
 
  private:

@@ -84,8 +84,9 @@ void UpdateManager::requestVersion(bool isAuto) {
   query_ = gNetwork->send(request, [this, isAuto](const HttpResponse& response) {
     const Json reply = response.isSuccess() ? parseJson(response.body) : Json();
     if (!kIsDebug) return responseVersion(reply, isAuto);
-    debugWait_ = gScheduler->after(gLaunchMgr->getUserDefaultManager().getValueForKey(kDebugGetVersionDuration),
-                                   [this, reply, isAuto] { responseVersion(reply, isAuto); });
+    debugWait_ =
+        gScheduler->after(gLaunchMgr->getUserDefaultManager().getValueForKey(kDebugGetVersionDuration),
+                          [this, reply, isAuto] { responseVersion(reply, isAuto); });
   });
 }
 
@@ -120,7 +121,8 @@ bool UpdateManager::install() {
 }
 
 void UpdateManager::setDownloadStatus(DownloadStatus status, std::string_view failure) {
-  if (status != downloadStatus_) gLaunchMgr->getSTManager().stUpdateStatusChange(newAppForce_, status, failure);
+  if (status != downloadStatus_)
+    gLaunchMgr->getSTManager().stUpdateStatusChange(newAppForce_, status, failure);
   downloadStatus_ = status;
 }
 

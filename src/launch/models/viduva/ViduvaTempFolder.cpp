@@ -18,7 +18,8 @@ bool replacesOurRecord(const FileEntry& entry) {
 
 std::optional<FileList> usableList(std::string_view packed) {
   auto list = FileList::unpack(packed);
-  if (!list || !list->hasSafePaths() || std::ranges::any_of(list->files, replacesOurRecord)) return std::nullopt;
+  if (!list || !list->hasSafePaths() || std::ranges::any_of(list->files, replacesOurRecord))
+    return std::nullopt;
   return list;
 }
 

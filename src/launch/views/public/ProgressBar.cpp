@@ -39,7 +39,8 @@ void ProgressBar::show(BarState state, double percent, std::string_view text) {
 }
 
 void ProgressBar::showState(BarState state, std::optional<BarState> /*before*/) {
-  root_.view<Sprite>("LoadingBar_progress")->setSpriteFrame(isStopped(state) ? images_.stopped : images_.going);
+  root_.view<Sprite>("LoadingBar_progress")
+      ->setSpriteFrame(isStopped(state) ? images_.stopped : images_.going);
   root_.view<Sprite>("Image_progress_Bg")
       ->setSpriteFrame(isStopped(state) ? "#launch_update_progress_red_bg.png"
                                         : "#launch_update_progress_green_bg.png");
@@ -56,7 +57,8 @@ void ProgressBar::showIcon(BarState state) {
   icon->stopAllActions();
   icon->setPositionY(moves ? kIconRestY + kIconLift : kIconRestY);
   if (moves) {
-    icon->runAction(repeatForever(sequence(moveBy(kBobTime, {0, -kIconLift}), moveBy(kBobTime, {0, kIconLift}))));
+    icon->runAction(
+        repeatForever(sequence(moveBy(kBobTime, {0, -kIconLift}), moveBy(kBobTime, {0, kIconLift}))));
   }
 }
 
@@ -65,7 +67,8 @@ TopProgressBar::TopProgressBar(Node& root, std::function<void()> onClicked, std:
                          .stopped = "#launch_update_progress_red_short.png"}),
       onEnded_(std::move(onEnded)) {
   root.view<Widget>("Panel_progress")->setClickHandler(std::move(onClicked));
-  root.view("Image_progress_grow")->runAction(repeatForever(sequence(fadeOut(kBlinkTime), fadeIn(kBlinkTime))));
+  root.view("Image_progress_grow")
+      ->runAction(repeatForever(sequence(fadeOut(kBlinkTime), fadeIn(kBlinkTime))));
 }
 
 void TopProgressBar::showState(BarState state, std::optional<BarState> before) {

@@ -46,7 +46,8 @@ void UpdateProgressMediator::refresh() {
 }
 
 UpdateTopProgressMediator::UpdateTopProgressMediator(Node& component)
-    : UpdateProgressMediator(component, std::make_unique<TopProgressBar>(
-                                            component, [] { sendLaunchMsg(kUpdateTopBarClicked); }, askForAlert)) {}
+    : UpdateProgressMediator(component,
+                             std::make_unique<TopProgressBar>(
+                                 component, [] { sendLaunchMsg(kUpdateTopBarClicked); }, askForAlert)) {}
 
 }  // namespace sg::launch

@@ -13,8 +13,9 @@
 namespace sg::launch {
 namespace {
 
-constexpr ByViduvaStatus<std::string_view> kStatusNames{
-    {"0无状态", "1下载中", "2已完成", "3后台下载中", "4后台完成", "5失败", "6暂停", "7下载flist", "8下载flist完成"}};
+constexpr ByViduvaStatus<std::string_view> kStatusNames{{"0无状态", "1下载中", "2已完成", "3后台下载中",
+                                                         "4后台完成", "5失败", "6暂停", "7下载flist",
+                                                         "8下载flist完成"}};
 
 constexpr std::string_view kInfoFormat =
     "是否有热更新: {}\n"

@@ -45,8 +45,9 @@ void ViduvaProgressMediator::refresh() {
 
 ViduvaTopProgressMediator::ViduvaTopProgressMediator(Node& component)
     : ViduvaProgressMediator(
-          component, std::make_unique<TopProgressBar>(
-                         component, [] { sendLaunchMsg(kViduvaTopBarClicked); },
-                         [] { sendLaunchMsg(kViduvaAutoShowAlert, gLaunchMgr->getViduvaManager().getStatus()); })) {}
+          component,
+          std::make_unique<TopProgressBar>(
+              component, [] { sendLaunchMsg(kViduvaTopBarClicked); },
+              [] { sendLaunchMsg(kViduvaAutoShowAlert, gLaunchMgr->getViduvaManager().getStatus()); })) {}
 
 }  // namespace sg::launch
