@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/network/DownloadManager.h"
+#include "app/utils/AssetNames.h"
 #include "app/utils/Log.h"
 #include "common/Scrambling.h"
 #include "common/store/GameState.h"
@@ -35,6 +37,12 @@ std::optional<std::string> getDecodeFile(std::string_view path, std::string_view
   const auto bytes = gFiles->read(path);
   if (!bytes || key.empty()) return std::nullopt;
   return decodeByteData(*bytes, key);
+}
+
+void checkDownloadImage(std::string_view name) {
+  const std::string url = NetImageUrl(name);
+  const auto file = gDownloadMgr->getImageFullPathWithUrl(url);
+  if (file && !pathExists(*file)) gDownloadMgr->downloadImage(url);
 }
 
 GridShape BestRowAndColumn(int maxPerRow, int count) {

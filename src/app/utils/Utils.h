@@ -26,6 +26,9 @@ bool saveFile(const std::filesystem::path& path, std::string_view data);
 /// A file that was scrambled with `key`, in clear.
 std::optional<std::string> getDecodeFile(std::string_view path, std::string_view key);
 
+/// Starts the download of a picture that the image cache does not hold yet.
+void checkDownloadImage(std::string_view name);
+
 struct GridShape {
   int rows;
   int columns;

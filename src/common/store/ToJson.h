@@ -17,6 +17,8 @@ Result toJson(const T& value) {
     return value.toJson();
   } else if constexpr (std::is_scalar_v<T> || std::same_as<T, std::string> || std::same_as<T, Json>) {
     return Result(value);
+  } else if constexpr (requires { value.has_value(); }) {
+    return value ? toJson(*value) : Result();
   } else if constexpr (requires { typename T::mapped_type; }) {
     Result object = Result::object();
     for (const auto& [key, member] : value) {

@@ -1,0 +1,90 @@
+#include "app/Application.h"
+
+#include <optional>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/configs/BuildConfig.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/st/STManager.h"
+#include "app/network/NetworkClients.h"
+#include "app/utils/AssetNames.h"
+#include "app/utils/AudioManager.h"
+#include "app/utils/DebugTrace.h"
+#include "app/utils/Log.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/NetworkManager.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+#include "engine/base/ScopedGlobal.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Widget.h"
+#include "launch/Boot.h"
+
+namespace sg {
+namespace {
+
+constexpr char kIconFolder[] = "res/image/icon";
+
+std::unique_ptr<AppLog> openDebugLog() {
+  return kIsRelease ? nullptr : std::make_unique<AppLog>(gAppMiddleMgr->device_getUserDataSavePath());
+}
+
+}  // namespace
+
+/// In the order of their start: each may use those above it, for as long as it lives.
+struct Application::Services {
+  explicit Services(const ApplicationOptions& options)
+      : bridge(options.settings, options.native, options.platform), clients(options.settings) {}
+
+  AppMiddleManager bridge;
+  ScopedGlobal<AppMiddleManager> publishedBridge{gAppMiddleMgr, bridge};
+  std::unique_ptr<AppLog> log = openDebugLog();
+  EventBus bus;
+  ScopedGlobal<EventBus> publishedBus{gMsgBus, bus};
+  DebugTrace debugTrace;
+
+  UserDefaultManager userDefaults;
+  ScopedGlobal<UserDefaultManager> publishedUserDefaults{gUserDefaultMgr, userDefaults};
+  XKTime time;
+  TodayManager today;
+  ScopedGlobal<TodayManager> publishedToday{gTodayMgr, today};
+  OnlineParamManager onlineParams;
+  ScopedGlobal<OnlineParamManager> publishedOnlineParams{gOnlineParamMgr, onlineParams};
+
+  AudioManager audio;
+  ScopedGlobal<AudioManager> publishedAudio{gAudioMgr, audio};
+  ClickSound clickSound = [this](const std::string& name) { audio.playSound(name); };
+  ScopedGlobal<ClickSound> publishedClickSound{gClickSound, clickSound};
+  NetworkManager networkWatcher;
+  ScopedGlobal<NetworkManager> publishedNetworkWatcher{gNetworkManager, networkWatcher};
+  NetworkClients clients;
+
+  GameApp gameApp;
+  ManagerRegistry managers;
+  ScopedGlobal<STManager> publishedAnalytics{gXKSTMgr, managers.getSTManager()};
+};
+
+Application::Application(const ApplicationOptions& options) {
+  kIsRelease = options.isRelease;
+  services_ = std::make_unique<Services>(options);
+  kAudioFileSuffix = gAppMiddleMgr->getAudioFileSuffix();
+  gFiles->addSearchPath(kIconFolder, /*front=*/true);
+  gFiles->addSearchPath(launch::viduvaPath() + kIconFolder, /*front=*/true);
+
+  gNetworkManager->startLinstener();
+  gMgr->initPublishListener();
+  gXKSTMgr->startSendEventScheduler();
+  services_->gameApp.run();
+}
+
+Application::~Application() {
+  // Scenes use the managers as they leave, and a save may read any of them.
+  gDirector->clearScenes();
+  GameState::flushAll();
+}
+
+}  // namespace sg
