@@ -22,7 +22,6 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Widget.h"
-#include "launch/Boot.h"
 
 namespace sg {
 namespace {
@@ -73,7 +72,6 @@ Application::Application(const ApplicationOptions& options) {
   services_ = std::make_unique<Services>(options);
   kAudioFileSuffix = gAppMiddleMgr->getAudioFileSuffix();
   gFiles->addSearchPath(kIconFolder, /*front=*/true);
-  gFiles->addSearchPath(launch::viduvaPath() + kIconFolder, /*front=*/true);
 
   gNetworkManager->startLinstener();
   gMgr->initPublishListener();

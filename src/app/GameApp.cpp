@@ -38,7 +38,7 @@ constexpr double kForegroundEventDelay = 0.1;
 std::shared_ptr<SceneBase> createScene(SceneId scene, const SceneParams& params) {
   switch (scene) {
     case SceneId::kAuthorize: return create<SceneBase>();  // TODO(#5): AuthorizeScene
-    case SceneId::kLogin: return create<SceneBase>();  // TODO(#5): LoginScene
+    case SceneId::kLogin: return create<SceneBase>();      // TODO(#5): LoginScene
     case SceneId::kHome: return create<HomeScene>(params);
   }
   return nullptr;
@@ -113,7 +113,8 @@ void GameApp::setController(ControllerBase& controller) {
   controller_ = &controller;
 }
 
-void GameApp::removeOldSpriteFrames(const ControllerBase& oldController, const ControllerBase& newController) {
+void GameApp::removeOldSpriteFrames(const ControllerBase& oldController,
+                                    const ControllerBase& newController) {
   for (const std::string& sheet : std::views::reverse(oldController.getPlistArr())) {
     if (std::ranges::count(newController.getPlistArr(), sheet) > 0) continue;
     printInfo("remove plist {}", sheet);
@@ -209,7 +210,8 @@ void GameApp::onEnterForeground() {
     gSocketClient->stopSendHeadbeat();
     gSocketClient->startSendHeadbeat();
   }
-  if (wasPaused) foregroundEvent_ = gScheduler->after(kForegroundEventDelay, [] { sendMsg(APP_ENTER_FOREGROUND_EVENT); });
+  if (wasPaused)
+    foregroundEvent_ = gScheduler->after(kForegroundEventDelay, [] { sendMsg(APP_ENTER_FOREGROUND_EVENT); });
 }
 
 }  // namespace sg

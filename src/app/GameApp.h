@@ -35,7 +35,8 @@ class GameApp final : public AppBase, private ApplicationObserver {
 
   ControllerBase* getController() const override;
   void setController(ControllerBase& controller) override;
-  void removeOldSpriteFrames(const ControllerBase& oldController, const ControllerBase& newController) override;
+  void removeOldSpriteFrames(const ControllerBase& oldController,
+                             const ControllerBase& newController) override;
 
   void addToast(const std::string& text, std::optional<double> seconds) override;
   void addToastByConfigId(ToastId id, const TextParams& params) override;

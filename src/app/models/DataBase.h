@@ -64,13 +64,16 @@ struct DataBase {
   Result toJson() const {
     const Record& record = static_cast<const Record&>(*this);
     Result table = Result::object();
-    std::apply([&](auto... each) { ((table[getPropertyName(each.key)] = sg::toJson(record.*each.field)), ...); },
-               Record::properties());
+    std::apply(
+        [&](auto... each) { ((table[getPropertyName(each.key)] = sg::toJson(record.*each.field)), ...); },
+        Record::properties());
     return table;
   }
 
   /// In a release build only the record's kind, so that no player's data reaches a log.
-  std::string getLogString() const { return kIsRelease ? std::string(Record::kClassName) : toJsonText(toJson()); }
+  std::string getLogString() const {
+    return kIsRelease ? std::string(Record::kClassName) : toJsonText(toJson());
+  }
 };
 
 }  // namespace sg
