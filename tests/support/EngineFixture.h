@@ -16,6 +16,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Engine.h"
+#include "support/TempDir.h"
 
 namespace sg {
 
@@ -46,11 +47,11 @@ class EngineFixture : public testing::Test {
   std::filesystem::path writeResource(const std::string& name, std::string_view content);
   std::filesystem::path writePicture(const std::string& name, const Image& image);
 
-  /// The writable path; removed after the test.
-  std::filesystem::path folder;
-  VirtualClock clock;
+  /// The writable path.
+  TempDir folder;
+  VirtualClock clock{1'800'000'000};
   Diagnostics diagnostics;
-  Random random;
+  Random random{1};
 
  private:
   ScopedGlobal<const Clock> clockGlobal_{gClock, clock};

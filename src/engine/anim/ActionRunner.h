@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +25,8 @@ class ActionRunner {
   /// Fixes which actions the next `advance` moves: those that begin later wait for the frame after.
   void beginFrame() { dueCount_ = actions_.size(); }
   void advance(double seconds);
+  /// Lets go of the actions that are stopped or whose nodes have left the scene.
+  void dropIdleActions();
 
   size_t size() const { return actions_.size(); }
 

@@ -22,7 +22,7 @@ class TextInputClient {
   virtual void insertText(std::string_view text) = 0;
   /// What the input method is still composing; empty when it is done.
   virtual void setComposition(std::string_view /*text*/) {}
-  /// A key went down or repeats. For `Key::kBack` the editing has ended before this is called.
+  /// A key other than the back key went down or repeats.
   virtual void pressKey(Key /*key*/) {}
   /// The editing ended because another field took over or the player pressed the back key.
   virtual void didLoseTextInput() {}
@@ -68,6 +68,7 @@ class Input {
   std::vector<Subscription> subscriptionsFrontFirst() const;
   void moveTouchTo(Vec2 position);
   void finishTouch(TouchCallback callback);
+  static void tell(const Subscription& holder, TouchCallback callback, const Touch& touch);
   void takeTextInputAway();
 
   Director& director_;

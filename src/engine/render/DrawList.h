@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,6 +32,8 @@ struct Bounds {
   bool overlaps(const Bounds& other) const {
     return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
   }
+  bool isEmpty() const { return !(left < right && bottom < top); }
+  float area() const { return (right - left) * (top - bottom); }
   Bounds united(const Bounds& other) const;
   Bounds clipped(const Bounds& other) const;
   bool operator==(const Bounds&) const = default;
@@ -79,8 +80,6 @@ class DrawList {
  public:
   void clear();
   void add(const Material& material, std::span<const Vertex> triangles, const Bounds& bounds);
-  /// Nothing added from now on joins an earlier batch.
-  void seal() { firstOpen_ = count_; }
 
   std::span<const Batch> batches() const { return {batches_.data(), count_}; }
 
@@ -90,7 +89,6 @@ class DrawList {
   /// Those beyond `count_` are kept for their memory.
   std::vector<Batch> batches_;
   size_t count_ = 0;
-  size_t firstOpen_ = 0;
 };
 
 }  // namespace sg

@@ -17,7 +17,7 @@ struct Quad {
 };
 
 struct StencilClip {
-  /// Draws the shape. It is called twice: to cut the stencil and to mend it afterwards.
+  /// Draws the shape. It may be called twice: to cut the stencil and to mend it afterwards.
   std::function<void()> drawShape;
   bool isInverted = false;
   float alphaThreshold = 0;
@@ -45,9 +45,9 @@ class Renderer {
   std::span<const Batch> batches() const { return list_.batches(); }
 
  private:
-  void appendQuad(const Quad& quad, const Transform& transform, Color color);
-  void submit(Texture* texture, const DrawState& state, bool isOpaque);
-  void writeStencil(StencilUse use, const std::function<void()>& drawShape);
+  void appendQuad(const Bounds& edges, const Bounds& uv, const Transform& transform, Color color);
+  void submit(Texture* texture, const DrawState& state, Color color);
+  void drawWith(StencilUse use, const std::function<void()>& draw);
 
   DrawList list_;
   /// The shape that is being put together.

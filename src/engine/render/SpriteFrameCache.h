@@ -52,11 +52,12 @@ class SpriteFrameCache {
  private:
   using SheetsByFrame = std::map<std::string, std::string, std::less<>>;
 
-  const SheetsByFrame& index();
+  static SheetsByFrame readIndex(const std::string& path);
+  std::optional<std::string> findSheetOf(std::string_view frame);
 
   std::map<std::string, SpriteFrame, std::less<>> frames_;
   std::map<std::filesystem::path, std::vector<std::string>> frameNamesBySheet_;
-  std::optional<SheetsByFrame> index_;
+  std::map<std::string, SheetsByFrame> indexesByFolder_;
   std::map<std::string, std::shared_ptr<const FrameAnimation>> animations_;
 };
 

@@ -35,7 +35,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Empty for a texture that was not read from a file.
   const std::filesystem::path& getPath() const { return path_; }
 
-  void decode();
+  /// Decodes the file now. False when it turns out to be damaged; the texture is then transparent.
+  bool decode();
   /// Whether every pixel hides what lies behind it.
   bool isOpaque();
 
@@ -44,6 +45,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::optional<Rows> takeChangedRows();
 
  private:
+  void decodeForDrawing();
   void setPixels(const Image& image);
 
   PixelSize size_;

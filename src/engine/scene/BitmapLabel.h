@@ -41,6 +41,7 @@ class BitmapLabel : public Node {
 
  private:
   void layOut();
+  void addQuads(const TextLine& line);
 
   BitmapLabelOptions options_;
   std::shared_ptr<const BitmapFont> font_;

@@ -14,7 +14,7 @@ class ClippingRectangleNode : public Node {
   void setClippingRegion(const Rect& region) { region_ = region; }
 
  protected:
-  void drawSubtree(Renderer& renderer, const DrawState& state, const Tint& inherited) override;
+  std::optional<Rect> getClipRect() const override { return region_; }
   NodePtr cloneSelf() const override;
 
  private:

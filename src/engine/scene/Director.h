@@ -6,7 +6,7 @@
 
 #include "engine/anim/ActionRunner.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Viewport.h"
+#include "engine/render/Viewport.h"
 
 namespace sg {
 
@@ -64,6 +64,7 @@ class Director {
 
   void swapScenes();
   void finishTransition();
+  void dismiss(const std::shared_ptr<Scene>& scene);
   void freeRemovedNodes();
 
   Scheduler& scheduler_;

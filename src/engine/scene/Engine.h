@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/render/Image.h"
-#include "engine/scene/Viewport.h"
+#include "engine/render/Viewport.h"
 
 namespace sg {
 
@@ -19,6 +19,8 @@ struct EngineOptions {
   /// Without one, a window fits the desktop, and an engine without a window takes the design size.
   std::optional<PixelSize> windowSize;
   DesignResolution design;
+  /// Leaves the sound device alone.
+  bool isSilent = false;
 };
 
 /// Told what the operating system does to the game.

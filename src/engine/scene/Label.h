@@ -14,8 +14,6 @@ namespace sg {
 class Font;
 class TextMesh;
 
-inline constexpr std::string_view kDefaultTtfFont = "fonts/font_use.ttf";
-
 struct LabelOptions {
   std::string text;
   /// A font that is not among the resources gives way to the default one.
@@ -77,8 +75,10 @@ class Label : public Node {
   void copyTextFrom(const Label& other);
 
  private:
-  TextLayout layOutAt(std::string_view text, float fontSize, Size box) const;
+  TextLayout layOutAt(float fontSize) const;
   void layOut();
+  /// The style, for a change that needs a new mesh.
+  TextStyle& restyle();
 
   std::string text_;
   std::shared_ptr<Font> font_;

@@ -34,7 +34,7 @@ enum class NodeEvent { kEnter, kEnterTransitionFinish, kExitTransitionStart, kEx
 /// Rotation is in degrees clockwise; colour and opacity also apply to everything below the node.
 class Node : public std::enable_shared_from_this<Node> {
  public:
-  Node() = default;
+  Node();
   virtual ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
@@ -160,7 +160,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void setCascadeEnabled(bool isEnabled) { cascades_ = isEnabled; }
   void setBlendMode(BlendMode mode) { blend_ = mode; }
   bool isGray() const { return isGray_; }
-  /// Greys the childless nodes of the subtree; of a widget, its parts. Labels keep their colour.
+  /// Greys the childless nodes of the subtree and the parts of its widgets. Labels keep their colour.
   void setGray(bool isGray);
   void setHue(std::optional<HueShift> hue) { hue_ = hue; }
 
@@ -232,6 +232,8 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
   /// Draws the node and everything below it. `inherited` is the tint that the children start from.
   virtual void drawSubtree(Renderer& renderer, const DrawState& state, const Tint& inherited);
+  /// The rectangle, in the node's coordinates, that its subtree is confined to.
+  virtual std::optional<Rect> getClipRect() const;
   /// Draws a node that is not in the tree as if it were a child.
   static void drawNode(Node& node, Renderer& renderer, const Transform& parentTransform,
                        const Tint& inherited);
@@ -256,6 +258,7 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class Input;
 
   void adopt(const NodePtr& child, int zOrder, std::vector<NodePtr>& siblings);
+  NodePtr takeOut(bool cleansUp);
   std::vector<NodePtr>& siblings() const;
   /// Parts and children, safe to go through while callbacks change the tree.
   std::vector<NodePtr> snapshotBelow() const;
@@ -266,11 +269,13 @@ class Node : public std::enable_shared_from_this<Node> {
   void startExitTransition();
   void leave();
   void cleanup();
+  void noticeScreenSize();
   void followScreenSize();
   void passDown(void (Node::*step)());
   void announce(NodeEvent event, void (Node::*method)());
 
   std::shared_ptr<RunningAction> start(ActionPtr action, std::optional<int> tag);
+  void resumeActions();
 
   std::string name_;
   int tag_ = -1;
@@ -301,7 +306,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool isRunning_ = false;
   bool hasArrived_ = false;
   bool isLeaving_ = false;
-  std::optional<Size> screenSizeAtExit_;
+  bool isBeingRemoved_ = false;
+  Size knownScreenSize_;
   std::vector<std::pair<NodeEvent, std::function<void()>>> observers_;
 
   std::vector<std::shared_ptr<RunningAction>> actions_;

@@ -32,7 +32,7 @@ class Sprite : public Node {
   void draw(Renderer& renderer, const DrawState& state) final;
   virtual void drawPicture(Renderer& renderer, const DrawState& state);
   NodePtr cloneSelf() const override;
-  /// Gives `copy` this sprite's picture and mirroring.
+  /// For the `cloneSelf` of subclasses: gives `copy` this sprite's picture and mirroring.
   NodePtr withSamePicture(std::shared_ptr<Sprite> copy) const;
 
  private:

@@ -20,6 +20,7 @@ struct TextFormat {
   float lineHeight = 0;
   /// Lines wrap at a width above 0. A side that is 0 takes the text's own extent.
   Size box;
+  bool wraps = true;
   TextAlign align = TextAlign::kLeft;
   VerticalAlign valign = VerticalAlign::kTop;
 };

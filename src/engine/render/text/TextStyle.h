@@ -1,11 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 namespace sg {
+
+inline constexpr std::string_view kDefaultTtfFont = "fonts/font_use.ttf";
 
 struct TextOutline {
   Color color = kBlack;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/text/BitmapFont.h"
+#include "engine/render/text/Font.h"
+#include "engine/render/text/GlyphAtlas.h"
+#include "engine/render/text/TextStyle.h"
+
+namespace sg {
+
+/// The fonts in use, and the atlas that they share.
+class FontCache {
+ public:
+  /// Never null: a font that is not among the resources gives way to the default one, and that to the system's.
+  std::shared_ptr<Font> getFont(std::string_view file = kDefaultTtfFont);
+  /// Null, and reported, when it is missing.
+  std::shared_ptr<const BitmapFont> getBitmapFont(const std::string& file);
+
+  GlyphAtlas& atlas() { return atlas_; }
+
+ private:
+  std::map<std::string, std::shared_ptr<Font>> fontsByPath_;
+  std::map<std::string, std::shared_ptr<const BitmapFont>> bitmapFonts_;
+  GlyphAtlas atlas_;
+};
+
+inline FontCache* gFonts = nullptr;
+
+}  // namespace sg
