@@ -137,6 +137,12 @@ size_t Engine::countDrawCalls() {
   return services_->renderer.batches().size();
 }
 
+void Engine::forgetResources() {
+  services_->spriteFrames.service = {};
+  services_->textures.service = {};
+  services_->fonts->forgetFonts();
+}
+
 void Engine::enterBackground() {
   if (std::exchange(isInBackground_, true)) return;
   setFocused(false);

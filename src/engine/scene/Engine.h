@@ -59,6 +59,9 @@ class Engine {
   /// Batches the frame without painting it, and answers with the number of draw calls that it takes.
   size_t countDrawCalls();
 
+  /// Makes what is loaded from now on come from the files again, as after an update. Live nodes keep theirs.
+  void forgetResources();
+
   /// At most one; null for none.
   void setObserver(ApplicationObserver* observer) { observer_ = observer; }
 

@@ -53,6 +53,7 @@ NodePtr Node::clone() const {
   copy->isVisible_ = isVisible_;
   copy->cascades_ = cascades_;
   copy->clips_ = clips_;
+  if (placement_) copy->setPlacement(*placement_);
   copy->setContentSize(size_);
   for (const auto& child : children_) copy->addChild(child->clone());
   copy->setGray(isGray_);
@@ -60,7 +61,10 @@ NodePtr Node::clone() const {
 }
 
 void Node::setContentSize(Size size) {
-  if (std::exchange(size_, size) != size) onSizeChanged();
+  if (std::exchange(size_, size) == size) return;
+  onSizeChanged();
+  layOutChildren();
+  if (parent_) parent_->onChildChanged(*this);
 }
 
 Transform Node::getNodeToParentTransform() const {

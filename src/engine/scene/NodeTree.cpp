@@ -40,6 +40,7 @@ void Node::adopt(const NodePtr& child, int zOrder, std::vector<NodePtr>& sibling
   adopted->isPart_ = &siblings == &parts_;
   adopted->zOrder_ = zOrder;
   insertByZOrder(siblings, adopted);
+  onChildChanged(*adopted);
 
   if (isRunning_) adopted->enter();
   if (hasArrived_) adopted->finishEnterTransition();
@@ -58,8 +59,11 @@ NodePtr Node::takeOut(bool cleansUp) {
   if (cleansUp) cleanup();
   isBeingRemoved_ = false;
 
-  if (parent_) std::erase(siblings(), self);
-  parent_ = nullptr;
+  placement_.reset();
+  if (parent_) {
+    std::erase(siblings(), self);
+    std::exchange(parent_, nullptr)->onChildChanged(*this);
+  }
   if (gDirector) gDirector->keepUntilFrameEnd(self);
   return self;
 }

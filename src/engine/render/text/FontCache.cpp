@@ -34,4 +34,9 @@ std::shared_ptr<const BitmapFont> FontCache::getBitmapFont(const std::string& fi
   return font;
 }
 
+void FontCache::forgetFonts() {
+  for (auto& [path, font] : std::exchange(fontsByPath_, {})) forgotten_.push_back(std::move(font));
+  bitmapFonts_.clear();
+}
+
 }  // namespace sg

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/text/BitmapFont.h"
 #include "engine/render/text/Font.h"
@@ -20,11 +21,15 @@ class FontCache {
   /// Null, and reported, when it is missing.
   std::shared_ptr<const BitmapFont> getBitmapFont(const std::string& file);
 
+  void forgetFonts();
+
   GlyphAtlas& atlas() { return atlas_; }
 
  private:
   std::map<std::string, std::shared_ptr<Font>> fontsByPath_;
   std::map<std::string, std::shared_ptr<const BitmapFont>> bitmapFonts_;
+  /// The atlas tells fonts by their address, so none is ever freed.
+  std::vector<std::shared_ptr<Font>> forgotten_;
   GlyphAtlas atlas_;
 };
 
