@@ -36,7 +36,9 @@ void EngineFixture::step(int frames) {
   }
 }
 
-void EngineFixture::wait(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-6))); }
+void EngineFixture::wait(double seconds) {
+  step(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-6)));
+}
 
 void EngineFixture::tap(Vec2 point) {
   gInput->touchBegan(point);
@@ -81,7 +83,9 @@ void PrintTo(const Color& color, std::ostream* out) {
   *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, color.a);
 }
 
-void PrintTo(const Size& size, std::ostream* out) { *out << size.width << " x " << size.height; }
+void PrintTo(const Size& size, std::ostream* out) {
+  *out << size.width << " x " << size.height;
+}
 
 namespace {
 
@@ -97,8 +101,12 @@ MATCHER_P2(IsNearPoint, x, y, fmt::format("is at ({}, {})", x, y)) {
 
 }  // namespace
 
-testing::Matcher<Color> LooksLike(Color expected) { return IsNearColor(expected); }
+testing::Matcher<Color> LooksLike(Color expected) {
+  return IsNearColor(expected);
+}
 
-testing::Matcher<Vec2> IsAt(float x, float y) { return IsNearPoint(x, y); }
+testing::Matcher<Vec2> IsAt(float x, float y) {
+  return IsNearPoint(x, y);
+}
 
 }  // namespace sg

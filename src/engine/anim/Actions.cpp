@@ -132,18 +132,28 @@ ActionPtr visibility(bool isVisible) {
   return std::make_unique<Instant>([isVisible](Node& node) { node.setVisible(isVisible); });
 }
 
-ActionPtr removeSelf() { return std::make_unique<Instant>(&Node::removeFromParent); }
+ActionPtr removeSelf() {
+  return std::make_unique<Instant>(&Node::removeFromParent);
+}
 
 ActionPtr everyFrame(std::function<void(double)> callback) {
   return std::make_unique<EveryFrame>(std::move(callback));
 }
 
-ActionPtr sequence(std::vector<ActionPtr> actions) { return std::make_unique<Sequence>(std::move(actions)); }
+ActionPtr sequence(std::vector<ActionPtr> actions) {
+  return std::make_unique<Sequence>(std::move(actions));
+}
 
-ActionPtr spawn(std::vector<ActionPtr> actions) { return std::make_unique<Spawn>(std::move(actions)); }
+ActionPtr spawn(std::vector<ActionPtr> actions) {
+  return std::make_unique<Spawn>(std::move(actions));
+}
 
-ActionPtr repeat(ActionPtr action, int times) { return std::make_unique<Repeat>(std::move(action), times); }
+ActionPtr repeat(ActionPtr action, int times) {
+  return std::make_unique<Repeat>(std::move(action), times);
+}
 
-ActionPtr repeatForever(ActionPtr action) { return std::make_unique<RepeatForever>(std::move(action)); }
+ActionPtr repeatForever(ActionPtr action) {
+  return std::make_unique<RepeatForever>(std::move(action));
+}
 
 }  // namespace sg

@@ -12,26 +12,42 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 }  // namespace
 
-float linear(float t) { return t; }
+float linear(float t) {
+  return t;
+}
 
-float sineIn(float t) { return 1 - std::cos(t * kPi / 2); }
+float sineIn(float t) {
+  return 1 - std::cos(t * kPi / 2);
+}
 
-float sineOut(float t) { return std::sin(t * kPi / 2); }
+float sineOut(float t) {
+  return std::sin(t * kPi / 2);
+}
 
-float sineInOut(float t) { return (1 - std::cos(t * kPi)) / 2; }
+float sineInOut(float t) {
+  return (1 - std::cos(t * kPi)) / 2;
+}
 
-float quadIn(float t) { return t * t; }
+float quadIn(float t) {
+  return t * t;
+}
 
-float quadOut(float t) { return 1 - quadIn(1 - t); }
+float quadOut(float t) {
+  return 1 - quadIn(1 - t);
+}
 
-float quadInOut(float t) { return t < 0.5F ? 2 * quadIn(t) : 1 - 2 * quadIn(1 - t); }
+float quadInOut(float t) {
+  return t < 0.5F ? 2 * quadIn(t) : 1 - 2 * quadIn(1 - t);
+}
 
 float backIn(float t) {
   constexpr float kOvershoot = 1.7F;
   return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
-float backOut(float t) { return 1 - backIn(1 - t); }
+float backOut(float t) {
+  return 1 - backIn(1 - t);
+}
 
 float bounceOut(float t) {
   // Time counts in lengths of the first fall; each bounce after it lasts half as long as the one before.
@@ -54,7 +70,9 @@ Easing in(float rate) {
   return [rate](float t) { return std::pow(t, rate); };
 }
 
-Easing out(float rate) { return in(1 / rate); }
+Easing out(float rate) {
+  return in(1 / rate);
+}
 
 Easing byName(std::string_view name) {
   constexpr auto kCurves = std::to_array<std::pair<std::string_view, float (*)(float)>>({

@@ -37,7 +37,8 @@ Path line(Vec2 offset) {
 Path curve(const BezierPath& offsets) {
   return [offsets](float t) {
     const float rest = 1 - t;
-    return 3 * rest * rest * t * offsets.control1 + 3 * rest * t * t * offsets.control2 + t * t * t * offsets.end;
+    return 3 * rest * rest * t * offsets.control1 + 3 * rest * t * t * offsets.control2 +
+           t * t * t * offsets.end;
   };
 }
 
@@ -78,7 +79,9 @@ std::optional<double> Tween::advance(Playback& playback, double seconds) {
   return std::clamp(elapsed - duration_, 0.0, seconds);
 }
 
-TweenPtr delay(double seconds) { return makeTween(seconds, {}); }
+TweenPtr delay(double seconds) {
+  return makeTween(seconds, {});
+}
 
 TweenPtr tween(double seconds, Tween::Apply apply) {
   return makeTween(seconds, [apply = std::move(apply)](Node&) { return apply; });
@@ -110,7 +113,9 @@ TweenPtr jumpBy(double seconds, Vec2 offset, float height, int jumps) {
   return travel(seconds, [=](Vec2) { return hops(offset, height, jumps); });
 }
 
-TweenPtr scaleTo(double seconds, float scale) { return scaleTo(seconds, scale, scale); }
+TweenPtr scaleTo(double seconds, float scale) {
+  return scaleTo(seconds, scale, scale);
+}
 
 TweenPtr scaleTo(double seconds, float scaleX, float scaleY) {
   return makeTween(seconds, [=](Node& node) { return scaling(node, {scaleX, scaleY}); });
@@ -134,18 +139,25 @@ TweenPtr rotateBy(double seconds, float degrees) {
 
 TweenPtr fadeTo(double seconds, int opacity) {
   return makeTween(seconds, [opacity](Node& node) -> Tween::Apply {
-    return [&node, from = node.getOpacity(), opacity](float t) { node.setOpacity(mixChannel(from, opacity, t)); };
+    return [&node, from = node.getOpacity(), opacity](float t) {
+      node.setOpacity(mixChannel(from, opacity, t));
+    };
   });
 }
 
-TweenPtr fadeIn(double seconds) { return fadeTo(seconds, 255); }
+TweenPtr fadeIn(double seconds) {
+  return fadeTo(seconds, 255);
+}
 
-TweenPtr fadeOut(double seconds) { return fadeTo(seconds, 0); }
+TweenPtr fadeOut(double seconds) {
+  return fadeTo(seconds, 0);
+}
 
 TweenPtr tintTo(double seconds, Color color) {
   return makeTween(seconds, [color](Node& node) -> Tween::Apply {
     return [&node, from = node.getColor(), color](float t) {
-      node.setColor({mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t)});
+      node.setColor(
+          {mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t)});
     };
   });
 }

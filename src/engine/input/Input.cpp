@@ -52,7 +52,9 @@ void Input::touchBegan(Vec2 position) {
   }
 }
 
-void Input::moveTouchTo(Vec2 position) { touch_->previous = std::exchange(touch_->position, position); }
+void Input::moveTouchTo(Vec2 position) {
+  touch_->previous = std::exchange(touch_->position, position);
+}
 
 void Input::touchMoved(Vec2 position) {
   if (director_.isInTransition()) cancelTouch();
@@ -62,7 +64,8 @@ void Input::touchMoved(Vec2 position) {
   for (const auto& holder : std::vector(holders_)) {
     // A listener before this one may have taken the touch over.
     const auto listener = holder.live();
-    if (std::ranges::count(holders_, listener, &Subscription::live) > 0) tell(holder, &TouchListener::onMoved, touch);
+    if (std::ranges::count(holders_, listener, &Subscription::live) > 0)
+      tell(holder, &TouchListener::onMoved, touch);
   }
 }
 
@@ -139,7 +142,9 @@ void Input::composeText(std::string_view text) {
   if (textClient_) guarded([&] { textClient_->setComposition(toValidUtf8(text)); });
 }
 
-void Input::paste() { typeText(window_.getClipboardText()); }
+void Input::paste() {
+  typeText(window_.getClipboardText());
+}
 
 void Input::beginTextInput(TextInputClient& client, const Rect& area) {
   if (textClient_ != &client) takeTextInputAway();

@@ -7,8 +7,9 @@ namespace {
 
 bool overlaps(const Batch& batch, const Bounds& bounds) {
   // The shape that was added last is the likeliest neighbour.
-  return batch.extent.overlaps(bounds) && std::any_of(batch.shapes.rbegin(), batch.shapes.rend(),
-                                                      [&bounds](const Bounds& shape) { return shape.overlaps(bounds); });
+  return batch.extent.overlaps(bounds) &&
+         std::any_of(batch.shapes.rbegin(), batch.shapes.rend(),
+                     [&bounds](const Bounds& shape) { return shape.overlaps(bounds); });
 }
 
 }  // namespace
@@ -32,7 +33,9 @@ Bounds Bounds::clipped(const Bounds& other) const {
           std::min(top, other.top)};
 }
 
-void DrawList::clear() { count_ = 0; }
+void DrawList::clear() {
+  count_ = 0;
+}
 
 void DrawList::add(const Material& material, std::span<const Vertex> triangles, const Bounds& bounds) {
   Batch& batch = batchFor(material, bounds);

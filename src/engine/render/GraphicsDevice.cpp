@@ -22,13 +22,18 @@ GLuint makeBoundTexture() {
 }
 
 void allocateBoundTexture(PixelSize size, GLenum format) {
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format,
+               GL_UNSIGNED_BYTE, nullptr);
 }
 
-void setEnabled(GLenum capability, bool isEnabled) { isEnabled ? glEnable(capability) : glDisable(capability); }
+void setEnabled(GLenum capability, bool isEnabled) {
+  isEnabled ? glEnable(capability) : glDisable(capability);
+}
 
 void applyScissor(const Bounds& scissor, const Viewport& viewport) {
-  const auto pixels = [&viewport](float units) { return static_cast<int>(std::lround(units * viewport.pixelsPerUnit)); };
+  const auto pixels = [&viewport](float units) {
+    return static_cast<int>(std::lround(units * viewport.pixelsPerUnit));
+  };
   glScissor(viewport.left() + pixels(scissor.left), viewport.bottom() + pixels(scissor.bottom),
             pixels(scissor.right) - pixels(scissor.left), pixels(scissor.top) - pixels(scissor.bottom));
 }
@@ -56,7 +61,8 @@ GraphicsDevice::GraphicsDevice() {
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (const auto attribute : {kPositionAttribute, kUvAttribute, kColorAttribute}) glEnableVertexAttribArray(attribute);
+  for (const auto attribute : {kPositionAttribute, kUvAttribute, kColorAttribute})
+    glEnableVertexAttribArray(attribute);
 }
 
 void GraphicsDevice::paint(std::span<const Batch> batches, const Viewport& viewport, PaintTarget target) {
@@ -67,14 +73,16 @@ void GraphicsDevice::paint(std::span<const Batch> batches, const Viewport& viewp
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   glViewport(viewport.left(), viewport.bottom(), viewport.area.width, viewport.area.height);
-  clear(std::ranges::any_of(batches, [](const Batch& batch) { return batch.material.stencil != StencilUse{}; }));
+  clear(std::ranges::any_of(batches,
+                            [](const Batch& batch) { return batch.material.stencil != StencilUse{}; }));
   for (const Batch& batch : batches) paintBatch(batch, viewport);
   glFlush();
 }
 
 void GraphicsDevice::paintBatch(const Batch& batch, const Viewport& viewport) {
   const Material& material = batch.material;
-  if (!programs_.contains(material.shader)) programs_[material.shader] = ShaderProgram::build(material.shader);
+  if (!programs_.contains(material.shader))
+    programs_[material.shader] = ShaderProgram::build(material.shader);
   programs_[material.shader].use(material, viewport.visibleSize);
   if (material.texture) bindTexture(*material.texture);
   setEnabled(GL_BLEND, material.isBlended);
@@ -97,8 +105,8 @@ void GraphicsDevice::bindTexture(Texture& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, id);
   if (const auto rows = texture.takeChangedRows()) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, texture.getSize().width, rows->count, format, GL_UNSIGNED_BYTE,
-                    rows->bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, texture.getSize().width, rows->count, format,
+                    GL_UNSIGNED_BYTE, rows->bytes.data());
   }
 }
 

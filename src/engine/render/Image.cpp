@@ -50,9 +50,10 @@ std::optional<PixelSize> Image::peekPngSize(const std::filesystem::path& path) {
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), size.width, size.height,
-                                                           32, size.width * 4, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), size.width, size.height, 32,
+                                         size.width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
   return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -11,7 +11,9 @@ namespace {
 constexpr float kLeastOpaqueArea = 300 * 300;
 
 Color premultiplied(const Tint& tint, BlendMode blend) {
-  const auto channel = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); };
+  const auto channel = [](float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
+  };
   return {channel(tint.r * tint.a), channel(tint.g * tint.a), channel(tint.b * tint.a),
           channel(blend == BlendMode::kAdditive ? 0 : tint.a)};
 }
@@ -51,7 +53,8 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Rect& rect, const DrawS
   if (frame.texture) drawQuads(*frame.texture, {&quad, 1}, state);
 }
 
-void Renderer::drawNineSlice(const SpriteFrame& frame, const Insets& caps, const Rect& rect, const DrawState& state) {
+void Renderer::drawNineSlice(const SpriteFrame& frame, const Insets& caps, const Rect& rect,
+                             const DrawState& state) {
   if (!frame.texture || rect.width <= 0 || rect.height <= 0) return;
   const Vec2 uvPerUnit{frame.uv.width / frame.size.width, frame.uv.height / frame.size.height};
   const Cuts x = fittedCutsOf(rect.x, rect.width, caps.left, caps.right);
@@ -63,8 +66,8 @@ void Renderer::drawNineSlice(const SpriteFrame& frame, const Insets& caps, const
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
       if (x[column] >= x[column + 1] || y[row] >= y[row + 1]) continue;
-      appendQuad({x[column], y[row], x[column + 1], y[row + 1]}, {u[column], v[3 - row], u[column + 1], v[2 - row]},
-                 state.transform, color);
+      appendQuad({x[column], y[row], x[column + 1], y[row + 1]},
+                 {u[column], v[3 - row], u[column + 1], v[2 - row]}, state.transform, color);
     }
   }
   submit(frame.texture.get(), state, color);
@@ -103,7 +106,8 @@ void Renderer::submit(Texture* texture, const DrawState& state, Color color) {
   const Bounds bounds = shape_.empty() || isUnseen ? Bounds{} : Bounds::around(shape_).clipped(scissor_);
   if (!bounds.isEmpty()) {
     const Shader shader = shaderFor(texture, state, stencil_);
-    const bool isOpaque = color.a == 255 && bounds.area() >= kLeastOpaqueArea && (!texture || texture->isOpaque());
+    const bool isOpaque =
+        color.a == 255 && bounds.area() >= kLeastOpaqueArea && (!texture || texture->isOpaque());
     list_.add({.texture = texture,
                .shader = shader,
                .isBlended = !isOpaque,
@@ -128,7 +132,8 @@ void Renderer::clipToStencil(const StencilClip& clip, const std::function<void()
   const uint8_t outer = stencil_.level;
   const auto inner = static_cast<uint8_t>(outer + 1);
   const std::function<void()> drawEverywhere = [this] {
-    fillRect({scissor_.left, scissor_.bottom, scissor_.right - scissor_.left, scissor_.top - scissor_.bottom}, kWhite, {});
+    fillRect({scissor_.left, scissor_.bottom, scissor_.right - scissor_.left, scissor_.top - scissor_.bottom},
+             kWhite, {});
   };
   const auto& drawOpening = clip.isInverted ? drawEverywhere : clip.drawShape;
 

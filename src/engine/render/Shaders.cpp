@@ -112,7 +112,8 @@ void ShaderProgram::use(const Material& material, Size visibleSize) const {
   glUniform2f(unitsToClip, 2 / visibleSize.width, 2 / visibleSize.height);
   glUniform1f(alphaThreshold, material.stencil.alphaThreshold);
   if (const HueShift* hue = material.hue) {
-    glUniform4f(hueAngles, glm::radians(hue->r), glm::radians(hue->g), glm::radians(hue->b), glm::radians(hue->a));
+    glUniform4f(hueAngles, glm::radians(hue->r), glm::radians(hue->g), glm::radians(hue->b),
+                glm::radians(hue->a));
     glUniform1f(brightness, hue->isBright ? kBrightness : 0);
   }
 }

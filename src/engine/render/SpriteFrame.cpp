@@ -11,7 +11,10 @@ namespace sg {
 SpriteFrame SpriteFrame::of(TexturePtr texture) {
   if (!texture) return {};
   const Vec2 size{texture->getSize().width, texture->getSize().height};
-  return {.source = texture->getPath(), .texture = std::move(texture), .uv = {0, 0, 1, 1}, .size = {size.x, size.y}};
+  return {.source = texture->getPath(),
+          .texture = std::move(texture),
+          .uv = {0, 0, 1, 1},
+          .size = {size.x, size.y}};
 }
 
 SpriteFrame findSpriteFrame(std::string_view source) {

@@ -25,11 +25,11 @@ std::string textureOf(std::string_view sheet) {
 SpriteFrame readFrame(const pugi::xml_node& element, const TexturePtr& texture, float pixelsPerUnit) {
   const auto number = [&element](const char* name) { return element.attribute(name).as_float(); };
   const Vec2 sheetSize{texture->getSize().width, texture->getSize().height};
-  SpriteFrame frame{
-      .source = std::string("#") + element.attribute("name").value(),
-      .texture = texture,
-      .uv = {number("x") / sheetSize.x, number("y") / sheetSize.y, number("w") / sheetSize.x, number("h") / sheetSize.y},
-      .size = {number("w") / pixelsPerUnit, number("h") / pixelsPerUnit}};
+  SpriteFrame frame{.source = std::string("#") + element.attribute("name").value(),
+                    .texture = texture,
+                    .uv = {number("x") / sheetSize.x, number("y") / sheetSize.y, number("w") / sheetSize.x,
+                           number("h") / sheetSize.y},
+                    .size = {number("w") / pixelsPerUnit, number("h") / pixelsPerUnit}};
 
   std::istringstream insets(element.attribute("insets").value());
   if (Insets caps; insets >> caps.left >> caps.top >> caps.right >> caps.bottom) {
@@ -55,15 +55,17 @@ bool SpriteFrameCache::addSpriteFrames(std::string_view sheet) {
   const float scale = root.attribute("scale").as_float();
   auto& names = frameNamesBySheet_[*path];
   for (const auto& element : root.children("frame")) {
-    frames_[names.emplace_back(element.attribute("name").value())] = readFrame(element, texture, scale > 0 ? scale : 1);
+    frames_[names.emplace_back(element.attribute("name").value())] =
+        readFrame(element, texture, scale > 0 ? scale : 1);
   }
   return true;
 }
 
 Timer SpriteFrameCache::addSpriteFramesAsync(std::string sheet, std::function<void(bool)> onLoaded) {
   std::string texture = textureOf(sheet);
-  return gTextures->addImageAsync(std::move(texture), [this, sheet = std::move(sheet), onLoaded = std::move(onLoaded)](
-                                                          const TexturePtr&) { onLoaded(addSpriteFrames(sheet)); });
+  return gTextures->addImageAsync(std::move(texture),
+                                  [this, sheet = std::move(sheet), onLoaded = std::move(onLoaded)](
+                                      const TexturePtr&) { onLoaded(addSpriteFrames(sheet)); });
 }
 
 void SpriteFrameCache::removeSpriteFrames(std::string_view sheet) {
@@ -111,7 +113,8 @@ std::shared_ptr<const FrameAnimation> SpriteFrameCache::addAnimationCache(const 
 
   FrameAnimation animation{.frameTime = series.time};
   for (int index = series.begin; index < series.begin + series.length; ++index) {
-    animation.frames.push_back(findSpriteFrame("#" + series.name + fmt::sprintf(series.suffix, index) + ".png"));
+    animation.frames.push_back(
+        findSpriteFrame("#" + series.name + fmt::sprintf(series.suffix, index) + ".png"));
   }
   if (series.isReversed) std::ranges::reverse(animation.frames);
   return cached = std::make_shared<const FrameAnimation>(std::move(animation));

@@ -68,7 +68,8 @@ void Texture::writeCoverage(int x, int y, PixelSize size, std::span<const uint8_
     endOfChangedRows_ = size_.height;
   }
   for (ptrdiff_t row = 0; row < size.height; ++row) {
-    std::copy_n(coverage.begin() + row * size.width, size.width, bytes_.begin() + (y + row) * size_.width + x);
+    std::copy_n(coverage.begin() + row * size.width, size.width,
+                bytes_.begin() + (y + row) * size_.width + x);
   }
   firstChangedRow_ = std::min(firstChangedRow_, y);
   endOfChangedRows_ = std::max(endOfChangedRows_, y + size.height);

@@ -36,13 +36,15 @@ Window::~Window() {
   if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::optional<std::string> Window::open(const std::string& title, std::optional<PixelSize> size, Size design) {
+std::optional<std::string> Window::open(const std::string& title, std::optional<PixelSize> size,
+                                        Size design) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (auto failure = startVideo()) return failure;
   if (fellBackToNoDisplay()) return "there is no display to open a window on";
-  if (auto failure = create(title, size.value_or(fitDesktop(design)), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+  if (auto failure =
+          create(title, size.value_or(fitDesktop(design)), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
     return failure;
   }
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);
@@ -77,8 +79,8 @@ std::optional<std::string> Window::create(const std::string& title, PixelSize si
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                             flags | SDL_WINDOW_OPENGL);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, flags | SDL_WINDOW_OPENGL);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) return fmt::format("can't draw with OpenGL ES 2 ({})", SDL_GetError());
   return std::nullopt;
@@ -96,11 +98,15 @@ float Window::getPixelsPerPoint() const {
   return static_cast<float>(getPixelSize().width) / static_cast<float>(std::max(points, 1));
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+  SDL_GL_SwapWindow(window_);
+}
 
 void Window::startTextInput(const Rect& area) {
   if (!isShown_) return;
-  const auto toPoints = [scale = getPixelsPerPoint()](float pixels) { return static_cast<int>(pixels / scale); };
+  const auto toPoints = [scale = getPixelsPerPoint()](float pixels) {
+    return static_cast<int>(pixels / scale);
+  };
   const SDL_Rect field{toPoints(area.x), toPoints(area.y), toPoints(area.width), toPoints(area.height)};
   SDL_SetTextInputRect(&field);
   SDL_StartTextInput();

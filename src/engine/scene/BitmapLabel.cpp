@@ -52,6 +52,8 @@ void BitmapLabel::draw(Renderer& renderer, const DrawState& state) {
   if (font_) renderer.drawQuads(*font_->texture, quads_, state);
 }
 
-NodePtr BitmapLabel::cloneSelf() const { return create<BitmapLabel>(options_); }
+NodePtr BitmapLabel::cloneSelf() const {
+  return create<BitmapLabel>(options_);
+}
 
 }  // namespace sg

@@ -4,7 +4,9 @@
 
 namespace sg {
 
-NodePtr ClippingRectangleNode::cloneSelf() const { return create<ClippingRectangleNode>(region_); }
+NodePtr ClippingRectangleNode::cloneSelf() const {
+  return create<ClippingRectangleNode>(region_);
+}
 
 ClippingNode::ClippingNode(const NodePtr& stencil) : holder_(addPart()) {
   holder_->setVisible(false);
@@ -22,8 +24,9 @@ void ClippingNode::drawSubtree(Renderer& renderer, const DrawState& state, const
   const auto drawStencil = [&] {
     if (stencil_) drawNode(*stencil_, renderer, state.transform, {});
   };
-  renderer.clipToStencil({.drawShape = drawStencil, .isInverted = isInverted_, .alphaThreshold = alphaThreshold_},
-                         [&] { Node::drawSubtree(renderer, state, inherited); });
+  renderer.clipToStencil(
+      {.drawShape = drawStencil, .isInverted = isInverted_, .alphaThreshold = alphaThreshold_},
+      [&] { Node::drawSubtree(renderer, state, inherited); });
 }
 
 NodePtr ClippingNode::cloneSelf() const {

@@ -98,7 +98,8 @@ void Director::draw(Renderer& renderer) {
     if (scene_) Node::drawNode(*scene_, renderer, {}, {});
     return;
   }
-  const double progress = transition_->fade.seconds > 0 ? transition_->elapsed / transition_->fade.seconds : 1;
+  const double progress =
+      transition_->fade.seconds > 0 ? transition_->elapsed / transition_->fade.seconds : 1;
   Node::drawNode(progress < 0.5 ? *transition_->outgoing : *scene_, renderer, {}, {});
   const Tint cover{.a = static_cast<float>(1 - std::abs(2 * progress - 1))};
   const auto [width, height] = getVisibleSize();

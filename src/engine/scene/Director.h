@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/anim/ActionRunner.h"
-#include "engine/scene/Layer.h"
 #include "engine/render/Viewport.h"
+#include "engine/scene/Layer.h"
 
 namespace sg {
 

@@ -38,7 +38,8 @@ std::vector<Vec2> withoutRepeats(std::vector<Vec2> points) {
 
 std::vector<Vec2> fanTriangles(const std::vector<Vec2>& points) {
   std::vector<Vec2> triangles;
-  for (size_t i = 2; i < points.size(); ++i) triangles.insert(triangles.end(), {points[0], points[i - 1], points[i]});
+  for (size_t i = 2; i < points.size(); ++i)
+    triangles.insert(triangles.end(), {points[0], points[i - 1], points[i]});
   return triangles;
 }
 
@@ -61,7 +62,8 @@ std::vector<Vec2> borderTriangles(const std::vector<Vec2>& points, float width) 
     const Vec2 to = points[(i + 1) % points.size()];
     const Vec2 fromOut = mitreAt(points, i) * width;
     const Vec2 toOut = mitreAt(points, i + 1) * width;
-    triangles.insert(triangles.end(), {from - fromOut, from + fromOut, to + toOut, from - fromOut, to + toOut, to - toOut});
+    triangles.insert(triangles.end(),
+                     {from - fromOut, from + fromOut, to + toOut, from - fromOut, to + toOut, to - toOut});
   }
   return triangles;
 }
@@ -78,7 +80,8 @@ DrawNode& DrawNode::drawPolygon(const std::vector<Vec2>& points, const ShapeStyl
   const std::vector<Vec2> corners = withoutRepeats(points);
   if (corners.size() < 3) return *this;
   shapes_.push_back({fanTriangles(corners), style.fillColor});
-  if (style.borderWidth > 0) shapes_.push_back({borderTriangles(corners, style.borderWidth), style.borderColor});
+  if (style.borderWidth > 0)
+    shapes_.push_back({borderTriangles(corners, style.borderWidth), style.borderColor});
   return *this;
 }
 
@@ -106,9 +109,9 @@ NodePtr DrawNode::cloneSelf() const {
 
 std::vector<Vec2> bevelledRectPoints(const Rect& rect, const Bevels& bevels) {
   const auto [left, bottom, right, top] = Bounds::of(rect);
-  return {{left, top - bevels[7]},     {left + bevels[0], top},     {right - bevels[1], top},
-          {right, top - bevels[2]},    {right, bottom + bevels[3]}, {right - bevels[4], bottom},
-          {left + bevels[5], bottom},  {left, bottom + bevels[6]}};
+  return {{left, top - bevels[7]},    {left + bevels[0], top},     {right - bevels[1], top},
+          {right, top - bevels[2]},   {right, bottom + bevels[3]}, {right - bevels[4], bottom},
+          {left + bevels[5], bottom}, {left, bottom + bevels[6]}};
 }
 
 std::shared_ptr<DrawNode> newRectNode(const Rect& rect, const ShapeStyle& style, const Bevels& bevels) {

@@ -37,7 +37,8 @@ PixelSize initialSize(const EngineOptions& options) {
 template <class T>
 struct Published {
   template <class... Args>
-  explicit Published(T*& global, Args&&... args) : service(std::forward<Args>(args)...), guard(global, service) {}
+  explicit Published(T*& global, Args&&... args)
+      : service(std::forward<Args>(args)...), guard(global, service) {}
 
   T* operator->() { return &service; }
 
@@ -48,7 +49,8 @@ struct Published {
 }  // namespace
 
 struct Engine::Services {
-  Services(Engine& owner, EngineOptions engineOptions) : options(std::move(engineOptions)), engine(gEngine, owner) {}
+  Services(Engine& owner, EngineOptions engineOptions)
+      : options(std::move(engineOptions)), engine(gEngine, owner) {}
 
   /// Collects the frame's draw calls.
   void record() {
@@ -84,7 +86,9 @@ struct Engine::Services {
 
 Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(*this, options)) {}
 
-Engine::~Engine() { services_->director->clearScenes(); }
+Engine::~Engine() {
+  services_->director->clearScenes();
+}
 
 std::optional<std::string> Engine::openWindow() {
   const EngineOptions& options = services_->options;
@@ -113,7 +117,9 @@ void Engine::run(const std::function<void()>& poll) {
   }
 }
 
-void Engine::step() { services_->director->step(); }
+void Engine::step() {
+  services_->director->step();
+}
 
 void Engine::draw() {
   const bool isShown = services_->window->isShown();
@@ -130,7 +136,9 @@ Image Engine::capture() {
   return device.readOffscreen();
 }
 
-bool Engine::screenshot(const std::filesystem::path& path) { return capture().savePng(path); }
+bool Engine::screenshot(const std::filesystem::path& path) {
+  return capture().savePng(path);
+}
 
 size_t Engine::countDrawCalls() {
   services_->record();
@@ -161,7 +169,9 @@ void Engine::setFocused(bool isFocused) {
   notify(isFocused ? &ApplicationObserver::onBecomeActive : &ApplicationObserver::onResignActive);
 }
 
-void Engine::resize(PixelSize size) { services_->director->setWindowSize(size); }
+void Engine::resize(PixelSize size) {
+  services_->director->setWindowSize(size);
+}
 
 void Engine::quit() {
   if (services_->director->hasEnded()) return;

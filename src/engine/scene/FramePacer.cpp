@@ -17,7 +17,9 @@ int FramePacer::takeDueFrames() {
   return frames;
 }
 
-double FramePacer::secondsUntilNextFrame() const { return std::max(nextFrameAt_ - clock_.steadyTime(), 0.0); }
+double FramePacer::secondsUntilNextFrame() const {
+  return std::max(nextFrameAt_ - clock_.steadyTime(), 0.0);
+}
 
 void FramePacer::sleepUntilNextFrame() const {
   std::this_thread::sleep_for(std::chrono::duration<double>(secondsUntilNextFrame()));

@@ -14,7 +14,8 @@ constexpr float kSmallestShrunkSize = 8;
 
 bool overflows(const TextLayout& layout) {
   constexpr float kTolerance = 0.5F;
-  return layout.extent.width > layout.size.width + kTolerance || layout.extent.height > layout.size.height + kTolerance;
+  return layout.extent.width > layout.size.width + kTolerance ||
+         layout.extent.height > layout.size.height + kTolerance;
 }
 
 }  // namespace
@@ -54,7 +55,9 @@ void Label::setAlignment(TextAlign align, std::optional<VerticalAlign> valign) {
   layOut();
 }
 
-float Label::getLineHeight() const { return lineHeight_.value_or(fontSize_ * kLineBoxPerSize); }
+float Label::getLineHeight() const {
+  return lineHeight_.value_or(fontSize_ * kLineBoxPerSize);
+}
 
 void Label::setLineHeight(float height) {
   lineHeight_ = height;
@@ -75,21 +78,37 @@ float Label::measure(std::string_view text) const {
   return width;
 }
 
-void Label::setStyle(const TextStyle& style) { restyle() = style; }
+void Label::setStyle(const TextStyle& style) {
+  restyle() = style;
+}
 
-void Label::enableOutline(Color color, float width) { restyle().outline = {color, width}; }
+void Label::enableOutline(Color color, float width) {
+  restyle().outline = {color, width};
+}
 
-void Label::enableShadow(Color color, Vec2 offset) { restyle().shadow = {color, offset}; }
+void Label::enableShadow(Color color, Vec2 offset) {
+  restyle().shadow = {color, offset};
+}
 
-void Label::enableGlow(Color color) { restyle().glow = color; }
+void Label::enableGlow(Color color) {
+  restyle().glow = color;
+}
 
-void Label::enableBold() { restyle().isBold = true; }
+void Label::enableBold() {
+  restyle().isBold = true;
+}
 
-void Label::enableItalics() { restyle().isItalic = true; }
+void Label::enableItalics() {
+  restyle().isItalic = true;
+}
 
-void Label::enableUnderline() { restyle().isUnderlined = true; }
+void Label::enableUnderline() {
+  restyle().isUnderlined = true;
+}
 
-void Label::enableStrikethrough() { restyle().isStruckThrough = true; }
+void Label::enableStrikethrough() {
+  restyle().isStruckThrough = true;
+}
 
 TextStyle& Label::restyle() {
   mesh_.reset();
@@ -97,13 +116,14 @@ TextStyle& Label::restyle() {
 }
 
 TextLayout Label::layOutAt(float fontSize) const {
-  return layOutText(text_, {.advance = [&](char32_t character) { return font_->getAdvance(character) * fontSize; },
-                            .lineBox = fontSize * kLineBoxPerSize,
-                            .lineHeight = getLineHeight() * (fontSize < fontSize_ ? fontSize / fontSize_ : 1),
-                            .box = dimensions_,
-                            .wraps = wraps_,
-                            .align = align_,
-                            .valign = valign_});
+  return layOutText(text_,
+                    {.advance = [&](char32_t character) { return font_->getAdvance(character) * fontSize; },
+                     .lineBox = fontSize * kLineBoxPerSize,
+                     .lineHeight = getLineHeight() * (fontSize < fontSize_ ? fontSize / fontSize_ : 1),
+                     .box = dimensions_,
+                     .wraps = wraps_,
+                     .align = align_,
+                     .valign = valign_});
 }
 
 void Label::layOut() {

@@ -36,7 +36,9 @@ std::string Node::dumpNode(int depth) const {
   return lines;
 }
 
-NodePtr Node::cloneSelf() const { return create<Node>(); }
+NodePtr Node::cloneSelf() const {
+  return create<Node>();
+}
 
 NodePtr Node::clone() const {
   NodePtr copy = cloneSelf();
@@ -74,12 +76,17 @@ Transform Node::getNodeToParentTransform() const {
 }
 
 Transform Node::getNodeToWorldTransform() const {
-  return parent_ ? parent_->getNodeToWorldTransform() * getNodeToParentTransform() : getNodeToParentTransform();
+  return parent_ ? parent_->getNodeToWorldTransform() * getNodeToParentTransform()
+                 : getNodeToParentTransform();
 }
 
-bool Node::isRealVisible() const { return isVisible_ && (!parent_ || parent_->isRealVisible()); }
+bool Node::isRealVisible() const {
+  return isVisible_ && (!parent_ || parent_->isRealVisible());
+}
 
-void Node::setOpacity(int opacity) { color_.a = static_cast<uint8_t>(std::clamp(opacity, 0, 255)); }
+void Node::setOpacity(int opacity) {
+  color_.a = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
+}
 
 void Node::setGray(bool isGray) {
   if (std::exchange(isGray_, isGray) == isGray) return;
@@ -87,7 +94,9 @@ void Node::setGray(bool isGray) {
   for (const auto& node : snapshotBelow()) node->setGray(isGray);
 }
 
-std::optional<Rect> Node::getClipRect() const { return clips_ ? std::optional(getContentRect()) : std::nullopt; }
+std::optional<Rect> Node::getClipRect() const {
+  return clips_ ? std::optional(getContentRect()) : std::nullopt;
+}
 
 bool Node::isClippedAt(Vec2 worldPoint) const {
   for (const Node* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {

@@ -10,7 +10,9 @@
 namespace sg {
 namespace {
 
-bool isStopped(const std::shared_ptr<RunningAction>& running) { return running->playback.isStopped; }
+bool isStopped(const std::shared_ptr<RunningAction>& running) {
+  return running->playback.isStopped;
+}
 
 }  // namespace
 

@@ -15,7 +15,9 @@ void Node::removeTouchListener(const TouchListener* listener) {
 TouchListener* Node::addNodeEventListener(std::function<bool(const NodeTouchEvent&)> handler, bool swallows) {
   const auto sharedHandler = std::make_shared<decltype(handler)>(std::move(handler));
   const auto reportAs = [&sharedHandler](TouchPhase phase) {
-    return [sharedHandler, phase](const Touch& touch) { return *sharedHandler && (*sharedHandler)({touch, phase}); };
+    return [sharedHandler, phase](const Touch& touch) {
+      return *sharedHandler && (*sharedHandler)({touch, phase});
+    };
   };
   return addTouchListener({.onBegan = reportAs(TouchPhase::kBegan),
                            .onMoved = reportAs(TouchPhase::kMoved),
@@ -29,8 +31,9 @@ void Node::setBlock(bool isOn) {
     removeTouchListener(std::exchange(blockListener_, nullptr));
   } else if (!blockListener_) {
     const auto covers = [this](Vec2 point) { return isRealVisible() && containsWorldPoint(point); };
-    blockListener_ = addTouchListener({.onBegan = [covers](const Touch& touch) { return covers(touch.position); },
-                                       .onWheel = [covers](Vec2 position, Vec2) { return covers(position); }});
+    blockListener_ =
+        addTouchListener({.onBegan = [covers](const Touch& touch) { return covers(touch.position); },
+                          .onWheel = [covers](Vec2 position, Vec2) { return covers(position); }});
   }
 }
 

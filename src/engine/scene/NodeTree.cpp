@@ -32,7 +32,8 @@ Node* getChildInSubNodes(std::vector<const Node*> nodes, std::string_view name) 
 }  // namespace
 
 void Node::adopt(const NodePtr& child, int zOrder, std::vector<NodePtr>& siblings) {
-  if (child.get() == this || isDescendantOf(*child)) throw std::logic_error("a node can't be its own ancestor");
+  if (child.get() == this || isDescendantOf(*child))
+    throw std::logic_error("a node can't be its own ancestor");
   // `child` may be the very element that detaching erases.
   const NodePtr adopted = child;
   adopted->detach();
@@ -46,9 +47,13 @@ void Node::adopt(const NodePtr& child, int zOrder, std::vector<NodePtr>& sibling
   if (hasArrived_) adopted->finishEnterTransition();
 }
 
-void Node::removeFromParent() { takeOut(true); }
+void Node::removeFromParent() {
+  takeOut(true);
+}
 
-NodePtr Node::detach() { return takeOut(false); }
+NodePtr Node::detach() {
+  return takeOut(false);
+}
 
 NodePtr Node::takeOut(bool cleansUp) {
   NodePtr self = shared_from_this();
@@ -74,7 +79,9 @@ void Node::removeAllChildren() {
   }
 }
 
-std::vector<NodePtr>& Node::siblings() const { return isPart_ ? parent_->parts_ : parent_->children_; }
+std::vector<NodePtr>& Node::siblings() const {
+  return isPart_ ? parent_->parts_ : parent_->children_;
+}
 
 std::vector<NodePtr> Node::snapshotBelow() const {
   std::vector<NodePtr> nodes = parts_;

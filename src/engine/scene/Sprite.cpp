@@ -33,7 +33,9 @@ std::optional<Image> loadPicture(std::string_view file) {
 
 }  // namespace
 
-Sprite::Sprite(std::string_view source, Vec2 position) : Sprite(findSpriteFrame(source)) { setPosition(position); }
+Sprite::Sprite(std::string_view source, Vec2 position) : Sprite(findSpriteFrame(source)) {
+  setPosition(position);
+}
 
 Sprite::Sprite(TexturePtr texture) : Sprite(SpriteFrame::of(std::move(texture))) {}
 
@@ -42,7 +44,9 @@ Sprite::Sprite(SpriteFrame frame) : frame_(std::move(frame)) {
   setContentSize(frame_.size);
 }
 
-void Sprite::setSpriteFrame(std::string_view source) { setSpriteFrame(findSpriteFrame(source)); }
+void Sprite::setSpriteFrame(std::string_view source) {
+  setSpriteFrame(findSpriteFrame(source));
+}
 
 void Sprite::setSpriteFrame(SpriteFrame frame) {
   frame_ = std::move(frame);
@@ -53,8 +57,9 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
   if (!isFlippedX_ && !isFlippedY_) return drawPicture(renderer, state);
   const Size size = getContentSize();
   DrawState mirrored = state;
-  mirrored.transform = state.transform * Transform::of({isFlippedX_ ? size.width : 0, isFlippedY_ ? size.height : 0}, 0,
-                                                       {isFlippedX_ ? -1 : 1, isFlippedY_ ? -1 : 1});
+  mirrored.transform =
+      state.transform * Transform::of({isFlippedX_ ? size.width : 0, isFlippedY_ ? size.height : 0}, 0,
+                                      {isFlippedX_ ? -1 : 1, isFlippedY_ ? -1 : 1});
   drawPicture(renderer, mirrored);
 }
 
@@ -62,7 +67,9 @@ void Sprite::drawPicture(Renderer& renderer, const DrawState& state) {
   renderer.drawFrame(frame_, getContentRect(), state);
 }
 
-NodePtr Sprite::cloneSelf() const { return withSamePicture(create<Sprite>()); }
+NodePtr Sprite::cloneSelf() const {
+  return withSamePicture(create<Sprite>());
+}
 
 NodePtr Sprite::withSamePicture(std::shared_ptr<Sprite> copy) const {
   copy->frame_ = frame_;
@@ -98,7 +105,9 @@ NodePtr Scale9Sprite::cloneSelf() const {
 
 FillBar::FillBar(std::string_view source, FillDirection direction) : Sprite(source), direction_(direction) {}
 
-void FillBar::setPercent(float percent) { percent_ = percent > 0 ? std::min(percent, 100.0F) : 0; }
+void FillBar::setPercent(float percent) {
+  percent_ = percent > 0 ? std::min(percent, 100.0F) : 0;
+}
 
 void FillBar::drawPicture(Renderer& renderer, const DrawState& state) {
   const SpriteFrame& frame = getSpriteFrame();

@@ -41,7 +41,8 @@ std::optional<BitmapFont> BitmapFont::load(const std::string& file) {
     if (line.starts_with("common ")) {
       font.lineHeight = field<float>(line, "lineHeight");
     } else if (line.starts_with("page ")) {
-      font.texture = gTextures->addImage(std::filesystem::path(file).replace_filename(field<std::string>(line, "file")).string());
+      font.texture = gTextures->addImage(
+          std::filesystem::path(file).replace_filename(field<std::string>(line, "file")).string());
     } else if (line.starts_with("char ")) {
       font.characters[field<uint32_t>(line, "id")] = readCharacter(line);
     }

@@ -17,7 +17,8 @@ FT_Face openFace(FT_Library library, const std::string& path, FT_Long index) {
 
 FT_Face openChineseFace(FT_Library library, const std::string& path) {
   for (FT_Long index = 0; FT_Face face = openFace(library, path, index); ++index) {
-    if (face->num_faces == 1 || (face->family_name && std::string_view(face->family_name).ends_with(" SC"))) return face;
+    if (face->num_faces == 1 || (face->family_name && std::string_view(face->family_name).ends_with(" SC")))
+      return face;
     FT_Done_Face(face);
   }
   return openFace(library, path, 0);
@@ -29,14 +30,19 @@ Font::Font(const std::string& path) {
   if (FT_Init_FreeType(&library_) == 0) face_ = openChineseFace(library_, path);
 }
 
-Font::~Font() { FT_Done_FreeType(library_); }
+Font::~Font() {
+  FT_Done_FreeType(library_);
+}
 
-bool Font::hasGlyph(char32_t character) const { return face_ && FT_Get_Char_Index(face_, character) != 0; }
+bool Font::hasGlyph(char32_t character) const {
+  return face_ && FT_Get_Char_Index(face_, character) != 0;
+}
 
 float Font::getAdvance(char32_t character) {
   const auto [entry, isNew] = advances_.try_emplace(character, 1.0F);
   FT_Fixed units = 0;
-  if (isNew && face_ && FT_Get_Advance(face_, FT_Get_Char_Index(face_, character), FT_LOAD_NO_SCALE, &units) == 0) {
+  if (isNew && face_ &&
+      FT_Get_Advance(face_, FT_Get_Char_Index(face_, character), FT_LOAD_NO_SCALE, &units) == 0) {
     entry->second = static_cast<float>(units) / static_cast<float>(face_->units_per_EM);
   }
   return entry->second;

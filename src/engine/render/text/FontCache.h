@@ -16,7 +16,8 @@ namespace sg {
 /// The fonts in use, and the atlas that they share.
 class FontCache {
  public:
-  /// Never null: a font that is not among the resources gives way to the default one, and that to the system's.
+  /// Never null: a font that is not among the resources gives way to the default one, and that to the
+  /// system's.
   std::shared_ptr<Font> getFont(std::string_view file = kDefaultTtfFont);
   /// Null, and reported, when it is missing.
   std::shared_ptr<const BitmapFont> getBitmapFont(const std::string& file);

@@ -27,7 +27,8 @@ const Glyph& GlyphAtlas::getGlyph(const GlyphKey& key) {
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
     const GlyphBitmap bitmap = key.font->rasterise(key.character, key.size);
-    if (!bitmap.coverage.empty()) entry->second = pack(key.spread > 0 ? bitmap.spread(key.spread, key.softness) : bitmap);
+    if (!bitmap.coverage.empty())
+      entry->second = pack(key.spread > 0 ? bitmap.spread(key.spread, key.softness) : bitmap);
   }
   return entry->second;
 }

@@ -28,7 +28,8 @@ size_t fittingLength(std::u32string_view text, const TextFormat& format) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (i > 0 && canBreakBetween(text[i - 1], text[i])) lastBreak = i;
     width += format.advance(text[i]);
-    if (i > 0 && text[i] != U' ' && width > format.box.width + kWidthTolerance) return lastBreak > 0 ? lastBreak : i;
+    if (i > 0 && text[i] != U' ' && width > format.box.width + kWidthTolerance)
+      return lastBreak > 0 ? lastBreak : i;
   }
   return text.size();
 }

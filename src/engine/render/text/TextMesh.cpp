@@ -19,11 +19,14 @@ constexpr float kUnderlineHeight = 0.02F;
 constexpr float kStrikeHeight = 0.56F;
 constexpr float kItalicSlant = 0.2F;
 
-bool isUpright(const Transform& transform) { return transform.xAxis == Vec2{1, 0} && transform.yAxis == Vec2{0, 1}; }
+bool isUpright(const Transform& transform) {
+  return transform.xAxis == Vec2{1, 0} && transform.yAxis == Vec2{0, 1};
+}
 
 }  // namespace
 
-TextMesh::TextMesh(const TextLayout& layout, Font& font, float fontSize, const TextStyle& style, float pixelsPerUnit)
+TextMesh::TextMesh(const TextLayout& layout, Font& font, float fontSize, const TextStyle& style,
+                   float pixelsPerUnit)
     : fontSize_(fontSize),
       pixelsPerUnit_(pixelsPerUnit),
       slant_(style.isItalic ? kItalicSlant : 0),
@@ -43,7 +46,9 @@ TextMesh::TextMesh(const TextLayout& layout, Font& font, float fontSize, const T
   if (style.isStruckThrough) addRules(layout, kStrikeHeight);
 }
 
-bool TextMesh::isStale() const { return generation_ != gFonts->atlas().getGeneration(); }
+bool TextMesh::isStale() const {
+  return generation_ != gFonts->atlas().getGeneration();
+}
 
 TextMesh::Coat TextMesh::makeCoat(const TextLayout& layout, Font& font, GlyphKey look) const {
   Coat coat;
@@ -54,7 +59,8 @@ TextMesh::Coat TextMesh::makeCoat(const TextLayout& layout, Font& font, GlyphKey
     for (const char32_t character : line.text) {
       look.character = character;
       if (Glyph glyph = gFonts->atlas().getGlyph(look); glyph.page) {
-        if (coat.size() == firstRun || coat.back().page != glyph.page) coat.push_back({glyph.page, placementOf(line)});
+        if (coat.size() == firstRun || coat.back().page != glyph.page)
+          coat.push_back({glyph.page, placementOf(line)});
         glyph.rect.x += std::round(pen);
         coat.back().quads.push_back({glyph.rect, glyph.uv});
       }
@@ -93,8 +99,9 @@ void TextMesh::draw(Renderer& renderer, const TextStyle& style, DrawState state)
 
 void TextMesh::drawCoat(Renderer& renderer, const Coat& coat, Color color, const DrawState& state) {
   for (const Run& run : coat) {
-    renderer.drawQuads(*run.page, run.quads,
-                       {.transform = state.transform * run.placement, .tint = state.tint * color, .blend = state.blend});
+    renderer.drawQuads(
+        *run.page, run.quads,
+        {.transform = state.transform * run.placement, .tint = state.tint * color, .blend = state.blend});
   }
 }
 

@@ -14,7 +14,8 @@ class Font;
 /// A line's box is this many font sizes high.
 inline constexpr float kLineBoxPerSize = 1.2F;
 
-/// The quads of a laid-out text at the screen's scale, so that one texel of a glyph is one pixel of the screen.
+/// The quads of a laid-out text at the screen's scale, so that one texel of a glyph is one pixel of the
+/// screen.
 class TextMesh {
  public:
   TextMesh(const TextLayout& layout, Font& font, float fontSize, const TextStyle& style, float pixelsPerUnit);
