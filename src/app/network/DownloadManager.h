@@ -29,6 +29,8 @@ class DownloadManager {
 
   /// Where the address's file is, or will be once it has been downloaded. Absent for an empty address.
   std::optional<std::string> getImageFullPathWithUrl(std::string_view url) const;
+  /// The same, but absent while there is no such file.
+  std::optional<std::string> findCachedFile(std::string_view url) const;
   /// The game's own file of this name when nothing was downloaded under it, otherwise its place in the cache.
   std::string getImageFullPath(std::string_view name) const;
   std::string getImageSavePath(std::string_view name) const;

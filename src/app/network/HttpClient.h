@@ -63,7 +63,7 @@ class HttpClient {
                                      std::string_view name);
   static SendResult sendAuthServer(const Json& data, const ResponseHandler& callback, std::string_view name);
 
-  /// Kept across launches; nothing clears it.
+  /// Kept across launches. An absent one clears it.
   static void setSession(const std::optional<std::string>& session);
 
  private:

@@ -16,6 +16,8 @@ inline constexpr int UNKNOWN_ACCOUNT = 44;
 inline constexpr int LOGGED_IN_ELSEWHERE = 52;
 /// The request layer toasts this one itself, so handlers don't.
 inline constexpr int NETWORK_TROUBLE = 300;
+/// The client's own: "FetchData" succeeded but named no player.
+inline constexpr int NO_PLAYER_DATA = 301;
 
 namespace SIGN_ROULETTE {
 inline constexpr int DATA_LOSE = 15001;

@@ -20,7 +20,13 @@ struct AuthGrant {
   static AuthGrant fromJson(JsonView json) { return {json["playerURL"].text()}; }
 };
 
-inline constexpr Event<Reply<AuthGrant>> kResponseAuth{"responseAuth"};
+/// The parameter server's word on why nobody can log in.
+struct LoginBlockNotice {
+  std::string content;
+};
+
+inline constexpr Event<LoginBlockNotice> kEventLoginBlocked{"event_login_blocked"};
+inline constexpr Event<Reply<AuthGrant>>  kResponseAuth{"responseAuth"};
 inline constexpr Event<Reply<>> kResponseSwitch{"responseSwitch"};
 /// Comes after every manager has been handed its part.
 inline constexpr Event<Reply<>> kResponseFetchData{"responseFetchData"};
@@ -60,7 +66,7 @@ class LoginManager : public ManagerBase {
 
   /// Stays true while a lost socket is being re-attached.
   bool getIsLogin() const { return isLogin_; }
-  void setIsLogin(bool isLogin) { isLogin_ = isLogin; }
+  void setIsLogin(bool isLogin);
   bool getIsLogining() const { return isLogining_; }
   /// Whether any login has completed in this run.
   bool isSwitchSuccess() const { return isSwitchSuccess_; }
@@ -68,7 +74,7 @@ class LoginManager : public ManagerBase {
   const std::string& getPlayerUrl() const { return playerUrl_; }
   int64_t getLastLaunchTime() const { return lastLaunchTime_; }
 
-  /// Asks the parameter server why logins fail. If it says, its notice replaces the network-error popup.
+  /// Asks the parameter server why logins fail. If it says, `kEventLoginBlocked` follows.
   bool requestUpdNotice();
 
   /// Forgets what the device remembers about the previous player.

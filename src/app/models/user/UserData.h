@@ -55,7 +55,7 @@ struct UserProperties {
 
 /// The `player` part of "FetchData".
 struct PlayerPart {
-  std::optional<int64_t> pid;
+  int64_t pid = 0;
   std::string name;
   int headId = 1;
   int level = 1;

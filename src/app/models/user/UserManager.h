@@ -107,6 +107,7 @@ class UserManager : public ManagerBase {
   void responseChangeDiamond(const Reply<UserProperties>& reply, PositionId reason, const DiamondDeal& deal);
   void responseAttest(const Reply<>& reply, const std::string& id);
   void responseChangeName(const Reply<>& reply, const std::string& name);
+  void rename(const std::string& name);
 
   KeyValueStore store_;
   UserData record_;

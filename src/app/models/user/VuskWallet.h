@@ -7,6 +7,7 @@
 #include "app/network/Reply.h"
 #include "app/network/Requester.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/bridge/BridgeEvents.h"
 #include "engine/base/Json.h"
 #include "engine/base/Scheduler.h"
 
@@ -59,7 +60,7 @@ class VuskWallet : public MsgListener, public Requester {
 
  private:
   void responseVuskCashInfo(const Reply<Json>& reply);
-  void handleCashBindFinish(int code, const std::string& resultText);
+  void handleCashBindFinish(const CashBindResult& event);
 
   VuskBindInfo bindInfo_;
   bool hasCashInfo_ = false;

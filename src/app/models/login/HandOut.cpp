@@ -1,0 +1,43 @@
+#include "app/models/login/HandOut.h"
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/user/UserManager.h"
+
+namespace sg {
+namespace {
+
+void restoreIfBehind(int topGunLevel, int serverLevel) {
+  CloudCopy& cloudCopy = gMgr->getUserManager().cloudCopy();
+  if (topGunLevel >= serverLevel) return cloudCopy.cancelRestore();
+
+  // TODO(#6): setAllGuideComplete() of the guide manager.
+  cloudCopy.requestDownload();
+}
+
+}  // namespace
+
+void handOutFetchData(JsonView data) {
+  auto player = PlayerPart::fromJson(data["player"]);
+  player.signTotal = data["sign"]["sign_total"].get(0);
+
+  // TODO(#6): setSignData(data["sign"]) of the sign manager.
+
+  gMgr->getUserManager().setUserData(player);
+
+  // TODO(#6): setMailUnreadNum of the mail manager, only when data["mail"]["red_dot_count"] is present.
+
+  // TODO(#6): setRdBoxData(data["amount_box"]) and setRdDrawData(data["luck_draw"]) of the red manager.
+
+  // TODO(#7): setAdTotal(player.adTotal) of the advertisement manager.
+
+  // TODO(#6): setAirAmountData(data["air_amount"]) and setStageData(data["stage"]) of the game manager.
+
+  // TODO(#6): setFragmentDrawData(data["fragment_draw"]) of the free-phone manager.
+
+  // TODO(#6): setEndTimeOfActivity(data["withdraw_free_task"]) of the red manager.
+
+  // TODO(#6): pass getTopGunLevel() of the game manager in place of the empty board's 1.
+  restoreIfBehind(1, player.level);
+}
+
+}  // namespace sg

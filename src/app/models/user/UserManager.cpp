@@ -1,0 +1,233 @@
+#include "app/models/user/UserManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app/configs/EventConfig.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/st/STManager.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/LaunchSeam.h"
+#include "app/utils/Log.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
+#include "launch/configs/LaunchGameStateConfig.h"
+#include "launch/configs/LaunchGlobals.h"
+
+namespace sg {
+namespace {
+
+constexpr StoreKey<UserData> kUserData{"kUserData"};
+
+constexpr size_t kIdCardLength = 18;
+constexpr int kNewPlayerDays = 2;
+
+constexpr int kSameName = 105;
+constexpr int kTooManyRenames = 106;
+constexpr int kNameTaken = 110;
+constexpr int kAlreadyAttested = 521;
+
+template <class T>
+void setOrRemoveValue(StoreKey<T> key, const std::optional<T>& value) {
+  if (value) {
+    setValue(key, *value);
+  } else {
+    gUserDefaultMgr->removeValueForKey(key);
+  }
+}
+
+void deliverPurchase(PositionId reason, [[maybe_unused]] const DiamondDeal& deal) {
+  if (reason == kDiamondBuyEgg) {
+    // TODO(#6): didGunByDiamond(*deal.level) of the game manager.
+  } else if (reason == kDiamondTrainAct) {
+    // TODO(#6): setTrainDatasWithUpgrade(*deal.trainId) of the training manager.
+  } else if (reason == kDiamondFightSeed) {
+    app->addToast("开始发动收益加速");
+    // TODO(#6): startAttachSpeedAction(false) of the speed-up manager.
+  }
+}
+
+}  // namespace
+
+UserManager& ManagerRegistry::getUserManager() {
+  return getManager<UserManager>();
+}
+
+UserManager::UserManager() : store_(stateFile("gp_ud" + gLaunch->LaunchSrvPath + ".data")) {
+  loadRecord();
+  // The game may be ended in the background without notice.
+  regMsg(EVENT_PAUSE_TABLE_SEAT, [this] {
+    saveUserData();
+    store_.flush();
+  });
+}
+
+UserManager::~UserManager() {
+  // Income that no save has taken along yet.
+  store_.setValueForKey(kUserData, record_);
+}
+
+void UserManager::loadRecord() {
+  record_ = store_.getValueForKey(kUserData);
+  sealedGold_.seal(record_.gold);
+  offlineTime_ = 0;
+}
+
+void UserManager::saveUserData() {
+  mendTamperedGold();
+  store_.setValueForKey(kUserData, record_);
+}
+
+void UserManager::clearLocalData() {
+  store_.clear();
+  loadRecord();
+}
+
+void UserManager::setUserData(const PlayerPart& player) {
+  if (player.pid != getValue(kPid)) adoptPlayerId(player.pid);
+  setOrRemoveValue(kPhone, player.phone);
+  setOrRemoveValue(kRegisterTime, player.regTp);
+
+  record_ = {.pid = player.pid,
+             .name = player.name,
+             .headId = player.headId,
+             .level = player.level,
+             .gold = record_.gold,
+             .diamond = player.diamond,
+             .amount = player.amount,
+             .groupTag = player.groupTag,
+             .onceOpt = record_.onceOpt,
+             .regTp = player.regTp,
+             .logoutTp = player.logoutTp,
+             .loginDay = player.loginDayTotal,
+             .signTotal = player.signTotal,
+             .adTotal = player.adTotal,
+             .rdTotal = player.addAmountTotal,
+             .newRdGotFlag = player.newAmountFlag};
+  setPlayerIDCard(player.idCard);
+  if (player.logoutTp > 0) offlineTime_ = std::max<int64_t>(XKTime::GetCurrentTime() - player.logoutTp, 0);
+  saveUserData();
+}
+
+void UserManager::adoptPlayerId(int64_t pid) {
+  setValue(kPid, pid);
+  AppToLaunch::setValueForKey(launch::kLuanchUid, pid);
+  LoginManager::clearUserCache();
+  // The user defaults may have been lost, or last used on another server path, while this save is the player's.
+  if (record_.pid != pid) clearLocalData();
+}
+
+void UserManager::addGold(double amount, bool save) {
+  if (mendTamperedGold() || !std::isfinite(record_.gold + amount)) return;
+  setGold(std::max(record_.gold + std::floor(amount), 0.0));
+  if (save) saveUserData();
+  sendMsg(kEventAddGold, {.gold = record_.gold, .bigChange = save});
+}
+
+void UserManager::setGold(double gold) {
+  record_.gold = gold;
+  sealedGold_.seal(gold);
+}
+
+/// Undoes a change of the gold that did not come through this class, and answers whether there was one.
+bool UserManager::mendTamperedGold() {
+  if (record_.gold == sealedGold_.value()) return false;
+  record_.gold = sealedGold_.value();
+  gXKSTMgr->stLETamperGuard("gold");
+  return true;
+}
+
+void UserManager::updUserProperty(const UserProperties& fields) {
+  const UserData before = record_;
+  if (fields.gold) setGold(*fields.gold);
+  if (fields.amount) record_.amount = *fields.amount;
+  if (fields.diamond) record_.diamond = *fields.diamond;
+  if (fields.signTotal) record_.signTotal = *fields.signTotal;
+  if (fields.adTotal) record_.adTotal = *fields.adTotal;
+  if (fields.level) record_.level = *fields.level;
+  if (fields.rdTotal) record_.rdTotal = fields.rdTotal;
+  if (record_ != before) saveUserData();
+}
+
+void UserManager::setOnceOpt(int value) {
+  if (std::exchange(record_.onceOpt, value) != value) saveUserData();
+}
+
+int64_t UserManager::getRegisterDay() const {
+  const int64_t now = XKTime::GetCurrentTime();
+  return XKTime::getDeltaDay(now, record_.regTp.value_or(now)) + 1;
+}
+
+std::optional<int> UserManager::getNewRecvRdFlag() const {
+  if (getRegisterDay() <= kNewPlayerDays) return record_.newRdGotFlag;
+  print_manager("注册超过2天了");
+  return 1;
+}
+
+void UserManager::setPlayerIDCard(const std::string& number) {
+  idCard_ = number.size() == kIdCardLength ? std::optional(number) : std::nullopt;
+}
+
+bool UserManager::requestChangeDiamond(PositionId reason, int64_t delta, DiamondDeal updData) {
+  if (isChangingDiamond()) {
+    app->addToast("网络异常，请稍后重试");
+    return false;
+  }
+  const Json data{
+      {"event", std::to_string(static_cast<int>(reason))}, {"add_val", delta}, {"upd_data", updData.toJson()}};
+  return request<UserProperties>("UpdateDiamond", data, &UserManager::responseChangeDiamond, reason,
+                                 std::move(updData));
+}
+
+void UserManager::responseChangeDiamond(const Reply<UserProperties>& reply, PositionId reason,
+                                        const DiamondDeal& deal) {
+  if (reply.ok()) {
+    updUserProperty({.diamond = reply.data->diamond});
+    deliverPurchase(reason, deal);
+  } else {
+    toastRefusal("钻石变化处理错误(code={})", reply.code);
+  }
+  sendMsg(kResponseChangeDiamond, {.code = reply.code, .positionId = reason, .updData = deal});
+}
+
+bool UserManager::requestGetDiamond() {
+  return request("FetchDiamondData", {}, [](const Reply<>& reply) { sendMsg(kResponseGetDiamond, reply); });
+}
+
+bool UserManager::requestAttest(const std::string& name, const std::string& id) {
+  return request("AuthId", {{"name", name}, {"id", id}}, &UserManager::responseAttest, id);
+}
+
+void UserManager::responseAttest(const Reply<>& reply, const std::string& id) {
+  if (reply.ok() || reply.code == kAlreadyAttested) setPlayerIDCard(id);
+  if (reply.code == kAlreadyAttested) app->addToast("已经进行过实名认证");
+  sendMsg(kResponseAttest, reply);
+}
+
+bool UserManager::requestChangeName(const std::string& name) {
+  return request("ChangeName", {{"name", name}}, &UserManager::responseChangeName, name);
+}
+
+void UserManager::responseChangeName(const Reply<>& reply, const std::string& name) {
+  switch (reply.code) {
+    case NetCode::OK: rename(name); break;
+    case kSameName: app->addToast("昵称没有变化"); break;
+    case kTooManyRenames: app->addToast("昵称修改次数超过限制"); break;
+    case kNameTaken: app->addToast("该昵称已经存在"); break;
+    default: toastRefusal("昵称修改失败(code={})", reply.code);
+  }
+  sendMsg(kResponseChangeName, reply);
+}
+
+void UserManager::rename(const std::string& name) {
+  if (name == record_.name) return;
+  gXKSTMgr->stLEChangeNickName(record_.name, name);
+  record_.name = name;
+  setValueForKey(kChangeNameTime, getValueForKey(kChangeNameTime) + 1);
+}
+
+}  // namespace sg
