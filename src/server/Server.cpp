@@ -7,6 +7,7 @@
 
 #include "engine/base/Random.h"
 #include "server/Context.h"
+#include "server/game/GameServer.h"
 #include "server/http/HttpFaults.h"
 #include "server/http/PortListener.h"
 #include "server/http/Router.h"
@@ -34,6 +35,7 @@ struct Server::Parts {
 
   ParameterServer parameters{context, options.contentFolder, url, router};
   LogServer logs{context, router};
+  GameServer game{context, router};
 };
 
 Server::Server(ServerOptions options, const Clock& clock) {
@@ -71,6 +73,10 @@ ParameterServer& Server::parameters() {
 
 const LogServer& Server::logs() const {
   return parts_->logs;
+}
+
+GameServer& Server::game() {
+  return parts_->game;
 }
 
 HttpFaults& Server::httpFaults() {

@@ -14,6 +14,7 @@ class Clock;
 
 namespace sg::server {
 
+class GameServer;
 class HttpFaults;
 class LogServer;
 class ParameterServer;
@@ -52,6 +53,7 @@ class Server {
   Tables& tables();
   ParameterServer& parameters();
   const LogServer& logs() const;
+  GameServer& game();
 
   HttpFaults& httpFaults();
   /// A server that is down breaks off every connection, old or new. It keeps its port.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/configs/EventConfig.h"
+#include "app/configs/UmengConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/st/STManager.h"
@@ -44,7 +45,7 @@ LoginController::LoginController() {
 }
 
 bool LoginController::isNeedAgreePrivacyPolicy() {
-  return gParamsManager->PRIVACY && !getValue(kIsAgreePrivacyPolicy);
+  return gParamsManager->getBoolValue(kConfigPrivacyPolicyOpen) && !getValue(kIsAgreePrivacyPolicy);
 }
 
 std::shared_ptr<SceneRootLayer> LoginController::createSceneRootLayer() {

@@ -91,6 +91,9 @@ class AppMiddleManager : public launch::NativeBridge {
   std::string app_getChannelNickname();
   std::string app_getChannelHeadUrl();
 
+  /// The platform's descriptor of this device: JSON text with `tuid` and `tk`.
+  std::string cash_vuskGetDeviceInfo();
+
   void app_openQrGame(std::string_view text);
   void app_goToSocialCenter();
   bool customized_isLaunchFromCenter();

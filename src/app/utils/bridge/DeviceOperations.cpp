@@ -47,6 +47,10 @@ std::string AppMiddleManager::device_getDeviceName() {
   return backEnd_.ask<std::string>("device_getDeviceName").value_or("Simulator Mac");
 }
 
+std::string AppMiddleManager::cash_vuskGetDeviceInfo() {
+  return backEnd_.ask<std::string>("cash_vuskGetDeviceInfo").value_or(R"({"tuid":"000","tk":"000"})");
+}
+
 void AppMiddleManager::device_vibrate(int duration) {
   backEnd_.tell("device_vibrate", duration);
 }
