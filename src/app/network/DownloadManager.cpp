@@ -60,7 +60,8 @@ bool DownloadManager::downloadImage(const std::string& url) {
   Download& download = downloadFileDict_[name];
   download.waitingUrls.insert(url);
   if (!download.call.isPending()) {
-    download.call = gNetwork->get(url, [this, name](const HttpResponse& reply) { finishDownload(name, reply); });
+    download.call =
+        gNetwork->get(url, [this, name](const HttpResponse& reply) { finishDownload(name, reply); });
   }
   return true;
 }

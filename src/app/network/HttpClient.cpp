@@ -72,14 +72,16 @@ SendResult HttpClient::sendSmsAuthServer(const SmsAuthParams& params, ResponseHa
   return send_text_request(url, envelope, std::move(callback), name);
 }
 
-SendResult HttpClient::sendSdkShareServer(const ShareLinkForm& params, std::function<void(JsonView)> callback) {
+SendResult HttpClient::sendSdkShareServer(const ShareLinkForm& params,
+                                          std::function<void(JsonView)> callback) {
   std::vector<std::string> pairs;
   for (const auto& [key, value] : params) pairs.push_back(key + "=" + urlEncode(value));
 
   auto request = postOf(settings_.shareLinkUrl, join(pairs, "&"), "application/x-www-form-urlencoded");
-  calls_.add(gNetwork->send(std::move(request), [callback = std::move(callback)](const HttpResponse& response) {
-    callback(response.isSuccess() ? parseJson(response.body) : Json());
-  }));
+  calls_.add(
+      gNetwork->send(std::move(request), [callback = std::move(callback)](const HttpResponse& response) {
+        callback(response.isSuccess() ? parseJson(response.body) : Json());
+      }));
   return {};
 }
 
@@ -129,9 +131,10 @@ SendResult HttpClient::post(HttpRequest request, RequestBase holder) {
   if (holder.getName().empty()) return kIncompleteRequest;
   ++session_;
   print_http("--> {} #{}", holder.getName(), session_);
-  calls_.add(gNetwork->send(std::move(request), [this, holder = std::move(holder)](const HttpResponse& response) {
-    onRequestFinished(holder, response);
-  }));
+  calls_.add(
+      gNetwork->send(std::move(request), [this, holder = std::move(holder)](const HttpResponse& response) {
+        onRequestFinished(holder, response);
+      }));
   return {};
 }
 
@@ -143,7 +146,8 @@ void HttpClient::onRequestFinished(RequestBase holder, const HttpResponse& respo
   if (code == 0 && session) setSession(session);
 
   if (const double delay = testNetDelay(); delay > 0) {
-    lateReplies_.after(delay, [holder = std::move(holder), reply]() mutable { holder.handleResponse(reply); });
+    lateReplies_.after(delay,
+                       [holder = std::move(holder), reply]() mutable { holder.handleResponse(reply); });
   } else {
     holder.handleResponse(reply);
   }

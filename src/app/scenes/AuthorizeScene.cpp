@@ -75,8 +75,9 @@ void AuthorizeScene::handleSdkAuthFinished(const AuthResult& result) {
     app->addToast(failureToast(result.code));
   } else if (static_cast<LoginType>(data.loginType) == LoginType::kPlatform) {
     background_->setTips("授权验签中……");
-    gMgr->getLoginManager().authorizer().requestSdkAuthLogin(
-        {.authType = data.authType, .ticket = data.ticket.value_or(""), .platform = data.platform.value_or("")});
+    gMgr->getLoginManager().authorizer().requestSdkAuthLogin({.authType = data.authType,
+                                                              .ticket = data.ticket.value_or(""),
+                                                              .platform = data.platform.value_or("")});
   } else {
     Authorizer::setLoginType(LoginType::kDevice);
     showLoginScene();
@@ -105,8 +106,10 @@ void AuthorizeScene::showLoginScene() {
 }
 
 void AuthorizeScene::showAuthorizeLoading() {
-  getController()->getLoadingRootLayer()->showLoading(
-      {.text = "授权登录中......", .delayShowTime = kLoadingDelay, .delayTime = kPatience, .needBlock = true});
+  getController()->getLoadingRootLayer()->showLoading({.text = "授权登录中......",
+                                                       .delayShowTime = kLoadingDelay,
+                                                       .delayTime = kPatience,
+                                                       .needBlock = true});
 }
 
 }  // namespace sg

@@ -36,14 +36,10 @@ bool connectToLoginServer(std::function<void()> onOpen) {
 
 Json authData() {
   AppMiddleManager& bridge = *gAppMiddleMgr;
-  return {{"t", Authorizer::getLoginType()},
-          {"svr_ticket", Authorizer::getSvrTicket()},
-          {"udid", bridge.device_getUDID()},
-          {"idfa", bridge.device_getIDFA()},
-          {"channel", bridge.device_getChannelId()},
-          {"ver", bridge.getVersion()},
-          {"isp", bridge.device_getOperator()},
-          {"phone", bridge.device_getDeviceInfo()},
+  return {{"t", Authorizer::getLoginType()},         {"svr_ticket", Authorizer::getSvrTicket()},
+          {"udid", bridge.device_getUDID()},         {"idfa", bridge.device_getIDFA()},
+          {"channel", bridge.device_getChannelId()}, {"ver", bridge.getVersion()},
+          {"isp", bridge.device_getOperator()},      {"phone", bridge.device_getDeviceInfo()},
           {"net_state", bridge.device_getApnType()}};
 }
 
@@ -146,7 +142,8 @@ SendResult LoginManager::autoLoginAgain() {
     return SendResult::refused(hadAllowance ? "重连次数超出限制" : "非重连逻辑");
   }
 
-  // It runs for a refused connect too, after which nothing else would tell the player that the socket is gone.
+  // It runs for a refused connect too, after which nothing else would tell the player that the socket is
+  // gone.
   if (!timeoutHandle_.active()) {
     timeoutHandle_ = gScheduler->after(kReconnectTimeout, [this] {
       initReconnect();

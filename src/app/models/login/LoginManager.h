@@ -26,7 +26,7 @@ struct LoginBlockNotice {
 };
 
 inline constexpr Event<LoginBlockNotice> kEventLoginBlocked{"event_login_blocked"};
-inline constexpr Event<Reply<AuthGrant>>  kResponseAuth{"responseAuth"};
+inline constexpr Event<Reply<AuthGrant>> kResponseAuth{"responseAuth"};
 inline constexpr Event<Reply<>> kResponseSwitch{"responseSwitch"};
 /// Comes after every manager has been handed its part.
 inline constexpr Event<Reply<>> kResponseFetchData{"responseFetchData"};

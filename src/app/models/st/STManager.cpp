@@ -72,7 +72,8 @@ void STManager::stLENetworkError(Value reason) {
 }
 
 void STManager::stLEClientError(std::string_view text) {
-  addEvent(kLEClientError, label({getSceneName(), gParamsManager->isErrLogOpen() ? StValue(changeString(text)) : StValue()}));
+  addEvent(kLEClientError,
+           label({getSceneName(), gParamsManager->isErrLogOpen() ? StValue(changeString(text)) : StValue()}));
 }
 
 void STManager::stLETamperGuard(Value what) {
@@ -80,7 +81,8 @@ void STManager::stLETamperGuard(Value what) {
 }
 
 void STManager::stLEGameGuide(int guideId, Value state, const std::optional<StValue>& extra) {
-  addEvent(kLEGameGuide, guideId == kGuideWithExtra && extra ? label({guideId, state, *extra}) : label({guideId, state}));
+  addEvent(kLEGameGuide,
+           guideId == kGuideWithExtra && extra ? label({guideId, state, *extra}) : label({guideId, state}));
 }
 
 void STManager::stLEStartGameGuide(Value step, Value state) {
@@ -139,7 +141,8 @@ void STManager::stLEGotDiamond() {
   addEvent(kLEUnnumbered);
 }
 
-void STManager::stLEFightStart(int mode, Value stage, std::span<const StPet> own, std::span<const StPet> enemies) {
+void STManager::stLEFightStart(int mode, Value stage, std::span<const StPet> own,
+                               std::span<const StPet> enemies) {
   addEvent(kLEFightStart, label({mode, stage, team(own, mode), team(enemies, mode)}));
 }
 
@@ -196,11 +199,13 @@ void STManager::stLERmbFuncActived(Value funnelId, Value step, Value message, Va
 }
 
 void STManager::stLEAdShow(const StAdInfo& ad, std::string_view msg) {
-  addEvent(kLEUnnumbered, label({fullIdentity(ad), field(msg, 1), field(msg, 2), ad.awardGold, field(msg, 6)}));
+  addEvent(kLEUnnumbered,
+           label({fullIdentity(ad), field(msg, 1), field(msg, 2), ad.awardGold, field(msg, 6)}));
 }
 
 void STManager::stLEAdClicked(const StAdInfo& ad, std::string_view msg, Value extra) {
-  addEvent(kLEUnnumbered, label({fullIdentity(ad), extra, field(msg, 3), field(msg, 1), field(msg, 2), ad.awardGold, field(msg, 6)}));
+  addEvent(kLEUnnumbered, label({fullIdentity(ad), extra, field(msg, 3), field(msg, 1), field(msg, 2),
+                                 ad.awardGold, field(msg, 6)}));
 }
 
 void STManager::stLEHomeMenuAdShowed(const StAdInfo& ad) {
@@ -232,7 +237,8 @@ void STManager::setSDKMsg(Value stage, Value code, Value adId, Value sdkId) {
 std::string STManager::changeString(std::string_view text) {
   constexpr std::string_view kUnfit = ";,$\"\n\r\t";
   std::string cleaned(text);
-  std::ranges::replace_if(cleaned, [&](char c) { return kUnfit.find(c) != std::string_view::npos; }, '*');
+  std::ranges::replace_if(
+      cleaned, [&](char c) { return kUnfit.find(c) != std::string_view::npos; }, '*');
   return cleaned;
 }
 

@@ -34,7 +34,8 @@ struct StEventCountRecord {
 };
 
 StOrigin currentOrigin() {
-  return {.uid = getValue(kPid), .ver = gAppMiddleMgr->getVersion(), .chn = gAppMiddleMgr->device_getChannelId()};
+  return {
+      .uid = getValue(kPid), .ver = gAppMiddleMgr->getVersion(), .chn = gAppMiddleMgr->device_getChannelId()};
 }
 
 /// An event's line has no room for a count, so it travels as the label.
@@ -55,7 +56,8 @@ void StEventQueue::addEvent(StEventId id, std::string label) {
   const auto number = static_cast<int64_t>(id);
   printEvent("{};{};{}", dateString(gClock->now(), "%H:%M:%S"), number, label);
   events_.push_back(
-      {currentOrigin(), {.id = number, .time = XKTime::GetCurrentTime(), .label = std::move(label), .seq = seq}});
+      {currentOrigin(),
+       {.id = number, .time = XKTime::GetCurrentTime(), .label = std::move(label), .seq = seq}});
   if (!sendHandle_.active()) sendEvent();
 }
 
@@ -92,7 +94,8 @@ void StEventQueue::sendEventCount() {
   const StOrigin current = currentOrigin();
   std::vector<LogEvent> events;
   for (const auto& [key, group] : groups) {
-    events.push_back({.id = key.second, .time = group.beginTime, .label = countLabel(group, key.first, current)});
+    events.push_back(
+        {.id = key.second, .time = group.beginTime, .label = countLabel(group, key.first, current)});
   }
   requestEvent(std::move(events));
 }
@@ -100,8 +103,11 @@ void StEventQueue::sendEventCount() {
 SendResult StEventQueue::requestEvent(std::vector<LogEvent> events, std::string uuid) {
   if (!gUserDefaultMgr->findValueForKey(kPid)) return SendResult::refused("参数错误");
   const StOrigin origin = currentOrigin();
-  const LogBatch batch{
-      .uid = origin.uid, .ver = origin.ver, .chn = origin.chn, .uuid = std::move(uuid), .events = std::move(events)};
+  const LogBatch batch{.uid = origin.uid,
+                       .ver = origin.ver,
+                       .chn = origin.chn,
+                       .uuid = std::move(uuid),
+                       .events = std::move(events)};
   return gHttpClient->sendLogServer(batch, {}, "send_st_data");
 }
 

@@ -36,7 +36,8 @@ bool CloudCopy::requestUpload() {
 Json CloudCopy::uploadForm() const {
   Json form{{"gold", user_.getUserGold()}, {"level", user_.getUserData().level}, {"stage_id", 1}};
   // TODO(#6): from the game manager, stage_id = getMaxStageId(); gun_list = an array of {lv}, one for each of
-  // getGunDatas() that is no red box; boughts = the JSON text of getGunBoughtDatas(). An empty one is left out.
+  // getGunDatas() that is no red box; boughts = the JSON text of getGunBoughtDatas(). An empty one is left
+  // out.
 
   Json train;
   for (const TrainAttrData& attribute : user_.getValueForKey(kTrainAttrDatas)) {

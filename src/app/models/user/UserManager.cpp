@@ -117,7 +117,8 @@ void UserManager::adoptPlayerId(int64_t pid) {
   setValue(kPid, pid);
   AppToLaunch::setValueForKey(launch::kLuanchUid, pid);
   LoginManager::clearUserCache();
-  // The user defaults may have been lost, or last used on another server path, while this save is the player's.
+  // The user defaults may have been lost, or last used on another server path, while this save is the
+  // player's.
   if (record_.pid != pid) clearLocalData();
 }
 
@@ -177,8 +178,9 @@ bool UserManager::requestChangeDiamond(PositionId reason, int64_t delta, Diamond
     app->addToast("网络异常，请稍后重试");
     return false;
   }
-  const Json data{
-      {"event", std::to_string(static_cast<int>(reason))}, {"add_val", delta}, {"upd_data", updData.toJson()}};
+  const Json data{{"event", std::to_string(static_cast<int>(reason))},
+                  {"add_val", delta},
+                  {"upd_data", updData.toJson()}};
   return request<UserProperties>("UpdateDiamond", data, &UserManager::responseChangeDiamond, reason,
                                  std::move(updData));
 }

@@ -12,7 +12,9 @@ class LoginSceneRootLayer : public SceneRootLayer {
  public:
   using SceneRootLayer::SceneRootLayer;
 
-  void setProgressValueTo(double fraction, double seconds) { background_->setProgress(fraction * 100, seconds); }
+  void setProgressValueTo(double fraction, double seconds) {
+    background_->setProgress(fraction * 100, seconds);
+  }
 
  private:
   void init() override;

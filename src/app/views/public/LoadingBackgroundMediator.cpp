@@ -16,7 +16,8 @@ LoadingBackgroundMediator::LoadingBackgroundMediator(Node& component)
       barProgress_(component.view<FillBar>("bar_progress")),
       labTips_(component.view<Label>("lab_tips")) {
   component.view<Label>("Text_version")
-      ->setString(fmt::format("Ver:{} res:{}", gAppMiddleMgr->device_getVersion(), gAppMiddleMgr->getResVersion()));
+      ->setString(
+          fmt::format("Ver:{} res:{}", gAppMiddleMgr->device_getVersion(), gAppMiddleMgr->getResVersion()));
   motion_ = barProgress_->runAction(everyFrame([this](double seconds) { update(seconds); }));
   updateProgress(0);
 }
