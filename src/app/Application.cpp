@@ -8,6 +8,7 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/st/STManager.h"
 #include "app/network/NetworkClients.h"
+#include "app/uikit/KitElements.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/DebugTrace.h"
@@ -22,6 +23,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/layout/Layouts.h"
 
 namespace sg {
 namespace {
@@ -72,6 +74,8 @@ Application::Application(const ApplicationOptions& options) {
   services_ = std::make_unique<Services>(options);
   kAudioFileSuffix = gAppMiddleMgr->getAudioFileSuffix();
   gFiles->addSearchPath(kIconFolder, /*front=*/true);
+
+  defineKitElements(*gLayouts);
 
   gNetworkManager->startLinstener();
   gMgr->initPublishListener();

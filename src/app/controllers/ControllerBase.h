@@ -11,7 +11,6 @@
 
 namespace sg {
 
-class ActionProtocal;
 class AlertDelegate;
 class AlertLayerProtocal;
 class AlertRootLayer;
@@ -21,6 +20,8 @@ class LoadingRootLayer;
 class SceneProtocal;
 class SceneRootLayer;
 class ToastRootLayer;
+struct DiamondChange;
+struct EventAction;
 
 /// Owns a scene's stack of root layers, routes the back key, and reacts to what every scene must react to.
 class ControllerBase : public NodeBase {
@@ -37,7 +38,6 @@ class ControllerBase : public NodeBase {
 
   ConnectProtocal& getConnection() const { return *connection_; }
   SceneProtocal& getSceneHistory() const { return *sceneHistory_; }
-  ActionProtocal& getActions() const { return *actions_; }
   AlertDelegate& getAlertDelegate() const;
 
   /// Ask before anything that needs the server. When the answer is no, the player has been told why.
@@ -45,6 +45,8 @@ class ControllerBase : public NodeBase {
   size_t getAlertCount() const;
   void reloadProfile();
   void reloadView();
+  /// Does what the button of a notice asks for.
+  void doEventAction(const EventAction& action);
   /// The scene's own answer to the back key, when no popup or overlay took it.
   virtual void backOnClicked() {}
   /// Opens the scene's next start-up popup, if it has such a chain. `reason` is for the log.
@@ -65,7 +67,7 @@ class ControllerBase : public NodeBase {
   void setDidShowWebView(bool isShown);
 
  protected:
-  /// Called once the controller is the application's current one, before its other layers exist.
+  /// Called once the controller is the application's current one and has its other layers.
   virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer();
 
   // Overrides call these first.
@@ -79,6 +81,7 @@ class ControllerBase : public NodeBase {
  private:
   void didClickedBackKey();
   void handleDebug(const std::string& report);
+  void handleResponseChangeDiamond(const DiamondChange& change);
 
   SceneRootLayer* sceneRootLayer_ = nullptr;
   GuideRootLayer* guideRootLayer_ = nullptr;
@@ -86,7 +89,6 @@ class ControllerBase : public NodeBase {
   LoadingRootLayer* loadingRootLayer_ = nullptr;
   ToastRootLayer* toastRootLayer_ = nullptr;
 
-  std::unique_ptr<ActionProtocal> actions_;
   std::unique_ptr<AlertLayerProtocal> alertButtons_;
   std::unique_ptr<SceneProtocal> sceneHistory_;
   std::unique_ptr<ConnectProtocal> connection_;

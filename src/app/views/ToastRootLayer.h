@@ -13,18 +13,19 @@ namespace sg {
 /// centre line and pushes the older ones up.
 class ToastRootLayer : public Layer {
  public:
+  ToastRootLayer();
+
   /// The toast stays for 3 s unless told otherwise.
   void addToast(std::string_view text, std::optional<double> seconds = {});
   /// Shows the row of the table "toast".
   void addToastByConfigId(ToastId id, const TextParams& params = {});
 
  private:
-  void init() override;
   void onSizeChanged() override;
   void removeToast(Node& toast);
 
-  Node* centre_ = nullptr;
-  Node* rootNode_ = nullptr;
+  Node* centre_;
+  Node* rootNode_;
   /// How far above the centre the root node is heading.
   float stackHeight_ = 0;
 };

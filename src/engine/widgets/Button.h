@@ -22,6 +22,7 @@ class Button : public Widget {
  public:
   explicit Button(ButtonFrames frames = {});
 
+  const ButtonFrames& getFrames() const { return frames_; }
   void setFrames(ButtonFrames frames);
   const std::string& getTitleText() const;
   /// The title shrinks where it would not fit the button.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/Scheduler.h"
+#include "engine/native/NativeCaller.h"
 #include "engine/native/Platform.h"
 #include "launch/bridge/NativeBackEnd.h"
 #include "launch/bridge/NativeEvent.h"
@@ -33,6 +34,8 @@ class NativeBridge {
   Platform getTargetPlatform() const { return platform_; }
   /// 1 for Android and Windows, 2 for the others.
   int getPlatform() const;
+  /// Shows an http(s) address in the system's browser.
+  bool openUrl(const std::string& url) { return native_.openUrl(url); }
   std::string_view getAudioFileSuffix() const;
 
   int64_t getResVersion() const;

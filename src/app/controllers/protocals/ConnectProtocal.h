@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/utils/MsgManager.h"
+#include "engine/base/Scheduler.h"
 
 namespace sg {
 
@@ -15,7 +16,7 @@ class ConnectProtocal : private MsgListener {
   explicit ConnectProtocal(ControllerBase& controller) : controller_(controller) {}
 
   void startListening();
-  void stopListening() { unregAllMsg(); }
+  void stopListening();
 
   static bool getIsLogin();
   /// True when logged in; otherwise the player is told why not.
@@ -24,7 +25,8 @@ class ConnectProtocal : private MsgListener {
   void connectAgain();
 
  private:
-  void autoConnectAgain();
+  /// False when it was too soon for another attempt, and nothing happened.
+  bool autoConnectAgain();
   void socketClosed(bool wasLogin);
   void socketConnectFailed();
   void networkStatusChanged();
@@ -32,9 +34,11 @@ class ConnectProtocal : private MsgListener {
   void showConnecting();
   void showConnectFailed(const std::string& reason);
   void showConnectFailedToast();
+  void giveUp();
   void hideLoading();
 
   ControllerBase& controller_;
+  Timer retry_;
 };
 
 }  // namespace sg

@@ -1,0 +1,190 @@
+#include "app/controllers/ControllerBase.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/configs/BuildConfig.h"
+#include "app/configs/EventActionConfig.h"
+#include "app/configs/EventConfig.h"
+#include "app/controllers/protocals/AlertLayerProtocal.h"
+#include "app/controllers/protocals/ConnectProtocal.h"
+#include "app/controllers/protocals/SceneProtocal.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/marquee/MarqueeManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/DebugTrace.h"
+#include "app/utils/LaunchSeam.h"
+#include "app/utils/Log.h"
+#include "app/utils/XKTime.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/GuideRootLayer.h"
+#include "app/views/LoadingRootLayer.h"
+#include "app/views/SceneRootLayer.h"
+#include "app/views/ToastRootLayer.h"
+#include "engine/base/Strings.h"
+#include "engine/files/Files.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace sg {
+namespace {
+
+constexpr int kSceneZ = 0;
+constexpr int kGuideZ = 100;
+constexpr int kAlertZ = 200;
+constexpr int kLoadingZ = 300;
+constexpr int kToastZ = 400;
+
+/// By then the old scene has been freed, and its textures are unused.
+constexpr double kTexturePurgeDelay = 0.1;
+
+bool isBackKey(Key key) {
+  return key == Key::kBack ||
+         (key == Key::kBackspace && gAppMiddleMgr->getTargetPlatform() == Platform::Android);
+}
+
+}  // namespace
+
+ControllerBase::ControllerBase()
+    : alertButtons_(std::make_unique<AlertLayerProtocal>(*this)),
+      sceneHistory_(std::make_unique<SceneProtocal>()),
+      connection_(std::make_unique<ConnectProtocal>(*this)) {}
+
+ControllerBase::~ControllerBase() = default;
+
+void ControllerBase::init() {
+  for (const char* sheet : {"texture/unc_alert.plist", "texture/unc_btn.plist", "texture/unc_public.plist"}) {
+    addPlist(sheet);
+  }
+  if (const ControllerBase* predecessor = app->getController())
+    *sceneHistory_ = predecessor->getSceneHistory();
+  app->setController(*this);
+
+  // The scene's own layer comes last, so that it can toast or open a popup while it is being built.
+  guideRootLayer_ = addChild(create<GuideRootLayer>(*this), kGuideZ);
+  alertRootLayer_ = addChild(create<AlertRootLayer>(*this), kAlertZ);
+  loadingRootLayer_ = addChild(create<LoadingRootLayer>(*this), kLoadingZ);
+  toastRootLayer_ = addChild(create<ToastRootLayer>(), kToastZ);
+  sceneRootLayer_ = addChild(createSceneRootLayer(), kSceneZ);
+  reloadProfile();
+
+  setKeyListener([this](Key key) {
+    if (isBackKey(key)) didClickedBackKey();
+    return isBackKey(key);
+  });
+}
+
+std::shared_ptr<SceneRootLayer> ControllerBase::createSceneRootLayer() {
+  return create<SceneRootLayer>(*this);
+}
+
+void ControllerBase::initEventListener() {
+  connection_->startListening();
+  regMsg(APP_ENTER_FOREGROUND_EVENT, &ControllerBase::handleEnterForeground);
+  regMsg(kResponseChangeDiamond, &ControllerBase::handleResponseChangeDiamond);
+  regMsg(kResponseMarqueeInfo, [this] { sceneRootLayer_->scrollShowMarquee(); });
+  if (!kIsRelease) regMsg(kEventDebug, [this](const ErrorReport& report) { handleDebug(report.msg); });
+}
+
+void ControllerBase::onEnterTransitionFinish() {
+  print_app("***** {}:onEnterTransitionFinish *****", getClassName());
+  NodeBase::onEnterTransitionFinish();
+  reloadProfile();
+  enableBack_ = true;
+  AppToLaunch::autoShowUpdateAlert();
+  enterTime_ = XKTime::GetCurrentTime();
+}
+
+void ControllerBase::onExitTransitionStart() {
+  print_app("***** {}:onExitTransitionStart *****", getClassName());
+  NodeBase::onExitTransitionStart();
+  connection_->stopListening();
+  enableBack_ = false;
+}
+
+void ControllerBase::onCleanup() {
+  if (!willEnterController_) return;
+  willEnterController_->texturePurge_ =
+      gScheduler->after(kTexturePurgeDelay, [] { gTextures->removeUnusedTextures(); });
+  app->removeOldSpriteFrames(*this, *willEnterController_.get());
+}
+
+AlertDelegate& ControllerBase::getAlertDelegate() const {
+  return *alertButtons_;
+}
+
+bool ControllerBase::checkNetword() {
+  return connection_->checkConnectStatus();
+}
+
+size_t ControllerBase::getAlertCount() const {
+  return alertRootLayer_->getAlertArr().size();
+}
+
+void ControllerBase::reloadProfile() {
+  if (sceneRootLayer_) sceneRootLayer_->reloadProfile();
+}
+
+void ControllerBase::reloadView() {
+  if (sceneRootLayer_) sceneRootLayer_->reloadView();
+}
+
+void ControllerBase::doEventAction(const EventAction& action) {
+  // The other actions lead to screens that this game doesn't have.
+  if (action.id == EventActionId::kShowHomeScene) {
+    app->enterScene(SceneId::kHome);
+  } else if (action.id == EventActionId::kOpenWebLink) {
+    gAppMiddleMgr->openUrl(action.link);
+  } else if (!isExistActionById(action.id)) {
+    printInfo("Warning: unkown actionId {}", static_cast<int>(action.id));
+  }
+}
+
+void ControllerBase::addPlist(std::string_view path) {
+  const auto fullPath = gFiles->fullPath(path);
+  if (!fullPath || std::ranges::count(plistArr_, *fullPath) > 0) return;
+  plistArr_.push_back(*fullPath);
+  gSpriteFrames->addSpriteFrames(path);
+}
+
+void ControllerBase::setDidShowWebView(bool isShown) {
+  didShowWebView_ = isShown;
+  if (!isShown) return;
+  alertRootLayer_->popAllAlertLayer();
+  loadingRootLayer_->hideLoading();
+}
+
+void ControllerBase::didClickedBackKey() {
+  if (loadingRootLayer_->backKeyOnClicked() || alertRootLayer_->backKeyOnClicked()) return;
+  // A press that was meant for the last scene, or for another application, must not leave this one.
+  if (enableBack_ && XKTime::GetCurrentTime() > enterTime_ + gBackAfterTime) backOnClicked();
+}
+
+void ControllerBase::handleEnterForeground() {
+  enterTime_ = XKTime::GetCurrentTime();
+}
+
+void ControllerBase::handleDebug(const std::string& report) {
+  if (report.empty()) return;
+  const std::string text = fmt::format("verion:{}\n{}", gAppMiddleMgr->getVersion(), report);
+  alertRootLayer_->addAlertLayer({.titleImg = "alert_title_cxcw",
+                                  .msg = replaceAll(replaceAll(text, "<", "《"), ">", "》"),
+                                  .rightBtnIcon = "btn_word_qd.png"});
+}
+
+void ControllerBase::handleResponseChangeDiamond(const DiamondChange& change) {
+  using enum PositionId;
+  if (!change.ok() || change.positionId == kDebugAddDiamond) return;
+  const DiamondDeal& deal = change.updData;
+  if (change.positionId == kDiamondExgGold) {
+    gMgr->getUserManager().addGold(deal.gold.value_or(0), true);
+    alertRootLayer_->showGainAwardAlert(deal.itemList);
+  } else if (deal.item && (change.positionId > PositionId{0} || change.positionId == kDiamondBuyGold)) {
+    alertRootLayer_->showGainAwardAlert({*deal.item});
+  }
+}
+
+}  // namespace sg

@@ -1,0 +1,76 @@
+#include "app/controllers/protocals/AlertLayerProtocal.h"
+
+#include "app/controllers/ControllerBase.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/st/STManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/uikit/alert/NormalAlertLayer.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+#include "app/views/ToastRootLayer.h"
+
+namespace sg {
+namespace {
+
+constexpr double kExitDelay = 0.2;
+constexpr int kPlayingAloneCode = 9;
+
+/// For the popups after which the scene's start-up chain goes on: the reason that it is given.
+std::optional<int> startChainReason(AlertId id) {
+  switch (id) {
+    case AlertId::kGotNewPet:
+    case AlertId::kNewGunAmount: return 20;
+    case AlertId::kOfflineScore: return 22;
+    case AlertId::kGotItems: return 23;
+    case AlertId::kRegisterHongzuan: return 24;
+    case AlertId::kHongzuan: return 25;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void AlertLayerProtocal::alertDidClickedClose(AlertLayerBase& alert) {
+  alert.hide();
+  if (!alert.getId()) return;
+  if (const auto reason = startChainReason(*alert.getId())) controller_.showStartAlert(*reason);
+}
+
+void AlertLayerProtocal::alertDidClickedLeft(AlertLayerBase& alert) {
+  if (alert.getId() == AlertId::kNetworkError) {
+    app->enterScene(SceneId::kHome,
+                    {.failedCode = kPlayingAloneCode, .toast = "当前未登录账号,只能进行单机游戏"});
+  } else if (alert.getId() == AlertId::kLoginBlockNotice) {
+    app->exit();
+  }
+  alert.hide();
+}
+
+void AlertLayerProtocal::alertDidClickedRight(AlertLayerBase& alert) {
+  switch (alert.getId().value_or(AlertId{})) {
+    case AlertId::kExit1: saveAndExit(); break;
+    case AlertId::kLoginRefuse: app->exit(); break;
+    case AlertId::kNetworkError:
+    case AlertId::kLoginBlockNotice: app->enterScene(SceneId::kLogin, {}, kNoTransition); break;
+    case AlertId::kShareGame: copyShareText(alert); break;
+    default: break;
+  }
+  alert.hide();
+}
+
+void AlertLayerProtocal::saveAndExit() {
+  // TODO(#6): call the game manager's saveGunDatas().
+  gMgr->getUserManager().saveUserData();
+  exit_ = gScheduler->after(kExitDelay, [] { app->exit(); });
+}
+
+void AlertLayerProtocal::copyShareText(const AlertLayerBase& alert) {
+  // TODO(#6): report the game manager's getTopGunLevel() with this event.
+  gXKSTMgr->stLEShareGameAlertClicked();
+  const auto* message = dynamic_cast<const NormalAlertLayer*>(&alert);
+  const auto text = message ? message->getConfig().addInfo : std::nullopt;
+  const bool isCopied = gAppMiddleMgr->device_copyString(text.value_or("分享内容未设置"));
+  controller_.getToastRootLayer()->addToastByConfigId(isCopied ? ToastId::kCopySuccess : ToastId::kCopyFail);
+}
+
+}  // namespace sg

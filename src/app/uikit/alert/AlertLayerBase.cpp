@@ -1,0 +1,86 @@
+#include "app/uikit/alert/AlertLayerBase.h"
+
+#include <utility>
+
+#include "engine/anim/Actions.h"
+#include "engine/scene/Label.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/layout/Layouts.h"
+
+namespace sg {
+namespace {
+
+constexpr int kShownDimOpacity = 217;
+constexpr float kSpringStartScale = 0.9f;
+constexpr double kSpringTime = 0.2;
+
+}  // namespace
+
+AlertLayerBase::AlertLayerBase(AlertOptions options)
+    : options_(std::move(options)),
+      blockLayer_(add<BlockLayer>(options_.dim, this)),
+      rootNode_(options_.layout.empty() ? add<Layer>() : addChild(loadLayout(options_.layout))) {}
+
+void AlertLayerBase::init() {
+  if (rootNode_->findDescendant("btnClose")) {
+    onClick(
+        "btnClose", [this] { close(); }, options_.closeSound);
+  }
+  if (options_.springsOpen) springOpen();
+  initLayout();
+}
+
+void AlertLayerBase::springOpen() {
+  const auto showAt = [this](float progress) {
+    const float scale = kSpringStartScale + (1 - kSpringStartScale) * progress;
+    rootNode_->setScale(scale);
+    rootNode_->setPosition(getContentSize().center() * (1 - scale));
+  };
+  showAt(0);
+  rootNode_->runAction(ease(tween(kSpringTime, showAt), easing::backOut));
+}
+
+void AlertLayerBase::show(double delay) {
+  if (hiding_) return;
+  blockLayer_->show(0, kShownDimOpacity, delay);
+  rootNode_->setVisible(delay <= 0);
+  if (delay > 0) rootNode_->performWithDelay([this] { rootNode_->setVisible(true); }, delay);
+}
+
+void AlertLayerBase::close() {
+  if (hiding_) return;
+  if (target_) {
+    target_->alertDidClickedClose(*this);
+  } else {
+    hide();
+  }
+}
+
+void AlertLayerBase::hide() {
+  if (std::exchange(hiding_, true)) return;
+  setVisible(false);
+  removal_ = gScheduler->after(0, [this] { removeFromParent(); });
+  if (alertTarget_) alertTarget_->didCloseAlertLayer(*this);
+}
+
+bool AlertLayerBase::backKeyOnClicked() {
+  if (hiding_ || !options_.enableBackKeyToClose) return false;
+  close();
+  return true;
+}
+
+void AlertLayerBase::blockLayerDidClicked(BlockLayer& /*block*/) {
+  if (options_.enableOutside) close();
+}
+
+Widget* AlertLayerBase::onClick(std::string_view name, std::function<void()> handler, std::string sound) {
+  auto* widget = view<Widget>(name);
+  widget->setClickHandler(std::move(handler), {.sound = std::move(sound)});
+  return widget;
+}
+
+void AlertLayerBase::setText(std::string_view name, std::string_view text) {
+  view<Label>(name)->setString(text);
+}
+
+}  // namespace sg

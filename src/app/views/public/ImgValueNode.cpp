@@ -1,0 +1,16 @@
+#include "app/views/public/ImgValueNode.h"
+
+namespace sg {
+
+ImgValueNode::ImgValueNode(Node& layout)
+    : label_(layout.view("nodeRich")->view<Label>("label")), defaultStyle_(label_->getStyle()) {}
+
+void ImgValueNode::setValue(std::string_view text, const ValueLook& look) {
+  TextStyle style = defaultStyle_;
+  if (look.color) style.color = *look.color;
+  if (look.outline && style.outline) style.outline = look.outline;
+  label_->setStyle(style);
+  label_->setString(text);
+}
+
+}  // namespace sg

@@ -1,0 +1,42 @@
+#include "app/views/public/RedPointNode.h"
+
+#include <algorithm>
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+
+namespace sg {
+namespace {
+
+constexpr int kHighestCount = 99;
+constexpr float kPillHeight = 31;
+constexpr float kPillPadding = 11;
+
+}  // namespace
+
+RedPointNode::RedPointNode(const RedPointOptions& options) {
+  setAnchorPoint(options.align);
+  hide();
+  if (options.content) {
+    background_ = add<Scale9Sprite>("#public_redpoint_2.png");
+    label_ = add<Label>(LabelOptions{.size = 24});
+    setContent(*options.content);
+  } else {
+    background_ = add<Sprite>("#public_redpoint_1.png");
+    resize(background_->getContentSize());
+  }
+}
+
+void RedPointNode::setContent(int count) {
+  if (!label_) return;
+  label_->setString(count > kHighestCount ? "99+" : std::to_string(count));
+  resize({std::max(label_->getContentSize().width + 2 * kPillPadding, kPillHeight), kPillHeight});
+}
+
+void RedPointNode::resize(Size size) {
+  setContentSize(size);
+  background_->setContentSize(size);
+  for (const NodePtr& child : getChildren()) child->setPosition(size.center());
+}
+
+}  // namespace sg
