@@ -24,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/Layouts.h"
+#include "launch/models/viduva/ViduvaVersion.h"
 
 namespace sg {
 namespace {
@@ -74,6 +75,7 @@ Application::Application(const ApplicationOptions& options) {
   services_ = std::make_unique<Services>(options);
   kAudioFileSuffix = gAppMiddleMgr->getAudioFileSuffix();
   gFiles->addSearchPath(kIconFolder, /*front=*/true);
+  gFiles->addSearchPath(launch::getViduvaDirectory() + kIconFolder, /*front=*/true);
 
   defineKitElements(*gLayouts);
 

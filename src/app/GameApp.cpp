@@ -81,6 +81,10 @@ bool GameApp::isFirstEnterGame() {
   return *firstEnter_;
 }
 
+std::string GameApp::getOSPlatformType() {
+  return std::to_string(gAppMiddleMgr->getPlatform());
+}
+
 bool GameApp::enterScene(SceneId scene, const SceneParams& params, double fadeTime) {
   if (sceneGuard_.active()) return false;
   sceneGuard_ = gScheduler->after(fadeTime, [this] {

@@ -28,6 +28,8 @@ class GameApp final : public AppBase, private ApplicationObserver {
 
   /// True throughout the run in which it was first asked.
   bool isFirstEnterGame();
+  /// "1" on Android and Windows, "2" elsewhere.
+  static std::string getOSPlatformType();
 
   bool enterScene(SceneId scene, const SceneParams& params, double fadeTime) override;
   void popScene() override;

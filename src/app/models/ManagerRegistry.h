@@ -115,6 +115,12 @@ class ManagerRegistry {
     return JsonView(*clientParamDict_)[id].get(std::move(fallback));
   }
 
+  /// An entry of "GameParamsConfig", unless this edition's "MaJiaParamsConfig" has its own.
+  template <class T>
+  T getParamValue(std::string_view key, T fallback) const {
+    return getConfigs("MaJiaParamsConfig")[key].get(getConfigs("GameParamsConfig")[key].get(std::move(fallback)));
+  }
+
   /// This channel's advertising network; an empty row when it has none.
   const launch::SdkConfig& getSdkConfig() const { return sdkConfig_; }
 

@@ -1,6 +1,7 @@
 #include "app/utils/LaunchSeam.h"
 
 #include "app/utils/AppBase.h"
+#include "launch/models/update/UpdateManager.h"
 #include "launch/utils/LaunchMsgManager.h"
 #include "launch/utils/LaunchOnlineParamManager.h"
 
@@ -8,6 +9,10 @@ namespace sg {
 
 void AppToLaunch::autoShowUpdateAlert() {
   if (app && app->getController()) launch::sendLaunchMsg(kEventAppAutoShowAlert);
+}
+
+void AppToLaunch::checkUpdate(bool isAuto) {
+  gLaunchMgr->getUpdateManager().requestVersion(isAuto);
 }
 
 std::vector<launch::OnOffRow> AppToLaunch::getOnlineParams() {
