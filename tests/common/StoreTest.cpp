@@ -49,7 +49,8 @@ TEST_F(Store, TheFileIsSignedHashedAndEnciphered) {
   ASSERT_TRUE(GameState(file).save({{"gold", 5.0}}));
 
   // The digest is md5sum's of {"gold":5}secret.
-  EXPECT_EQ(decryptXXTEA(*readFile(file.path), "cipher"), R"(xk_sign{"h":"0763f6a3ab654bd37dee9db442b6d9cb","s":"{\"gold\":5}"})");
+  EXPECT_EQ(decryptXXTEA(*readFile(file.path), "cipher"),
+            R"(xk_sign{"h":"0763f6a3ab654bd37dee9db442b6d9cb","s":"{\"gold\":5}"})");
   EXPECT_FALSE(GameState(file).save(5));
   EXPECT_EQ(onDisk(), Json({{"gold", 5}}));
 }
@@ -61,7 +62,8 @@ TEST_F(Store, ADamagedFileIsRefusedAndStartsAfresh) {
       {enciphered(R"({"gold":5})"), ERROR_HASH_MISS_MATCH},
       {enciphered("xk_sign[1"), ERROR_INVALID_FILE_CONTENTS},
       {enciphered(R"(xk_sign{"s":{}})"), ERROR_HASH_MISS_MATCH},
-      {enciphered(R"(xk_sign{"h":"0763f6a3ab654bd37dee9db442b6d9cb","s":"{\"gold\":6}"})"), ERROR_HASH_MISS_MATCH},
+      {enciphered(R"(xk_sign{"h":"0763f6a3ab654bd37dee9db442b6d9cb","s":"{\"gold\":6}"})"),
+       ERROR_HASH_MISS_MATCH},
       {enciphered(R"(xk_sign{"s":"7","h":")" + md5("7secret") + "\"}"), ERROR_INVALID_FILE_CONTENTS},
   };
   Json table;

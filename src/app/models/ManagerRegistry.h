@@ -118,7 +118,8 @@ class ManagerRegistry {
   /// An entry of "GameParamsConfig", unless this edition's "MaJiaParamsConfig" has its own.
   template <class T>
   T getParamValue(std::string_view key, T fallback) const {
-    return getConfigs("MaJiaParamsConfig")[key].get(getConfigs("GameParamsConfig")[key].get(std::move(fallback)));
+    return getConfigs("MaJiaParamsConfig")[key].get(
+        getConfigs("GameParamsConfig")[key].get(std::move(fallback)));
   }
 
   /// This channel's advertising network; an empty row when it has none.
