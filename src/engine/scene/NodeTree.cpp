@@ -131,7 +131,7 @@ Node* Node::findDescendant(std::string_view name) {
 }
 
 void Node::reportMissingView(std::string_view name) const {
-  gDiagnostics->reportMissing(fmt::format("can not find : {} (in {})", name, getClassName()));
+  gDiagnostics->reportMissing(fmt::format("{} (in {})", name, getClassName()));
 }
 
 }  // namespace sg
