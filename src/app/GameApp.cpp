@@ -13,7 +13,9 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
+#include "app/scenes/AuthorizeScene.h"
 #include "app/scenes/HomeScene.h"
+#include "app/scenes/LoginScene.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
@@ -37,8 +39,8 @@ constexpr double kForegroundEventDelay = 0.1;
 
 std::shared_ptr<SceneBase> createScene(SceneId scene, const SceneParams& params) {
   switch (scene) {
-    case SceneId::kAuthorize: return create<SceneBase>();  // TODO(#5): AuthorizeScene
-    case SceneId::kLogin: return create<SceneBase>();      // TODO(#5): LoginScene
+    case SceneId::kAuthorize: return create<AuthorizeScene>();
+    case SceneId::kLogin: return create<LoginScene>();
     case SceneId::kHome: return create<HomeScene>(params);
   }
   return nullptr;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/alert/NormalAlertConfig.h"
 #include "app/models/login/HandOut.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
@@ -187,7 +188,15 @@ bool LoginManager::requestUpdNotice() {
 void LoginManager::responseUpdNotice(const std::string& text) {
   const Json notice = parseJson(text);
   const JsonView content = JsonView(notice)["content"];
-  if (content.isText() && !content.text().empty()) sendMsg(kEventLoginBlocked, {content.text()});
+  if (!content.isText() || content.text().empty()) return;
+
+  app->removeAlertLayerWithId(AlertId::kNetworkError);
+  if (app->isAlertOpen(AlertId::kLoginBlockNotice)) return;
+  app->addAlertLayer({.id = AlertId::kLoginBlockNotice,
+                      .titleImg = "alert_title_tfts",
+                      .msg = content.text(),
+                      .leftBtnIcon = "btn_word_tuichu",
+                      .rightBtnIcon = "btn_word_chongshi"});
 }
 
 void LoginManager::clearUserCache() {

@@ -20,12 +20,6 @@ struct AuthGrant {
   static AuthGrant fromJson(JsonView json) { return {json["playerURL"].text()}; }
 };
 
-/// The parameter server's word on why nobody can log in.
-struct LoginBlockNotice {
-  std::string content;
-};
-
-inline constexpr Event<LoginBlockNotice> kEventLoginBlocked{"event_login_blocked"};
 inline constexpr Event<Reply<AuthGrant>> kResponseAuth{"responseAuth"};
 inline constexpr Event<Reply<>> kResponseSwitch{"responseSwitch"};
 /// Comes after every manager has been handed its part.
@@ -74,7 +68,7 @@ class LoginManager : public ManagerBase {
   const std::string& getPlayerUrl() const { return playerUrl_; }
   int64_t getLastLaunchTime() const { return lastLaunchTime_; }
 
-  /// Asks the parameter server why logins fail. If it says, `kEventLoginBlocked` follows.
+  /// Asks the parameter server why logins fail. If it says, its notice replaces the network-error popup.
   bool requestUpdNotice();
 
   /// Forgets what the device remembers about the previous player.
