@@ -10,8 +10,10 @@ namespace sg::server {
 
 GameClient::GameClient(Loopback& link, const Server& server, std::string salt, const std::string& serverPath)
     : link_(link), salt_(std::move(salt)) {
-  const std::string url = fmt::format("ws://127.0.0.1:{}{}", server.port(), routeOf(serverPath, kGameSocketName));
-  socket_ = link_.network.openSocket(url, {.onMessage = [this](const std::string& text) { received_ = text; }});
+  const std::string url =
+      fmt::format("ws://127.0.0.1:{}{}", server.port(), routeOf(serverPath, kGameSocketName));
+  socket_ =
+      link_.network.openSocket(url, {.onMessage = [this](const std::string& text) { received_ = text; }});
   link_.waitUntil([this] { return socket_->isOpen(); });
 }
 

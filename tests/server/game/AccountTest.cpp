@@ -7,12 +7,14 @@ namespace {
 class Account : public GameServerFixture {
  protected:
   Json post(const std::string& path, const std::string& body) {
-    return parseJson(link.fetch({.url = server->url() + path, .method = HttpMethod::Post, .body = body}).body);
+    return parseJson(
+        link.fetch({.url = server->url() + path, .method = HttpMethod::Post, .body = body}).body);
   }
 
   Json checkTicket(const std::string& ticket, const std::string& salt) {
     const std::string body = Json{{"ticket", ticket}, {"platform", "p"}, {"app_id", settings.appId}}.dump();
-    return post("pdenv/auth", Json{{"t", 1}, {"tp", 5}, {"body", body}, {"sign", signSdkAuth(1, body, 5, salt)}}.dump());
+    return post("pdenv/auth",
+                Json{{"t", 1}, {"tp", 5}, {"body", body}, {"sign", signSdkAuth(1, body, 5, salt)}}.dump());
   }
 
   int sms(const std::string& kind, const std::string& code = {}) {
@@ -41,7 +43,8 @@ TEST_F(Account, DiamondsChangeOnlyWithinTheRules) {
                         {"-9", -30, 0, 0}};
   const auto client = logIn();
   for (const Case& c : cases) {
-    EXPECT_EQ(client->ask("UpdateDiamond", {{"event", c.reason}, {"add_val", c.change}}).code, c.code) << c.change;
+    EXPECT_EQ(client->ask("UpdateDiamond", {{"event", c.reason}, {"add_val", c.change}}).code, c.code)
+        << c.change;
     EXPECT_EQ(client->ask("FetchDiamondData").data["diamond"], c.balance) << c.change;
   }
 }
@@ -68,15 +71,19 @@ TEST_F(Account, TheCloudCopyComesDownAsTextsAndSetsTheLevel) {
 TEST_F(Account, ANameIsItsOwnersAndChangesThreeTimes) {
   const auto client = logIn("ann");
   logIn("bob")->ask("ChangeName", {{"name", "快枪手"}});
-  const std::pair<const char*, int> steps[] = {{"快枪手", 110}, {"玩家123", 108}, {"<div>", 107}, {"一", 0},
-                                               {"一", 105},     {"二", 0},        {"三", 0},      {"四", 106}};
-  for (const auto& [name, code] : steps) EXPECT_EQ(client->ask("ChangeName", {{"name", name}}).code, code) << name;
+  const std::pair<const char*, int> steps[] = {{"快枪手", 110}, {"玩家123", 108}, {"<div>", 107},
+                                               {"一", 0},       {"一", 105},      {"二", 0},
+                                               {"三", 0},       {"四", 106}};
+  for (const auto& [name, code] : steps)
+    EXPECT_EQ(client->ask("ChangeName", {{"name", name}}).code, code) << name;
   EXPECT_EQ(game().player().name, "三");
 }
 
 TEST_F(Account, APlayerIsAttestedOnce) {
   const auto client = logIn();
-  const auto attest = [&](const char* id) { return client->ask("AuthId", {{"name", "张三"}, {"id", id}}).code; };
+  const auto attest = [&](const char* id) {
+    return client->ask("AuthId", {{"name", "张三"}, {"id", id}}).code;
+  };
   EXPECT_EQ(attest("123"), code::kMalformed);
   EXPECT_EQ(attest("11010519491231002X"), 0);
   EXPECT_EQ(attest("11010519491231002X"), 521);

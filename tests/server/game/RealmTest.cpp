@@ -1,5 +1,3 @@
-#include "server/game/Realm.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 
 #include "common/Settings.h"
 #include "engine/base/Clock.h"
+#include "server/game/Realm.h"
 #include "server/params/Tables.h"
 #include "support/TempDir.h"
 
@@ -48,7 +47,8 @@ Answer give(Call& call) {
   other->receive(gift.rewards);
   other->state<GiftState>().received[call.player().pid] = gift.rewards;
   call.player().diamond -= gift.price;
-  if (++call.state<GiftState>().given.on(call.today()) > call.setting("gift", "daily_limit")) return refuse(2);
+  if (++call.state<GiftState>().given.on(call.today()) > call.setting("gift", "daily_limit"))
+    return refuse(2);
   return {};
 }
 

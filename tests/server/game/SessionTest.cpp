@@ -51,7 +51,8 @@ TEST_F(Sessions, ARequestNeedsItsSocketsOwnSession) {
   EXPECT_EQ(stranger->ask("Auth", {{"t", 0}}).code, code::kUnknownAccount);
 
   const auto bob = logIn("bob");
-  EXPECT_EQ(stranger->ask("Reconnect", {{"pid", ann->pid}, {"session", bob->session}}).code, code::kBadSession);
+  EXPECT_EQ(stranger->ask("Reconnect", {{"pid", ann->pid}, {"session", bob->session}}).code,
+            code::kBadSession);
   bob->session = ann->session;
   EXPECT_EQ(bob->ask("FetchData").code, code::kBadSession);
 
