@@ -50,6 +50,7 @@ class Skeleton : public Node {
   double elapsed_ = 0;
   float timeScale_ = 1;
   bool loops_ = false;
+  bool hasEnded_ = false;
   std::function<void(const std::string&)> onComplete_;
 };
 

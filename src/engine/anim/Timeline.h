@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "engine/anim/Easing.h"
-#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 namespace sg {
 
 class Attributes;
 struct Element;
+
+/// Absorbs rounding, so that a key at 0.3 s is reached in the ninth frame and not the tenth.
+inline constexpr double kTimeTolerance = 1e-5;
 
 template <class Value>
 struct Keyframe {
@@ -53,22 +55,27 @@ class Timeline {
   void reset();
 
  private:
-  struct Binding {
-    Binding(Track track, Node& node, float delay);
-    void showAt(float seconds);
-    void reset();
-    void shiftTo(Vec2 newShift);
-
-    Track track;
-    WeakNode<> node;
-    float delay;
-    /// Kept as a difference, so that the layout may move the node meanwhile.
+  struct Pose {
     Vec2 shift{0, 0};
     Vec2 scale;
     float rotation;
     int opacity;
     bool isVisible;
-    SpriteFrame frame;
+    std::string frame;
+  };
+
+  struct Binding {
+    Binding(Track track, Node& node, float delay);
+    Pose poseAt(float seconds) const;
+    /// Sets only the properties that the track has keys for.
+    void show(const Pose& pose);
+
+    Track track;
+    WeakNode<> node;
+    float delay;
+    Pose rest;
+    /// The position is changed by differences, so that the layout may move the node meanwhile.
+    Vec2 shift{0, 0};
   };
 
   void bind(const Element& element, Node& root, const Easing& easing);

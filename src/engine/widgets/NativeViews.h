@@ -15,8 +15,6 @@ enum class VideoEvent { kPlaying, kPaused, kStopped, kCompleted, kUnavailable };
 /// the next frame.
 class VideoPlayer : public Widget {
  public:
-  static constexpr bool kIsAvailable = false;
-
   const std::string& getFileName() const { return fileName_; }
   void setFileName(std::string path) { fileName_ = std::move(path); }
   void setEventHandler(std::function<void(VideoEvent)> handler) { onEvent_ = std::move(handler); }

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollAxis.h"
+#include "engine/widgets/Stack.h"
 
 namespace sg {
 
@@ -44,7 +46,8 @@ class ScrollView : public Panel {
   bool isDragging() const { return isDragging_; }
 
  protected:
-  ScrollView(Size viewSize, ScrollDirection direction, const NodePtr& inner);
+  /// With `lineUp`, the inner container is such a stack.
+  ScrollView(Size viewSize, ScrollDirection direction, const std::optional<StackOptions>& lineUp);
 
   /// The content moved, or the view or the content changed size.
   virtual void onScrolled() {}
@@ -67,9 +70,9 @@ class ScrollView : public Panel {
   void measureRange();
   void showPosition();
 
-  Node* inner_;
-  ScrollBars* bars_;
-  TouchListener* watcher_;
+  Node* inner_ = nullptr;
+  ScrollBars* bars_ = nullptr;
+  TouchListener* watcher_ = nullptr;
   ScrollDirection direction_;
   std::array<ScrollAxis, 2> axes_;
   std::function<void()> onScroll_;

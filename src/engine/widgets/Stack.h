@@ -17,6 +17,7 @@ class Flow : public Panel {
   virtual Vec2 measure(const std::vector<Node*>& items, const GivenSize& given) = 0;
   virtual void arrange(const std::vector<Node*>& items, const Rect& area) = 0;
 
+  void onSizeChanged() override;
   void layOutChildren() override;
   void onChildChanged(Node& child) override;
   NodePtr withSameFlow(std::shared_ptr<Flow> copy) const;
@@ -24,6 +25,9 @@ class Flow : public Panel {
   explicit Flow(Vec2 padding) : padding_(padding) {}
 
  private:
+  std::vector<Node*> itemsInLine() const;
+  void lineUp();
+
   GivenSize given_;
   Vec2 padding_;
   bool isLayingOut_ = false;
@@ -57,7 +61,7 @@ class Stack : public Flow {
  private:
   int along() const { return options_.axis == Axis::kHorizontal ? 0 : 1; }
   void resizeItems(const std::vector<Node*>& items, const GivenSize& room) const;
-  float lengthOf(const std::vector<Node*>& items, bool countsFillers) const;
+  float lengthOf(const std::vector<Node*>& items) const;
 
   StackOptions options_;
 };

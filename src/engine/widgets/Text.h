@@ -13,7 +13,7 @@ class Text : public Label {
   explicit Text(LabelOptions options = {}) : Label(std::move(options)) {}
 
   void takeSize(const GivenSize& size) override;
-  /// Makes the letters smaller than they are now whenever the text outgrows this box. A side of 0 is no
+  /// Makes the letters smaller whenever the text outgrows this box. A side of 0 is no
   /// limit.
   void setFit(Size box);
 
@@ -24,7 +24,8 @@ class Text : public Label {
  private:
   struct Fit {
     Size box;
-    float fullFontSize;
+    float fullFontSize = 0;
+    float shownFontSize = 0;
   };
 
   void shrinkToFit();
@@ -39,7 +40,7 @@ struct LabelConversion {
   std::optional<TextOutline> outline;
   bool bold = false;
   std::optional<float> lineHeight;
-  /// Wraps the text at the width that the label has now; otherwise the label grows with its text.
+  /// Wraps the text at the width that the label has now.
   bool dimensions = false;
 };
 

@@ -33,8 +33,9 @@ class Widget : public Node {
  public:
   Widget();
 
-  /// Nine-sliced if the frame has caps. A widget without a size takes the picture's.
+  /// Stretched over the widget, and nine-sliced if the frame has caps.
   void setBackground(std::string_view source);
+  void sizeToBackground();
   ImageView* getBackground() const { return background_; }
 
   bool isEnabled() const { return isEnabled_; }

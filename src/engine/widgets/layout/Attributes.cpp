@@ -51,14 +51,13 @@ std::vector<std::string_view> Attributes::words(std::string_view name) {
 }
 
 std::optional<Vec2> Attributes::pair(std::string_view name) {
-  return read(name, [](std::string_view value) -> std::optional<Vec2> {
-    const auto words = splitWords(value);
-    if (words.empty() || words.size() > 2) return std::nullopt;
-    const auto x = parseFloat(words.front());
-    const auto y = parseFloat(words.back());
-    if (!x || !y) return std::nullopt;
-    return Vec2{*x, *y};
-  });
+  const auto both = read(name, [](std::string_view value) { return parseBoth(value, parseFloat); });
+  return both ? std::optional(Vec2{(*both)[0], (*both)[1]}) : std::nullopt;
+}
+
+std::string Attributes::frame(std::string_view name) {
+  const std::string_view value = raw(name);
+  return value.empty() ? "" : fmt::format("#{}", value);
 }
 
 std::string_view Attributes::raw(std::string_view name) {

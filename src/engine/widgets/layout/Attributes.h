@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -18,6 +19,17 @@ std::vector<std::string_view> splitWords(std::string_view text, char separator =
 std::optional<float> parseFloat(std::string_view text);
 std::optional<bool> parseFlag(std::string_view text);
 
+/// Two words, or one that stands for both.
+template <class T>
+std::optional<std::array<T, 2>> parseBoth(std::string_view text, std::optional<T> (*parse)(std::string_view)) {
+  const auto words = splitWords(text);
+  if (words.empty() || words.size() > 2) return std::nullopt;
+  const auto first = parse(words.front());
+  const auto second = parse(words.back());
+  if (!first || !second) return std::nullopt;
+  return std::array{*first, *second};
+}
+
 /// Reads the attributes of one element. An absent or empty attribute reads as none. A value that makes no
 /// sense is reported, and so is, in the end, every attribute that nobody asked for.
 class Attributes {
@@ -30,6 +42,8 @@ class Attributes {
 
   /// "\n" stands for a line break.
   std::optional<std::string> text(std::string_view name);
+  /// The name of a frame, as the source that sprites take; empty for none.
+  std::string frame(std::string_view name);
   std::vector<std::string_view> words(std::string_view name);
   std::optional<float> number(std::string_view name) { return read(name, parseFloat); }
   std::optional<bool> flag(std::string_view name) { return read(name, parseFlag); }
