@@ -59,11 +59,7 @@ void Button::onLookChanged() {
   const std::string& source = special.empty() ? frames_.normal : special;
   if (source != getBackground()->getSpriteFrame().source) setBackground(source);
 
-  const bool isGrey = !isBright() && frames_.disabled.empty();
-  if (isGrey == isGray()) return;
-  setGray(isGrey);
-  icon_->setGray(isGrey);
-  for (const NodePtr& child : getChildren()) child->setGray(isGrey);
+  setGray(!isBright() && frames_.disabled.empty());
 }
 
 void Button::onSizeChanged() {

@@ -205,7 +205,7 @@ NodePtr ScrollView::cloneSelf() const {
 }
 
 NodePtr ScrollView::withSameContent(std::shared_ptr<ScrollView> copy) const {
-  inner_->cloneChildrenInto(*copy->inner_);
+  for (const NodePtr& child : inner_->getChildren()) copy->inner_->addChild(child->clone());
   copy->setBounceEnabled(axes_[0].bounces());
   copy->setScrollBarEnabled(bars_->isEnabled);
   return withSamePanel(std::move(copy));

@@ -37,6 +37,16 @@ Vec2 naturalAnchor(const Node& node, const Placement& placement) {
   return anchor;
 }
 
+/// Without a size of its own it follows the screen.
+NodePtr makeRoot(Attributes& attributes) {
+  const Size screen = gDirector->getVisibleSize();
+  const auto [width, height] = readSize(attributes).sizeIn(screen);
+  if (!width && !height) return create<Layer>();
+  auto root = create<Node>();
+  root->setContentSize({width.value_or(screen.width), height.value_or(screen.height)});
+  return root;
+}
+
 void readLook(Node& node, Attributes& attributes) {
   if (const auto name = attributes.text("name")) node.setName(*name);
   if (const auto isVisible = attributes.flag("visible")) node.setVisible(*isVisible);
@@ -124,9 +134,7 @@ const Element& Layouts::document(std::string_view file) {
 NodePtr Layouts::load(std::string_view name) {
   const Element& element = document(fileOf(name));
   Attributes attributes(element);
-  const GivenSize size = readSize(attributes).sizeIn(gDirector->getVisibleSize());
-  const NodePtr root = create<Layer>();
-  root->takeSize(size);
+  const NodePtr root = makeRoot(attributes);
   readLook(*root, attributes);
   fill(*root, attributes);
 
