@@ -22,6 +22,7 @@
 #include "engine/render/text/FontCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FramePacer.h"
+#include "engine/widgets/layout/Layouts.h"
 
 namespace sg {
 namespace {
@@ -80,6 +81,7 @@ struct Engine::Services {
   Published<TextureCache> textures{gTextures};
   Published<SpriteFrameCache> spriteFrames{gSpriteFrames};
   Published<FontCache> fonts{gFonts};
+  Published<Layouts> layouts{gLayouts};
   Published<Director> director{gDirector, scheduler.service, options.design, initialSize(options)};
   Published<Input> input{gInput, director.service, window.service};
 };

@@ -55,10 +55,7 @@ void Button::setTitleOffset(float y) {
 }
 
 void Button::onLookChanged() {
-  const std::string& special = !isBright() ? frames_.disabled : isPressed() ? frames_.pressed : frames_.normal;
-  const std::string& source = special.empty() ? frames_.normal : special;
-  if (source != getBackground()->getSpriteFrame().source) setBackground(source);
-
+  showBackground(frames_.normal, frames_.pressed, frames_.disabled);
   setGray(!isBright() && frames_.disabled.empty());
 }
 

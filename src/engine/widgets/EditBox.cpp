@@ -76,6 +76,8 @@ void EditBox::onTap(Vec2 worldPoint) {
   beginEditing();
 }
 
+void EditBox::onLookChanged() { showBackground(options_.bg, options_.pressedBg, options_.disabledBg); }
+
 void EditBox::onSizeChanged() {
   const Size size = getContentSize();
   const Vec2 padding{kPadding, options_.inputMode == InputMode::kMultiLine ? kPadding : 0};

@@ -18,6 +18,9 @@ enum class EditEvent { kBegan, kChanged, kReturn, kEnded };
 struct EditBoxOptions {
   Size size;
   std::string bg;
+  /// Without these, `bg` serves.
+  std::string pressedBg;
+  std::string disabledBg;
   std::string text;
   float fontSize = 28;
   Color textColor = kBlack;
@@ -50,6 +53,7 @@ class EditBox : public Widget, private TextInputClient {
 
  protected:
   void onTap(Vec2 worldPoint) override;
+  void onLookChanged() override;
   void onSizeChanged() override;
   void onExit() override;
   void update(double seconds) override;

@@ -9,12 +9,13 @@ TableView::TableView(TableViewOptions options)
     : ScrollView(options.viewSize, options.direction), options_(std::move(options)) {
   setAnchorPoint({0, 0});
   setPosition(options_.bottomLeftPos);
+  setScrollHandler(options_.scrollViewDidScroll);
 }
 
 void TableView::reloadData() {
   recycleOutside(0, -1);
-  const bool hasSource = options_.numberOfCellsInTableView && options_.tableCellAtIndex;
-  const int count = hasSource ? options_.numberOfCellsInTableView() : 0;
+  if (!options_.tableCellAtIndex) return;
+  const int count = options_.numberOfCellsInTableView ? options_.numberOfCellsInTableView() : options_.numberOfCells;
   edges_ = {0};
   for (int index = 0; index < count; ++index) {
     const Size size = options_.cellSizeForTable ? options_.cellSizeForTable(index) : options_.cellSize;

@@ -30,6 +30,8 @@ struct TableViewOptions {
   Vec2 bottomLeftPos{0, 0};
   ScrollDirection direction = ScrollDirection::kVertical;
   FillOrder verticalFillOrder = FillOrder::kTopDown;
+  /// Without `numberOfCellsInTableView`, there are this many.
+  int numberOfCells = 0;
   std::function<int()> numberOfCellsInTableView;
   /// Without `cellSizeForTable`, every cell has this size.
   Size cellSize;
@@ -37,6 +39,7 @@ struct TableViewOptions {
   /// Should fill what `dequeueCell` gives, and create a cell only when that is null.
   std::function<std::shared_ptr<TableViewCell>(TableView& table, int index)> tableCellAtIndex;
   std::function<void(TableViewCell& cell)> tableCellTouched;
+  std::function<void()> scrollViewDidScroll;
 };
 
 /// A list that holds only the cells in sight, and reuses those that leave it. It is anchored at its bottom

@@ -54,6 +54,13 @@ void Widget::setBackground(std::string_view source) {
   background_->setSpriteFrame(source);
 }
 
+void Widget::showBackground(std::string_view normal, std::string_view pressed, std::string_view dim) {
+  std::string_view source = normal;
+  if (isPressed_ && !pressed.empty()) source = pressed;
+  if (!isBright_ && !dim.empty()) source = dim;
+  if (source != background_->getSpriteFrame().source) setBackground(source);
+}
+
 void Widget::sizeToBackground() {
   setContentSize(background_->getSpriteFrame().size);
 }

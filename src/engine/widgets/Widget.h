@@ -64,6 +64,9 @@ class Widget : public Node {
   /// A press was lifted on the widget. Runs before the handler.
   virtual void onTap(Vec2 /*worldPoint*/) {}
 
+  /// Shows the picture for the present look; `normal` stands in for an empty one.
+  void showBackground(std::string_view normal, std::string_view pressed, std::string_view dim);
+
   void onExit() override;
   NodePtr cloneSelf() const override;
   /// Gives `copy` this widget's background and switches. Handlers are not copied.

@@ -16,7 +16,7 @@ TEST_F(TimelineTest, KeysBuildOnTheNodesOwnPoseAlsoWhenPlayedAgain) {
   Node* star = view("star");
   int finished = 0;
   for (int round = 1; round <= 2; ++round) {
-    playTimeline(root, layout, {.onFinished = [&] { ++finished; }});
+    playCsbNodeAnim(root, layout, {.onFinished = [&] { ++finished; }});
     step(15);
     EXPECT_THAT(star->getPosition(), IsAt(430, 200));
     EXPECT_FLOAT_EQ(star->getScale(), 1.5F);
@@ -31,7 +31,7 @@ TEST_F(TimelineTest, KeysBuildOnTheNodesOwnPoseAlsoWhenPlayedAgain) {
 
 TEST_F(TimelineTest, LoopsFromAStartFrameUntilItsNodeStopsItsActions) {
   const std::string layout = show(kStar);
-  playTimeline(root, layout, {.startFrame = 30, .loop = true});
+  playCsbNodeAnim(root, layout, {.startFrame = 30, .loop = true});
   step(21);
   root->stopAllActions();
   step(5);

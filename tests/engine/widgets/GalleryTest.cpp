@@ -20,7 +20,7 @@ TEST_F(GalleryTest, EveryElementBuildsAndDraws) {
   root = scene().addChild(loadLayout("ccs/gallery"));
   view("table")
       ->add<TableView>(TableViewOptions{.viewSize = view("table")->getContentSize(),
-                                        .numberOfCellsInTableView = [] { return 50; },
+                                        .numberOfCells = 50,
                                         .cellSize = {120, 50},
                                         .tableCellAtIndex = numberedCell})
       ->reloadData();

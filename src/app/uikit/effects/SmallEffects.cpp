@@ -25,7 +25,7 @@ void showRwRateAction(Label* label, double rate) {
 void showTitleAction(Node* alert, std::string_view frameName) {
   Node* title = alert->view("nodeTitleAnim");
   title->view<Sprite>("sprite_alert_title")->setSpriteFrame(fmt::format("#{}", frameName));
-  playTimeline(title, "ccs/app/vfxs/node_star_title_0", {.startFrame = 1, .loop = true});
+  playCsbNodeAnim(title, "ccs/app/vfxs/node_star_title_0", {.startFrame = 1, .loop = true});
 
   alert->setScale(0.01);
   alert->runAction(sequence(scaleTo(0.1, 1.2), scaleTo(0.1, 0.95), scaleTo(0.1, 1.1), scaleTo(0.1, 1)));

@@ -103,7 +103,7 @@ ActionHandle start(Node& node, std::string_view layout, Attributes& attributes, 
 
 }  // namespace
 
-Layouts::Layouts() : global_(gLayouts, *this) {
+Layouts::Layouts() {
   defineStandardElements(*this);
 }
 
@@ -183,7 +183,7 @@ NodePtr loadLayout(std::string_view name) {
   return gLayouts->load(name);
 }
 
-ActionHandle playTimeline(Node* node, std::string_view layout, TimelineOptions options) {
+ActionHandle playCsbNodeAnim(Node* node, std::string_view layout, TimelineOptions options) {
   const Element* timeline = timelineOf(gLayouts->document(fileOf(layout)));
   if (!timeline) {
     gDiagnostics->reportMissing(fmt::format("the timeline of {}", layout));
@@ -194,11 +194,11 @@ ActionHandle playTimeline(Node* node, std::string_view layout, TimelineOptions o
   return start(*node, layout, attributes, std::move(options));
 }
 
-Node* addAndPlayTimeline(Node* parent, Vec2 position, std::string_view layout, TimelineOptions options) {
+Node* addAndPlayCsbNodeAnim(Node* parent, Vec2 position, std::string_view layout, TimelineOptions options) {
   Node* root = parent->addChild(loadLayout(layout));
   root->setAnchorPoint({0.5, 0.5});
   root->setPosition(position);
-  playTimeline(root, layout, std::move(options));
+  playCsbNodeAnim(root, layout, std::move(options));
   return root;
 }
 

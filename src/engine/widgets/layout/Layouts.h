@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/ScopedGlobal.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/layout/Element.h"
 
@@ -39,7 +38,6 @@ class Layouts {
   /// By full path, since an update may put a newer file in front.
   std::map<std::string, Element> documents_;
   Element blank_;
-  ScopedGlobal<Layouts> global_;
 };
 
 inline Layouts* gLayouts = nullptr;
@@ -57,9 +55,9 @@ struct TimelineOptions {
 
 /// Plays a layout's timeline on the nodes of those names below `node`, as an action of `node`. Playing it
 /// again starts it over.
-ActionHandle playTimeline(Node* node, std::string_view layout, TimelineOptions options = {});
+ActionHandle playCsbNodeAnim(Node* node, std::string_view layout, TimelineOptions options = {});
 
 /// Adds a layout with its centre at `position`, and plays its timeline.
-Node* addAndPlayTimeline(Node* parent, Vec2 position, std::string_view layout, TimelineOptions options = {});
+Node* addAndPlayCsbNodeAnim(Node* parent, Vec2 position, std::string_view layout, TimelineOptions options = {});
 
 }  // namespace sg
