@@ -40,7 +40,8 @@ Range readRange(Attributes& attributes, std::string_view name, float usual) {
 
 std::vector<SpriteFrame> readFrames(Attributes& attributes) {
   std::vector<SpriteFrame> frames;
-  for (const auto name : attributes.words("frame")) frames.push_back(findSpriteFrame(fmt::format("#{}", name)));
+  for (const auto name : attributes.words("frame"))
+    frames.push_back(findSpriteFrame(fmt::format("#{}", name)));
   if (frames.empty()) frames.emplace_back();
   return frames;
 }

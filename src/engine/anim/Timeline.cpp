@@ -42,7 +42,8 @@ std::optional<Keyframes<Value>> parseKeys(std::string_view text, const Easing& u
 /// The first key that is still to come.
 template <class Value>
 auto nextKey(const Keyframes<Value>& keys, float time) {
-  return std::ranges::upper_bound(keys, time + static_cast<float>(kTimeTolerance), {}, &Keyframe<Value>::time);
+  return std::ranges::upper_bound(keys, time + static_cast<float>(kTimeTolerance), {},
+                                  &Keyframe<Value>::time);
 }
 
 template <class Value>
@@ -87,7 +88,8 @@ class PlayTimeline final : public Action {
 Track Track::read(Attributes& attributes, std::string_view prefix, const Easing& easing) {
   const auto nameOf = [prefix](std::string_view property) { return std::string(prefix).append(property); };
   const Easing usual = attributes.read(nameOf("ease"), parseEasing).value_or(easing);
-  const auto keys = [&]<class Value>(std::string_view property, std::optional<Value> (*parse)(std::string_view)) {
+  const auto keys = [&]<class Value>(std::string_view property,
+                                     std::optional<Value> (*parse)(std::string_view)) {
     const auto parseAll = [&](std::string_view text) { return parseKeys(text, usual, parse); };
     return attributes.read(nameOf(property), parseAll).value_or(Keyframes<Value>());
   };
@@ -103,9 +105,11 @@ Track Track::read(Attributes& attributes, std::string_view prefix, const Easing&
 }
 
 std::optional<float> Track::end() const {
-  const auto endOf = [](const auto& keys) { return keys.empty() ? std::nullopt : std::optional(keys.back().time); };
-  return std::max({endOf(x), endOf(y), endOf(rotation), endOf(scale), endOf(scaleX), endOf(scaleY), endOf(opacity),
-                   endOf(visible), endOf(frame)});
+  const auto endOf = [](const auto& keys) {
+    return keys.empty() ? std::nullopt : std::optional(keys.back().time);
+  };
+  return std::max({endOf(x), endOf(y), endOf(rotation), endOf(scale), endOf(scaleX), endOf(scaleY),
+                   endOf(opacity), endOf(visible), endOf(frame)});
 }
 
 Timeline::Binding::Binding(Track track, Node& node, float delay)

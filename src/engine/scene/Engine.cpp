@@ -151,6 +151,7 @@ void Engine::forgetResources() {
   services_->spriteFrames.service = {};
   services_->textures.service = {};
   services_->fonts->forgetFonts();
+  services_->layouts->forgetDocuments();
 }
 
 void Engine::enterBackground() {

@@ -70,13 +70,16 @@ void EditBox::endEditing() {
 
 void EditBox::onTap(Vec2 worldPoint) {
   // The first tap puts the caret at the end; later ones move it.
-  const size_t tapped = isEditing_ ? display_->indexAt(display_->convertToNodeSpace(worldPoint)) : text_.size();
+  const size_t tapped =
+      isEditing_ ? display_->indexAt(display_->convertToNodeSpace(worldPoint)) : text_.size();
   caret_ = std::min(tapped, text_.size());
   show();
   beginEditing();
 }
 
-void EditBox::onLookChanged() { showBackground(options_.bg, options_.pressedBg, options_.disabledBg); }
+void EditBox::onLookChanged() {
+  showBackground(options_.bg, options_.pressedBg, options_.disabledBg);
+}
 
 void EditBox::onSizeChanged() {
   const Size size = getContentSize();

@@ -86,7 +86,8 @@ void EditBoxText::keepCaretInSight() {
 
 size_t EditBoxText::indexAt(Vec2 point) const {
   const Vec2 offset = point - label_->getPosition();
-  const float row = std::clamp(-offset.y / label_->getLineHeight(), 0.0F, static_cast<float>(lines_.size() - 1));
+  const float row =
+      std::clamp(-offset.y / label_->getLineHeight(), 0.0F, static_cast<float>(lines_.size() - 1));
   const Line& line = lines_[static_cast<size_t>(row)];
   size_t count = 0;
   while (count < line.length && widthOf(line.start, count) + widthOf(line.start, count + 1) < 2 * offset.x) {

@@ -177,7 +177,7 @@ Vec2 Grid::measure(const std::vector<Node*>& items, const GivenSize& given) {
 void Grid::arrange(const std::vector<Node*>& items, const Rect& area) {
   const Vec2 step = (Vec2{area.width, area.height} + options_.gap) / cellCounts(items.size());
   const Vec2 cell = step - options_.gap;
-  for (int index = 0; Node* item : items) {
+  for (int index = 0; Node * item : items) {
     const Vec2 corner = Vec2{index % options_.columns, index / options_.columns} * step;
     const Rect slot{area.x + corner.x, area.maxY() - corner.y - cell.y, cell.x, cell.y};
     item->getPlacement()->place(*item, slot, Vec2{0.5, 0.5});

@@ -15,7 +15,8 @@ TableView::TableView(TableViewOptions options)
 void TableView::reloadData() {
   recycleOutside(0, -1);
   if (!options_.tableCellAtIndex) return;
-  const int count = options_.numberOfCellsInTableView ? options_.numberOfCellsInTableView() : options_.numberOfCells;
+  const int count =
+      options_.numberOfCellsInTableView ? options_.numberOfCellsInTableView() : options_.numberOfCells;
   edges_ = {0};
   for (int index = 0; index < count; ++index) {
     const Size size = options_.cellSizeForTable ? options_.cellSizeForTable(index) : options_.cellSize;

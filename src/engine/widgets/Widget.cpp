@@ -106,9 +106,10 @@ void Widget::report(WidgetTouch phase) {
 }
 
 void Widget::setClickHandler(std::function<void()> touchEnded, ClickOptions options) {
-  setTouchHandler([this, touchEnded = std::move(touchEnded), options = std::move(options)](WidgetTouch phase) {
-    if (!clickLock_.active()) followClick(phase, touchEnded, options);
-  });
+  setTouchHandler(
+      [this, touchEnded = std::move(touchEnded), options = std::move(options)](WidgetTouch phase) {
+        if (!clickLock_.active()) followClick(phase, touchEnded, options);
+      });
 }
 
 void Widget::followClick(WidgetTouch phase, const std::function<void()>& touchEnded,

@@ -1,5 +1,4 @@
 #include "engine/anim/ParticleSystem.h"
-
 #include "engine/scene/Layer.h"
 #include "support/EngineFixture.h"
 
@@ -21,8 +20,9 @@ TEST_F(ParticleSystemTest, EmitsItsBurstAndItsRateThenGoes) {
 }
 
 TEST_F(ParticleSystemTest, ParticlesFlyFromTheEmitterAndMoveWithIt) {
-  writeResource("shot.plist",
-                R"(<particles frame="test_block.png" burst="1" life="9" speed="200" angle="90" endOpacity="255"/>)");
+  writeResource(
+      "shot.plist",
+      R"(<particles frame="test_block.png" burst="1" life="9" speed="200" angle="90" endOpacity="255"/>)");
   auto* shot = scene().add<ParticleSystem>("shot.plist");
   wait(1);
   shot->setPosition(300, 100);

@@ -1,5 +1,4 @@
 #include "engine/anim/Skeleton.h"
-
 #include "engine/scene/Layer.h"
 #include "support/EngineFixture.h"
 

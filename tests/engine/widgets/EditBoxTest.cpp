@@ -1,6 +1,5 @@
-#include "engine/widgets/EditBox.h"
-
 #include "engine/render/Window.h"
+#include "engine/widgets/EditBox.h"
 #include "support/LayoutFixture.h"
 
 namespace sg {
@@ -73,9 +72,11 @@ TEST_F(EditBoxTest, SeveralLinesWrapAndTheCaretMovesBetweenThem) {
 }
 
 TEST_F(EditBoxTest, EditingEndsWhenThePlayerTurnsAwayOrTheBoxGoes) {
-  const std::vector<std::function<void()>> endings{[&] { tap({10, 10}); }, [&] { pressKey(Key::kBack); },
-                                                   [&] { root->setVisible(false); },
-                                                   [&] { root->removeFromParent(); }};
+  const std::vector<std::function<void()>> endings{
+      [&] {
+        tap({10, 10});
+      },
+      [&] { pressKey(Key::kBack); }, [&] { root->setVisible(false); }, [&] { root->removeFromParent(); }};
   for (const auto& end : endings) {
     edit();
     end();

@@ -90,10 +90,12 @@ TEST_F(WidgetTest, AClickMayReplaceItsHandlerAndRemoveItsWidget) {
 }
 
 TEST_F(WidgetTest, ADisabledButtonTurnsGreyWithItsIcons) {
-  show(R"(<button name="a" frame="test_block.png" size="200"><image frame="test_block.png" x="150"/></button>)");
+  show(
+      R"(<button name="a" frame="test_block.png" size="200"><image frame="test_block.png" x="150"/></button>)");
   for (const bool isEnabled : {false, true}) {
     view<Button>("a")->setEnabled(isEnabled);
-    for (const Color color : {pixelAt(kCenter), pixelAt({450, 200})}) EXPECT_EQ(color.r != color.b, isEnabled);
+    for (const Color color : {pixelAt(kCenter), pixelAt({450, 200})})
+      EXPECT_EQ(color.r != color.b, isEnabled);
   }
 }
 

@@ -21,7 +21,8 @@ std::optional<bool> parseFlag(std::string_view text);
 
 /// Two words, or one that stands for both.
 template <class T>
-std::optional<std::array<T, 2>> parseBoth(std::string_view text, std::optional<T> (*parse)(std::string_view)) {
+std::optional<std::array<T, 2>> parseBoth(std::string_view text,
+                                          std::optional<T> (*parse)(std::string_view)) {
   const auto words = splitWords(text);
   if (words.empty() || words.size() > 2) return std::nullopt;
   const auto first = parse(words.front());

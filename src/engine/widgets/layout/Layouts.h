@@ -28,6 +28,7 @@ class Layouts {
   NodePtr load(std::string_view name);
   /// The root of a resource file. One that is missing or malformed is reported and has nothing in it.
   const Element& document(std::string_view file);
+  void forgetDocuments() { documents_.clear(); }
   /// Adds the node that an element describes, with everything inside it.
   void build(const Element& element, Node& parent);
 
@@ -58,6 +59,7 @@ struct TimelineOptions {
 ActionHandle playCsbNodeAnim(Node* node, std::string_view layout, TimelineOptions options = {});
 
 /// Adds a layout with its centre at `position`, and plays its timeline.
-Node* addAndPlayCsbNodeAnim(Node* parent, Vec2 position, std::string_view layout, TimelineOptions options = {});
+Node* addAndPlayCsbNodeAnim(Node* parent, Vec2 position, std::string_view layout,
+                            TimelineOptions options = {});
 
 }  // namespace sg

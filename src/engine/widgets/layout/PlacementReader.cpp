@@ -12,7 +12,8 @@ namespace {
 struct AxisNames {
   std::string_view offset, low, high, size;
 };
-constexpr std::array<AxisNames, 2> kAxisNames{{{"x", "left", "right", "width"}, {"y", "bottom", "top", "height"}}};
+constexpr std::array<AxisNames, 2> kAxisNames{
+    {{"x", "left", "right", "width"}, {"y", "bottom", "top", "height"}}};
 
 /// "40", "50%" or "100%-40".
 std::optional<Length> parseLength(std::string_view text) {

@@ -52,8 +52,8 @@ TextAlign readTextAlign(Attributes& attributes) {
                             : keepsLeft             ? TextAlign::kLeft
                                                     : TextAlign::kRight;
   return attributes
-      .choice<TextAlign>("align",
-                         {{"left", TextAlign::kLeft}, {"center", TextAlign::kCenter}, {"right", TextAlign::kRight}})
+      .choice<TextAlign>(
+          "align", {{"left", TextAlign::kLeft}, {"center", TextAlign::kCenter}, {"right", TextAlign::kRight}})
       .value_or(natural);
 }
 
@@ -97,7 +97,8 @@ NodePtr makeImage(Attributes& attributes) {
 NodePtr makeBar(Attributes& attributes) {
   using enum FillDirection;
   const auto direction = attributes.choice<FillDirection>(
-      "direction", {{"right", kLeftToRight}, {"left", kRightToLeft}, {"up", kBottomToTop}, {"down", kTopToBottom}});
+      "direction",
+      {{"right", kLeftToRight}, {"left", kRightToLeft}, {"up", kBottomToTop}, {"down", kTopToBottom}});
   auto bar = create<FillBar>(attributes.frame("frame"), direction.value_or(kLeftToRight));
   bar->setPercent(attributes.number("percent").value_or(100));
   return bar;
@@ -137,15 +138,16 @@ NodePtr makeStack(Attributes& attributes, Axis axis) {
 }
 
 NodePtr makeGrid(Attributes& attributes) {
-  const GridOptions options{.columns = std::max(static_cast<int>(attributes.number("columns").value_or(1)), 1),
-                            .gap = attributes.pair("gap").value_or(Vec2{0, 0}),
-                            .padding = readPadding(attributes)};
+  const GridOptions options{
+      .columns = std::max(static_cast<int>(attributes.number("columns").value_or(1)), 1),
+      .gap = attributes.pair("gap").value_or(Vec2{0, 0}),
+      .padding = readPadding(attributes)};
   return asPanel(create<Grid>(options), attributes);
 }
 
 NodePtr makeScroll(Attributes& attributes) {
-  const auto axis =
-      attributes.choice<Axis>("direction", {{"vertical", Axis::kVertical}, {"horizontal", Axis::kHorizontal}});
+  const auto axis = attributes.choice<Axis>(
+      "direction", {{"vertical", Axis::kVertical}, {"horizontal", Axis::kHorizontal}});
   auto list = create<ListView>(ListOptions{.axis = axis.value_or(Axis::kVertical),
                                            .gap = attributes.number("gap").value_or(0),
                                            .padding = readPadding(attributes)});
@@ -155,8 +157,8 @@ NodePtr makeScroll(Attributes& attributes) {
 }
 
 NodePtr makeButton(Attributes& attributes) {
-  auto button = create<Button>(
-      ButtonFrames{attributes.frame("frame"), attributes.frame("pressedFrame"), attributes.frame("disabledFrame")});
+  auto button = create<Button>(ButtonFrames{attributes.frame("frame"), attributes.frame("pressedFrame"),
+                                            attributes.frame("disabledFrame")});
   readTextLook(*button->getTitleLabel(), attributes);
   button->setTitleText(attributes.text("text").value_or(""));
   button->setIcon(attributes.frame("iconFrame"));
@@ -181,7 +183,8 @@ NodePtr makeInput(Attributes& attributes) {
   options.textColor = attributes.color("color").value_or(options.textColor);
   options.placeHolderFontColor = attributes.color("placeholderColor").value_or(options.placeHolderFontColor);
   options.inputMode =
-      attributes.choice<InputMode>("mode", {{"line", kSingleLine}, {"lines", kMultiLine}, {"digits", kDigits}})
+      attributes
+          .choice<InputMode>("mode", {{"line", kSingleLine}, {"lines", kMultiLine}, {"digits", kDigits}})
           .value_or(kSingleLine);
   return create<EditBox>(std::move(options));
 }
@@ -211,7 +214,8 @@ void defineStandardElements(Layouts& layouts) {
   layouts.define("particles", [](Attributes& attributes) {
     return create<ParticleSystem>(attributes.text("src").value_or(""));
   });
-  layouts.define("include", [](Attributes& attributes) { return loadLayout(attributes.text("src").value_or("")); });
+  layouts.define("include",
+                 [](Attributes& attributes) { return loadLayout(attributes.text("src").value_or("")); });
 }
 
 }  // namespace sg
