@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "TlsRelay.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/net/Network.h"
+#include "engine/net/Upload.h"
 #include "server/http/HttpFaults.h"
 #include "server/http/PortListener.h"
 #include "server/http/Router.h"
@@ -18,6 +20,7 @@ namespace {
 
 using namespace std::string_literals;
 using server::Response;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -104,9 +107,20 @@ TEST_F(NetworkTest, BodiesAndNamesArriveUnchanged) {
   const std::string body = "\0\xff\r\n"s + std::string(500'000, '\0');
   EXPECT_TRUE(fetch({.url = url("echo"), .method = HttpMethod::Post, .body = body}).body == body);
   EXPECT_EQ(fetch({.url = url("枪 1.png")}).body, "/枪 1.png");
-  EXPECT_THAT(
-      fetch({.url = url("echo"), .method = HttpMethod::Post, .form = {{"shot", "PNG", "a.png"}}}).body,
-      HasSubstr(R"(name="shot"; filename="a.png")"));
+}
+
+TEST_F(NetworkTest, UploadsAFileWithItsFields) {
+  const TempDir dir;
+  const FileUpload upload{
+      .url = url("echo"), .fileFieldName = "shot", .filePath = dir / "a.png", .extra = {{"uid", "7"}}};
+  EXPECT_FALSE(uploadFile(network, upload, {}));
+
+  dir.write("a.png", "PNG");
+  const auto call =
+      uploadFile(network, upload, [&](const HttpResponse& response) { log.push_back(response.body); });
+  settle();
+  EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr(R"(name="shot"; filename="a.png")"), HasSubstr("\r\nPNG\r\n"),
+                                     HasSubstr("name=\"uid\"\r\n\r\n7"))));
 }
 
 TEST_F(NetworkTest, AFailedRequestCallsBackOnceAndNeverInsideTheCall) {
