@@ -21,7 +21,7 @@ class AudioTest : public testing::TestWithParam<const char*> {
 
   Diagnostics diagnostics;
   TempDir dir;
-  Files files{executableFolder() / "res/audio/mp3", dir.path()};
+  Files files{executableFolder() / "res", dir.path()};
   Audio audio{files};
 };
 
