@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <ranges>
 #include <utility>
 
 #include "app/configs/BuildConfig.h"
@@ -27,6 +26,7 @@
 #include "app/views/ToastRootLayer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/base/Reversed.h"
 
 namespace sg {
 namespace {
@@ -121,7 +121,7 @@ void GameApp::setController(ControllerBase& controller) {
 
 void GameApp::removeOldSpriteFrames(const ControllerBase& oldController,
                                     const ControllerBase& newController) {
-  for (const std::string& sheet : std::views::reverse(oldController.getPlistArr())) {
+  for (const std::string& sheet : reversed(oldController.getPlistArr())) {
     if (std::ranges::count(newController.getPlistArr(), sheet) > 0) continue;
     printInfo("remove plist {}", sheet);
     gSpriteFrames->removeSpriteFrames(sheet);

@@ -28,7 +28,7 @@ TEST(LogFile, StampsAtUtcPlusEightHidesSecretsAndTurnsToANewFile) {
 
 TEST(Dump, AlignsNamesAndCutsRepeatsAndDepthShort) {
   const Json value = parseJson(R"({"a":[1,[2]],"again":[1,[2]],"id":"x"})");
-  EXPECT_THAT(dumpLines(value, "save", 2, std::source_location::current()),
+  EXPECT_THAT(dumpLines(value, "save", 2, CallSite::current()),
               testing::ElementsAre(testing::StartsWith("dump from: "),  //
                                    R"(- "save" = {)",                   //
                                    R"(-     "a" = {)",                  //

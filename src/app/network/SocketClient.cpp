@@ -1,7 +1,6 @@
 #include "app/network/SocketClient.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -80,8 +79,8 @@ void SocketClient::sendLocalServer(const Json& data, const Json& reply, Response
 
 bool SocketClient::isInFlight(std::string_view name) const {
   return heldBack_.contains(name) ||
-         std::ranges::any_of(callback_ | std::views::values,
-                             [&](const RequestBase& request) { return request.getName() == name; });
+         std::ranges::any_of(callback_,
+                             [&](const auto& waiting) { return waiting.second.getName() == name; });
 }
 
 void SocketClient::startSendHeadbeat() {

@@ -7,7 +7,7 @@
 
 namespace sg {
 
-GridViewLayer::GridViewLayer(GridOptions options)
+GridViewLayer::GridViewLayer(GridViewOptions options)
     : options_(std::move(options)),
       scrollView_(add<ScrollView>(
           options_.viewSize, scrollsSideways() ? ScrollDirection::kHorizontal : ScrollDirection::kVertical)),
@@ -28,7 +28,7 @@ void GridViewLayer::reloadView(std::optional<int> defaultIndex, bool animated) {
   scrollView_->scrollTo({0, options_.isFillTopDown ? 0 : getContainerSize().height});
   scrollView_->setTouchEnabled(false);
   if (defaultIndex) defaultScrollIndex_ = defaultIndex;
-  if (options_.onceUpdateCellCount == GridOptions::kAllCells) {
+  if (options_.onceUpdateCellCount == GridViewOptions::kAllCells) {
     buildCells(cellNumber_, animated);
   } else {
     container_->schedule([this, animated] { buildCells(options_.onceUpdateCellCount, animated); }, 0);

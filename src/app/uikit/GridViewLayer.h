@@ -17,7 +17,7 @@ struct GridMargins {
   float bottom = 0;
 };
 
-struct GridOptions {
+struct GridViewOptions {
   Size viewSize;
   /// So many rows, scrolling sideways; else so many columns, scrolling down; with neither, one fixed row.
   int row = 0;
@@ -43,7 +43,7 @@ struct GridOptions {
 /// A scrolling grid or list that builds its cells over several frames. Cells count from 1.
 class GridViewLayer : public NodeBase {
  public:
-  explicit GridViewLayer(GridOptions options);
+  explicit GridViewLayer(GridViewOptions options);
 
   void setCellNumber(int count) { cellNumber_ = count; }
   /// Throws the cells away and builds them anew; then scrolls to `defaultIndex`, or to the one set earlier.
@@ -85,7 +85,7 @@ class GridViewLayer : public NodeBase {
   void onSizeChanged() override;
   void onExitTransitionStart() override;
 
-  GridOptions options_;
+  GridViewOptions options_;
   ScrollView* scrollView_;
   Node* container_;
   std::vector<Node*> cells_;

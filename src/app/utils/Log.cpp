@@ -15,7 +15,7 @@ AppLog::AppLog(const std::filesystem::path& folder)
       eventFile_({.folder = folder, .prefix = "st_", .maxLines = kLinesPerFile}) {}
 
 void LogDump::operator()(JsonView value, std::string_view description, int nesting,
-                         const std::source_location& from) const {
+                         const CallSite& from) const {
   if (!gAppLog) return;
   for (const std::string& line : dumpLines(value, description, nesting, from)) print_app(line);
 }

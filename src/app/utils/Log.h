@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <source_location>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "common/log/LogFile.h"
 #include "engine/base/Json.h"
 #include "engine/base/ScopedGlobal.h"
+#include "common/log/CallSite.h"
 
 namespace sg {
 
@@ -56,7 +56,7 @@ inline constexpr LogCategory print_st{"ST"};
 /// Called like a function: writes a value as a tree. Every category's dump is tagged "APP".
 struct LogDump {
   void operator()(JsonView value, std::string_view description = "<var>", int nesting = kDefaultDumpNesting,
-                  const std::source_location& from = std::source_location::current()) const;
+                  const CallSite& from = CallSite::current()) const;
 };
 
 inline constexpr LogDump dump, dump_app, dump_http, dump_socket, dump_manager, dump_st, dump_debug;

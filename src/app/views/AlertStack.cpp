@@ -1,11 +1,11 @@
 #include "app/views/AlertStack.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/configs/EventConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/utils/Log.h"
+#include "engine/base/Reversed.h"
 
 namespace sg {
 namespace {
@@ -39,7 +39,7 @@ void AlertStack::removeAlertLayerWithId(AlertId id) {
 
 void AlertStack::popAllAlertLayer(PopAllOptions options) {
   const std::vector<AlertLayerBase*> openNow = alertArr_;
-  for (AlertLayerBase* alert : openNow | std::views::reverse) {
+  for (AlertLayerBase* alert : reversed(openNow)) {
     const bool isSpared = (isTopId(alert->getId()) && !options.includeTop) ||
                           (options.onlyBackClosable && !alert->getEnableBackKeyToClose());
     if (!isSpared && !alert->getHiding()) alert->close();

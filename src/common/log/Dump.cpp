@@ -70,9 +70,9 @@ std::string literal(JsonView value, const std::string& indent) {
 }  // namespace
 
 std::vector<std::string> dumpLines(JsonView value, std::string_view description, int nesting,
-                                   const std::source_location& from) {
+                                   const CallSite& from) {
   TreeWriter tree{.nesting = static_cast<size_t>(nesting),
-                  .lines = {fmt::format("dump from: {}:{}", from.file_name(), from.line())}};
+                  .lines = {fmt::format("dump from: {}:{}", from.file, from.line)}};
   const std::string name = fmt::format("\"{}\"", description);
   tree.add(value, name, name.size(), 0);
   return std::move(tree.lines);

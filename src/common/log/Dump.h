@@ -1,11 +1,11 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Json.h"
+#include "common/log/CallSite.h"
 
 namespace sg {
 
@@ -14,7 +14,7 @@ inline constexpr int kDefaultDumpNesting = 3;
 /// A readable tree of `value` for a log, after a line that says where it was asked for. A table that was
 /// already shown reads "*REF*", and one below `nesting` levels "*MAX NESTING*".
 std::vector<std::string> dumpLines(JsonView value, std::string_view description, int nesting,
-                                   const std::source_location& from);
+                                   const CallSite& from);
 
 /// A plain value as text, and a table as a nested literal with one entry a line.
 std::string tostring(JsonView value);

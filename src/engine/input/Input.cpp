@@ -92,12 +92,12 @@ void Input::tell(const Subscription& holder, TouchCallback callback, const Touch
 
 void Input::takeOverTouch(const Node& container) {
   if (!touch_) return;
-  const auto inside = std::ranges::stable_partition(holders_, [&container](const Subscription& holder) {
+  const auto inside = std::stable_partition(holders_.begin(), holders_.end(), [&container](const Subscription& holder) {
     const auto node = holder.node.lock();
     return !node || !node->isDescendantOf(container);
   });
-  const std::vector<Subscription> losers(inside.begin(), inside.end());
-  holders_.erase(inside.begin(), inside.end());
+  const std::vector<Subscription> losers(inside, holders_.end());
+  holders_.erase(inside, holders_.end());
   const Touch touch = *touch_;
   for (const auto& loser : losers) tell(loser, &TouchListener::onCancelled, touch);
 }

@@ -82,7 +82,7 @@ void Node::onNodeEvent(NodeEvent event, std::function<void()> callback) {
 }
 
 std::shared_ptr<RunningAction> Node::start(ActionPtr action, std::optional<int> tag) {
-  auto running = std::make_shared<RunningAction>(std::move(action), Playback{*this}, tag);
+  auto running = std::make_shared<RunningAction>(RunningAction{std::move(action), Playback{*this}, tag});
   if (isRunning_) gDirector->actions().add(running);
   return running;
 }

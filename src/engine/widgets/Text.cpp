@@ -15,7 +15,7 @@ void Text::takeSize(const GivenSize& size) {
 }
 
 void Text::setFit(Size box) {
-  if (!fit_) fit_.emplace();
+  if (!fit_) fit_ = Fit{};
   fit_->box = box;
   shrinkToFit();
 }

@@ -11,7 +11,7 @@ void LaunchLog::print(std::string_view text) {
 }
 
 void dump_launch(JsonView value, std::string_view description, int nesting,
-                 const std::source_location& from) {
+                 const CallSite& from) {
   if (!kIsDebug) return;
   for (const std::string& line : dumpLines(value, description, nesting, from)) print_launch("{}", line);
 }

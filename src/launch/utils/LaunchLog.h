@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "common/log/LogFile.h"
 #include "launch/LaunchManager.h"
 #include "launch/configs/BootConfig.h"
+#include "common/log/CallSite.h"
 
 namespace sg::launch {
 
@@ -32,7 +32,7 @@ void print_launch(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 void dump_launch(JsonView value, std::string_view description, int nesting = kDefaultDumpNesting,
-                 const std::source_location& from = std::source_location::current());
+                 const CallSite& from = CallSite::current());
 
 /// A line for the console, whatever the debug switch says.
 void printConsole(std::string_view line);

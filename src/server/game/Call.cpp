@@ -1,7 +1,6 @@
 #include "server/game/Call.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <nlohmann/json.hpp>
 
@@ -42,12 +41,12 @@ int64_t Call::setting(std::string_view id, std::string_view key, int64_t fallbac
 }
 
 bool Call::isOverdrawn() const {
-  return std::ranges::any_of(players_ | std::views::values,
-                             [](const Player& player) { return player.amount < 0 || player.diamond < 0; });
+  return std::ranges::any_of(players_,
+                             [](const auto& entry) { return entry.second.amount < 0 || entry.second.diamond < 0; });
 }
 
 void Call::savePlayers() {
-  for (const Player& player : players_ | std::views::values) accounts_.save(player);
+  for (const auto& [pid, player] : players_) accounts_.save(player);
 }
 
 std::vector<JsonView> Call::rowsOfGroup(std::string_view table) {

@@ -35,7 +35,7 @@ const char* layoutOf(ScrollButtonId id) {
 
 ScrollButtonNode::ScrollButtonNode()
     : grid_(add<GridViewLayer>(
-          GridOptions{.viewSize = kViewSize,
+          GridViewOptions{.viewSize = kViewSize,
                       .column = 1,
                       .cellSize = kCellSize,
                       .cellPaddingSize = {2, 2},

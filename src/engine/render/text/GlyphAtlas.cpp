@@ -62,7 +62,7 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(PixelSize size) {
     shelves_.clear();
     y = 0;
   }
-  return shelves_.emplace_back(y, height);
+  return shelves_.emplace_back(Shelf{y, height});
 }
 
 }  // namespace sg

@@ -1,7 +1,6 @@
 #include "engine/render/text/TextLayout.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/base/Utf8.h"
 
@@ -61,8 +60,10 @@ TextLayout layOutText(std::string_view text, const TextFormat& format) {
   std::erase_if(characters, [](char32_t character) { return character < U' ' && character != U'\n'; });
 
   TextLayout layout;
-  for (const auto paragraph : std::views::split(characters, U'\n')) {
-    addParagraph({paragraph.begin(), paragraph.end()}, format, layout.lines);
+  for (size_t start = 0; !characters.empty() && start <= characters.size();) {
+    const size_t end = std::min(characters.find(U'\n', start), characters.size());
+    addParagraph(std::u32string_view(characters).substr(start, end - start), format, layout.lines);
+    start = end + 1;
   }
   if (!layout.lines.empty()) {
     layout.extent = {std::ranges::max_element(layout.lines, {}, &TextLine::width)->width,

@@ -1,15 +1,15 @@
 #include "launch/models/viduva/FileTransaction.h"
 
-#include <ranges>
 #include <utility>
 
 #include "engine/base/FileIo.h"
 #include "launch/utils/LaunchLog.h"
+#include "engine/base/Reversed.h"
 
 namespace sg::launch {
 
 FileTransaction::~FileTransaction() {
-  for (const auto& [path, bytes] : std::views::reverse(replaced_)) {
+  for (const auto& [path, bytes] : reversed(replaced_)) {
     const bool isRestored = bytes ? replaceFile(path, *bytes) : removePath(path);
     if (!isRestored) print_launch("can't restore file:{}", path);
   }

@@ -32,7 +32,7 @@ GotItemNode::GotItemNode(const RewardItem& item, std::optional<Color> color) {
   if (rate != 1) showRwRateAction(view<Label>("labRate"), rate);
 
   if (hasAnimatedPicture(id)) {
-    addAndPlayTimeline(view("nodeAnim"), {0, 0},
+    addAndPlayCsbNodeAnim(view("nodeAnim"), {0, 0},
                        fmt::format("ccs/app/vfxs/node_item_{}", static_cast<int>(id)),
                        {.startFrame = 1, .loop = true});
     view("imgItem")->removeFromParent();
