@@ -24,9 +24,9 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "engine/base/Reversed.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
-#include "engine/base/Reversed.h"
 
 namespace sg {
 namespace {

@@ -78,9 +78,9 @@ void SocketClient::sendLocalServer(const Json& data, const Json& reply, Response
 }
 
 bool SocketClient::isInFlight(std::string_view name) const {
-  return heldBack_.contains(name) ||
-         std::ranges::any_of(callback_,
-                             [&](const auto& waiting) { return waiting.second.getName() == name; });
+  return heldBack_.contains(name) || std::ranges::any_of(callback_, [&](const auto& waiting) {
+           return waiting.second.getName() == name;
+         });
 }
 
 void SocketClient::startSendHeadbeat() {

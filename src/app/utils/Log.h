@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "common/log/CallSite.h"
 #include "common/log/Dump.h"
 #include "common/log/LogFile.h"
 #include "engine/base/Json.h"
 #include "engine/base/ScopedGlobal.h"
-#include "common/log/CallSite.h"
 
 namespace sg {
 

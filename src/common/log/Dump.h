@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Json.h"
 #include "common/log/CallSite.h"
+#include "engine/base/Json.h"
 
 namespace sg {
 

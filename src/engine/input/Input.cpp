@@ -92,10 +92,11 @@ void Input::tell(const Subscription& holder, TouchCallback callback, const Touch
 
 void Input::takeOverTouch(const Node& container) {
   if (!touch_) return;
-  const auto inside = std::stable_partition(holders_.begin(), holders_.end(), [&container](const Subscription& holder) {
-    const auto node = holder.node.lock();
-    return !node || !node->isDescendantOf(container);
-  });
+  const auto inside =
+      std::stable_partition(holders_.begin(), holders_.end(), [&container](const Subscription& holder) {
+        const auto node = holder.node.lock();
+        return !node || !node->isDescendantOf(container);
+      });
   const std::vector<Subscription> losers(inside, holders_.end());
   holders_.erase(inside, holders_.end());
   const Touch touch = *touch_;

@@ -10,8 +10,7 @@ void LaunchLog::print(std::string_view text) {
   printConsole(line);
 }
 
-void dump_launch(JsonView value, std::string_view description, int nesting,
-                 const CallSite& from) {
+void dump_launch(JsonView value, std::string_view description, int nesting, const CallSite& from) {
   if (!kIsDebug) return;
   for (const std::string& line : dumpLines(value, description, nesting, from)) print_launch("{}", line);
 }

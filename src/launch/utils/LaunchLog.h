@@ -6,11 +6,11 @@
 
 #include <fmt/core.h>
 
+#include "common/log/CallSite.h"
 #include "common/log/Dump.h"
 #include "common/log/LogFile.h"
 #include "launch/LaunchManager.h"
 #include "launch/configs/BootConfig.h"
-#include "common/log/CallSite.h"
 
 namespace sg::launch {
 

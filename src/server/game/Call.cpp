@@ -41,8 +41,8 @@ int64_t Call::setting(std::string_view id, std::string_view key, int64_t fallbac
 }
 
 bool Call::isOverdrawn() const {
-  return std::ranges::any_of(players_,
-                             [](const auto& entry) { return entry.second.amount < 0 || entry.second.diamond < 0; });
+  return std::ranges::any_of(
+      players_, [](const auto& entry) { return entry.second.amount < 0 || entry.second.diamond < 0; });
 }
 
 void Call::savePlayers() {

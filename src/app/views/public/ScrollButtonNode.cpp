@@ -36,11 +36,11 @@ const char* layoutOf(ScrollButtonId id) {
 ScrollButtonNode::ScrollButtonNode()
     : grid_(add<GridViewLayer>(
           GridViewOptions{.viewSize = kViewSize,
-                      .column = 1,
-                      .cellSize = kCellSize,
-                      .cellPaddingSize = {2, 2},
-                      .autoEnableScroll = true,
-                      .gridCellAtIndex = [this](int index) { return gridCellAtIndex(index); }})) {
+                          .column = 1,
+                          .cellSize = kCellSize,
+                          .cellPaddingSize = {2, 2},
+                          .autoEnableScroll = true,
+                          .gridCellAtIndex = [this](int index) { return gridCellAtIndex(index); }})) {
   setContentSize(kViewSize);
 }
 

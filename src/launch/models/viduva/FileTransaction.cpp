@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/base/FileIo.h"
-#include "launch/utils/LaunchLog.h"
 #include "engine/base/Reversed.h"
+#include "launch/utils/LaunchLog.h"
 
 namespace sg::launch {
 

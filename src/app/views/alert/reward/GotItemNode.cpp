@@ -33,8 +33,8 @@ GotItemNode::GotItemNode(const RewardItem& item, std::optional<Color> color) {
 
   if (hasAnimatedPicture(id)) {
     addAndPlayCsbNodeAnim(view("nodeAnim"), {0, 0},
-                       fmt::format("ccs/app/vfxs/node_item_{}", static_cast<int>(id)),
-                       {.startFrame = 1, .loop = true});
+                          fmt::format("ccs/app/vfxs/node_item_{}", static_cast<int>(id)),
+                          {.startFrame = 1, .loop = true});
     view("imgItem")->removeFromParent();
   } else {
     view<Sprite>("imgItem")->setSpriteFrame("#" + getItemIcon(id));
