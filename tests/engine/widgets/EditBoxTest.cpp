@@ -17,6 +17,9 @@ class EditBoxTest : public LayoutFixture {
     tap(box);
   }
 
+  // The box reports the end of its editing as it leaves, so it must go before `events` does.
+  void TearDown() override { scene().removeAllChildren(); }
+
   std::string shown() const {
     std::string text;
     box->walk([&](Node& node) { text += node.getDisplayedText(); });
