@@ -1,8 +1,8 @@
 #include "launch/LaunchMain.h"
 
 #include "engine/base/Clock.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Engine.h"
 #include "launch/LaunchManager.h"
 #include "launch/bridge/LaunchAppMiddleManager.h"
 #include "launch/models/update/UpdateManager.h"
@@ -99,7 +99,7 @@ void LaunchMain::startApp() {
   status_ = LaunchStatus::END;
   gLaunchMgr->getViduvaManager().setBackDownLoad(true);
   // Our own screens have loaded sheets that a hot update may just have replaced.
-  if (gLaunch->kResVersion != resVersionAtStart_) gSpriteFrames->clear();
+  if (gLaunch->kResVersion != resVersionAtStart_) gEngine->forgetResources();
   gLaunchMgr->getAppMiddleManager().report_vusk_info("load_finish", "");
   onHandOver_();
 }

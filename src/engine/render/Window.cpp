@@ -41,6 +41,9 @@ std::optional<std::string> Window::open(const std::string& title, std::optional<
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Where Wayland can't be, its library would print a complaint of its own when SDL tried it.
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (auto failure = startVideo()) return failure;
   if (fellBackToNoDisplay()) return "there is no display to open a window on";
   if (auto failure =

@@ -148,7 +148,7 @@ size_t Engine::countDrawCalls() {
 }
 
 void Engine::forgetResources() {
-  services_->spriteFrames.service = {};
+  services_->spriteFrames->clear();
   services_->textures.service = {};
   services_->fonts->forgetFonts();
   services_->layouts->forgetDocuments();
