@@ -29,7 +29,8 @@ Runtime::Runtime(const GameOptions& options, const Surroundings& surroundings)
       engine_({.resourceRoot = executableFolder(),
                .writablePath = dataFolder_.game(),
                .title = kWindowTitle,
-               .windowSize = options.windowSize}) {}
+               .windowSize = options.windowSize,
+               .isSilent = surroundings.isSilent}) {}
 
 Runtime::~Runtime() {
   // The launcher's screens speak to its managers as they leave, so they go first.

@@ -30,6 +30,8 @@ struct Surroundings {
   NativeCaller& native;
   Platform platform = Platform::Linux;
   bool isRelease = true;
+  /// Leaves the sound device alone.
+  bool isSilent = false;
 };
 
 /// One run of the whole game: the built-in server, the engine, the launcher and, once that hands over, the

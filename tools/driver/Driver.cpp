@@ -41,8 +41,12 @@ void Driver::launch(const ServerPreparation& prepare) {
   quit();
   isRealTime_ = options.game.serverUrl || !Settings::load(options.game.settingsFile).launchSrvHeader.empty();
   const Clock& gameClock = isRealTime_ ? static_cast<const Clock&>(systemClock_) : clock;
-  runtime_ =
-      std::make_unique<Runtime>(options.game, Surroundings{gameClock, random_, native_, platform, isRelease});
+  runtime_ = std::make_unique<Runtime>(options.game, Surroundings{.clock = gameClock,
+                                                                  .random = random_,
+                                                                  .native = native_,
+                                                                  .platform = platform,
+                                                                  .isRelease = isRelease,
+                                                                  .isSilent = true});
   if (prepare) prepare(server());
   runtime_->start();
   step();

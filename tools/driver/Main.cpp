@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -31,7 +30,6 @@ std::FILE* claimStandardOutput() {
 /// Answers whether every command succeeded.
 bool drive(const DriverOptions& options) {
   std::FILE* answers = claimStandardOutput();
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   HeadlessDesktop desktop;
   Driver driver(options, desktop);
   driver.launch();

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Tries the executables from outside, as a user or a script would: run-case.sh BUILD_FOLDER CASE
+set -euo pipefail
+
+build=$1
+game=$build/bin/sixteen-guns
+drive=$build/bin/sixteen-drive
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+export XDG_DATA_HOME=$work/xdg SDL_AUDIODRIVER=dummy
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# refuses WORD COMMAND...: the command fails with exactly one line, which holds the word.
+refuses() {
+  local word=$1
+  shift
+  if timeout 60 "$@" >out 2>err; then fail "$* succeeded"; fi
+  [[ $(wc -l <err) == 1 && $(<err) == *"$word"* ]] || fail "$* said: $(<err)"
+}
+
+eventually() {
+  for _ in $(seq 600); do
+    if "$@"; then return; fi
+    sleep 0.1
+  done
+  fail "never happened: $*"
+}
+
+has_logged_in() {
+  compgen -G "$1/game/gp_ud*.data" >/dev/null
+}
+
+BadStartsGiveOneClearLine() {
+  "$game" --help | grep -- --data-dir
+  "$game" --version | grep -x 'sixteen-guns [0-9.]*'
+  refuses --nonsense "$game" --nonsense
+  refuses --size "$game" --size 720
+  refuses ftp://host "$game" --server ftp://host
+  refuses absent.json "$game" --settings absent.json
+  echo '{"saveKey": ' >broken.json
+  refuses broken.json "$game" --settings broken.json
+  refuses broken.json/data "$game" --data-dir broken.json/data
+  refuses display "$game"
+}
+
+ASecondGameIsRefusedAndSignalsQuitInOrder() {
+  set -m # or the shell would have its background jobs ignore SIGINT
+  for signal in TERM INT; do
+    SDL_VIDEODRIVER=offscreen "$game" --data-dir $signal --size 180x320 &
+    eventually has_logged_in $signal
+    refuses "already using" "$game" --data-dir $signal
+    kill -$signal $!
+    wait $! || fail "SIG$signal ended the game with $?"
+  done
+}
+
+TheDriverAnswersEveryLine() {
+  printf 'until HomeScene\nshot home.png\ntap nothing\nwait soon\ntexts\nstats\n' | "$drive" >answers && fail "it exited with 0"
+  [[ $(cut -d' ' -f1 answers | xargs) == "ok ok error error ok ok" ]] || fail "it answered: $(<answers)"
+  grep '"errors":0,"missing":\[\].*"scene":"HomeScene"' answers
+  [[ -s home.png && -d xdg/sixteen-guns/game ]]
+
+  for run in 1 2; do
+    printf 'until HomeScene\nwait 20\ntree\n' | "$drive" --data-dir $run --seed 7 --now 1800000000 >tree$run
+  done
+  cmp tree1 tree2
+}
+
+AnInstalledGameFindsItsFiles() {
+  cmake --install "$build" --prefix installed >/dev/null
+  SDL_VIDEODRIVER=offscreen installed/bin/sixteen-guns --data-dir data --size 180x320 2>err &
+  eventually has_logged_in data
+  if grep -E 'can not find|error' err; then fail "it lacks files"; fi
+}
+
+# With no server the launcher offers to quit; the driver tells where that button is.
+TheWindowAnswersARealClick() {
+  local options=(--server http://127.0.0.1:1/ --size 360x640) x y width height
+  printf 'until btnLeft\nwait 1\ntree\n' | "$drive" "${options[@]}" | tail -1 >tree
+  # A node's keys come in alphabetical order, so its box is the last one before its only child's.
+  read -r x y width height < <(sed 's/"name":"btnLeft".*//' tree | grep -o '"box":\[[^]]*' | tail -2 | head -1 | tr -c '0-9\n' ' ')
+
+  Xvfb -displayfd 3 -screen 0 800x800x24 3>display 2>/dev/null &
+  eventually test -s display
+  DISPLAY=:$(<display)
+  export DISPLAY
+  "$game" "${options[@]}" &
+  local window
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid $!)
+  click_until_it_quits() {
+    xdotool mousemove --window "$window" $(((x + width / 2) / 2)) $((640 - (y + height / 2) / 2)) click 1 2>/dev/null
+    ! kill -0 $! 2>/dev/null
+  }
+  eventually click_until_it_quits
+  wait $!
+}
+
+"$2"
