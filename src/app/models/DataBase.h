@@ -19,6 +19,9 @@ struct Property {
   T Record::*field;
 };
 
+template <class Record, class T>
+Property(std::string_view, T Record::*) -> Property<Record, T>;
+
 /// "daily_limit" becomes "dailyLimit".
 std::string getPropertyName(std::string_view key);
 

@@ -1,0 +1,260 @@
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "app/configs/EventConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/login/LoginManager.h"
+#include "app/utils/AssetNames.h"
+#include "app/utils/AudioManager.h"
+#include "app/utils/DebugTrace.h"
+#include "app/utils/Log.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/Utils.h"
+#include "app/utils/XKTime.h"
+#include "common/Settings.h"
+#include "engine/base/FileIo.h"
+#include "engine/files/Files.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "launch/LaunchManager.h"
+#include "launch/models/viduva/ViduvaVersion.h"
+#include "support/Journey.h"
+
+namespace sg {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr StoreKey<int> kTries{"tries"};
+
+class AppLife : public Journey {
+ protected:
+  static Json onDisk(const char* fileName) {
+    Json table;
+    GameState(stateFile(fileName)).load(table);
+    return table;
+  }
+
+  static std::string debugLog() {
+    std::string log;
+    for (const auto& file : std::filesystem::directory_iterator(gFiles->getWritablePath())) {
+      if (file.path().filename().string().starts_with("app_")) log += *readFile(file);
+    }
+    return log;
+  }
+};
+
+TEST_F(AppLife, ASwitchOfSceneIsRefusedWhileAnotherIsUnderWay) {
+  player.start();
+  player.wait(1);
+  ASSERT_TRUE(app->enterScene(SceneId::kHome));
+  player.wait(0.4);
+  EXPECT_FALSE(app->enterScene(SceneId::kHome));
+  player.wait(0.2);
+
+  EXPECT_TRUE(app->enterScene(SceneId::kHome, {}, kNoTransition));
+  EXPECT_FALSE(app->enterScene(SceneId::kHome, {}, kNoTransition));
+  player.step();
+  EXPECT_TRUE(app->enterScene(SceneId::kHome, {}, kNoTransition));
+}
+
+TEST_F(AppLife, AReloginDuringASwitchShowsTheLoginSceneAfterIt) {
+  player.start();
+  player.wait(1);
+  ASSERT_TRUE(app->enterScene(SceneId::kHome));
+  app->relogin();
+  EXPECT_FALSE(gMgr->getLoginManager().getIsLogin());
+
+  EXPECT_TRUE(player.waitFor([&] { return player.scene() == "LoginScene"; }, 1));
+  EXPECT_TRUE(player.waitFor([&] { return player.scene() == "HomeScene"; }));
+  EXPECT_TRUE(gMgr->getLoginManager().getIsLogin());
+}
+
+TEST_F(AppLife, ASceneTakesAlongOnlyTheSheetsThatTheNextOneDoesNotUse) {
+  player.start();
+  player.wait(1);
+  app->getController()->addPlist("texture/launch.plist");
+  const std::vector<std::string> sheets = app->getController()->getPlistArr();
+  ASSERT_TRUE(gSpriteFrames->isSheetLoaded(sheets.back()));
+
+  app->enterScene(SceneId::kHome);
+  player.wait(1);
+  EXPECT_TRUE(gSpriteFrames->isSheetLoaded(sheets.front()));
+  EXPECT_FALSE(gSpriteFrames->isSheetLoaded(sheets.back()));
+}
+
+TEST_F(AppLife, OnlyMoreThanFiveMinutesAwayMeanANewLogin) {
+  player.start();
+  int returns = 0;
+  MsgListener listener;
+  listener.regMsg(APP_ENTER_FOREGROUND_EVENT, [&] { ++returns; });
+
+  for (const auto& [away, scene] : {std::pair{300, SceneId::kHome}, {301, SceneId::kLogin}}) {
+    gEngine->enterBackground();
+    player.clock.advance(away);
+    gEngine->enterForeground();
+    EXPECT_EQ(app->getSceneId(), scene);
+    player.wait(1);
+    EXPECT_EQ(returns, 1);
+  }
+}
+
+TEST_F(AppLife, WaitingSavesAreWrittenBeforeTheBackgroundAndTheExit) {
+  player.start();
+  setValue(kTries, 1);
+  gEngine->enterBackground();
+  EXPECT_EQ(onDisk(kUserDefaultFileName)["tries"], 1);
+  gEngine->enterForeground();
+
+  setTodayValue(kTries, 2);
+  app->exit();
+  EXPECT_EQ(onDisk(kTodayDataFileName)["tries"], 2);
+  EXPECT_FALSE(player.isRunning());
+}
+
+TEST_F(AppLife, PlayTimeLeavesOutTheBackgroundEvenWhenTheGameIsClosedThere) {
+  player.start();
+  const int64_t before = app->updatePlayTime();
+  player.wait(6);
+  player.background(200);
+  player.wait(3);
+  gEngine->enterBackground();
+  player.clock.advance(1000);
+  player.restart();
+
+  EXPECT_NEAR(getTodayValue(kPlayTotalTime), before + 9, 2);
+}
+
+TEST_F(AppLife, MidnightEndsTheDaysValuesAndIsAnnouncedAtTheNextScene) {
+  player.start();
+  player.wait(1);
+  int days = 0;
+  MsgListener listener;
+  listener.regMsg(EVENT_CHANGE_DAY, [&] { ++days; });
+
+  player.clock.setWallTime(kNextMidnight - 1);
+  setTodayValue(kTries, 3);
+  EXPECT_EQ(getTodayValue(kTries), 3);
+  player.clock.setWallTime(kNextMidnight);
+  EXPECT_EQ(getTodayValue(kTries, 5), 5);
+  setTodayValue(kPlayTotalTime, 0);
+  EXPECT_EQ(getTodayValue(kTries), 0);
+
+  player.clock.advance(6);
+  app->enterScene(SceneId::kHome);
+  player.wait(1);
+  app->enterScene(SceneId::kHome);
+  EXPECT_EQ(days, 1);
+}
+
+TEST_F(AppLife, TheClockFollowsTheServerAndNoticesBeingSet) {
+  player.start();
+  XKTime::SynTime(player.clock.now() + 30);
+  XKTime::SynTime(9999);
+  EXPECT_EQ(XKTime::GetCurrentTime(), player.clock.now() + 30);
+  EXPECT_EQ(getValue(kDeltaTime), -30);
+
+  player.clock.advance(kSecondsPerDay);
+  EXPECT_FALSE(XKTime::IsBeedChanged());
+  const int64_t serverTime = XKTime::GetCurrentTime();
+  player.clock.setWallTime(player.clock.wallTime() + kSecondsPerDay);
+  EXPECT_TRUE(XKTime::IsBeedChanged());
+  XKTime::SynTime(serverTime);
+  EXPECT_FALSE(XKTime::IsBeedChanged());
+  EXPECT_EQ(XKTime::GetCurrentTime(), serverTime);
+}
+
+TEST_F(AppLife, DamagedSavesStartAfresh) {
+  player.start();
+  setValue(kSoundState, false);
+  const std::filesystem::path saves = gFiles->getWritablePath();
+  player.quit();
+  for (const char* name : {kUserDefaultFileName, kTodayDataFileName, kOnlineConfigFileName, "gp_lf.data"}) {
+    ASSERT_TRUE(pathExists(saves / name)) << name;
+    ASSERT_TRUE(replaceFile(saves / name, "damaged!"));
+  }
+  player.start();
+  EXPECT_EQ(onDisk(kUserDefaultFileName)["soundState"], true);
+}
+
+TEST_F(AppLife, MusicAndEffectsObeyTheirSwitches) {
+  player.start();
+  EXPECT_EQ(gAudio->getMusicState(), Audio::MusicState::Playing);
+  gEngine->enterBackground();
+  setValue(kBgMusicState, false);
+  gEngine->enterForeground();
+  EXPECT_EQ(gAudio->getMusicState(), Audio::MusicState::Stopped);
+
+  setValue(kBgMusicState, true);
+  gAudioMgr->resumeBackgroundMusic();
+  EXPECT_EQ(gAudio->getMusicState(), Audio::MusicState::Playing);
+  EXPECT_TRUE(gAudioMgr->getIsPlayMusic());
+
+  const std::string click = audioFile("sound/click");
+  EXPECT_TRUE(gAudioMgr->playEffect(click));
+  setValue(kSoundState, false);
+  EXPECT_FALSE(gAudioMgr->playEffect(click));
+  EXPECT_TRUE(gAudioMgr->playSpeechEffect(click));
+}
+
+TEST_F(AppLife, AChainOfEffectsPlaysEachForItsDuration) {
+  player.start();
+  for (const char* name : {"voice_1.mp3", "voice_2.mp3", "voice_3.mp3"}) {
+    ASSERT_TRUE(saveFile(name, *gFiles->read(audioFile("sound/click"))));
+  }
+  gAudioMgr->playEffects("voice", {1, 1});
+  player.wait(0.9);
+  EXPECT_EQ(gAudio->getLastEffectName(), "voice_1.mp3");
+  player.wait(0.2);
+  EXPECT_EQ(gAudio->getLastEffectName(), "voice_2.mp3");
+  player.wait(2);
+  EXPECT_NE(gAudio->getLastEffectName(), "voice_3.mp3");
+}
+
+TEST_F(AppLife, AnUpdatedIconIsFoundFirst) {
+  player.start();
+  EXPECT_EQ(gFiles->getSearchPaths()[0], launch::getViduvaDirectory() + "res/image/icon/");
+  EXPECT_EQ(gFiles->getSearchPaths()[1], gFiles->getPackagePath() + "res/image/icon/");
+}
+
+TEST_F(AppLife, OnlyADebugBuildKeepsALogAndItHoldsNoSecret) {
+  player.start();
+  setValue(kPassword, "open-sesame");
+  EXPECT_EQ(debugLog(), "");
+
+  player.isRelease = false;
+  player.restart();
+  native.invokeCallback("Event_callBack", "app.authorizeFinished|200|golden-pass|platform");
+  player.wait(0.1);
+  EXPECT_THAT(debugLog(), HasSubstr("LocalData:"));
+  EXPECT_THAT(debugLog(), HasSubstr("app.authorizeFinished"));
+  for (const std::string& secret : {std::string("open-sesame"), std::string("golden-pass"),
+                                    gLaunchMgr->getSettings().desktopTestTicket}) {
+    EXPECT_THAT(debugLog(), Not(HasSubstr(secret)));
+  }
+}
+
+TEST_F(AppLife, AnEscapedErrorIsShownInADebugBuildAndTheGameGoesOn) {
+  player.isRelease = false;
+  player.start();
+  player.wait(1);
+  MsgListener careless;
+  careless.regMsg(kEventDebug, [] { throw std::logic_error("a second bug"); });
+  const Timer bug = gScheduler->after(0, [] { throw std::logic_error("first bug"); });
+  player.wait(1);
+
+  EXPECT_TRUE(player.reads("first bug"));
+  EXPECT_THAT(debugLog(), HasSubstr("ERROR: first bug"));
+  EXPECT_THAT(player.diagnostics.errors(), testing::ElementsAre("first bug", "a second bug"));
+  player.diagnostics.clear();
+}
+
+}  // namespace
+}  // namespace sg

@@ -1,0 +1,117 @@
+#include <string>
+#include <vector>
+
+#include "app/configs/EventConfig.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+#include "launch/bridge/UpdateEvents.h"
+#include "launch/configs/LaunchGlobals.h"
+#include "launch/utils/LaunchMsgManager.h"
+#include "support/Journey.h"
+
+namespace sg {
+namespace {
+
+using std::nullopt;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+class Bridge : public Journey {
+ protected:
+  /// The payloads of `event` that these reports of native code bring about.
+  template <class Payload>
+  std::vector<Payload> hear(Event<Payload> event, const std::vector<std::string>& reports,
+                            const char* callback = "Event_callBack", EventBus* bus = gMsgBus) {
+    std::vector<Payload> heard;
+    Listener listener(*bus);
+    listener.regMsg(event, [&](const Payload& payload) { heard.push_back(payload); });
+    for (const std::string& report : reports) native.invokeCallback(callback, report);
+    EXPECT_TRUE(heard.empty()) << "posted inside the native call";
+    player.wait(0.1);
+    return heard;
+  }
+
+  void launchOnAndroid() {
+    player.platform = Platform::Android;
+    native.answers = {{"device_getChannelId", int64_t{997}}, {"app_getNetworkType", int64_t{1}}};
+    player.launch();
+    ASSERT_TRUE(player.waitFor([] { return gAppMiddleMgr != nullptr; }));
+  }
+};
+
+TEST_F(Bridge, AdvertisementReportsBecomeEventsInTheirOrder) {
+  player.start();
+  EXPECT_THAT(
+      hear(kMiddleAdPlayEnd, {"ad.videoPlayEnd|200|15##0##3", "ad.bannerPlayEnd|200|1",
+                              "ad.videoPlayEnd|x|15##0", "ad.videoPlayEnd|500|1##a##2##no fill##more"}),
+      ElementsAre(FieldsAre(AdType::kVideo, 200, "15##0##3", 15, 0, 3, nullopt, false),
+                  FieldsAre(AdType::kVideo, 0, "15##0", 0, 0, 0, nullopt, false),
+                  FieldsAre(AdType::kVideo, 500, testing::_, 1, nullopt, 2, "no fill", false)));
+  EXPECT_THAT(
+      hear(kMiddleAdClicked, {"ad.nativeExpressClicked", "ad.Clicked", ""}),
+      ElementsAre(FieldsAre(AdType::kNativeExpress, 0, "", nullopt, nullopt, nullopt, nullopt, false)));
+}
+
+TEST_F(Bridge, OtherReportsKeepTheirFieldsAndTheirBus) {
+  player.start();
+  EXPECT_THAT(hear(kMiddleAuthFinished, {"app.authorizeFinished|200|pass"}),
+              ElementsAre(FieldsAre(200, FieldsAre(1, 3, "pass", nullopt))));
+  EXPECT_THAT(hear(kMiddleImagePickerResult, {"profile.uplaodHead|200|a.png|big", "profile.uplaodHead|1|no"}),
+              ElementsAre(FieldsAre("a.png", nullopt, "big"), FieldsAre(nullopt, "no", nullopt)));
+  EXPECT_THAT(hear(kMiddleDidPay, {"200|success|12345678901"}, "Pay_callBack"),
+              ElementsAre(FieldsAre(200, "success", 12345678901, 0, 0, 0, "", "", 0)));
+
+  const std::string progress = "update.downloadUpdateProgress|0|42";
+  EXPECT_THAT(hear(launch::kMiddleDownloadProgress, {progress}), IsEmpty());
+  EXPECT_THAT(hear(launch::kMiddleDownloadProgress, {progress}, "Event_callBack", launch::gLaunchBus),
+              ElementsAre(FieldsAre(42)));
+
+  native.invokeCallback("Event_callBack", "app.exit");
+  player.wait(0.1);
+  EXPECT_FALSE(player.isRunning());
+}
+
+TEST_F(Bridge, TheDesktopAnswersByItselfAndOnlyTheTestServerTakesOverrides) {
+  player.isRelease = false;
+  player.start();
+  setValue(kDebugChannelId, 12);
+  const std::string udid = gAppMiddleMgr->device_getUDID();
+  EXPECT_EQ(gAppMiddleMgr->getVersion(), "t.1.2.1.102001");
+  EXPECT_EQ(gAppMiddleMgr->getApnTypeName(), "未知");
+  EXPECT_EQ(gAppMiddleMgr->device_getChannelId(), 997);
+  EXPECT_THAT(native.androidCalls, IsEmpty());
+
+  gLaunch->LaunchSrvPath = launch::kTestSrvPath;
+  EXPECT_EQ(gAppMiddleMgr->device_getChannelId(), 12);
+  EXPECT_NE(gAppMiddleMgr->device_getUDID(), udid);
+}
+
+TEST_F(Bridge, AChangeOfNetworkIsAnnouncedOnce) {
+  launchOnAndroid();
+  std::vector<NetworkStatus> changes;
+  MsgListener listener;
+  listener.regMsg(EVENT_NETWORK_STATUS_CHANGE,
+                  [&](NetworkChange change) { changes.push_back(change.status); });
+  player.wait(2.1);
+  native.answers.erase("app_getNetworkType");
+  player.wait(4.1);
+  EXPECT_THAT(changes, ElementsAre(kCCNetworkStatusNotReachable));
+}
+
+TEST_F(Bridge, ParametersComeFromThePackageOnceAndOtherwiseFromTheirDefaults) {
+  launchOnAndroid();
+  EXPECT_EQ(gParamsManager->getNormalValue(kConfigAuthorizeName), "账号");
+
+  native.answers["config_getStringForKey"] = "TRUE";
+  EXPECT_EQ(gParamsManager->getNormalValue(kConfigAuthorizeName), "账号");
+  EXPECT_TRUE(gParamsManager->getBoolValue(kConfigShowTestAd));
+  EXPECT_FALSE(gParamsManager->getBoolValueWithVersionCode(kConfigShenHeOpen));
+  native.answers["config_getStringForKey"] = "yes";
+  EXPECT_FALSE(gParamsManager->getBoolValue(kConfigAdOpen));
+}
+
+}  // namespace
+}  // namespace sg

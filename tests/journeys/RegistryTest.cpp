@@ -1,0 +1,100 @@
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/configs/EventConfig.h"
+#include "app/models/DataBase.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/network/NetEvents.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/UserDefaults.h"
+#include "server/Server.h"
+#include "server/params/Tables.h"
+#include "support/Journey.h"
+
+namespace sg {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+struct Diary : ManagerBase {
+  std::vector<std::string> entries;
+
+  void initConfig() override { entries.emplace_back("init"); }
+  void didChangeDay() override { entries.emplace_back("day"); }
+  void didDisconnectedHttp() override { entries.emplace_back("http"); }
+};
+
+struct Prize : DataBase<Prize> {
+  int id = 0;
+  int dailyLimit = 5;
+
+  static constexpr std::string_view kClassName = "Prize";
+  static constexpr auto properties() {
+    return std::tuple{Property{"id", &Prize::id}, Property{"daily_limit", &Prize::dailyLimit}};
+  }
+};
+
+using Registry = Journey;
+
+TEST_F(Registry, AManagerIsMadeOnceAndHearsWhatHappensFromThenOn) {
+  player.start();
+  sendMsg(EVENT_CHANGE_DAY);
+  gMgr->getManager<Diary>();
+  sendMsg(EVENT_CHANGE_DAY);
+  sendMsg(EVENT_HTTP_REQUEST_FAIL, {.needDisconnect = false});
+  EXPECT_THAT(gMgr->getManager<Diary>().entries, ElementsAre("init", "day"));
+
+  gMgr->clearManager<Diary>();
+  EXPECT_THAT(gMgr->getManager<Diary>().entries, ElementsAre("init"));
+}
+
+TEST_F(Registry, TablesAreReadByGroupAndSettingsWithTheirDefaults) {
+  player.start([](server::Server& server) {
+    using enum server::Tables::Set;
+    server.tables().replace(GameConfigs, "prize", parseJson(R"([
+        {"id": 1, "group_tag": "a"}, {"id": 2, "group_tag": "b"}, {"id": 3, "group_tag": "a"}])"));
+    server.tables().replace(GameConfigs, "setting", parseJson(R"([
+        {"id": "box", "value": "{\"limit\": 0}"}, {"id": "broken", "value": "{limit"}])"));
+  });
+  const auto hasId = [](int id) { return Field(&Prize::id, id); };
+  EXPECT_THAT(gMgr->getGroupConfigs<Prize>("prize", "b"), ElementsAre(hasId(2)));
+  EXPECT_THAT(gMgr->getGroupConfigs<Prize>("prize", "z"), ElementsAre(hasId(1), hasId(3)));
+  EXPECT_TRUE(gMgr->getConfigs<Prize>("no_such_table").empty());
+
+  EXPECT_EQ(gMgr->getSettingParam("box", "limit", 10), 0);
+  EXPECT_EQ(gMgr->getSettingParam("box", "other", 10), 10);
+  EXPECT_EQ(gMgr->getSettingParam("broken", "limit", 10), 10);
+}
+
+TEST_F(Registry, ARecordIsReadWrittenAndLoggedFromItsListOfFields) {
+  player.start();
+  const Json rows = parseJson(R"([{"id":1,"daily_limit":2},{"id":1,"daily_limit":"3","x":0},{"id":2},7])");
+  const auto prizes = Prize::createDataDictWithList<int>(rows, "id");
+  ASSERT_EQ(prizes.size(), 2);
+  EXPECT_EQ(prizes.at(2).dailyLimit, 5);
+  EXPECT_EQ(toJsonText(prizes.at(1).toJson()), R"({"dailyLimit":3,"id":1})");
+  EXPECT_EQ(Prize::fromJson(prizes.at(1).toJson()).dailyLimit, 3);
+  EXPECT_EQ(prizes.at(1).getLogString(), "Prize");
+}
+
+TEST(OnlineSwitch, MatchesByChannelOrVersionAndWithTypeTwoByBoth) {
+  const std::pair<launch::OnOffRow, bool> cases[] = {
+      {{.type = 1, .channels = {9999}, .vers = {"2.0"}}, true},
+      {{.type = 2, .channels = {9999}, .vers = {"2.0"}}, false},
+      {{.type = 2, .channels = {997}, .vers = {"9.99.99"}}, true},
+      {{.channels = {1}, .vers = {"1.2"}}, true},
+      {{}, false},
+  };
+  for (const auto& [row, matches] : cases)
+    EXPECT_EQ(OnlineParamManager::getParamResult(row, 997, "1.2"), matches);
+
+  EXPECT_FALSE(OnlineParamManager::isContainValue("-1,20501,20502", "20501"));
+  EXPECT_TRUE(OnlineParamManager::isContainValue("-1,20501,20502", "20503"));
+  EXPECT_FALSE(OnlineParamManager::isContainValue("20501,20502", "2050"));
+}
+
+}  // namespace
+}  // namespace sg
