@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/network/DownloadManager.h"
-#include "app/utils/AssetNames.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
@@ -78,11 +77,6 @@ NetImage* convertCcsNodeToNetImage(Node& node, std::string url, std::optional<Si
   node.getParent()->addChild(image, node.getLocalZOrder());
   node.removeFromParent();
   return image.get();
-}
-
-void checkDownloadImage(std::string_view name) {
-  const std::string url = NetImageUrl(name);
-  if (!gDownloadMgr->findCachedFile(url)) gDownloadMgr->downloadImage(url);
 }
 
 }  // namespace sg

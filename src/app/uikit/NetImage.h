@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/uikit/ViewBase.h"
 #include "engine/base/Scheduler.h"
@@ -52,8 +51,5 @@ class NetImage : public NodeBase {
 /// Puts a network image in the place of a layout's node, under its name.
 NetImage* convertCcsNodeToNetImage(Node& node, std::string url, std::optional<Size> size = {},
                                    std::string defaultImage = kLoadingPicture);
-
-/// Makes sure that the head picture of this name is in the cache.
-void checkDownloadImage(std::string_view name);
 
 }  // namespace sg

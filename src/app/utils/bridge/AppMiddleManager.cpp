@@ -13,11 +13,14 @@ constexpr char kPayCallBack[] = "Pay_callBack";
 constexpr double kPayDelay = 0.1;
 constexpr double kPayToastTime = 5;
 
+constexpr launch::NativeMethod kAndroidMethods[] = {{.name = "app_authorizeLoginWithType", .form = "(I)V"}};
+
 }  // namespace
 
 AppMiddleManager::AppMiddleManager(const Settings& settings, NativeCaller& native, Platform platform)
     : NativeBridge(settings, native, platform) {
-  // TODO(#7): give the Android and iOS tables of this class's operations to backEnd_.addMethods.
+  // TODO(#7): complete the Android table of this class's operations, and add the iOS one.
+  if (platform == Platform::Android) backEnd_.addMethods(kAndroidMethods);
   native_.setCallback(kPayCallBack, [this](const std::string& text) { Pay_callBack(text); });
 }
 

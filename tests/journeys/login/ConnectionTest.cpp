@@ -1,0 +1,152 @@
+#include <nlohmann/json.hpp>
+
+#include "app/network/SocketClient.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
+#include "journeys/login/LoginJourney.h"
+
+namespace sg {
+namespace {
+
+class Connection : public LoginJourney {
+ protected:
+  Connection() {
+    player.isRelease = false;
+    player.start();
+    player.wait(5);
+    faults().forgetRequests();
+  }
+
+  bool winDiamonds() { return user().requestChangeDiamond(kAdPosDiamondStore1, 10); }
+  bool buyWithDiamonds() { return user().requestChangeDiamond(kDiamondAddOfflineRw, 0); }
+};
+
+TEST_F(Connection, ADroppedSocketComesBackWithItsKeepAlive) {
+  faults().dropSockets();
+  player.until("text:自动重连中", 1);
+  player.wait(25);
+  EXPECT_EQ(faults().countRequests("Reconnect"), 1);
+  EXPECT_EQ(faults().countRequests("Auth"), 0);
+  EXPECT_EQ(faults().countRequests("ping"), 3);
+  EXPECT_FALSE(showsAlert(AlertId::kNetworkError));
+
+  ASSERT_TRUE(winDiamonds());
+  player.step();
+  EXPECT_EQ(user().getUserDiamond(), 10);
+}
+
+TEST_F(Connection, AfterFifteenSecondsThePlayerMayPlayAloneOrLogInAgain) {
+  faults().add({.message = "Reconnect", .effect = Effect::StaySilent});
+  faults().dropSockets();
+  EXPECT_FALSE(waitForAlert(AlertId::kNetworkError, 14.7));
+  ASSERT_TRUE(waitForAlert(AlertId::kNetworkError, 0.6));
+
+  player.press(kLeftButton);
+  player.until("text:只能进行单机游戏");
+  EXPECT_EQ(player.scene(), "HomeScene");
+  EXPECT_FALSE(login().getIsLogin());
+  EXPECT_FALSE(winDiamonds());
+
+  EXPECT_FALSE(app->checkNetword());
+  player.press(kRightButton);
+  player.until("LoginScene");
+  player.until("HomeScene");
+  EXPECT_TRUE(winDiamonds());
+}
+
+TEST_F(Connection, ARefusedReconnectionOpensThePopup) {
+  faults().add({.message = "Reconnect", .code = 12});
+  faults().dropSockets();
+  EXPECT_TRUE(waitForAlert(AlertId::kNetworkError, 1));
+  EXPECT_FALSE(login().getIsLogin());
+}
+
+TEST_F(Connection, ALossTooSoonForAnotherConnectStillEndsInThePopup) {
+  faults().dropSockets();
+  player.wait(0.3);
+  faults().dropSockets();
+  EXPECT_TRUE(waitForAlert(AlertId::kNetworkError, 16));
+}
+
+TEST_F(Connection, EveryCloseReleasesWhatWasInFlight) {
+  int dropped = 0;
+  MsgListener view;
+  view.regMsg(kEventRequestDropped,
+              [&](const DroppedRequest& request) { dropped += request.name == "UpdateDiamond"; });
+  faults().add({.message = "UpdateDiamond", .effect = Effect::StaySilent, .times = 2});
+
+  ASSERT_TRUE(buyWithDiamonds());
+  EXPECT_FALSE(buyWithDiamonds());
+  player.until("text:网络异常，请稍后重试", 1);
+  faults().dropSockets();
+  player.wait(2);
+
+  ASSERT_TRUE(buyWithDiamonds());
+  login().closeConnect();
+  EXPECT_FALSE(user().isChangingDiamond());
+  EXPECT_FALSE(buyWithDiamonds());
+  EXPECT_FALSE(user().isChangingDiamond());
+  EXPECT_EQ(dropped, 2);
+}
+
+TEST_F(Connection, GarbageFramesLeaveItUp) {
+  faults().add({.message = "UpdateDiamond", .effect = Effect::StaySilent, .times = 1});
+  ASSERT_TRUE(winDiamonds());
+  for (const std::string& frame :
+       {std::string("\x01 not JSON"), std::string("[]"), std::string(100'000, '['),
+        std::string(R"({"proId": 0, "body": "{\"E\":52}"})"), std::string(R"({"proId": "x", "body": {}})"),
+        std::string(R"({"proId": 9999, "body": "{\"E\":52}"})")}) {
+    faults().sendFrame(frame);
+  }
+  player.wait(0.2);
+  EXPECT_TRUE(user().isChangingDiamond());
+
+  for (int proId = 1; proId < 50; ++proId) faults().sendFrame(Json{{"proId", proId}, {"body", "17"}}.dump());
+  player.wait(0.2);
+  EXPECT_EQ(user().getUserDiamond(), 0);
+  ASSERT_TRUE(winDiamonds());
+  player.step();
+  EXPECT_EQ(user().getUserDiamond(), 10);
+  EXPECT_EQ(faults().countRequests("Reconnect"), 0);
+}
+
+TEST_F(Connection, AReplySetsTheClockAndToastsNetworkTroubleOnce) {
+  const int64_t now = XKTime::GetCurrentTime();
+  int code = 0;
+  const auto answer = [&](const Json& body) {
+    gSocketClient->sendLocalServer(
+        {}, body, [&](const RequestBase& holder) { code = holder.getCode(); }, "Local");
+    player.wait(0.2);
+    return code;
+  };
+  EXPECT_EQ(answer({{"E", 0}, {"D", {{"svr_tp", 100'000'000}}}}), 200);
+  EXPECT_NEAR(XKTime::GetCurrentTime(), now, 1);
+  EXPECT_EQ(answer({{"E", 510}, {"D", {{"svr_tp", now + 500}}}}), 510);
+  EXPECT_NEAR(XKTime::GetCurrentTime(), now + 500, 1);
+
+  faults().add({.message = "UpdateDiamond", .code = 300});
+  winDiamonds();
+  player.until("text:网络连接不顺畅", 1);
+  EXPECT_FALSE(player.reads("钻石变化处理错误"));
+}
+
+TEST_F(Connection, ADelayedReplyIsStillInFlight) {
+  setValue(StoreKey<double>{"testNetDelay"}, 3);
+  winDiamonds();
+  player.wait(2.8);
+  EXPECT_TRUE(user().isChangingDiamond());
+  player.wait(0.4);
+  EXPECT_EQ(user().getUserDiamond(), 10);
+}
+
+TEST_F(Connection, TwoMissedHeartbeatsOfAPushingServerCloseIt) {
+  gSocketClient->pushes().request_from_server("heartbeat", {});
+  player.wait(23);
+  EXPECT_EQ(gSocketClient->getNetDelayStatus(), false);
+  EXPECT_EQ(faults().countRequests("Reconnect"), 0);
+  player.wait(2);
+  EXPECT_EQ(faults().countRequests("Reconnect"), 1);
+}
+
+}  // namespace
+}  // namespace sg

@@ -1,0 +1,199 @@
+#include <filesystem>
+
+#include "app/network/SocketClient.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/bridge/BridgeEvents.h"
+#include "engine/base/Calendar.h"
+#include "journeys/login/LoginJourney.h"
+#include "server/params/ParameterServer.h"
+
+namespace sg {
+namespace {
+
+TEST_F(LoginJourney, FirstLoginAndTheNextDay) {
+  player.launch();
+  player.until("AuthorizeScene");
+  EXPECT_TRUE(player.reads("登录授权中……"));
+  EXPECT_FALSE(player.sees("btn_relogin"));
+  player.until("LoginScene");
+  player.wait(0.8);
+  EXPECT_TRUE(player.reads("用户登录中:"));
+  player.snapshot("login");
+  player.until("HomeScene");
+
+  EXPECT_TRUE(login().getIsLogin());
+  EXPECT_EQ(user().getUserData().pid, server::kFirstPid);
+  EXPECT_EQ(user().getUserAmount(), 0);
+  EXPECT_EQ(user().getOfflineTime(), 0);
+  EXPECT_EQ(user().getNewRecvRdFlag(), 0);
+
+  player.wait(25);
+  EXPECT_EQ(faults().countRequests("ping"), 3);
+  EXPECT_EQ(faults().countRequests("SyncClientExtData"), 1);
+  user().addGold(345, /*save=*/false);
+  const double gold = user().getUserGold();
+
+  player.restart(kSecondsPerDay);
+  EXPECT_EQ(user().getUserData().pid, server::kFirstPid);
+  EXPECT_GE(user().getUserGold(), gold);
+  EXPECT_NEAR(user().getOfflineTime(), kSecondsPerDay + 10, 10);
+  EXPECT_EQ(user().getRegisterDay(), 2);
+  EXPECT_EQ(user().getUserData().loginDay, 2);
+}
+
+TEST_F(LoginJourney, OnlyALongStayInTheBackgroundMeansANewLogin) {
+  player.start();
+  player.background(299);
+  player.wait(2);
+  EXPECT_EQ(faults().countRequests("Auth"), 1);
+
+  const auto oldSession = gSocketClient->getHostSesstion();
+  player.background(900);
+  player.until("LoginScene");
+  player.until("HomeScene");
+  EXPECT_EQ(faults().countRequests("Auth"), 2);
+  EXPECT_NE(gSocketClient->getHostSesstion(), oldSession);
+  EXPECT_NEAR(user().getOfflineTime(), 905, 5);
+}
+
+TEST_F(LoginJourney, ASilentServerFailsTheLoginAfterTenSeconds) {
+  launchWith({.message = "Auth", .effect = Effect::StaySilent, .times = 1});
+  player.until("LoginScene");
+  EXPECT_FALSE(waitForAlert(AlertId::kNetworkError, 9.7));
+  ASSERT_TRUE(waitForAlert(AlertId::kNetworkError, 0.6));
+  player.wait(0.5);
+  EXPECT_TRUE(player.reads("用户登录中:90%"));
+  player.snapshot("login-timed-out");
+
+  player.press(kRightButton);
+  player.until("HomeScene");
+  EXPECT_TRUE(login().getIsLogin());
+}
+
+TEST_F(LoginJourney, ALoginThatFailsAtAnyStepCanBeTriedAgain) {
+  const server::GameFault failures[] = {{.message = "Auth", .code = 7, .times = 1},
+                                        {.message = "Switch", .code = 7, .times = 1},
+                                        {.message = "FetchData", .effect = Effect::DropSocket, .times = 1},
+                                        {.message = "FetchData", .data = R"({"sign": {}})", .times = 1}};
+  player.start();
+  for (const auto& failure : failures) {
+    faults().add(failure);
+    app->relogin();
+    ASSERT_TRUE(waitForAlert(AlertId::kNetworkError, 3)) << failure.message;
+    EXPECT_FALSE(login().getIsLogin() || login().getIsLogining());
+    player.press(kRightButton);
+    player.until("HomeScene");
+    EXPECT_TRUE(login().getIsLogin());
+  }
+}
+
+TEST_F(LoginJourney, Code40LeavesOnlyTheWayOut) {
+  launchWith({.message = "Auth", .code = 40});
+  ASSERT_TRUE(waitForAlert(AlertId::kLoginRefuse));
+  player.wait(12);
+  EXPECT_FALSE(showsAlert(AlertId::kNetworkError));
+  player.press(kRightButton);
+  EXPECT_TRUE(player.waitFor([&] { return !player.isRunning(); }, 1));
+}
+
+TEST_F(LoginJourney, Code44AuthorisesAgain) {
+  launchWith({.message = "Auth", .code = 44, .times = 1});
+  ASSERT_TRUE(player.waitFor([&] { return faults().countRequests("Auth") == 1; }));
+  player.until("AuthorizeScene", 0.3);
+  player.until("HomeScene");
+  EXPECT_EQ(faults().countRequests("Auth"), 2);
+}
+
+TEST_F(LoginJourney, Code52AuthorisesAgainWithoutReconnecting) {
+  player.start();
+  player.wait(1);
+  faults().add({.message = "FetchDiamondData", .code = 52});
+  user().requestGetDiamond();
+  player.until("AuthorizeScene", 0.3);
+  EXPECT_FALSE(login().getIsLogin());
+  player.until("HomeScene");
+  EXPECT_EQ(faults().countRequests("Reconnect"), 0);
+}
+
+TEST_F(LoginJourney, TheNoticeReplacesTheNetworkErrorAndItsButtonsWork) {
+  player.launch([](server::Server& server) {
+    server.parameters().publishLoginNotice("服务器维护中，请稍后再来。");
+    server.httpFaults().add({.path = "/game", .times = 2});
+  });
+  ASSERT_TRUE(waitForAlert(AlertId::kLoginBlockNotice));
+  player.wait(12);
+  EXPECT_TRUE(player.reads("服务器维护中"));
+  EXPECT_FALSE(showsAlert(AlertId::kNetworkError));
+  player.snapshot("login-notice");
+
+  player.press(kRightButton);
+  EXPECT_EQ(player.server().httpFaults().countRequests("/game"), 2);
+  ASSERT_TRUE(waitForAlert(AlertId::kLoginBlockNotice));
+  player.press(kLeftButton);
+  EXPECT_TRUE(player.waitFor([&] { return !player.isRunning(); }, 1));
+}
+
+/// On a phone the platform answers in its own time, or not at all.
+class PhoneLogin : public LoginJourney {
+ protected:
+  PhoneLogin() {
+    player.platform = Platform::Android;
+    player.launch();
+    player.until("AuthorizeScene");
+  }
+
+  void platformAnswers(int code) {
+    sendMsg(kMiddleAuthFinished, {code, {.loginType = 3, .ticket = kTicket, .platform = "store"}});
+    player.wait(0.3);
+  }
+
+  static constexpr const char* kTicket = "aPlatformTicket";
+};
+
+TEST_F(PhoneLogin, EveryFailureOffersAnotherTry) {
+  player.wait(2.5);
+  EXPECT_FALSE(player.sees("btn_relogin"));
+  player.until("btn_call", 1);
+  player.press("btn_relogin");
+  EXPECT_FALSE(player.sees("btn_relogin"));
+
+  platformAnswers(3003);
+  EXPECT_TRUE(player.reads("登录授权失败(3003)"));
+  EXPECT_TRUE(player.reads("请确保手机网络通畅"));
+  player.snapshot("authorize-failed");
+
+  player.press("btn_relogin");
+  player.server().httpFaults().add(
+      {.path = "/auth", .response = server::Response::bytes("<html>"), .times = 1});
+  platformAnswers(200);
+  EXPECT_TRUE(player.reads("授权验签失败(300)"));
+
+  player.press("btn_relogin");
+  platformAnswers(200);
+  player.until("HomeScene");
+  EXPECT_EQ(Authorizer::getLoginType(), LoginType::kPlatform);
+  EXPECT_NE(getValue(kPhUuid), "");
+}
+
+TEST_F(LoginJourney, NoLogHoldsASessionATicketOrAnIdentityNumber) {
+  player.isRelease = false;
+  player.start();
+  login().authorizer().requestSdkAuthLogin({.ticket = "aPlatformTicket", .platform = "store"});
+  user().requestAttest("张三", "11010519491231002X");
+  faults().dropSockets();
+  player.wait(3);
+  const std::string secrets[] = {*gSocketClient->getHostSesstion(), Authorizer::getSvrTicket(),
+                                 "aPlatformTicket", "19491231"};
+  player.restart();
+  player.quit();
+
+  std::string logs;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.path())) {
+    logs += readFile(file.path()).value_or("");
+  }
+  ASSERT_NE(logs.find("--> Reconnect"), std::string::npos);
+  for (const std::string& secret : secrets) EXPECT_EQ(logs.find(secret), std::string::npos) << secret;
+}
+
+}  // namespace
+}  // namespace sg
