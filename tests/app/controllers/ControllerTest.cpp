@@ -1,0 +1,105 @@
+#include "app/controllers/protocals/SceneProtocal.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/views/AlertRootLayer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "support/BlankStage.h"
+
+namespace sg {
+namespace {
+
+using testing::ElementsAre;
+
+struct RecordingController : ControllerBase {
+  void backOnClicked() override { ++backs; }
+  void showStartAlert(int reason) override { startReasons.push_back(reason); }
+
+  int backs = 0;
+  std::vector<int> startReasons;
+};
+
+struct RecordingScene : SceneBase {
+  std::shared_ptr<ControllerBase> createController() override { return create<RecordingController>(); }
+};
+
+class Controller : public BlankStage {
+ protected:
+  RecordingController& enterRecordingScene() {
+    gDirector->replaceScene(create<RecordingScene>());
+    player.step();
+    return static_cast<RecordingController&>(controller());
+  }
+};
+
+TEST_F(Controller, GetsTheBackKeyLastAndNotJustAfterEnteringOrReturning) {
+  RecordingController& recorder = enterRecordingScene();
+  player.back();
+  player.wait(2);
+  alertRoot().showExit();
+  player.back();
+  EXPECT_EQ(recorder.backs, 0);
+  player.back();
+  EXPECT_EQ(recorder.backs, 1);
+
+  player.background(10);
+  player.wait(0.2);
+  player.back();
+  EXPECT_EQ(recorder.backs, 1);
+}
+
+TEST_F(Controller, GoesOnWithItsStartUpChainOnlyAfterCertainPopups) {
+  RecordingController& recorder = enterRecordingScene();
+  alertRoot().showGotAmountAlert({{.id = ItemId::kAmount, .count = 1}});
+  player.press("btnOK");
+  alertRoot().showGainAwardAlert({});
+  player.press("btnOK");
+  EXPECT_THAT(recorder.startReasons, ElementsAre(23));
+}
+
+TEST_F(Controller, ReleasesOnlyTheSheetsThatItsSuccessorDoesNotList) {
+  controller().addPlist("texture/launch.plist");
+  controller().addPlist("texture/no_such_sheet.plist");
+  ASSERT_TRUE(gSpriteFrames->isSheetLoaded("texture/launch.plist"));
+  enterRecordingScene();
+  EXPECT_FALSE(gSpriteFrames->isSheetLoaded("texture/launch.plist"));
+  EXPECT_TRUE(gSpriteFrames->isSheetLoaded("texture/unc_btn.plist"));
+}
+
+TEST_F(Controller, InheritsTheSceneHistory) {
+  EXPECT_TRUE(controller().getSceneHistory().isDidShowScene(SceneId::kHome));
+  EXPECT_FALSE(controller().getSceneHistory().isDidShowScene(SceneId::kLogin));
+  app->popScene();
+  player.until("HomeScene");
+}
+
+TEST_F(Controller, PaysAndShowsExchangedGoldButNothingForARefusal) {
+  const double before = gMgr->getUserManager().getUserGold();
+  DiamondChange change{.code = 7,
+                       .positionId = PositionId::kDiamondExgGold,
+                       .updData = {.gold = 500, .itemList = {{.id = ItemId::kGold, .count = 500}}}};
+  sendMsg(kResponseChangeDiamond, change);
+  change.code = NetCode::OK;
+  sendMsg(kResponseChangeDiamond, change);
+  EXPECT_EQ(gMgr->getUserManager().getUserGold(), before + 500);
+  EXPECT_EQ(controller().getAlertCount(), 1);
+}
+
+TEST_F(Controller, ARefusedReconnectionIsANetworkError) {
+  sendMsg(kResponseReconnect, {.code = 2});
+  EXPECT_NE(alertRoot().getAlertLayerWithId(AlertId::kNetworkError), nullptr);
+  EXPECT_FALSE(controller().checkNetword());
+}
+
+TEST_F(Controller, TheShareQuestionCopiesAndTheExitQuestionEndsTheGame) {
+  alertRoot().addAlertLayerWithConfig(AlertId::kShareGame);
+  player.press("btnRight");
+  EXPECT_TRUE(player.sees("ToastNode/text:复制"));
+
+  alertRoot().showExit();
+  player.press("btnRight");
+  EXPECT_FALSE(player.isRunning());
+}
+
+}  // namespace
+}  // namespace sg

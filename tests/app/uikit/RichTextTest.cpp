@@ -1,0 +1,158 @@
+#include <fmt/format.h>
+
+#include "app/network/DownloadManager.h"
+#include "app/uikit/richlabel/RichLabel.h"
+#include "engine/base/FileIo.h"
+#include "engine/files/Files.h"
+#include "engine/widgets/layout/Layouts.h"
+#include "support/BlankStage.h"
+#include "support/EngineFixture.h"
+
+namespace sg {
+namespace {
+
+using testing::ElementsAre;
+
+/// Each element as "tag[attributes]content".
+std::string describe(std::string_view markup, RichLayoutType type = RichLayoutType::kDiv) {
+  std::string text;
+  for (const MarkupElement& element : parseMarkup(markup, type)) {
+    text += element.labelname + "[";
+    for (const auto& [key, value] : element.attributes) text += fmt::format("{}={};", key, value);
+    text += "]" + element.content + " ";
+  }
+  return text;
+}
+
+TEST(Markup, FlattensIntoRunsAndPictures) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},
+      {"你好", "div[]你好 "},
+      {"a < b", "div[]a < b "},
+      {"<img src='#a.png' scale=0.9 />", "img[scale=0.9;src=#a.png;] "},
+      {"消耗<img src=a />5", "div[]消耗 img[src=a;] div[]5 "},
+      {"<img src=a /><div1 bold=TRUE>x</div1>", "img[src=a;] div1[bold=TRUE;]x "},
+      {"<DIV FontColor=red>a<div1>b</div1>c</div>", "div[fontcolor=red;]a div1[]b div[fontcolor=red;]c "},
+      {"<div1 n=1>a<div1 n=2>b<div1>", "div1[n=1;]a div1[n=2;]b "},
+      {"<div>a</div>lost<div>b</div>", "div[]a div[]b "},
+      {"<div>lost</div1><div n=1 n=2>b</div>", "div[n=2;]b "},
+      {"</div>x<div>y</div>", "div[]y "},
+  };
+  for (const auto& [markup, expected] : cases) EXPECT_EQ(describe(markup), expected) << markup;
+  EXPECT_EQ(describe("hi", RichLayoutType::kDiv1), "div1[]hi ");
+}
+
+TEST(Markup, ReadsOnlyWholeFiniteNumbers) {
+  EXPECT_EQ(parseMarkupNumber("-1.5e1"), -15);
+  EXPECT_EQ(parseMarkupNumber("0x10"), 16);
+  for (const char* text : {"", "0.9/", "inf", "1e99"})
+    EXPECT_EQ(parseMarkupNumber(text), std::nullopt) << text;
+}
+
+TEST(RichLines, WrapAtTheLimitAndKeepThreeLinesOfSpacing) {
+  const std::vector<RichBox> boxes(7, {.size = {30, 20}});
+  const auto counts = [&](RichLineOptions options) {
+    std::vector<size_t> perLine;
+    for (const RichLine& line : layOutRichLines(boxes, options).lines) perLine.push_back(line.count);
+    return perLine;
+  };
+  EXPECT_THAT(counts({.maxWidth = 100}), ElementsAre(3, 3, 1));
+  EXPECT_THAT(counts({.maxWidth = 100, .charSpace = 10}), ElementsAre(2, 2, 2, 1));
+  EXPECT_EQ(layOutRichLines(boxes, {.lineSpace = 5}).size, (Size{210, 30}));
+  EXPECT_EQ(layOutRichLines({}, {.lineSpace = 5}).size, (Size{0, 10}));
+}
+
+TEST(RichLines, AlignLinesInTheWidestAndElementsInTheirLine) {
+  const std::vector<RichBox> boxes{{{60, 40}}, {{40, 10}}, {.isLineBreak = true}, {{20, 20}}};
+  const RichLines laid = layOutRichLines(boxes, {.maxWidth = 500, .align = {0.5f, 0}});
+  EXPECT_EQ(laid.size, (Size{100, 60}));
+  EXPECT_THAT(laid.positions, ElementsAre(IsAt(30, 20), IsAt(80, 20), IsAt(100, 20), IsAt(50, 0)));
+}
+
+class RichText : public BlankStage {
+ protected:
+  RichLabel* show(std::string_view markup, RichLabelOptions options = {}) {
+    auto* label = stage().add<RichLabel>(std::move(options));
+    label->setPosition(100, 800);
+    label->setString(markup);
+    return label;
+  }
+};
+
+TEST_F(RichText, StylesRunsAndWrapsBetweenCharacters) {
+  const RichLabel* label =
+      show("一二<div fontcolor=FF0000 outline=3,#0000ff>三</div>四<div fontcolor=#f00>五</div>",
+           {.style = {.fontSize = 30}, .maxWidth = 100});
+  EXPECT_EQ(label->getDisplayedText(), "一二三四五");
+  EXPECT_EQ(label->getLinesCount(), 2);
+  const TextStyle& third = dynamic_cast<Label&>(*label->getElementWithIndex(3)).getStyle();
+  EXPECT_EQ(third.color, Color::rgb(0xff0000));
+  EXPECT_EQ(third.outline->color, Color::rgb(0x0000ff));
+  EXPECT_EQ(dynamic_cast<Label&>(*label->getElementWithRowCol(2, 2)).getTextColor(), kWhite);
+}
+
+TEST_F(RichText, IsALayoutElementThatWrapsAtItsWidth) {
+  gLayouts->build(*Element::parse(R"(<rich name="hint" fontSize="30" width="100" text="一二三四"/>)", "test"),
+                  stage());
+  auto* label = stage().view<RichLabel>("hint");
+  EXPECT_EQ(label->getLinesCount(), 2);
+  EXPECT_THAT(label->getWorldBoundingBox().center(), IsAt(360, 640));
+}
+
+TEST_F(RichText, BrokenMarkupStopsTheBuildAndTheNextTextWorks) {
+  for (const char* markup : {"a<font>b</font>", "a<div outline=3>b</div>", "a<div1 shadow=1,2,3>b</div1>"}) {
+    RichLabel* label = show(markup);
+    EXPECT_THAT(label->getElements(), testing::IsEmpty()) << markup;
+    label->setString("ok");
+    EXPECT_EQ(label->getDisplayedText(), "ok");
+  }
+}
+
+TEST_F(RichText, LoadsPicturesOnlyFromTheResourcesAndTheCache) {
+  const std::string picture = *gFiles->read("texture/unc_btn.png");
+  const std::string cached = gDownloadMgr->getImageSavePath("a.png");
+  const std::string secret = gFiles->getWritablePath() + "secret.png";
+  ASSERT_TRUE(createFolders(gDownloadMgr->getImageDirPath()) && replaceFile(cached, picture) &&
+              replaceFile(secret, picture));
+
+  const auto loads = [&](const std::string& src) {
+    return show(fmt::format("<img src='{}' />", src))->getContentSize().width > 0;
+  };
+  EXPECT_TRUE(loads("#public_gold_small.png"));
+  EXPECT_TRUE(loads("texture/unc_btn.png"));
+  EXPECT_TRUE(loads(cached));
+  EXPECT_FALSE(loads(secret));
+  EXPECT_FALSE(loads("secret.png"));
+  EXPECT_FALSE(loads(gDownloadMgr->getImageDirPath() + "/../secret.png"));
+}
+
+TEST_F(RichText, TypesOutAndCanBeSkipped) {
+  RichLabel* label = show("");
+  std::vector<bool> endings;
+  const auto record = [&](bool skipped) { endings.push_back(skipped); };
+  label->setShowString("一二三四五", record);
+  player.wait(0.1);
+  EXPECT_TRUE(label->getElementWithIndex(2)->isVisible());
+  EXPECT_FALSE(label->getElementWithIndex(5)->isVisible());
+  player.wait(0.2);
+  EXPECT_THAT(endings, ElementsAre(false));
+
+  label->setShowString("六七八九十", record);
+  label->skipAction();
+  player.wait(1);
+  EXPECT_TRUE(label->getElementWithIndex(5)->isVisible());
+  EXPECT_THAT(endings, ElementsAre(false, true));
+}
+
+TEST_F(RichText, FadesInOneElementAfterAnother) {
+  RichLabel* label = show("abc");
+  label->playAnimation(2);
+  player.wait(0.8);
+  EXPECT_EQ(label->getElementWithIndex(1)->getOpacity(), 255);
+  EXPECT_EQ(label->getElementWithIndex(2)->getOpacity(), 0);
+  player.wait(1);
+  EXPECT_FALSE(label->isAnimationPlaying());
+}
+
+}  // namespace
+}  // namespace sg

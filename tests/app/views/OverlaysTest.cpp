@@ -1,0 +1,153 @@
+#include <set>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/marquee/MarqueeManager.h"
+#include "app/models/toast/ToastManager.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/GuideRootLayer.h"
+#include "app/views/LoadingRootLayer.h"
+#include "app/views/ToastRootLayer.h"
+#include "app/views/public/MarqueeBox.h"
+#include "support/BlankStage.h"
+
+namespace sg {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Overlays = BlankStage;
+
+Rect toastBox(size_t index) {
+  return screen::findAll("ToastNode").at(index)->getWorldBoundingBox();
+}
+
+TEST(Placeholders, AreFilledOnceAndUnknownOnesStay) {
+  EXPECT_EQ(fillPlaceholders("#a##b# #c# <div fontcolor=#ff0000>#a#", {{"a", "#b#"}, {"b", "2"}}),
+            "#b#2 #c# <div fontcolor=#ff0000>#b#");
+}
+
+TEST_F(Overlays, ToastsStackUpFromTheCentreLineLetTouchesThroughAndGo) {
+  toastRoot().addToast("钻石不足", 1);
+  player.wait(0.1);
+  toastRoot().addToastByConfigId(ToastId::kReceiveFreeEggs, {{"count", "5"}});
+  toastRoot().addToast("当前未连接网络或网络异常，可先去单机挑战一下哦");
+  player.wait(0.5);
+  player.snapshot("toasts");
+  EXPECT_TRUE(player.reads("获得了5把免费枪械"));
+  EXPECT_NEAR(toastBox(2).y, 640, 0.01);
+  EXPECT_NEAR(toastBox(2).width, 720, 0.01);
+  EXPECT_NEAR(toastBox(1).y, toastBox(2).maxY(), 0.01);
+  player.tap("360,660");
+  EXPECT_EQ(touchesOnStage, 1);
+
+  player.wait(1);
+  EXPECT_EQ(player.texts().size(), 2);
+  player.wait(2);
+  EXPECT_THAT(player.texts(), IsEmpty());
+  toastRoot().addToast("再来");
+  player.wait(0.5);
+  EXPECT_NEAR(toastBox(0).y, 640, 0.01);
+}
+
+TEST_F(Overlays, EveryToastIdHasAText) {
+  const std::set<int> unnamed{24, 32, 37, 38, 48, 49};
+  for (int id = 1; id <= static_cast<int>(ToastId::kChangeNameFail); ++id) {
+    EXPECT_EQ(gMgr->getToastManager().getToastData(ToastId{id}).has_value(), !unnamed.contains(id)) << id;
+  }
+}
+
+TEST_F(Overlays, ALoadingOverlayBlocksOnlyWhenAskedAndBeforeItShows) {
+  loadingRoot().showLoading({.text = "正在验证数据...", .delayShowTime = 0.5, .needBlock = true});
+  player.tap("10,10");
+  EXPECT_THAT(player.texts(), IsEmpty());
+  EXPECT_EQ(touchesOnStage, 0);
+  player.wait(0.6);
+  player.snapshot("loading");
+
+  loadingRoot().showLoading({.text = "正在连接服务器..."});
+  player.tap("360,640");
+  EXPECT_THAT(player.texts(), ElementsAre("正在连接服务器..."));
+  EXPECT_EQ(touchesOnStage, 1);
+}
+
+TEST_F(Overlays, ALoadingOverlayTakesTheBackKeyBeforeAnyPopup) {
+  alertRoot().showExit();
+  loadingRoot().showNetworkLoading("请稍候");
+  player.back();
+  EXPECT_TRUE(player.reads("请稍候"));
+  loadingRoot().showLoading({.enableBackKeyToClose = true});
+  player.back();
+  EXPECT_EQ(loadingRoot().getLoadingLayer(), nullptr);
+  EXPECT_EQ(controller().getAlertCount(), 1);
+}
+
+TEST_F(Overlays, ALoginOverlayTimesOutIntoTheNetworkErrorUnlessHidden) {
+  loadingRoot().showLoginAgain();
+  player.wait(14);
+  loadingRoot().hideLoading();
+  loadingRoot().showLoginAgain();
+  loadingRoot().showLoading({.text = "还在登录"});
+  player.wait(14);
+  EXPECT_EQ(controller().getAlertCount(), 0);
+  player.wait(2);
+  EXPECT_NE(alertRoot().getAlertLayerWithId(AlertId::kNetworkError), nullptr);
+  EXPECT_EQ(loadingRoot().getLoadingLayer(), nullptr);
+}
+
+TEST_F(Overlays, ABlockLayerTellsAHoldFromAPressAndBlocksAtNoOpacity) {
+  struct Recorder final : BlockLayerDelegate {
+    void blockLayerDidClicked(BlockLayer&) override { reports += "click "; }
+    void blockLayerDidLongClicked(BlockLayer&) override { reports += "hold "; }
+    void blockLayerTouchEnd(BlockLayer&) override { reports += "end "; }
+    std::string reports;
+  } target;
+  auto* block = stage().add<BlockLayer>(Color::rgb(0, 0), &target);
+  block->setIsCanLongClick(true);
+  for (const double seconds : {0.5, 0.7}) {
+    gInput->touchBegan({10, 10});
+    player.wait(seconds);
+    gInput->touchEnded({10, 10});
+  }
+  EXPECT_EQ(target.reports, "click hold end ");
+  EXPECT_EQ(touchesOnStage, 0);
+}
+
+TEST_F(Overlays, AGuideOverlayCountsAtOnceAndShowsAMomentLater) {
+  GuideRootLayer& guide = *controller().getGuideRootLayer();
+  const NodePtr overlay = create();
+  guide.showGuideLayer(11, overlay);
+  EXPECT_EQ(guide.getGuideLayer(), overlay.get());
+  EXPECT_FALSE(overlay->isVisible());
+  player.wait(0.3);
+  EXPECT_TRUE(overlay->isVisible());
+
+  alertRoot().showNetworkError("test");
+  EXPECT_EQ(guide.getGuideLayer(), nullptr);
+  EXPECT_EQ(overlay->getParent(), nullptr);
+}
+
+TEST_F(Overlays, TheMarqueeScrollsAnnouncementsFirstAndShowsNamesLiterally) {
+  MarqueeManager& lines = gMgr->getMarqueeManager();
+  lines.addInfo({"<img src=x />&lt;|12|0.3|extra", "short|1", "小明|8|5"});
+  lines.addSysInfo({"甲", "乙"});
+  auto* strip = stage().add<MarqueeBox>(MarqueeOptions{.speed = 10});
+  strip->setPosition(120, 1080);
+  strip->showMessage();
+  player.wait(1.5);
+  player.snapshot("marquee");
+  EXPECT_EQ(player.textOf("MarqueeBox"),
+            "甲　　　　　乙　　　　　恭喜<img src=x />&lt;升级到12级，兑换了0.3元红包");
+
+  EXPECT_TRUE(player.waitFor([&] { return !strip->isShowing(); }));
+  player.until("text:恭喜小明升级到8级", 21);
+  EXPECT_EQ(lines.getMessageCount(), 0);
+}
+
+TEST_F(Overlays, AMarqueeRequestThatNeverLeftIsNotPending) {
+  EXPECT_FALSE(gMgr->getMarqueeManager().requestMarqueeInfo());
+  EXPECT_FALSE(gMgr->getMarqueeManager().isRequestPending());
+}
+
+}  // namespace
+}  // namespace sg

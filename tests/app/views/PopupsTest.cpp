@@ -1,0 +1,223 @@
+#include "app/configs/EventConfig.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/login/LoginManager.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/public/NoticeAlertLayer.h"
+#include "support/BlankStage.h"
+#include "support/EngineFixture.h"
+
+namespace sg {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Event<> kPoke{"poke"};
+
+/// A popup that does what the test tells it to, at its creation or on an event.
+class Scripted : public AlertLayerBase {
+ public:
+  using Script = std::function<void(AlertLayerBase&)>;
+  explicit Scripted(Script onCreation, Script onPoke = {})
+      : AlertLayerBase({}), onCreation_(std::move(onCreation)), onPoke_(std::move(onPoke)) {}
+
+ private:
+  void initLayout() override {
+    if (onCreation_) onCreation_(*this);
+  }
+  void initEventListener() override {
+    regMsg(kPoke, [this] { onPoke_(*this); });
+  }
+
+  Script onCreation_;
+  Script onPoke_;
+};
+
+class Popups : public BlankStage {
+ protected:
+  static AlertLayerBase* say(std::string msg, std::optional<AlertId> id = {}, bool enableBack = true) {
+    return alertRoot().addAlertLayer(
+        {.id = id, .msg = std::move(msg), .rightBtnIcon = "btn_word_qd", .enableBack = enableBack});
+  }
+
+  static std::vector<RewardItem> rewards(size_t count) {
+    const RewardItem kinds[] = {{.id = ItemId::kGold, .count = 2469000, .rate = 2},
+                                {.id = ItemId::kDiamond, .count = 30},
+                                {.id = ItemId::kAmount, .count = 150},
+                                {.count = 4, .level = 7},
+                                {.id = ItemId::kPhoneFragment, .count = 1},
+                                {.id = ItemId::kRedFragment, .count = 2}};
+    std::vector<RewardItem> items;
+    while (items.size() < count) items.push_back(kinds[items.size() % std::size(kinds)]);
+    return items;
+  }
+};
+
+TEST_F(Popups, TheLatestTakesTouchesAndTheBackKeyAndTheLastToGoIsAnnounced) {
+  int allClosed = 0;
+  MsgListener listener;
+  listener.regMsg(EVENT_UI_CLOSE_ALL_ALERT, [&] { ++allClosed; });
+  say("一");
+  say("二");
+  say("三");
+  player.tap("10,10");
+  player.back();
+  player.press("btnRight");
+  EXPECT_THAT(player.texts(), ElementsAre("一"));
+  EXPECT_EQ(allClosed, 0);
+
+  player.back();
+  player.tap("10,10");
+  EXPECT_EQ(allClosed, 1);
+  EXPECT_EQ(touchesOnStage, 1);
+  EXPECT_THAT(alertRoot().getChildren(), testing::IsEmpty());
+}
+
+TEST_F(Popups, OneThatRefusesTheBackKeyShieldsThoseUnderIt) {
+  say("一");
+  say("二", {}, false);
+  player.back();
+  EXPECT_EQ(controller().getAlertCount(), 2);
+}
+
+TEST_F(Popups, ATapOutsideClosesOnlyWhenAllowedAndATapOnThePanelNever) {
+  alertRoot().showExit();
+  player.press("labMessage");
+  player.snapshot("alert-exit");
+  EXPECT_EQ(controller().getAlertCount(), 1);
+  player.tap("10,10");
+  EXPECT_EQ(controller().getAlertCount(), 0);
+  EXPECT_EQ(touchesOnStage, 0);
+
+  alertRoot().showExit();
+  player.press("btnClose");
+  EXPECT_EQ(controller().getAlertCount(), 0);
+}
+
+TEST_F(Popups, ATopPopupStaysAboveAndOutlastsCloseAllAndALowOneGoesUnder) {
+  say("顶", AlertId::kADDidClosedWarming);
+  AlertLayerBase* normal = say("中");
+  AlertLayerBase* low = alertRoot().pushAlertLayer(create<Scripted>(nullptr), true);
+  EXPECT_THAT(player.texts(), ElementsAre("中", "顶"));
+  EXPECT_LT(low->getLocalZOrder(), normal->getLocalZOrder());
+
+  alertRoot().popAllAlertLayer();
+  EXPECT_THAT(player.texts(), ElementsAre("顶"));
+  alertRoot().popAllAlertLayer({.includeTop = true});
+  EXPECT_FALSE(alertRoot().isExistsAlert());
+}
+
+TEST_F(Popups, OneMayCloseItselfOrOpenAnotherAtAnyTime) {
+  int pokes = 0;
+  const auto giveWay = [&](AlertLayerBase& self) {
+    ++pokes;
+    self.close();
+    self.stopAllActions();
+    say("后继");
+  };
+  EXPECT_EQ(alertRoot().pushAlertLayer(create<Scripted>(giveWay)), nullptr);
+  alertRoot().pushAlertLayer(create<Scripted>(nullptr, giveWay));
+  sendMsg(kPoke);
+  EXPECT_EQ(controller().getAlertCount(), 2);
+
+  player.step();
+  sendMsg(kPoke);
+  EXPECT_EQ(pokes, 2);
+  EXPECT_EQ(alertRoot().getChildren().size(), 2);
+}
+
+TEST_F(Popups, AMessageGrowsWithItsTextAndThenScrolls) {
+  AlertLayerBase* brief = say("一行字");
+  player.wait(0.5);
+  player.snapshot("alert-one-line");
+  EXPECT_EQ(brief->view("pnlMain")->getContentSize().height, 456);
+  EXPECT_NEAR(screen::pointOf("btnRight")->x, 360, 0.01);
+  brief->hide();
+
+  std::string essay;
+  for (int line = 0; line < 40; ++line)
+    essay += "合成两把<div fontcolor=#dd2f36>同级枪械</div>，得到更强的枪。";
+  AlertLayerBase* lengthy = say(essay);
+  player.wait(0.5);
+  player.snapshot("alert-long");
+  EXPECT_EQ(lengthy->view("pnlMain")->getContentSize().height, 1024);
+  EXPECT_EQ(lengthy->view("pnlScroll")->getContentSize().height, 765);
+  const float before = lengthy->view("labMessage")->getWorldBoundingBox().y;
+  player.drag("360,500", "360,900");
+  EXPECT_GT(lengthy->view("labMessage")->getWorldBoundingBox().y, before + 300);
+}
+
+TEST_F(Popups, EveryConfiguredMessageOpens) {
+  using enum AlertId;
+  for (const AlertId id :
+       {kExit1, kNetworkError, kSaveProfile, kLoginRefuse, kShareGame, kADDidClosedWarming}) {
+    EXPECT_NE(alertRoot().addAlertLayerWithConfig(id), nullptr) << static_cast<int>(id);
+  }
+  EXPECT_EQ(alertRoot().addAlertLayerWithConfig(kHongzuan), nullptr);
+}
+
+TEST_F(Popups, TheNetworkErrorClearsTheScreenLogsOutAndLeavesOnlyByItsButtons) {
+  say("一");
+  EXPECT_NE(alertRoot().showNetworkError("test"), nullptr);
+  EXPECT_EQ(alertRoot().showNetworkError("test"), nullptr);
+  EXPECT_FALSE(gMgr->getLoginManager().getIsLogin());
+  player.back();
+  player.tap("10,10");
+  player.wait(0.5);
+  player.snapshot("alert-network");
+  EXPECT_EQ(controller().getAlertCount(), 1);
+  EXPECT_FALSE(player.sees("btnClose"));
+
+  player.press("btnLeft");
+  player.until("text:当前未登录账号,只能进行单机游戏");
+  EXPECT_EQ(player.scene(), "HomeScene");
+}
+
+TEST_F(Popups, EveryRewardUpToTwelveHasAPlaceOfItsOwn) {
+  for (const size_t count : {1, 2, 3, 4, 5, 6, 10, 12, 13}) {
+    const auto& cells = alertRoot().showGainAwardAlert(rewards(count))->view("pnlMain")->getChildren();
+    player.wait(2);
+    player.snapshot("rewards-" + std::to_string(count));
+    ASSERT_EQ(cells.size(), std::min<size_t>(count, 12));
+    std::vector<Rect> boxes;
+    for (const NodePtr& cell : cells) {
+      const Rect box = cell->getChildren().front()->getWorldBoundingBox();
+      EXPECT_TRUE(cell->isVisible() && box.x > 0 && box.maxX() < 720) << count;
+      for (const Rect& other : boxes) EXPECT_FALSE(box.intersects(other)) << count;
+      boxes.push_back(box);
+    }
+    player.press("btnOK");
+    EXPECT_EQ(controller().getAlertCount(), 0);
+  }
+}
+
+TEST_F(Popups, RewardsShowTheirAmountsBeforeTheMultiple) {
+  alertRoot().showGainAwardAlert(rewards(3));
+  player.wait(1);
+  EXPECT_EQ(player.textOf("pnlMain"), "123.45 万X2301.50元");
+  player.back();
+
+  alertRoot().showGotAmountAlert({{.id = ItemId::kAmount, .count = 38}});
+  player.wait(1);
+  player.snapshot("reward-amount");
+  EXPECT_EQ(player.textOf("labRmb"), "0.38元");
+}
+
+TEST_F(Popups, ANoticeRunsAKnownActionAndOtherwiseOnlyCloses) {
+  NoticeData notice{.content = {NoticeText{.text = "新版本来了！", .size = 36, .align = TextAlign::kCenter},
+                                NoticeSpace{20}, NoticeText{.text = "一百种枪械等你来合成。"}},
+                    .btnTitle = "前往",
+                    .actionInfo = {EventActionId::kOpenWebLink, "https://example.com/news"}};
+  alertRoot().showNotice(notice);
+  player.wait(0.5);
+  player.snapshot("notice");
+  player.press("text:前往");
+
+  notice.actionInfo.id = EventActionId{3};
+  alertRoot().showNotice(notice);
+  player.press("text:确   定");
+  EXPECT_THAT(native.openedUrls, ElementsAre("https://example.com/news"));
+  EXPECT_EQ(controller().getAlertCount(), 0);
+}
+
+}  // namespace
+}  // namespace sg
