@@ -1,3 +1,4 @@
+#include "app/configs/EventConfig.h"
 #include "app/controllers/protocals/SceneProtocal.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
@@ -83,6 +84,18 @@ TEST_F(Controller, PaysAndShowsExchangedGoldButNothingForARefusal) {
   sendMsg(kResponseChangeDiamond, change);
   EXPECT_EQ(gMgr->getUserManager().getUserGold(), before + 500);
   EXPECT_EQ(controller().getAlertCount(), 1);
+}
+
+TEST_F(Controller, AChangeOfNetworkReconnectsAHealthySession) {
+  controller().setEnableAutoLogin(true);
+  int reconnections = 0;
+  MsgListener listener;
+  listener.regMsg(kResponseReconnect, [&](const Reply<>& reply) { reconnections += reply.ok(); });
+  sendMsg(EVENT_NETWORK_STATUS_CHANGE, {kCCNetworkStatusReachableViaWWAN});
+  player.wait(20);
+  EXPECT_EQ(reconnections, 1);
+  EXPECT_TRUE(controller().checkNetword());
+  EXPECT_EQ(controller().getAlertCount(), 0);
 }
 
 TEST_F(Controller, ARefusedReconnectionIsANetworkError) {
