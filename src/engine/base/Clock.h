@@ -4,7 +4,8 @@
 
 namespace sg {
 
-/// The device's time. The game and the local server read it only through this, so a driver can supply its own.
+/// The device's time. The game and the local server read it only through this, so a driver can supply its
+/// own.
 class Clock {
  public:
   virtual ~Clock() = default;
