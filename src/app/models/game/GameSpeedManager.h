@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/models/ManagerBase.h"
+#include "engine/base/Json.h"
+
+namespace sg {
+
+/// A row of "attach_speed": one step of the ladder.
+struct AttachSpeedConfig {
+  /// In minutes.
+  int time = 0;
+  /// The time scale of the battle strip.
+  double attachFightSpeed = 1;
+  /// The income bonus in percent.
+  double attachGoldSpeed = 100;
+  /// The price in diamonds.
+  int64_t consume = 0;
+
+  static AttachSpeedConfig fromJson(JsonView json);
+};
+
+/// Where the player stands on the ladder. Steps count from 1.
+struct AttachSpeedState {
+  /// The step that runs, or else the one that ran last today; 0 for none.
+  int curLevel = 0;
+  int nexLevel = 1;
+  /// The length of `curLevel` in seconds.
+  int64_t cdTime = 0;
+
+  static AttachSpeedState fromJson(JsonView json);
+  Json toJson() const;
+};
+
+struct SpeedupStart {
+  int level = 0;
+  double fightSpeed = 1;
+  double goldSpeed = 0;
+  int64_t endTime = 0;
+};
+
+inline constexpr Event<SpeedupStart> kEventMgrSpeedupStart{"event_mgr_speedup_start"};
+
+/// The income speed-up: a ladder of steps that starts again each day. A step that runs at midnight runs to
+/// its end.
+class GameSpeedManager : public ManagerBase {
+ public:
+  const std::vector<AttachSpeedConfig>& getAttachSpeedConfi() const { return steps_; }
+  AttachSpeedState getAttachSpeedState() const;
+
+  /// When the latest step ends.
+  int64_t getAttachSpeedKeepTime() const;
+  void setAttachSpeedKeepTime(int64_t time);
+  bool boolInAttachSpeedTime() const;
+  /// The income bonus of `curLevel`, in percent.
+  double getCurAttachGoldSpeed() const;
+
+  bool getAttachSpeedCanSeeAd() const;
+  /// The tries left today.
+  int getAttachSpeedAdCount() const;
+  int64_t getAttachSpeedAdCdtime() const;
+
+  /// Starts the next step, however it was paid for.
+  void startAttachSpeedAction();
+  /// Announces the running step, if there is one.
+  void checkAndStartSpeedUpHandle();
+
+ protected:
+  void initConfig() override;
+
+ private:
+  const AttachSpeedConfig* findStep(int level) const;
+
+  std::vector<AttachSpeedConfig> steps_;
+};
+
+}  // namespace sg
