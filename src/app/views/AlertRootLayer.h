@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,11 @@
 
 namespace sg {
 
+class GunBuyer;
+struct GunConfig;
+struct GunData;
 struct NoticeData;
+struct OfflineData;
 
 /// The catalogue: every popup of the game opens through one of these operations, which returns it, or null
 /// when nothing opened. Each is defined beside its popup.
@@ -34,8 +39,29 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showGotAmountAlert(const std::vector<RewardItem>& items);
 
   // The board: new guns, offers, boosts and offline earnings.
+  /// Replaces the one that is open. The earnings are paid already; the popup offers to multiply them.
+  AlertLayerBase* showOfflineScoreAlert(OfflineData data);
+  AlertLayerBase* showGameSpeedUpAlert();
+  AlertLayerBase* showTrainAlert();
+  /// For a gun that carries the offer of a super evolution.
+  AlertLayerBase* showSuperUpAlert(std::shared_ptr<GunData> gun);
+  AlertLayerBase* showGotNewGunAlert(std::shared_ptr<GunData> gun);
+  AlertLayerBase* showAutoMergeAlert();
+  /// Offers the supplies that wait with the advertisement manager.
+  AlertLayerBase* showOnlineReward();
+  AlertLayerBase* showFreeGunsAlert(int level, int count);
+  /// Draws a sudden event and its reward.
+  AlertLayerBase* showLiaoshiAlert();
 
   // Shop and information.
+  AlertLayerBase* showShopAlert(GunBuyer& buyer);
+  /// The collection book.
+  AlertLayerBase* showTujianAlert();
+  /// `curIdx` is the first page shown, from 1.
+  AlertLayerBase* showGunDetailAlert(std::vector<const GunConfig*> configs, int curIdx);
+  /// A tooltip beside the gun's seat.
+  AlertLayerBase* showGunInfo(const GunData& gun, Rect cellInWorld);
+  AlertLayerBase* showHelpAlert(int tab = 1);
 
   // Advertisements.
 
