@@ -16,11 +16,11 @@ struct GunIntroduction {
   int type = 1;
   std::string name;
   std::string description;
-  // Texts to show as they are, units included.
-  std::string weight;
-  std::string capacity;
-  std::string length;
-  std::string range;
+  /// In grams, rounds, millimetres and metres.
+  int weight = 0;
+  int capacity = 0;
+  int length = 0;
+  int range = 0;
 
   static GunIntroduction fromJson(JsonView json);
 };
