@@ -6,14 +6,19 @@ namespace sg {
 
 class ControllerBase;
 
+/// What a tutorial step uncovers. With a second node, the hand drags from `node` to it.
+struct GuideTargets {
+  Node* node = nullptr;
+  Node* fromNode = nullptr;
+};
+
 /// Holds the one tutorial overlay, above the scene and under the popups.
 class GuideRootLayer : public LayerBase {
  public:
   explicit GuideRootLayer(ControllerBase& controller);
 
-  // TODO(#8): executeHomeGuide(guideId, inData), defined beside MainGuideLayer: creates it for
-  // showGuideLayer.
-
+  /// Starts a step of the mainline tutorial.
+  void executeHomeGuide(int guideId, const GuideTargets& inData);
   /// Makes `overlay` the current one at once, and shows it a moment later.
   void showGuideLayer(int guideId, const NodePtr& overlay);
   /// Whoever finishes a step calls this; an overlay never removes itself.
