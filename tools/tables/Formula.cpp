@@ -154,16 +154,16 @@ class Parser {
   }
 
   Formula object() {
-    std::vector<std::pair<std::string, Formula>> members;
+    std::vector<std::pair<Formula, Formula>> members;
     while (!take("}")) {
       if (!members.empty()) expect(",");
-      std::string key = name();
+      Formula key = take("\"") ? text() : constant(name());
       expect(":");
       members.emplace_back(std::move(key), choice());
     }
     return [members](const FormulaScope& scope) {
       Json values = Json::object();
-      for (const auto& [key, member] : members) values[key] = member(scope);
+      for (const auto& [key, member] : members) values[JsonView(key(scope)).text()] = member(scope);
       return values;
     };
   }
