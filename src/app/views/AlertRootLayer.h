@@ -69,7 +69,10 @@ class AlertRootLayer : public AlertStack {
 
   // The market.
 
-  // Tasks and sign-in.
+  // Tasks, sign-in and the lucky wheel.
+  AlertLayerBase* showTaskAlert();
+  AlertLayerBase* showSignAlertLayer();
+  AlertLayerBase* showHongzuanDrawAlert();
 
   // Invitations, fragments and mail.
 
