@@ -1,0 +1,248 @@
+#include "app/models/task/TaskManager.h"
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/models/st/STManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
+
+namespace sg {
+namespace {
+
+constexpr std::string_view kClaimLevel = "RcDailyTaskActiveValue";
+constexpr std::string_view kClaimBox = "RcDailyTaskBox";
+constexpr std::string_view kClaimOnline = "RcOnlineTaskReward";
+
+/// The server knows of a claim whose reply never came.
+constexpr int kAlreadyClaimed = 602;
+constexpr int kDailyLimitReached = 607;
+
+// The kinds of task, as the analytics number them.
+constexpr int kDailyKind = 1;
+constexpr int kOnlineKind = 2;
+
+// Only the last of these outlives the day.
+constexpr StoreKey<DailyTasks::Groups> kDailyTaskGroupDict{"kDailyTaskGroupDict"};
+constexpr StoreKey<TaskBoxes::States> kDailyTaskAwboxDatas{"kDailyTaskAwboxDatas"};
+constexpr StoreKey<OnlineTasks::Totals> kOnlineDailyTotalDict{"kOnlineDailyTotalDict"};
+constexpr StoreKey<OnlineTasks::EndTimes> kOnlineTaskGroupEndTimeDict{"kOnlineTaskGroupEndTimeDict"};
+
+void takeBalances(const UserProperties& reply) {
+  gMgr->getUserManager().updUserProperty({.amount = reply.amount, .diamond = reply.diamond});
+}
+
+}  // namespace
+
+DailyTaskRecord DailyTaskRecord::fromJson(JsonView json) {
+  return {.tasks = json["tasks"].get<std::vector<ClaimedLevel>>(),
+          .reBoxIds = json["re_box_ids"].get<std::vector<int>>()};
+}
+
+TaskClaim TaskClaim::fromJson(JsonView json) {
+  return {.task = ClaimedLevel::fromJson(json["task"])};
+}
+
+TaskManager& ManagerRegistry::getTaskManager() {
+  return getManager<TaskManager>();
+}
+
+void TaskManager::init() {
+  ManagerBase::init();
+  beginDay();
+}
+
+void TaskManager::initConfig() {
+  daily_ = DailyTasks(gMgr->getConfigs<DailyTaskLevel>("daily_task"));
+  boxes_ = TaskBoxes(gMgr->getConfigs<TaskBox>("daily_task_box"));
+  online_ =
+      OnlineTasks(gMgr->getGroupConfigs<OnlineTask>("online_task", gMgr->getUserManager().getGroupTag()),
+                  getValue(kOnlineTaskGroupEndTimeDict));
+}
+
+void TaskManager::beginDay() {
+  day_ = XKTime::GetToday();
+  daily_.beginDay(getTodayValue(kDailyTaskGroupDict));
+  boxes_.beginDay(getTodayValue(kDailyTaskAwboxDatas));
+  online_.beginDay(getTodayValue(kOnlineDailyTotalDict));
+  unlockBoxes();
+}
+
+void TaskManager::keepToToday() {
+  if (day_ == XKTime::GetToday()) return;
+  beginDay();
+  requestFetchDailyTaskData();
+}
+
+bool TaskManager::isCurrent(int64_t day) {
+  keepToToday();
+  return day == day_;
+}
+
+void TaskManager::unlockBoxes() {
+  boxes_.unlockUpTo(daily_.getDailyTaskTotalProgess());
+}
+
+void TaskManager::saveCurrentTaskData() {
+  setValue(kOnlineTaskGroupEndTimeDict, online_.getEndTimes());
+  keepToToday();
+  setTodayValue(kDailyTaskGroupDict, daily_.getDailyTaskDatas());
+  setTodayValue(kDailyTaskAwboxDatas, boxes_.getDailyTaskAwardState());
+  setTodayValue(kOnlineDailyTotalDict, online_.getTotals());
+}
+
+const DailyTasks& TaskManager::daily() {
+  keepToToday();
+  return daily_;
+}
+
+const TaskBoxes& TaskManager::boxes() {
+  keepToToday();
+  return boxes_;
+}
+
+const OnlineTasks& TaskManager::online() {
+  keepToToday();
+  return online_;
+}
+
+int TaskManager::getTaskUnreadNum() {
+  return daily().getDailyTaskUnreadNum() + boxes().getDailyTaskBoxUnreadNum() +
+         online().getOnlineTaskUnreadNum();
+}
+
+int64_t TaskManager::getDailyTaskActTime() const {
+  return gMgr->getUserManager().getUserData().regTp.value_or(0) +
+         gMgr->getSettingParam<int64_t>("task", "activity_reg_expire_sec", 0);
+}
+
+void TaskManager::increaseDailyTaskData(TaskId group) {
+  keepToToday();
+  if (!daily_.count(group)) return;
+  const DailyTaskData task = *daily_.getDailyTaskData(group);
+  saveCurrentTaskData();
+  sendMsg(kEventDailyTaskIncreased);
+  if (task.status != TaskStatus::kClaimable) return;
+  gXKSTMgr->stLETaskCompleted(task.id, task.desc);
+  sendMsg(kUpdateTaskRedPoint);
+}
+
+bool TaskManager::requestFetchDailyTaskData() {
+  return request<DailyTaskRecord>("FetchDailyTaskData", {}, &TaskManager::responseFetchDailyTaskData,
+                                  XKTime::GetToday());
+}
+
+void TaskManager::responseFetchDailyTaskData(const Reply<DailyTaskRecord>& reply, int64_t day) {
+  if (!reply.ok()) {
+    toastRefusal("每日任务数据获取失败(code={})", reply.code);
+  } else if (isCurrent(day)) {
+    for (const int boxId : reply.data->reBoxIds) boxes_.markClaimed(boxId);
+    daily_.catchUp(reply.data->tasks);
+    unlockBoxes();
+    saveCurrentTaskData();
+    hasFetched_ = true;
+  }
+  sendMsg(kResponseFetchDailyTaskData, reply);
+  sendMsg(kUpdateTaskRedPoint);
+}
+
+bool TaskManager::isClaiming() const {
+  return isInFlight(kClaimLevel) || isInFlight(kClaimBox) || isInFlight(kClaimOnline);
+}
+
+bool TaskManager::requestRecDailyTaskRw(TaskId group) {
+  gXKSTMgr->stLETaskReward(kDailyKind, static_cast<int>(group));
+  return request<TaskClaim>(kClaimLevel, {{"group", group}}, &TaskManager::responseRecDailyTaskRw, day_);
+}
+
+void TaskManager::responseRecDailyTaskRw(const Reply<TaskClaim>& reply, int64_t day) {
+  if (!reply.ok()) {
+    toastRefusal("每日任务奖励领取失败(code={})", reply.code);
+  } else if (isCurrent(day)) {
+    daily_.didClaim(reply.data->task);
+    unlockBoxes();
+    saveCurrentTaskData();
+  }
+  if (reply.code == kAlreadyClaimed) requestFetchDailyTaskData();
+  sendMsg(kResponseRecDailyTaskRw, reply);
+  sendMsg(kUpdateTaskRedPoint);
+}
+
+bool TaskManager::requestRcDailyTaskBox(int boxId) {
+  return request<UserProperties>(kClaimBox, {{"box_id", boxId}}, &TaskManager::responseRcDailyTaskBox, boxId,
+                                 day_);
+}
+
+void TaskManager::responseRcDailyTaskBox(const Reply<UserProperties>& reply, int boxId, int64_t day) {
+  if (reply.ok()) {
+    takeBalances(*reply.data);
+    if (isCurrent(day)) boxes_.markClaimed(boxId);
+    saveCurrentTaskData();
+  } else {
+    toastRefusal("在线任务奖励领取失败(code={})", reply.code);
+  }
+  if (reply.code == kAlreadyClaimed) requestFetchDailyTaskData();
+  const TaskBox* box = boxes_.getTaskBoxAwardDataWith(boxId);
+  announce(kResponseRcDailyTaskBox, reply.code, box ? box->rewardList : std::vector<RewardItem>());
+}
+
+void TaskManager::startOnlineTask(int taskId) {
+  const OnlineTask* task = online().getOnlineTaskDataWith(taskId);
+  if (!task) return;
+  online_.setOnlineTaskEndTime(taskId, XKTime::GetCurrentTime() + task->time);
+  saveCurrentTaskData();
+}
+
+void TaskManager::updateOnlineTaskForAd(int taskId) {
+  startOnlineTask(taskId);
+  sendMsg(kOnlineTaskAdCallback);
+}
+
+double TaskManager::getOnlineTaskGold(const OnlineTask& task) const {
+  return std::floor(gMgr->getGameManager().income().getProductSpeed() * static_cast<double>(task.time));
+}
+
+void TaskManager::claimOnlineTaskGold(int taskId) {
+  if (online().getTimerState(taskId) != TimerState::kReady) return;
+  online_.setOnlineTaskEndTime(taskId, std::nullopt);
+  saveCurrentTaskData();
+  const double gold = getOnlineTaskGold(*online_.getOnlineTaskDataWith(taskId));
+  gMgr->getUserManager().addGold(gold, /*save=*/true);
+  announce(kResponseRcOnlineTaskReward, NetCode::OK, {{.id = ItemId::kGold, .count = gold}});
+}
+
+bool TaskManager::requestRcOnlineTaskReward(int taskId) {
+  gXKSTMgr->stLETaskReward(kOnlineKind, taskId);
+  return request<UserProperties>(kClaimOnline, {{"task_id", taskId}},
+                                 &TaskManager::responseRcOnlineTaskReward, taskId);
+}
+
+void TaskManager::responseRcOnlineTaskReward(const Reply<UserProperties>& reply, int taskId) {
+  const OnlineTask* task = online().getOnlineTaskDataWith(taskId);
+  if (reply.ok()) {
+    takeBalances(*reply.data);
+    online_.setOnlineTaskEndTime(taskId, std::nullopt);
+    if (task && task->dailyRcTotal) online_.increaseOnlineDailyTotal(taskId, 1);
+  } else if (reply.code == kDailyLimitReached) {
+    if (task && task->dailyRcTotal) online_.setOnlineDailyTotal(taskId, *task->dailyRcTotal);
+  } else {
+    toastRefusal("在线任务奖励领取失败(code={})", reply.code);
+  }
+  saveCurrentTaskData();
+  announce(kResponseRcOnlineTaskReward, reply.code, task ? task->rewardList : std::vector<RewardItem>());
+}
+
+void TaskManager::announce(Event<Reply<TaskReward>> event, int code, std::vector<RewardItem> items) {
+  Reply<TaskReward> reply{.code = code};
+  if (reply.ok()) reply.data = TaskReward{.items = std::move(items)};
+  sendMsg(event, reply);
+  sendMsg(kUpdateTaskRedPoint);
+}
+
+}  // namespace sg
