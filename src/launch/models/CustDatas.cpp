@@ -29,12 +29,21 @@ UpdateOffer UpdateOffer::fromJson(JsonView json) {
           .newAppContent = unlessEmpty(json["newAppContent"].text())};
 }
 
+OwnAd OwnAd::fromJson(JsonView json) {
+  return {.pic = unlessEmpty(json["pic"].text()),
+          .video = unlessEmpty(json["video"].text()),
+          .time = json["time"].get(OwnAd{}.time),
+          .url = json["url"].text(),
+          .nxtVideo = unlessEmpty(json["nxtVideo"].text())};
+}
+
 SdkConfig SdkConfig::fromJson(JsonView json) {
   return {.id = json["id"].text(),
           .sdkId = json["sdk_id"].as<int>(),
           .videoId = json["video_id"].text(),
-          .taskId = json["task_id"].text(),
-          .coolTime = json["cool_time"].get<int64_t>()};
+          .taskId = json["task_id"].get<int>(),
+          .coolTime = json["cool_time"].get<int64_t>(),
+          .appDatas = json["appDatas"].get<std::vector<OwnAd>>()};
 }
 
 OnOffRow OnOffRow::fromJson(JsonView json) {

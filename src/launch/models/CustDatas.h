@@ -38,15 +38,30 @@ struct UpdateOffer {
   static UpdateOffer fromJson(JsonView json);
 };
 
+/// One of our own advertisements. Its files lie under the static resources' address.
+struct OwnAd {
+  std::optional<std::string> pic;
+  /// Only phones play it.
+  std::optional<std::string> video;
+  /// Seconds until the reward, where no video plays.
+  int time = 5;
+  std::string url;
+  /// A video to fetch ahead for a later advertisement.
+  std::optional<std::string> nxtVideo;
+
+  static OwnAd fromJson(JsonView json);
+};
+
 /// A row of `sdk_config`: the advertising network of a channel.
 struct SdkConfig {
   std::string id;
   /// 9 is our own advertisement, 99 a reward without one, any other a native network.
   std::optional<int> sdkId;
   std::string videoId;
-  std::string taskId;
+  int taskId = 0;
   /// Seconds from one watched advertisement to the next.
   int64_t coolTime = 0;
+  std::vector<OwnAd> appDatas;
 
   static SdkConfig fromJson(JsonView json);
 };

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "app/models/advertisement/AdAward.h"
+#include "app/utils/MsgManager.h"
+#include "engine/scene/Node.h"
+
+namespace sg {
+
+class Widget;
+struct AdClosed;
+
+struct OfferOptions {
+  /// The view's widgets that are disabled while an offer is under way. "btnClose" takes the back key along.
+  std::vector<std::string> controls{};
+  /// Called once the controls are back after an offer that came to nothing.
+  std::function<void()> onGivenBack{};
+};
+
+struct VideoOffer {
+  PositionId position{};
+  AdAward award{};
+  /// Tells apart the offers of one position, for analytics.
+  int subId = 0;
+  /// One more control to lock, such as the button of a list's row.
+  Widget* control = nullptr;
+};
+
+/// Sees a view's offers through, one at a time: videos, and requests that need none. It locks the view's
+/// controls meanwhile and gives them back however the offer ends, so the view handles only success:
+///
+///     Offer offer_{*this, {.controls = {"btnVideo"}}};
+///
+///     offer_.announce(kAdPosAutoMerge);
+///     onClick("btnVideo", [this] { offer_.watchVideo({kAdPosAutoMerge}, [this] { close(); }); });
+///
+/// The controls are back before a handler runs, and it may disable them again. Each operation answers false
+/// when nothing began.
+class Offer {
+ public:
+  /// Hears a successful reply.
+  template <class Reply>
+  using OnReply = std::type_identity_t<std::function<void(const Reply&)>>;
+
+  explicit Offer(Node& view, OfferOptions options = {}) : view_(view), options_(std::move(options)) {}
+
+  /// Tells analytics that the video is on offer; only the first call for each counts.
+  void announce(PositionId position, int subId = 0);
+  bool isUnderWay() const { return isUnderWay_; }
+
+  /// `onPaid` runs when the reward has been paid, or its claim sent.
+  bool watchVideo(VideoOffer video, std::function<void()> onPaid = {});
+
+  /// For a reward that the server pays: the offer lasts until `reply`, whose payload has `ok()`.
+  template <class Reply>
+  bool watchVideo(VideoOffer video, Event<Reply> reply, OnReply<Reply> onPaid = {}) {
+    return beginVideo(std::move(video), [this, reply, onPaid] { awaitReply(reply, onPaid); });
+  }
+
+  /// For a purchase or a claim without a video. `send` answers whether its request went out.
+  template <class Reply>
+  bool request(const std::function<bool()>& send, Event<Reply> reply, OnReply<Reply> onDone = {},
+               Widget* control = nullptr) {
+    if (isUnderWay_ || !send()) return false;
+    lock(control);
+    awaitReply(reply, std::move(onDone));
+    return true;
+  }
+
+ private:
+  template <class Reply>
+  void awaitReply(Event<Reply> event, OnReply<Reply> onSuccess) {
+    giveBackOnDrop();
+    listener_.regMsg(event, [this, onSuccess](const Reply& reply) {
+      if (!reply.ok()) return giveBack();
+      finish();
+      if (onSuccess) onSuccess(reply);
+    });
+  }
+
+  bool beginVideo(VideoOffer video, std::function<void()> onPaid);
+  void giveBackOnDrop();
+  void giveBack();
+  void finish();
+  void lock(Widget* control);
+  void unlock();
+
+  Node& view_;
+  OfferOptions options_;
+  MsgListener listener_;
+  bool isUnderWay_ = false;
+  /// Only those that were enabled before.
+  std::vector<WeakNode<Widget>> lockedControls_;
+  bool hasLockedBackKey_ = false;
+  std::set<std::pair<PositionId, int>> announced_;
+};
+
+}  // namespace sg
