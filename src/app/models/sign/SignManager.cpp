@@ -104,7 +104,9 @@ void SignManager::updSignActDatas() {
 }
 
 int64_t SignManager::getSignActEndTime() const {
-  return user().regTp.value_or(0) + gMgr->getRedManager().getSignInsideTime();
+  // TODO(#6): packets: take the length from getSignInsideTime() of the red manager.
+  return user().regTp.value_or(0) +
+         gMgr->getSettingParam<int64_t>("sign_activity", "activity_reg_expire_sec", 0);
 }
 
 bool SignManager::isSignActRunning() const {
