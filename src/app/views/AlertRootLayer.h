@@ -14,6 +14,7 @@ namespace sg {
 class GunBuyer;
 struct GunConfig;
 struct GunData;
+struct MailData;
 struct NoticeData;
 struct OfflineData;
 
@@ -75,6 +76,11 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showHongzuanDrawAlert();
 
   // Invitations, fragments and mail.
+  AlertLayerBase* showShareAlert();
+  AlertLayerBase* showFreeMobilePhoneAlert();
+  AlertLayerBase* showFreePhonePhoneHelpAlert();
+  AlertLayerBase* showMailAlert();
+  AlertLayerBase* showMailDetail(std::shared_ptr<MailData> mail);
 
   // The account.
 };
