@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/models/ManagerBase.h"
+#include "app/models/red/Cashout.h"
+#include "app/models/red/RdBox.h"
+#include "app/models/red/RdDraw.h"
+#include "app/models/red/RedRewards.h"
+#include "app/models/red/WumkActivity.h"
+
+namespace sg {
+
+/// The red-packet money: the ways to earn it and to cash it out. The balance itself is in the player's
+/// record, and only ever takes the totals that the server sends.
+class RedManager : public ManagerBase {
+ public:
+  RedRewards& rewards() { return rewards_; }
+  RdBox& box() { return box_; }
+  RdDraw& wheel() { return wheel_; }
+  Cashout& cashout() { return cashout_; }
+  WumkActivity& activity() { return activity_; }
+
+  /// How long after registration the sign activity lasts, in seconds.
+  int64_t getSignInsideTime() const;
+
+ private:
+  RedRewards rewards_;
+  RdBox box_;
+  RdDraw wheel_;
+  Cashout cashout_;
+  WumkActivity activity_{cashout_};
+};
+
+}  // namespace sg
