@@ -17,6 +17,7 @@ struct GunData;
 struct MailData;
 struct NoticeData;
 struct OfflineData;
+struct VuskCashout;
 
 /// The catalogue: every popup of the game opens through one of these operations, which returns it, or null
 /// when nothing opened. Each is defined beside its popup.
@@ -67,6 +68,20 @@ class AlertRootLayer : public AlertStack {
   // Advertisements.
 
   // Red packets and cash-out.
+  AlertLayerBase* showRegisterHongzuanAlert();
+  /// The packet of a new top gun level.
+  AlertLayerBase* showNewPetHongzuanAlert(int level);
+  /// Opens below all other popups, and never a second one.
+  AlertLayerBase* showStageAmountAlert(int stageId);
+  /// For a red box on the board.
+  AlertLayerBase* showHongzuanDPBoxAlert(std::shared_ptr<GunData> gun);
+  AlertLayerBase* showHongzuanBoxAlert();
+  /// The cash-out screen.
+  AlertLayerBase* showHongzuanAlert();
+  AlertLayerBase* showVuskCashoutAlert(const VuskCashout& cashout);
+  AlertLayerBase* showTXHisAlert();
+  /// The no-threshold activity.
+  AlertLayerBase* showHongzuanWumkexAlert();
 
   // The market.
 
