@@ -8,17 +8,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Strings.h"
 #include "tables/Formula.h"
 
 namespace sg::tools {
 namespace {
 
 using FindRow = decltype(FormulaScope::findRow);
-
-std::string trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::vector<std::string> splitCells(std::string_view line) {
   std::vector<std::string> cells;
@@ -27,19 +23,17 @@ std::vector<std::string> splitCells(std::string_view line) {
     if (line.substr(i).starts_with("\\|")) {
       cell += line[++i];
     } else if (line[i] == '|') {
-      cells.push_back(trimmed(std::exchange(cell, {})));
+      cells.emplace_back(trim(std::exchange(cell, {})));
     } else {
       cell += line[i];
     }
   }
-  if (!trimmed(cell).empty()) throw std::runtime_error("a row ends with |");
+  if (!trim(cell).empty()) throw std::runtime_error("a row ends with |");
   return cells;
 }
 
-std::string withLineBreaks(std::string text) {
-  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
-    text.replace(at, 2, "\n");
-  return text;
+std::string withLineBreaks(std::string_view text) {
+  return replaceAll(text, "\\n", "\n");
 }
 
 /// One table, built line by line.
@@ -151,7 +145,7 @@ class TableFolder {
     if (!file) throw std::runtime_error("there is no " + path.string());
     int lineNumber = 0;
     try {
-      for (std::string line; ++lineNumber, std::getline(file, line);) table.readLine(trimmed(line));
+      for (std::string line; ++lineNumber, std::getline(file, line);) table.readLine(std::string(trim(line)));
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("{}:{}: {}", path.string(), lineNumber, error.what()));
     }

@@ -26,5 +26,7 @@ inline constexpr Event<NetworkChange> EVENT_NETWORK_STATUS_CHANGE{"didChangeNetw
 
 inline constexpr Event<PushedAlert> EVENT_UI_DID_PUSH_ALERT{"didPushAlert"};
 inline constexpr Event<> EVENT_UI_CLOSE_ALL_ALERT{"didCloseAllAlert"};
+/// Asks the home screen to work out its red points again.
+inline constexpr Event<> kEventRefreshRedPoint{"event_refresh_redpoint"};
 
 }  // namespace sg

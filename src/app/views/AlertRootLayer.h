@@ -84,6 +84,10 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showHongzuanWumkexAlert();
 
   // The market.
+  AlertLayerBase* showNewMarketLayer();
+  AlertLayerBase* showDiamondNotenough() { return showNewMarketLayer(); }
+  AlertLayerBase* showGoldExchange() { return showNewMarketLayer(); }
+  AlertLayerBase* showNewMarketAwardItem(std::vector<RewardItem> results);
 
   // Tasks, sign-in and the lucky wheel.
   AlertLayerBase* showTaskAlert();

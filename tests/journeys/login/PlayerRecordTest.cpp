@@ -39,7 +39,8 @@ TEST_F(PlayerRecord, OnlyAnotherPlayerWipesTheSave) {
   user().updUserProperty({.gold = 555});
   player.quit();
   for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.path())) {
-    if (file.path().filename() == "gp_uf1001.data") ASSERT_TRUE(replaceFile(file.path(), "damaged"));
+    if (file.path().filename() != "gp_uf1001.data") continue;
+    ASSERT_TRUE(replaceFile(file.path(), "damaged"));
   }
   player.start();
   EXPECT_EQ(user().getUserGold(), 555);

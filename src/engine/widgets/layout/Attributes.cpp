@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Strings.h"
+
 namespace sg {
 
 std::vector<std::string_view> splitWords(std::string_view text, char separator) {
@@ -40,10 +42,9 @@ Attributes::~Attributes() {
 }
 
 std::optional<std::string> Attributes::text(std::string_view name) {
-  std::string text(raw(name));
+  const std::string_view text = raw(name);
   if (text.empty()) return std::nullopt;
-  for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
-  return text;
+  return replaceAll(text, "\\n", "\n");
 }
 
 std::vector<std::string_view> Attributes::words(std::string_view name) {

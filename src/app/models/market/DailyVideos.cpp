@@ -1,0 +1,35 @@
+#include "app/models/market/DailyVideos.h"
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
+
+namespace sg {
+
+DailyVideos::DailyVideos(PositionId position, StoreKey<int> countKey, StoreKey<int64_t> cdtimeKey)
+    : data_{.id = position}, countKey_(countKey), cdtimeKey_(cdtimeKey) {
+  if (const PositionData* row = gMgr->getAdManager().positions().getPositionData(position)) data_ = *row;
+}
+
+int DailyVideos::getAdCount() const {
+  return getTodayValue(countKey_, data_.dailyLimit.value_or(0));
+}
+
+int64_t DailyVideos::getAdCdtime() const {
+  return getTodayValue(cdtimeKey_);
+}
+
+bool DailyVideos::getCanSeeAd() const {
+  return getAdCount() > 0 && getAdCdtime() <= XKTime::GetCurrentTime();
+}
+
+bool DailyVideos::spend() {
+  const int left = getAdCount();
+  if (left <= 0) return false;
+  setTodayValue(countKey_, left - 1);
+  setTodayValue(cdtimeKey_, XKTime::GetCurrentTime() + static_cast<int64_t>(data_.coolTime.value_or(0) * 60));
+  return true;
+}
+
+}  // namespace sg
