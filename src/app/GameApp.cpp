@@ -9,6 +9,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/protocals/SceneProtocal.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
@@ -177,7 +178,8 @@ void GameApp::relogin() {
   gMgr->getLoginManager().setIsLogin(false);
   // TODO(#7): stop the advertisement manager's online-reward timer (stopOnlineSchedule).
   gMgr->getUserManager().setEnterHomeTime(std::nullopt);
-  // TODO(#6): call the game manager's stopLandEggHandle() and setOfflineChecked(false).
+  gMgr->getGameManager().airdrops().stopLandEggHandle();
+  gMgr->getGameManager().income().setOfflineChecked(false);
   enterLoginScene();
 }
 
@@ -194,7 +196,6 @@ void GameApp::onEnterBackground() {
   outTime_ = XKTime::GetCurrentTime();
   updatePlayTime();
   enterTime_.reset();
-  // TODO(#6): store outTime_ under "exithometime" in the game manager's board store.
   sendMsg(EVENT_PAUSE_TABLE_SEAT);
   gDirector->pause();
   // The saves' timers stand still from here on, and the game may never come back.

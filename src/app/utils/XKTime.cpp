@@ -44,6 +44,12 @@ bool XKTime::IsBeedChanged() {
   return std::abs(wallClockLead() - instance_->trustedLead_) > kClockChangeTolerance;
 }
 
+void XKTime::IgnoreClockChange() {
+  if (!IsBeedChanged()) return;
+  const int64_t change = std::llround(wallClockLead() - instance_->trustedLead_);
+  SynTime(gClock->now() - change - instance_->deltaTime_);
+}
+
 void XKTime::InitCheckIsSameDay() {
   instance_->tmpCheckTime_ = GetCurrentTime();
 }

@@ -28,6 +28,8 @@ class XKTime {
   /// True from the moment the device's clock is set until the next reply: meanwhile `GetCurrentTime` is off
   /// by that much. Sleep and a paused process don't count.
   static bool IsBeedChanged();
+  /// Takes such a change into the offset, so that the game's time runs on from where it was.
+  static void IgnoreClockChange();
 
   static void InitCheckIsSameDay();
   /// Whether this is still the day of the last check.

@@ -16,7 +16,7 @@ Handlers allFeatures() {
   ADD_FEATURE(addCloudCopy);
 
   // The board
-  // TODO(#6): add the red boxes and the stages.
+  ADD_FEATURE(addRedBoxes);
 
   // Advertisements
   // TODO(#7): add the videos and the airdrop supply.

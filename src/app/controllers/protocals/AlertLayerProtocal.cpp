@@ -2,6 +2,7 @@
 
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/alert/NormalAlertLayer.h"
@@ -59,14 +60,13 @@ void AlertLayerProtocal::alertDidClickedRight(AlertLayerBase& alert) {
 }
 
 void AlertLayerProtocal::saveAndExit() {
-  // TODO(#6): call the game manager's saveGunDatas().
+  gMgr->getGameManager().board().saveGunDatas();
   gMgr->getUserManager().saveUserData();
   exit_ = gScheduler->after(kExitDelay, [] { app->exit(); });
 }
 
 void AlertLayerProtocal::copyShareText(const AlertLayerBase& alert) {
-  // TODO(#6): report the game manager's getTopGunLevel() with this event.
-  gXKSTMgr->stLEShareGameAlertClicked();
+  gXKSTMgr->stLEShareGameAlertClicked(gMgr->getGameManager().board().getTopGunLevel());
   const auto* message = dynamic_cast<const NormalAlertLayer*>(&alert);
   const auto text = message ? message->getConfig().addInfo : std::nullopt;
   const bool isCopied = gAppMiddleMgr->device_copyString(text.value_or("分享内容未设置"));

@@ -7,6 +7,7 @@
 #include "app/models/game/BoardGuard.h"
 #include "app/models/game/GunData.h"
 #include "common/EventBus.h"
+#include "common/store/StoreKey.h"
 
 namespace sg {
 
@@ -92,10 +93,13 @@ class Board {
     Json toJson() const;
   };
 
+  static constexpr StoreKey<std::vector<GotGun>> kGotGunDatas{"kGotGunDatas"};
+
   void load();
   /// Takes these records for the board's own, as far as they are sound.
   void adopt(std::vector<GunData> records);
   std::vector<GunData> snapshot() const;
+  bool isSeatEmpty(int seatId) const;
   bool holds(const GunPtr& gun) const;
   GunPtr add(int level, int seatId, GunState state);
   void erase(const GunPtr& gun);

@@ -14,6 +14,7 @@ class BoardGuard {
  public:
   void seal(const GunData& gun) { levels_[gun.id].seal(gun.level); }
   void forget(const GunData& gun) { levels_.erase(gun.id); }
+  int sealedLevel(const GunData& gun) const;
 
   /// Undoes and reports the edits, and answers whether there were any.
   bool mend(const GunList& guns) const;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/store/StoreKey.h"
 #include "engine/base/Json.h"
 
 namespace sg {
@@ -30,6 +31,8 @@ class FreeGuns {
     static Stock fromJson(JsonView json);
     Json toJson() const;
   };
+
+  static constexpr StoreKey<std::vector<Stock>> kFreeGunDatas{"kFreeGunDatas"};
 
   void load();
   void setCount(int level, int count);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "app/models/ManagerBase.h"
 #include "app/models/game/Airdrops.h"
@@ -68,6 +69,7 @@ class GameManager : public ManagerBase {
 
  private:
   void load();
+  void restoreGuns(const std::vector<int>& levels);
 
   GunCatalog catalog_;
   BoardSaveFile save_;

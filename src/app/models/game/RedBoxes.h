@@ -47,6 +47,7 @@ class RedBoxes : public Requester {
   struct Payout;
 
   int bandLimit() const;
+  GunPtr findBox(int64_t id) const;
   void placeOwnedBoxes(int level);
   /// The replies will never come; the boxes are reported again when their popups open.
   void didLoseConnection();

@@ -68,6 +68,8 @@ class Stages {
 
   void load();
   void restore(int stageId);
+  /// The nearest id within the table.
+  int playable(int id) const;
   void setCurStageId(int id);
   void setMaxStageId(int id);
 

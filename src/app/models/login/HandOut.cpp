@@ -1,6 +1,8 @@
 #include "app/models/login/HandOut.h"
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/models/guide/GuideManager.h"
 #include "app/models/user/UserManager.h"
 
 namespace sg {
@@ -10,7 +12,7 @@ void restoreIfBehind(int topGunLevel, int serverLevel) {
   CloudCopy& cloudCopy = gMgr->getUserManager().cloudCopy();
   if (topGunLevel >= serverLevel) return cloudCopy.cancelRestore();
 
-  // TODO(#6): setAllGuideComplete() of the guide manager.
+  gMgr->getGuideManager().setAllGuideComplete();
   cloudCopy.requestDownload();
 }
 
@@ -30,14 +32,15 @@ void handOutFetchData(JsonView data) {
 
   // TODO(#7): setAdTotal(player.adTotal) of the advertisement manager.
 
-  // TODO(#6): setAirAmountData(data["air_amount"]) and setStageData(data["stage"]) of the game manager.
+  GameManager& game = gMgr->getGameManager();
+  game.redBoxes().setAirAmountData(data["air_amount"]);
+  game.stages().setStageData(data["stage"]);
 
   // TODO(#6): setFragmentDrawData(data["fragment_draw"]) of the free-phone manager.
 
   // TODO(#6): setEndTimeOfActivity(data["withdraw_free_task"]) of the red manager.
 
-  // TODO(#6): pass getTopGunLevel() of the game manager in place of the empty board's 1.
-  restoreIfBehind(1, player.level);
+  restoreIfBehind(game.board().getTopGunLevel(), player.level);
 }
 
 }  // namespace sg

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/XKTime.h"
 
@@ -34,10 +36,14 @@ bool CloudCopy::requestUpload() {
 }
 
 Json CloudCopy::uploadForm() const {
-  Json form{{"gold", user_.getUserGold()}, {"level", user_.getUserData().level}, {"stage_id", 1}};
-  // TODO(#6): from the game manager, stage_id = getMaxStageId(); gun_list = an array of {lv}, one for each of
-  // getGunDatas() that is no red box; boughts = the JSON text of getGunBoughtDatas(). An empty one is left
-  // out.
+  GameManager& game = gMgr->getGameManager();
+  Json form{{"gold", user_.getUserGold()},
+            {"level", user_.getUserData().level},
+            {"stage_id", game.stages().getMaxStageId()}};
+  for (const GunPtr& gun : game.board().getGunDatas(/*withoutRedBoxes=*/true))
+    form["gun_list"].push_back({{"lv", gun->level}});
+  if (const auto boughts = game.prices().getGunBoughtDatas(); !boughts.empty())
+    form["boughts"] = toJsonText(toJson(boughts));
 
   Json train;
   for (const TrainAttrData& attribute : user_.getValueForKey(kTrainAttrDatas)) {
@@ -62,7 +68,11 @@ void CloudCopy::responseDownload(const Reply<ClientExtData>& reply) {
     isRestoreDue_ = false;
     user_.updUserProperty({.gold = reply.data->gold});
     restoreTraining(reply.data->train);
-    // TODO(#6): didDownloadComplete(*reply.data) of the game manager.
+    GameManager& game = gMgr->getGameManager();
+    game.didDownloadComplete(*reply.data);
+    // A copy that falls short of its level would otherwise be restored at every login, over whatever was
+    // played since.
+    user_.updUserProperty({.level = game.board().getTopGunLevel()});
   }
   sendMsg(kResponseDownload, reply);
 }
@@ -76,7 +86,6 @@ void CloudCopy::restoreTraining(const std::string& text) {
     attributes.push_back({.id = entry["id"].get(0), .curLv = entry["lv"].get(1)});
   }
   user_.setValueForKey(kTrainAttrDatas, attributes);
-  // TODO(#6): initData() of the training manager.
 }
 
 }  // namespace sg

@@ -8,8 +8,11 @@
 
 #include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/models/game/GameSpeedManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/st/STManager.h"
+#include "app/models/user/TrainManager.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/LaunchSeam.h"
 #include "app/utils/Log.h"
@@ -40,14 +43,14 @@ void setOrRemoveValue(StoreKey<T> key, const std::optional<T>& value) {
   }
 }
 
-void deliverPurchase(PositionId reason, [[maybe_unused]] const DiamondDeal& deal) {
-  if (reason == kDiamondBuyEgg) {
-    // TODO(#6): didGunByDiamond(*deal.level) of the game manager.
-  } else if (reason == kDiamondTrainAct) {
-    // TODO(#6): setTrainDatasWithUpgrade(*deal.trainId) of the training manager.
+void deliverPurchase(PositionId reason, const DiamondDeal& deal) {
+  if (reason == kDiamondBuyEgg && deal.level) {
+    gMgr->getGameManager().prices().didGunByDiamond(*deal.level);
+  } else if (reason == kDiamondTrainAct && deal.trainId) {
+    gMgr->getTrainManager().setTrainDatasWithUpgrade(*deal.trainId);
   } else if (reason == kDiamondFightSeed) {
     app->addToast("开始发动收益加速");
-    // TODO(#6): startAttachSpeedAction(false) of the speed-up manager.
+    gMgr->getSpeedCtrlManager().startAttachSpeedAction();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
 #include "app/uikit/effects/SmallEffects.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/text/NumberText.h"
@@ -44,8 +46,8 @@ GotItemNode::GotItemNode(const RewardItem& item, std::optional<Color> color) {
 GotEggNode::GotEggNode(const RewardItem& item) {
   addChild(loadLayout("ccs/app/public/node_got_egg"))->setAnchorPoint({0.5f, 0.5f});
   const int level = item.level.value_or(1);
-  // TODO(#6): take the picture id from the game manager's getGunPicId(level).
-  view<Sprite>("imgSprite")->setSpriteFrame("#" + getGunName(level));
+  const int picId = gMgr->getGameManager().catalog().getGunPicId(level);
+  view<Sprite>("imgSprite")->setSpriteFrame("#" + getGunName(picId));
   view<Label>("labLevel")->setString(std::to_string(level));
   view("sprite4bei")->setVisible(item.count == 4);
 }

@@ -1,0 +1,95 @@
+#include "app/models/game/GameManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app/configs/EventConfig.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/user/CloudCopy.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/XKTime.h"
+
+namespace sg {
+namespace {
+
+constexpr int kFirstRewardedLevel = 5;
+
+/// The levels in a cloud copy's list, without the weakest when there are more than seats; absent when the
+/// text is no list. An empty text is an empty board.
+std::optional<std::vector<int>> decodeLevels(const std::string& text) {
+  const Json list = text.empty() ? Json::array() : parseJson(text);
+  if (!JsonView(list).isList()) return std::nullopt;
+
+  std::vector<int> levels;
+  for (const JsonView gun : JsonView(list).items()) {
+    if (const int level = gun["lv"].get(0); level >= 1) levels.push_back(level);
+  }
+  while (levels.size() > Board::kSeatCount) levels.erase(std::ranges::min_element(levels));
+  return levels;
+}
+
+}  // namespace
+
+GameManager& ManagerRegistry::getGameManager() {
+  return getManager<GameManager>();
+}
+
+GameManager::GameManager()
+    : catalog_(gMgr->getConfigs("introduction"), gMgr->getConfigs("gun_base_data"),
+               gMgr->getConfigs("gun_fight_data")) {
+  load();
+}
+
+GameManager::~GameManager() {
+  save_.flush();
+}
+
+void GameManager::initEventListener() {
+  ManagerBase::initEventListener();
+  regMsg(EVENT_PAUSE_TABLE_SEAT, [this] { board_.saveGunDatas(); });
+}
+
+void GameManager::load() {
+  board_.load();
+  prices_.load();
+  freeGuns_.load();
+  stages_.load();
+}
+
+void GameManager::clearLocalData() {
+  save_.clear();
+  load();
+}
+
+LevelRewardData GameManager::getLevelRewardData(int level) const {
+  return {.amount = gParamsManager->isRdOpen() && level >= kFirstRewardedLevel ? 1 : 0, .level = level};
+}
+
+bool GameManager::checkTimeChanged() {
+  XKTime::IgnoreClockChange();
+  return board_.mendTamperedGuns();
+}
+
+void GameManager::didDownloadComplete(const ClientExtData& data) {
+  if (const auto levels = decodeLevels(data.gunList)) restoreGuns(*levels);
+
+  const Json boughts = parseJson(data.boughts);
+  if (auto counts = JsonView(boughts).as<std::vector<GunBought>>()) prices_.restore(std::move(*counts));
+
+  stages_.restore(data.stageId.value_or(1));
+}
+
+void GameManager::restoreGuns(const std::vector<int>& levels) {
+  const int formerTopLevel = board_.getTopGunLevel();
+  std::vector<GunData> guns;
+  for (const int level : levels) {
+    const int seatId = static_cast<int>(guns.size()) + 1;
+    guns.push_back(catalog_.createGunData(level, seatId, seatId));
+  }
+  board_.adopt(std::move(guns));
+  redBoxes_.placeOwnedBoxes(std::min(formerTopLevel, board_.getTopGunLevel()));
+}
+
+}  // namespace sg

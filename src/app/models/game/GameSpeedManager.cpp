@@ -1,0 +1,123 @@
+#include "app/models/game/GameSpeedManager.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/configs/LocalCacheKeyConfig.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/task/TaskManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
+
+namespace sg {
+namespace {
+
+/// Today's ladder.
+constexpr StoreKey<AttachSpeedState> kAttachSpeedDatas{"kAttachSpeedDatas"};
+// The latest step and its end, which outlast the day.
+constexpr StoreKey<AttachSpeedState> kAttachSpeedLatest{"kAttachSpeedLatest"};
+constexpr StoreKey<int64_t> kAttachSpeedKeep{"kAttachSpeedKeep"};
+
+constexpr int kDailyTries = 5;
+
+}  // namespace
+
+AttachSpeedConfig AttachSpeedConfig::fromJson(JsonView json) {
+  return {.time = json["time"].get(0),
+          .attachFightSpeed = json["attach_fight_speed"].get(1.0),
+          .attachGoldSpeed = json["attach_gold_speed"].get(100.0),
+          .consume = json["consume"].get<int64_t>()};
+}
+
+AttachSpeedState AttachSpeedState::fromJson(JsonView json) {
+  return {.curLevel = json["curLevel"].get(0),
+          .nexLevel = json["nexLevel"].get(1),
+          .cdTime = json["cdTime"].get<int64_t>()};
+}
+
+Json AttachSpeedState::toJson() const {
+  return {{"curLevel", curLevel}, {"nexLevel", nexLevel}, {"cdTime", cdTime}};
+}
+
+GameSpeedManager& ManagerRegistry::getSpeedCtrlManager() {
+  return getManager<GameSpeedManager>();
+}
+
+void GameSpeedManager::initConfig() {
+  steps_ = gMgr->getConfigs<AttachSpeedConfig>("attach_speed");
+}
+
+const AttachSpeedConfig* GameSpeedManager::findStep(int level) const {
+  return level >= 1 && level <= std::ssize(steps_) ? &steps_[level - 1] : nullptr;
+}
+
+AttachSpeedState GameSpeedManager::getAttachSpeedState() const {
+  const AttachSpeedState today = getTodayValue(kAttachSpeedDatas);
+  if (today.curLevel > 0 || !boolInAttachSpeedTime()) return today;
+
+  AttachSpeedState yesterdays = getValue(kAttachSpeedLatest);
+  yesterdays.nexLevel = today.nexLevel;
+  return yesterdays;
+}
+
+int64_t GameSpeedManager::getAttachSpeedKeepTime() const {
+  return getValue(kAttachSpeedKeep);
+}
+
+void GameSpeedManager::setAttachSpeedKeepTime(int64_t time) {
+  setValue(kAttachSpeedKeep, time);
+}
+
+bool GameSpeedManager::boolInAttachSpeedTime() const {
+  return XKTime::GetCurrentTime() < getAttachSpeedKeepTime();
+}
+
+double GameSpeedManager::getCurAttachGoldSpeed() const {
+  const AttachSpeedConfig* step = findStep(getAttachSpeedState().curLevel);
+  return step ? step->attachGoldSpeed : 0;
+}
+
+bool GameSpeedManager::getAttachSpeedCanSeeAd() const {
+  return getAttachSpeedAdCount() > 0 && !boolInAttachSpeedTime() &&
+         getAttachSpeedAdCdtime() <= XKTime::GetCurrentTime();
+}
+
+int GameSpeedManager::getAttachSpeedAdCount() const {
+  return getTodayValue(kLocalKey_Today::speed_attach_ad_recount, kDailyTries);
+}
+
+int64_t GameSpeedManager::getAttachSpeedAdCdtime() const {
+  return getTodayValue(kLocalKey_Today::speed_attach_ad_cdtime);
+}
+
+void GameSpeedManager::startAttachSpeedAction() {
+  // It has been paid for, so beyond the ladder's end the last step runs again.
+  const int level = std::min(getAttachSpeedState().nexLevel, static_cast<int>(steps_.size()));
+  const AttachSpeedConfig* step = findStep(level);
+  if (!step) return;
+
+  const AttachSpeedState state{
+      .curLevel = level, .nexLevel = level + 1, .cdTime = step->time * kSecondsPerMinute};
+  setTodayValue(kLocalKey_Today::speed_attach_ad_recount, getAttachSpeedAdCount() - 1);
+  setTodayValue(kAttachSpeedDatas, state);
+  setValue(kAttachSpeedLatest, state);
+  setAttachSpeedKeepTime(XKTime::GetCurrentTime() + state.cdTime);
+
+  gMgr->getTaskManager().increaseDailyTaskData(TaskId::kUpSpeed);
+  checkAndStartSpeedUpHandle();
+}
+
+void GameSpeedManager::checkAndStartSpeedUpHandle() {
+  const int level = getAttachSpeedState().curLevel;
+  const int64_t endTime = getAttachSpeedKeepTime();
+  if (const AttachSpeedConfig* step = findStep(level); step && endTime - XKTime::GetCurrentTime() > 1) {
+    sendMsg(kEventMgrSpeedupStart, {.level = level,
+                                    .fightSpeed = step->attachFightSpeed,
+                                    .goldSpeed = step->attachGoldSpeed,
+                                    .endTime = endTime});
+  }
+  sendMsg(kUpdateTaskRedPoint);
+}
+
+}  // namespace sg
