@@ -3,10 +3,13 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/prelude.cpp CONTENT "")
 add_library(prelude STATIC ${PROJECT_BINARY_DIR}/prelude.cpp)
 target_include_directories(prelude PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(prelude PUBLIC fmt::fmt glm::glm nlohmann_json::nlohmann_json)
-# The whole JSON header stays out: g++ would instantiate its templates anew in every file.
 set(SIXTEEN_PRELUDE
     <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
     <unordered_map> <variant> <vector> <fmt/format.h> <glm/vec2.hpp> <nlohmann/json_fwd.hpp>)
+# g++ would instantiate the JSON templates anew in every file, whether it needs them or not.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND SIXTEEN_PRELUDE <nlohmann/json.hpp>)
+endif()
 target_precompile_headers(prelude PRIVATE ${SIXTEEN_PRELUDE})
 
 # The .cpp files below the given folders, and the files given themselves.

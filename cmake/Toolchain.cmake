@@ -13,7 +13,9 @@ endif()
 add_link_options(-fuse-ld=mold)
 
 if(SIXTEEN_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Without a time stamp in it, the precompiled header can be cached.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
   add_link_options(-fsanitize=address,undefined)
 endif()
 

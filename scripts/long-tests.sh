@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh clang-tidy
+scripts/setup.sh clang clang-tidy libclang-rt-14-dev
 
 echo "== clang-tidy"
 cmake --preset tidy
