@@ -30,6 +30,11 @@ class Skeleton : public Node {
   float getTimeScale() const { return timeScale_; }
   void setTimeScale(float scale) { timeScale_ = scale; }
   void setFlippedX(bool isFlipped);
+  /// A bone or picture of the figure, for code to turn or dress where no animation does.
+  template <class T = Node>
+  T* part(std::string_view name) {
+    return figure_->view<T>(name);
+  }
 
   /// Called at the end of an animation, and of each round of one that loops. It may start another animation
   /// or remove the skeleton.

@@ -70,7 +70,7 @@ class FighterNode : public NodeBase {
   Skeleton* effect_;
 
  private:
-  void showDamageLabel(const Hit& hit);
+  void showDamageLabel(double value);
 
   FighterOwner owner_;
   Node* labLose_;

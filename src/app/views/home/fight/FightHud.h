@@ -10,6 +10,9 @@ class Node;
 struct HeroData;
 struct StageData;
 
+/// The last stage of each such block is fought against bosses.
+inline constexpr int kStagesPerBoss = 5;
+
 /// What the battle strip shows besides the fighters: the stage track, the hero's life, the result and the tap
 /// hint.
 class FightHud {
