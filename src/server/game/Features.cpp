@@ -29,10 +29,10 @@ Handlers allFeatures() {
   // TODO(#6): add the withdrawals and the no-threshold activity.
 
   // Sign-in
-  // TODO(#6): add the sign-in.
+  ADD_FEATURE(addSignIn);
 
   // Tasks
-  // TODO(#6): add the daily and online tasks.
+  ADD_FEATURE(addTasks);
 
   // Invitations
   // TODO(#6): add the invitations.

@@ -3,6 +3,7 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/guide/GuideManager.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
 
 namespace sg {
@@ -22,8 +23,7 @@ void handOutFetchData(JsonView data) {
   auto player = PlayerPart::fromJson(data["player"]);
   player.signTotal = data["sign"]["sign_total"].get(0);
 
-  // TODO(#6): setSignData(data["sign"]) of the sign manager.
-
+  gMgr->getSignManager().setSignData(data["sign"]);
   gMgr->getUserManager().setUserData(player);
 
   // TODO(#6): setMailUnreadNum of the mail manager, only when data["mail"]["red_dot_count"] is present.

@@ -8,6 +8,7 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/alert/NormalAlertConfig.h"
 #include "app/models/login/HandOut.h"
+#include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/utils/AppBase.h"
@@ -23,6 +24,7 @@ namespace {
 /// Just over the second within which the socket client refuses another connect.
 constexpr double kSecondTryDelay = 1.1;
 constexpr double kReconnectTimeout = 15;
+constexpr double kTaskFetchDelay = 2;
 constexpr double kFirstUploadDelay = 4;
 
 constexpr SendResult kLoginIsRunning = SendResult::refused("is logining......");
@@ -118,7 +120,7 @@ void LoginManager::didLoginSuccess() {
   gSocketClient->startSendHeadbeat();
   if (std::exchange(isSwitchSuccess_, true)) return;
 
-  // TODO(#6): after 2 s, on followUps_, requestFetchDailyTaskData() of the task manager.
+  followUps_.after(kTaskFetchDelay, [] { gMgr->getTaskManager().requestFetchDailyTaskData(); });
   followUps_.after(kFirstUploadDelay, [] { gMgr->getUserManager().cloudCopy().requestUpload(); });
 }
 

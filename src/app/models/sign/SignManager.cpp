@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/red/RedManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/UserDefaults.h"
@@ -104,9 +105,7 @@ void SignManager::updSignActDatas() {
 }
 
 int64_t SignManager::getSignActEndTime() const {
-  // TODO(#6): packets: take the length from getSignInsideTime() of the red manager.
-  return user().regTp.value_or(0) +
-         gMgr->getSettingParam<int64_t>("sign_activity", "activity_reg_expire_sec", 0);
+  return user().regTp.value_or(0) + gMgr->getRedManager().getSignInsideTime();
 }
 
 bool SignManager::isSignActRunning() const {

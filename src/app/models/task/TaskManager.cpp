@@ -1,7 +1,6 @@
 #include "app/models/task/TaskManager.h"
 
 #include <cmath>
-#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,10 +14,6 @@
 
 namespace sg {
 namespace {
-
-constexpr std::string_view kClaimLevel = "RcDailyTaskActiveValue";
-constexpr std::string_view kClaimBox = "RcDailyTaskBox";
-constexpr std::string_view kClaimOnline = "RcOnlineTaskReward";
 
 /// The server knows of a claim whose reply never came.
 constexpr int kAlreadyClaimed = 602;
@@ -152,13 +147,10 @@ void TaskManager::responseFetchDailyTaskData(const Reply<DailyTaskRecord>& reply
   sendMsg(kUpdateTaskRedPoint);
 }
 
-bool TaskManager::isClaiming() const {
-  return isInFlight(kClaimLevel) || isInFlight(kClaimBox) || isInFlight(kClaimOnline);
-}
-
 bool TaskManager::requestRecDailyTaskRw(TaskId group) {
   gXKSTMgr->stLETaskReward(kDailyKind, static_cast<int>(group));
-  return request<TaskClaim>(kClaimLevel, {{"group", group}}, &TaskManager::responseRecDailyTaskRw, day_);
+  return request<TaskClaim>("RcDailyTaskActiveValue", {{"group", group}},
+                            &TaskManager::responseRecDailyTaskRw, day_);
 }
 
 void TaskManager::responseRecDailyTaskRw(const Reply<TaskClaim>& reply, int64_t day) {
@@ -175,8 +167,8 @@ void TaskManager::responseRecDailyTaskRw(const Reply<TaskClaim>& reply, int64_t 
 }
 
 bool TaskManager::requestRcDailyTaskBox(int boxId) {
-  return request<UserProperties>(kClaimBox, {{"box_id", boxId}}, &TaskManager::responseRcDailyTaskBox, boxId,
-                                 day_);
+  return request<UserProperties>("RcDailyTaskBox", {{"box_id", boxId}}, &TaskManager::responseRcDailyTaskBox,
+                                 boxId, day_);
 }
 
 void TaskManager::responseRcDailyTaskBox(const Reply<UserProperties>& reply, int boxId, int64_t day) {
@@ -219,7 +211,7 @@ void TaskManager::claimOnlineTaskGold(int taskId) {
 
 bool TaskManager::requestRcOnlineTaskReward(int taskId) {
   gXKSTMgr->stLETaskReward(kOnlineKind, taskId);
-  return request<UserProperties>(kClaimOnline, {{"task_id", taskId}},
+  return request<UserProperties>("RcOnlineTaskReward", {{"task_id", taskId}},
                                  &TaskManager::responseRcOnlineTaskReward, taskId);
 }
 

@@ -65,8 +65,6 @@ class TaskManager : public ManagerBase {
   bool requestRecDailyTaskRw(TaskId group);
   bool requestRcDailyTaskBox(int boxId);
   bool requestRcOnlineTaskReward(int taskId);
-  /// Whether one of the three claims awaits its reply.
-  bool isClaiming() const;
 
   void startOnlineTask(int taskId);
   /// Starts the timer, and tells the rows.
