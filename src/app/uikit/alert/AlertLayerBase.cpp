@@ -47,6 +47,11 @@ void AlertLayerBase::show(double delay) {
   if (delay > 0) rootNode_->performWithDelay([this] { rootNode_->setVisible(true); }, delay);
 }
 
+void AlertLayerBase::setClosable(bool isClosable) {
+  rootNode_->view<Widget>("btnClose")->setEnabled(isClosable);
+  setEnableBackKeyToClose(isClosable);
+}
+
 void AlertLayerBase::close() {
   if (hiding_) return;
   if (target_) {

@@ -82,6 +82,8 @@ class AlertLayerBase : public LayerBase, public BlockLayerDelegate {
   /// Gives a button or panel of the layout its click handler, and returns it.
   Widget* onClick(std::string_view name, std::function<void()> handler, std::string sound = "click");
   void setText(std::string_view name, std::string_view text);
+  /// Switches "btnClose" and the back key together.
+  void setClosable(bool isClosable);
 
   AlertDelegate* getTarget() const { return target_; }
   void blockLayerDidClicked(BlockLayer& block) override;

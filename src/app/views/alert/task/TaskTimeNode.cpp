@@ -1,0 +1,138 @@
+#include "app/views/alert/task/TaskTimeNode.h"
+
+#include <cstdint>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/task/TaskManager.h"
+#include "app/uikit/Countdown.h"
+#include "app/uikit/GridViewLayer.h"
+#include "app/uikit/richlabel/RichLabel.h"
+#include "app/utils/text/NumberText.h"
+#include "app/views/alert/task/TaskList.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/layout/Layouts.h"
+
+namespace sg {
+namespace {
+
+constexpr double kSecondsPerMinute = 60;
+
+TaskManager& tasks() {
+  return gMgr->getTaskManager();
+}
+
+/// One reward of an online-time task: its icon and how much it is worth just now.
+class TaskOnlineRewardNode : public Node {
+ public:
+  TaskOnlineRewardNode(const OnlineTask& task, const RewardItem& item) {
+    setContentSize(addChild(loadLayout("ccs/app/alert/node_task_online_reward_cell"))->getContentSize());
+    if (item.id) view<Sprite>("taskOnlineRewardIcon")->setSpriteFrame("#" + getItemIcon(*item.id));
+    view<Label>("labRw")->setString(amountOf(task, item));
+  }
+
+ private:
+  static std::string amountOf(const OnlineTask& task, const RewardItem& item) {
+    if (item.id == ItemId::kAmount) return getCurrencyStr(static_cast<int64_t>(item.count));
+    return getNumberStr(item.id == ItemId::kGold ? tasks().getOnlineTaskGold(task) : item.count);
+  }
+};
+
+/// The row of one task, which goes round from idle through running to ready.
+class OnlineTaskCell : public Node {
+ public:
+  OnlineTaskCell(const OnlineTask& task, Offer& offer) : task_(task), offer_(offer) {
+    setName(fmt::format("onlineTask{}", task.taskId));
+    setContentSize(addChild(loadLayout("ccs/app/alert/node_task_online_cell"))->getContentSize());
+    view<Sprite>("imgIcon")->setSpriteFrame(fmt::format("#alert_task_{:02}.png", task.taskId));
+    view<RichLabel>("labDesc")->setString(task.desc);
+    view<Label>("labOnlineTime")
+        ->setString(fmt::format("{:g}分钟", static_cast<double>(task.time) / kSecondsPerMinute));
+    view<Widget>("btnResearch")->setClickHandler([this] { startResearchClicked(); });
+    view<Widget>("btnGet")->setClickHandler([this] { getActiveClicked(); });
+    view<Widget>("btnAD")->setClickHandler([this] { gotoADClicked(); });
+    refreshView();
+  }
+
+  void refreshView() {
+    showRewards();
+    showClaimsLeft();
+    const TimerState state = tasks().online().getTimerState(task_.taskId);
+    const bool offersVideo = state == TimerState::kReady && task_.needAd;
+    view("btnResearch")->setVisible(state == TimerState::kIdle);
+    view("labCountdown")->setVisible(state == TimerState::kRunning);
+    view("btnGet")->setVisible(state == TimerState::kReady && !offersVideo);
+    view("btnAD")->setVisible(offersVideo);
+    if (offersVideo) offer_.announce(kAdPosOnlineTaskAward, task_.taskId);
+    if (state == TimerState::kRunning) countDown();
+  }
+
+ private:
+  void showRewards() {
+    Node* strip = view("rewardList");
+    strip->removeAllChildren();
+    for (const RewardItem& item : task_.rewardList) strip->add<TaskOnlineRewardNode>(task_, item);
+  }
+
+  void showClaimsLeft() {
+    const auto left = tasks().online().getClaimsLeft(task_);
+    auto* label = view<Label>("labDailyTotal");
+    label->setVisible(left.has_value());
+    if (left) label->setString(fmt::format("今日剩余：{}次", *left));
+    for (const char* button : {"btnResearch", "btnAD"}) view<Widget>(button)->setEnabled(left != 0);
+  }
+
+  void countDown() {
+    startCountdown(*view<Label>("labCountdown"), *tasks().online().getOnlineTaskEndTime(task_.taskId), "{}",
+                   [this] {
+                     refreshView();
+                     sendMsg(kUpdateTaskRedPoint);
+                   });
+  }
+
+  void startResearchClicked() {
+    tasks().startOnlineTask(task_.taskId);
+    refreshView();
+  }
+
+  void getActiveClicked() {
+    if (task_.isPaidOnDevice()) return tasks().claimOnlineTaskGold(task_.taskId);
+    offer_.request([this] { return reportUnsent(tasks().requestRcOnlineTaskReward(task_.taskId)); },
+                   kResponseRcOnlineTaskReward);
+  }
+
+  void gotoADClicked() {
+    offer_.watchVideo({kAdPosOnlineTaskAward, {.taskId = task_.taskId}, task_.taskId},
+                      kResponseRcOnlineTaskReward);
+  }
+
+  const OnlineTask task_;
+  Offer& offer_;
+};
+
+}  // namespace
+
+TaskTimeNode::TaskTimeNode(Size size) {
+  setContentSize(size);
+}
+
+void TaskTimeNode::init() {
+  const auto& rows = tasks().online().getOnlineTaskDatas();
+  list_ = addTaskList(*this, static_cast<int>(rows.size()),
+                      [this, &rows](int index) { return create<OnlineTaskCell>(rows[index - 1], offer_); });
+}
+
+void TaskTimeNode::initEventListener() {
+  regMsg(kResponseRcOnlineTaskReward, &TaskTimeNode::reloadView);
+  regMsg(kOnlineTaskAdCallback, &TaskTimeNode::reloadView);
+}
+
+void TaskTimeNode::reloadView() {
+  list_->refreshCells<OnlineTaskCell>();
+}
+
+}  // namespace sg
