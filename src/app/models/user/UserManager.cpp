@@ -48,6 +48,8 @@ void deliverPurchase(PositionId reason, const DiamondDeal& deal) {
     gMgr->getGameManager().prices().didGunByDiamond(*deal.level);
   } else if (reason == kDiamondTrainAct && deal.trainId) {
     gMgr->getTrainManager().setTrainDatasWithUpgrade(*deal.trainId);
+  } else if (reason == kDiamondAddOfflineRw && deal.gold) {
+    gMgr->getUserManager().addGold(*deal.gold, true);
   } else if (reason == kDiamondFightSeed) {
     app->addToast("开始发动收益加速");
     gMgr->getSpeedCtrlManager().startAttachSpeedAction();

@@ -53,6 +53,10 @@ std::string getNumberStr(double number, bool noDecimals) {
   return fmt::format("{:.{}f} {}", truncated(number / unit->value, 100), noDecimals ? 0 : 2, unit->name);
 }
 
+std::string getShortestStr(double number) {
+  return fmt::format("{:.14g}", number);
+}
+
 std::string getCurrencyStr(int64_t fen, std::string_view unit) {
   return fmt::format("{}{}.{:02}{}", fen < 0 ? "-" : "", std::abs(fen / 100), std::abs(fen % 100), unit);
 }

@@ -9,6 +9,8 @@ namespace sg {
 /// Below 10000 the number rounded up; from there on "1.23 万", never rounded up, or "1 万" with `noDecimals`.
 std::string getNumberStr(double number, bool noDecimals = false);
 
+/// At most 14 digits and no trailing zeros: "3", "5.5".
+std::string getShortestStr(double number);
 /// 12345 reads "123.45元".
 std::string getCurrencyStr(int64_t fen, std::string_view unit = "元");
 

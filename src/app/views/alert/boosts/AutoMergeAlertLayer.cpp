@@ -1,0 +1,71 @@
+#include <cstdint>
+
+#include "app/configs/EventConfig.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/task/TaskManager.h"
+#include "app/uikit/alert/Offer.h"
+#include "app/uikit/Countdown.h"
+#include "app/utils/XKTime.h"
+#include "app/views/AlertRootLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/widgets/Widget.h"
+
+namespace sg {
+namespace {
+
+bool isFirstStartToday() {
+  const DailyTaskData* starts = gMgr->getTaskManager().getDailyTaskData(TaskId::kAutoMerge);
+  return !starts || starts->progress == 0;
+}
+
+/// Starts automatic merging: for nothing the first time each day, and after that for a video.
+class AutoMergeAlertLayer : public AlertLayerBase {
+ public:
+  AutoMergeAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_automerge_alert"}) {}
+
+  void close() override {
+    sendMsg(kEventRefreshRedPoint);
+    AlertLayerBase::close();
+  }
+
+ private:
+  void initLayout() override {
+    onClick("btnVideo", [this] { start(); });
+    reloadView();
+  }
+
+  void reloadView() {
+    const int64_t endTime = gMgr->getAdManager().autoMerge().getAutoMergeEndTime();
+    const bool isMerging = endTime > XKTime::GetCurrentTime();
+    isFree_ = isFirstStartToday();
+    view<Widget>("btnVideo")->setEnabled(!isMerging);
+    view("spriteVideo")->setVisible(!isMerging && !isFree_);
+    setText("spriteWord", isMerging ? "正在合成" : "免费开启");
+
+    if (isMerging) return startCountdown(*view<Label>("labRemTime"), endTime, "{}", [this] { reloadView(); });
+    setText("labRemTime", "00:00");
+    if (!isFree_) offer_.announce(kAdPosAutoMerge);
+  }
+
+  void start() {
+    if (isFree_) {
+      gMgr->getAdManager().autoMerge().startAutoMerge();
+      close();
+    } else {
+      offer_.watchVideo({kAdPosAutoMerge}, [this] { close(); });
+    }
+  }
+
+  Offer offer_{*this, {.controls = {"btnVideo"}, .onGivenBack = [this] { reloadView(); }}};
+  /// As the button shows it, also when midnight has passed since.
+  bool isFree_ = false;
+};
+
+}  // namespace
+
+AlertLayerBase* AlertRootLayer::showAutoMergeAlert() {
+  return open<AutoMergeAlertLayer>();
+}
+
+}  // namespace sg

@@ -1,0 +1,44 @@
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/utils/AudioManager.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/alert/guns/GunPortrait.h"
+
+namespace sg {
+namespace {
+
+/// Presents the first gun of a new top level, and leads on to that level's red packet if it has one.
+class GotNewGunAlertLayer : public AlertLayerBase {
+ public:
+  GotNewGunAlertLayer(const GunConfig& gun, LevelRewardData reward)
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_got_newgun", .id = AlertId::kGotNewPet}),
+        gun_(gun),
+        reward_(reward) {}
+
+ private:
+  void initLayout() override {
+    gAudioMgr->playSound("vfx_newpet");
+    showGunPortrait(*this, gun_);
+    setText("labInfo", gun_.profile);
+    view("nodeRd")->setVisible(reward_.amount > 0);
+    for (const char* button : {"btnOk", "btnRD"}) onClick(button, [this] { confirm(); });
+  }
+
+  void confirm() {
+    // The red packet opens first, so that the start-up popups go on waiting.
+    if (reward_.amount > 0) alertRoot().showNewPetHongzuanAlert(reward_.level);
+    close();
+  }
+
+  const GunConfig& gun_;
+  LevelRewardData reward_;
+};
+
+}  // namespace
+
+AlertLayerBase* AlertRootLayer::showGotNewGunAlert(GunPtr gun) {
+  const GameManager& game = gMgr->getGameManager();
+  return open<GotNewGunAlertLayer>(game.catalog().nearestConfig(gun->level), game.getLevelRewardData(gun->level));
+}
+
+}  // namespace sg

@@ -1,0 +1,81 @@
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/ToastRootLayer.h"
+#include "app/views/alert/guns/GunLevelList.h"
+#include "app/views/alert/guns/GunPortrait.h"
+#include "engine/widgets/Widget.h"
+
+namespace sg {
+namespace {
+
+constexpr Size kCardSize{186, 230};
+constexpr Color kUnknownCardColor{77, 77, 77};
+constexpr Color kSilhouetteColor{26, 26, 26};
+
+/// A card of the book: the gun in colour once it has been made, and until then its silhouette.
+class TujianCellNode : public GunLevelCell {
+ public:
+  TujianCellNode(int topGunLevel, std::function<void(const GunConfig&)> onClicked)
+      : GunLevelCell("ccs/app/alert/node_gun_cell"), topGunLevel_(topGunLevel) {
+    view<Widget>("btnCard")->setClickHandler([this, onClicked = std::move(onClicked)] { onClicked(gun()); },
+                                             {.scaleDelta = -0.02F});
+  }
+
+ private:
+  void showGun() override {
+    const bool isCollected = gun().level <= topGunLevel_;
+    showGunPortrait(*this, gun());
+    view("pnlMain")->setColor(isCollected ? kWhite : kUnknownCardColor);
+    view("imgSprite")->setColor(isCollected ? kWhite : kSilhouetteColor);
+    view("labName")->setVisible(isCollected);
+    view("imgLock")->setVisible(!isCollected);
+  }
+
+  int topGunLevel_;
+};
+
+/// The collection book.
+class TujianAlertLayer : public AlertLayerBase {
+ public:
+  TujianAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_tujian_alert", .closeSound = "click3"}) {}
+
+ private:
+  void initLayout() override {
+    const auto createCard = [this] {
+      return create<TujianCellNode>(topGunLevel_, [this](const GunConfig& gun) { cellOnClicked(gun); });
+    };
+    Node* panel = view("pnlScrollView");
+    list_ = panel->add<GunLevelList>(
+        panel->getContentSize(),
+        GunLevelListOptions{.topGunLevel = topGunLevel_,
+                            .highestLevel = gMgr->getGameManager().catalog().getMaxGunLevel(),
+                            .cellSize = kCardSize,
+                            .createCell = createCard});
+  }
+
+  void cellOnClicked(const GunConfig& gun) {
+    if (gun.level > topGunLevel_) return toastRoot().addToastByConfigId(ToastId::kHasnotGained);
+    std::vector<const GunConfig*> collected = list_->getLevels();
+    std::erase_if(collected, [this](const GunConfig* listed) { return listed->level > topGunLevel_; });
+    const int gotIndex = static_cast<int>(std::ranges::find(collected, &gun) - collected.begin()) + 1;
+    alertRoot().showGunDetailAlert(std::move(collected), gotIndex);
+  }
+
+  /// As it was when the book opened.
+  const int topGunLevel_ = gMgr->getGameManager().board().getTopGunLevel();
+  GunLevelList* list_ = nullptr;
+};
+
+}  // namespace
+
+AlertLayerBase* AlertRootLayer::showTujianAlert() {
+  return open<TujianAlertLayer>();
+}
+
+}  // namespace sg

@@ -1,0 +1,46 @@
+#include <string>
+#include <utility>
+
+#include "app/models/game/GunData.h"
+#include "app/utils/AudioManager.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/ToastRootLayer.h"
+#include "app/views/alert/guns/GunPortrait.h"
+#include "app/views/alert/offers/VideoOfferAlertLayer.h"
+
+namespace sg {
+namespace {
+
+/// Offers a gun that was just merged the jump to a higher level. Closing declines it for good.
+class SuperLvupAlertLayer : public VideoOfferAlertLayer {
+ public:
+  explicit SuperLvupAlertLayer(GunPtr gun)
+      : VideoOfferAlertLayer({.layout = "ccs/app/alert/layer_super_lvup", .id = AlertId::kSupperLvUp}),
+        gun_(std::move(gun)) {}
+
+  void close() override {
+    gun_->clearSuperOffer();
+    AlertLayerBase::close();
+  }
+
+ private:
+  void initLayout() override {
+    gAudioMgr->playSound("vfx_newpet");
+    const int superLevel = *gun_->superLevel;
+    showGunPortrait(*view("nodeBefore"), gun_->level, gun_->picId);
+    showGunPortrait(*view("nodeAfter"), superLevel, gun_->superPicId.value_or(superLevel));
+    offerVideo({kAdPosSuperLvup, {.gun = gun_}}, [superLevel] {
+      toastRoot().addToastByConfigId(ToastId::kGotPet, {{"level", std::to_string(superLevel)}});
+    });
+  }
+
+  GunPtr gun_;
+};
+
+}  // namespace
+
+AlertLayerBase* AlertRootLayer::showSuperUpAlert(GunPtr gun) {
+  return gun->superLevel ? open<SuperLvupAlertLayer>(std::move(gun)) : nullptr;
+}
+
+}  // namespace sg
