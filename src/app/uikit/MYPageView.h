@@ -80,7 +80,8 @@ class MYPageView : public Node {
     curPage_ += side;
     isSliding_ = true;
     if (scrollEvent_) scrollEvent_();
-    strip_->runAction(sequence(moveTo(kSlideTime, {-offsetOf(side), 0}), call([this, side] { endTurn(side); })));
+    strip_->runAction(
+        sequence(moveTo(kSlideTime, {-offsetOf(side), 0}), call([this, side] { endTurn(side); })));
   }
 
   /// The page that is furthest away now wraps round to the other side.

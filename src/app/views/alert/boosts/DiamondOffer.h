@@ -24,6 +24,7 @@ bool hasDiamonds(int64_t price);
 
 /// Asks the server for the purchase, or tells the player that diamonds are lacking. The user manager delivers
 /// what was bought, so `onBought` only has to show it.
-void buyForDiamonds(Offer& offer, const DiamondPurchase& purchase, Offer::OnReply<DiamondChange> onBought = {});
+void buyForDiamonds(Offer& offer, const DiamondPurchase& purchase,
+                    Offer::OnReply<DiamondChange> onBought = {});
 
 }  // namespace sg

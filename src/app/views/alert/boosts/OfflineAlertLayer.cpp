@@ -42,8 +42,9 @@ class OfflineScoreCell : public Node {
 class OfflineAlertLayer : public AlertLayerBase {
  public:
   explicit OfflineAlertLayer(OfflineData data)
-      : AlertLayerBase(
-            {.layout = "ccs/app/alert/layer_got_offline", .id = AlertId::kOfflineScore, .closeSound = "click3"}),
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_got_offline",
+                        .id = AlertId::kOfflineScore,
+                        .closeSound = "click3"}),
         data_(std::move(data)),
         terms_(gMgr->getAdManager().positions().getPositionData(kAdPosOffline)) {}
 

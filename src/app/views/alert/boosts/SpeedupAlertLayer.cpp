@@ -29,7 +29,8 @@ GameSpeedManager& speedUp() {
 /// A step that the table lacks has no effect.
 AttachSpeedConfig stepAt(int level) {
   const std::vector<AttachSpeedConfig>& steps = speedUp().getAttachSpeedConfi();
-  return level >= 1 && level <= std::ssize(steps) ? steps[level - 1] : AttachSpeedConfig{.attachGoldSpeed = 0};
+  return level >= 1 && level <= std::ssize(steps) ? steps[level - 1]
+                                                  : AttachSpeedConfig{.attachGoldSpeed = 0};
 }
 
 std::string goldBonusOf(const AttachSpeedConfig& step) {
@@ -69,7 +70,8 @@ class SpeedupAlertLayer : public AlertLayerBase {
     status.setString("当前无加速效果");
     if (speedUp().boolInAttachSpeedTime()) {
       showWait("正在加速");
-      startCountdown(status, speedUp().getAttachSpeedKeepTime(), "当前加速效果持续时间 {}", [this] { reloadView(); });
+      startCountdown(status, speedUp().getAttachSpeedKeepTime(), "当前加速效果持续时间 {}",
+                     [this] { reloadView(); });
     } else if (curLevel >= std::min<int>(kStepCount, std::ssize(speedUp().getAttachSpeedConfi()))) {
       showWait("明天继续");
     } else {

@@ -19,7 +19,8 @@ constexpr double kScrollTime = 0.3;
 /// Lists the trainings: any one rises for diamonds, and a random one for a video.
 class TrainAlertLayer : public AlertLayerBase {
  public:
-  TrainAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_train_alert", .id = AlertId::kTrainList}) {}
+  TrainAlertLayer()
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_train_alert", .id = AlertId::kTrainList}) {}
 
   void close() override {
     sendMsg(kEventRefreshRedPoint);
@@ -46,7 +47,8 @@ class TrainAlertLayer : public AlertLayerBase {
   void initEventListener() override {
     // Also the reply to a purchase that was made before this popup opened.
     regMsg(kResponseChangeDiamond, [this](const DiamondChange& change) {
-      if (change.ok() && change.updData.trainId) grid_->refreshCells<TrainCell>(TrainUpgrade{*change.updData.trainId});
+      if (change.ok() && change.updData.trainId)
+        grid_->refreshCells<TrainCell>(TrainUpgrade{*change.updData.trainId});
     });
   }
 

@@ -68,7 +68,8 @@ void AttributeTrainCell::refreshView(const std::optional<TrainUpgrade>& upgrade)
   const int level = std::min(training.curLv, training.maxLv);
   const bool isFull = training.isAtMaxLv();
   view<Label>("labLevel")->setString(std::to_string(level));
-  view<Label>("labDetail")->setString((isFull ? "满级状态 增幅:" : "下一级:") + bonusText(id_, level).value_or(""));
+  view<Label>("labDetail")
+      ->setString((isFull ? "满级状态 增幅:" : "下一级:") + bonusText(id_, level).value_or(""));
   view<Label>("labDetailUp")->setString(bonusText(id_, level + 1).value_or("已满级"));
   view("imgNext")->setVisible(!isFull);
   view("btnDiamond")->setVisible(!isFull);
@@ -79,7 +80,8 @@ void AttributeTrainCell::refreshView(const std::optional<TrainUpgrade>& upgrade)
   }
 }
 
-RandomTrainCell::RandomTrainCell(const TrainData& training, Offer& offer, std::function<void(TrainId)> onUpgraded)
+RandomTrainCell::RandomTrainCell(const TrainData& training, Offer& offer,
+                                 std::function<void(TrainId)> onUpgraded)
     : TrainCell(training, offer), onUpgraded_(std::move(onUpgraded)) {
   for (const char* name : {"nodeIcon", "imgNext", "btnDiamond"}) view(name)->setVisible(false);
   view<Widget>("btnAD")->setClickHandler([this] { upgradeByVideo(); });

@@ -38,7 +38,8 @@ class GotNewGunAlertLayer : public AlertLayerBase {
 
 AlertLayerBase* AlertRootLayer::showGotNewGunAlert(GunPtr gun) {
   const GameManager& game = gMgr->getGameManager();
-  return open<GotNewGunAlertLayer>(game.catalog().nearestConfig(gun->level), game.getLevelRewardData(gun->level));
+  return open<GotNewGunAlertLayer>(game.catalog().nearestConfig(gun->level),
+                                   game.getLevelRewardData(gun->level));
 }
 
 }  // namespace sg

@@ -54,8 +54,9 @@ class GunDetailLayer : public Node {
 class GunDetailAlertLayer : public AlertLayerBase {
  public:
   GunDetailAlertLayer(std::vector<const GunConfig*> configs, int curIdx)
-      : AlertLayerBase(
-            {.layout = "ccs/app/alert/layer_gun_detail", .closeSound = "click3", .dim = Color::rgb(0x000000, 0)}) {
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_gun_detail",
+                        .closeSound = "click3",
+                        .dim = Color::rgb(0x000000, 0)}) {
     Node* panel = view("pnlPageView");
     pages_ = panel->add<MYPageView<GunDetailLayer>>(panel->getContentSize());
     pages_->setDataSource(std::move(configs));

@@ -64,11 +64,12 @@ class GunLevelList::Row : public TableViewCell {
 GunLevelList::GunLevelList(Size viewSize, GunLevelListOptions options)
     : options_(std::move(options)),
       levels_(levelsUpTo(std::min(options_.highestLevel, (rowOf(options_.topGunLevel) + 1) * kLevelsPerRow))),
-      table_(add<TableView>(TableViewOptions{
-          .viewSize = viewSize,
-          .numberOfCells = rowCount(),
-          .cellSize = {viewSize.width, options_.cellSize.height + kGap},
-          .tableCellAtIndex = [this](TableView& table, int index) { return tableCellAtIndex(table, index); }})) {
+      table_(add<TableView>(TableViewOptions{.viewSize = viewSize,
+                                             .numberOfCells = rowCount(),
+                                             .cellSize = {viewSize.width, options_.cellSize.height + kGap},
+                                             .tableCellAtIndex = [this](TableView& table, int index) {
+                                               return tableCellAtIndex(table, index);
+                                             }})) {
   table_->reloadData();
 }
 

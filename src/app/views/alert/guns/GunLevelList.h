@@ -39,8 +39,8 @@ struct GunLevelListOptions {
   std::function<std::shared_ptr<GunLevelCell>()> createCell;
 };
 
-/// The gun levels from 1 upwards in rows of three, as the shop and the collection book list them. Only the rows
-/// in sight exist.
+/// The gun levels from 1 upwards in rows of three, as the shop and the collection book list them. Only the
+/// rows in sight exist.
 class GunLevelList : public Node {
  public:
   static constexpr int kLevelsPerRow = 3;

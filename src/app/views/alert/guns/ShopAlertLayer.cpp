@@ -21,7 +21,8 @@ constexpr int kRowsInSight = 2;
 class ShopAlertLayer : public AlertLayerBase, public ShopCellDelegate {
  public:
   explicit ShopAlertLayer(GunBuyer& buyer)
-      : AlertLayerBase({.layout = "ccs/app/alert/layer_shopex_alert", .closeSound = "click3"}), buyer_(buyer) {}
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_shopex_alert", .closeSound = "click3"}),
+        buyer_(buyer) {}
 
   void close() override {
     sendMsg(kEventRefreshRedPoint);
@@ -38,7 +39,8 @@ class ShopAlertLayer : public AlertLayerBase, public ShopCellDelegate {
                             .cellSize = ShopCellNode::kSize,
                             .createCell = [this] { return create<ShopCellNode>(topGunLevel_, *this); }});
     const int videoRow = GunLevelList::rowOf(std::max(1, topGunLevel_ - ShopCellNode::kVideoDistance));
-    if (videoRow > kRowsInSight) list_->scrollDown(static_cast<float>(videoRow - 1) * ShopCellNode::kSize.height);
+    if (videoRow > kRowsInSight)
+      list_->scrollDown(static_cast<float>(videoRow - 1) * ShopCellNode::kSize.height);
   }
 
   void initEventListener() override {

@@ -43,7 +43,8 @@ class TujianCellNode : public GunLevelCell {
 /// The collection book.
 class TujianAlertLayer : public AlertLayerBase {
  public:
-  TujianAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_tujian_alert", .closeSound = "click3"}) {}
+  TujianAlertLayer()
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_tujian_alert", .closeSound = "click3"}) {}
 
  private:
   void initLayout() override {

@@ -50,11 +50,13 @@ NodePtr newScrollTxt(std::string_view text, const NodePtr& table, Size window) {
 class HelpAlertLayer : public AlertLayerBase {
  public:
   explicit HelpAlertLayer(int firstTab)
-      : AlertLayerBase({.layout = "ccs/app/alert/layer_help_alert", .closeSound = "click3"}), firstTab_(firstTab) {}
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_help_alert", .closeSound = "click3"}),
+        firstTab_(firstTab) {}
 
  private:
   void initLayout() override {
-    for (const RuleConfig& rule : kRuleConfigs) onClick(buttonOf(rule.id), [this, &rule] { funOnClicked(rule); });
+    for (const RuleConfig& rule : kRuleConfigs)
+      onClick(buttonOf(rule.id), [this, &rule] { funOnClicked(rule); });
     funOnClicked(kRuleConfigs[firstTab_ - 1]);
   }
 

@@ -48,7 +48,8 @@ struct MultipleOdds {
   int percent;
 };
 
-constexpr MultipleOdds kRwRateConfigs[] = {{3, 28}, {4, 23}, {5, 16}, {6, 10}, {7, 8}, {8, 6}, {9, 5}, {10, 4}};
+constexpr MultipleOdds kRwRateConfigs[] = {{3, 28}, {4, 23}, {5, 16}, {6, 10},
+                                           {7, 8},  {8, 6},  {9, 5},  {10, 4}};
 
 LabelOptions tableText(std::string_view text) {
   return {.text = std::string(text), .size = kFontSize, .color = kHelpTextColor};
@@ -74,7 +75,8 @@ Node* HelpTableNode::addRow(float height) {
   // Neighbouring rows share the line between them.
   if (heightAbove == 0) addLine(*row, {0, height / 2 - kLineWidth, width, kLineWidth});
   addLine(*row, {0, -height / 2, width, kLineWidth});
-  for (const float x : edges_) addLine(*row, {std::min(x, width - kLineWidth), -height / 2, kLineWidth, height});
+  for (const float x : edges_)
+    addLine(*row, {std::min(x, width - kLineWidth), -height / 2, kLineWidth, height});
 
   setContentSize({width, heightAbove + height});
   rows_->setPositionY(heightAbove + height);

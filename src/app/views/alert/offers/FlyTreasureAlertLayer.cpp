@@ -21,8 +21,8 @@ OnlineReward& supplies() {
 
 void showItem(Node& slot, ItemId id, double count) {
   slot.view<Sprite>("imgIcon")->setSpriteFrame(getItemIcon(id));
-  slot.view<Label>("labCount")->setString(id == ItemId::kAmount ? getCurrencyStr(static_cast<int64_t>(count))
-                                                                : getNumberStr(count));
+  slot.view<Label>("labCount")
+      ->setString(id == ItemId::kAmount ? getCurrencyStr(static_cast<int64_t>(count)) : getNumberStr(count));
 }
 
 /// Offers the supply box that waits. Closing gives it up, and the wait for the next one begins.
@@ -41,7 +41,8 @@ class FlyTreasureAlertLayer : public VideoOfferAlertLayer {
     const AirBoxRows rows = supplies().getOnlineReward().value_or(AirBoxRows{});
     for (size_t i = 0; i < kSlotCount; ++i) {
       Node* slot = view(fmt::format("nodeRw_{}", i + 1));
-      const RewardItem item = i < rows.size() && !rows[i].rewardList.empty() ? rows[i].rewardList[0] : RewardItem{};
+      const RewardItem item =
+          i < rows.size() && !rows[i].rewardList.empty() ? rows[i].rewardList[0] : RewardItem{};
       slot->setVisible(item.id.has_value());
       if (item.id) showItem(*slot, *item.id, item.count);
     }

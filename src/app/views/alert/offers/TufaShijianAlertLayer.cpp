@@ -14,7 +14,8 @@ namespace sg {
 namespace {
 
 RewardItem drawReward(const NewsData& news, const NewsReward& goldBase) {
-  if (gRandom->integer(1, 2) == 1) return {.id = ItemId::kDiamond, .count = static_cast<double>(news.dReward)};
+  if (gRandom->integer(1, 2) == 1)
+    return {.id = ItemId::kDiamond, .count = static_cast<double>(news.dReward)};
   return {.id = ItemId::kGold, .count = news.gRwRate * goldBase.coin};
 }
 
