@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/models/advertisement/AdManager.h"
 #include "app/configs/BuildConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/controllers/ControllerBase.h"
@@ -145,6 +146,14 @@ void GameApp::addAlertLayer(const NormalAlertConfig& config) {
   if (AlertRootLayer* alerts = alertsOf(getController())) alerts->addAlertLayer(config);
 }
 
+void GameApp::showSelfAdAlertLayer(const VideoRequest& request, const launch::OwnAd& ad) {
+  if (AlertRootLayer* alerts = alertsOf(getController())) alerts->showSelfAdAlertLayer(request, ad);
+}
+
+void GameApp::showAdAlertLayer(const VideoRequest& request) {
+  if (AlertRootLayer* alerts = alertsOf(getController())) alerts->showAdAlertLayer(request);
+}
+
 bool GameApp::isAlertOpen(AlertId id) const {
   const AlertRootLayer* alerts = alertsOf(getController());
   return alerts && alerts->getAlertLayerWithId(id);
@@ -176,7 +185,7 @@ int64_t GameApp::updatePlayTime() {
 
 void GameApp::relogin() {
   gMgr->getLoginManager().setIsLogin(false);
-  // TODO(#7): stop the advertisement manager's online-reward timer (stopOnlineSchedule).
+  gMgr->getAdManager().onlineReward().stopOnlineSchedule();
   gMgr->getUserManager().setEnterHomeTime(std::nullopt);
   gMgr->getGameManager().airdrops().stopLandEggHandle();
   gMgr->getGameManager().income().setOfflineChecked(false);
@@ -205,8 +214,8 @@ void GameApp::onEnterBackground() {
 void GameApp::onEnterForeground() {
   const bool wasPaused = gDirector->isPaused();
   gDirector->resume();
-  // TODO(#7): leave the music off while the advertisement manager's getVedioStatus() is not 0.
-  if (const SceneBase* scene = runningScene()) gAudioMgr->playBackgroundMusic(scene->getMusicName());
+  const SceneBase* scene = runningScene();
+  if (scene && !gMgr->getAdManager().isVideoShowing()) gAudioMgr->playBackgroundMusic(scene->getMusicName());
 
   enterTime_ = XKTime::GetCurrentTime();
   if (const auto outTime = std::exchange(outTime_, std::nullopt)) {

@@ -44,6 +44,8 @@ class GameApp final : public AppBase, private ApplicationObserver {
   void addToastByConfigId(ToastId id, const TextParams& params) override;
   void addAlertLayerWithConfig(AlertId id, const TextParams& params) override;
   void addAlertLayer(const NormalAlertConfig& config) override;
+  void showSelfAdAlertLayer(const VideoRequest& request, const launch::OwnAd& ad) override;
+  void showAdAlertLayer(const VideoRequest& request) override;
   bool isAlertOpen(AlertId id) const override;
   void removeAlertLayerWithId(AlertId id) override;
   bool checkNetword() override;

@@ -13,6 +13,11 @@ namespace sg {
 
 class ControllerBase;
 struct NormalAlertConfig;
+struct VideoRequest;
+
+namespace launch {
+struct OwnAd;
+}
 
 enum class SceneId { kAuthorize, kLogin, kHome };
 
@@ -64,6 +69,9 @@ class AppBase {
   /// Opens the plain message of that row of "alert_config".
   virtual void addAlertLayerWithConfig(AlertId id, const TextParams& params = {}) = 0;
   virtual void addAlertLayer(const NormalAlertConfig& config) = 0;
+  /// Our own advertisement, and the simulated one.
+  virtual void showSelfAdAlertLayer(const VideoRequest& request, const launch::OwnAd& ad) = 0;
+  virtual void showAdAlertLayer(const VideoRequest& request) = 0;
   virtual bool isAlertOpen(AlertId id) const = 0;
   virtual void removeAlertLayerWithId(AlertId id) = 0;
   /// True when logged in; otherwise the player is told why not.

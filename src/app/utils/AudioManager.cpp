@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/Log.h"
 #include "app/utils/UserDefaults.h"
@@ -44,8 +46,7 @@ void AudioManager::resumeBackgroundMusic() {
 }
 
 std::optional<EffectId> AudioManager::playEffect(const std::string& path, bool loop) {
-  // TODO(#7): stay silent while the advertisement manager's getVedioStatus() is not 0.
-  if (!getValue(kSoundState)) return std::nullopt;
+  if (!getValue(kSoundState) || gMgr->getAdManager().isVideoShowing()) return std::nullopt;
   return gAudio->playEffect(path, {.loop = loop});
 }
 

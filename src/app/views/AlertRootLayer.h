@@ -18,6 +18,11 @@ struct MailData;
 struct NoticeData;
 struct OfflineData;
 struct VuskCashout;
+struct VideoRequest;
+
+namespace launch {
+struct OwnAd;
+}
 
 /// The catalogue: every popup of the game opens through one of these operations, which returns it, or null
 /// when nothing opened. Each is defined beside its popup.
@@ -66,6 +71,9 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showHelpAlert(int tab = 1);
 
   // Advertisements.
+  AlertLayerBase* showSelfAdAlertLayer(const VideoRequest& request, const launch::OwnAd& ad);
+  /// The simulated one.
+  AlertLayerBase* showAdAlertLayer(const VideoRequest& request);
 
   // Red packets and cash-out.
   AlertLayerBase* showRegisterHongzuanAlert();

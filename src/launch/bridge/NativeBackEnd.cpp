@@ -19,6 +19,10 @@ void NativeBackEnd::addMethods(std::span<const NativeMethod> methods) {
   for (const NativeMethod& method : methods) methods_.insert_or_assign(method.name, method);
 }
 
+void NativeBackEnd::addMethods(std::string_view form, std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) methods_.insert_or_assign(name, NativeMethod{.name = name, .form = form});
+}
+
 void NativeBackEnd::registerScriptHandler() {
   if (platform_ != Platform::Ios) return;
   // Native code may keep the handler longer than this object lives.
@@ -54,7 +58,8 @@ NativeResult NativeBackEnd::callIos(const NativeMethod& method, const std::vecto
   IosCall call{.className = iosClass_, .method = std::string(method.name)};
   const std::vector<std::string> keys = split(method.form, " ");
   for (size_t i = 0; i < keys.size() && i < arguments.size(); ++i) {
-    if (!keys[i].empty()) call.arguments.emplace(keys[i], arguments[i]);
+    if (keys[i].empty() || std::holds_alternative<std::monostate>(arguments[i])) continue;
+    call.arguments.emplace(keys[i], arguments[i]);
   }
   return caller_.callIos(call);
 }

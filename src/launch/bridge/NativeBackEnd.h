@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -35,6 +36,8 @@ class NativeBackEnd {
 
   /// A later row replaces an earlier one of the same name.
   void addMethods(std::span<const NativeMethod> methods);
+  /// Adds plain rows that have one form. The texts must outlive the back end.
+  void addMethods(std::string_view form, std::initializer_list<std::string_view> names);
 
   /// The native answer as a bool, a number or a text; absent when the desktop's answer applies.
   template <class T, class... Args>
@@ -56,6 +59,13 @@ class NativeBackEnd {
     return method != nullptr;
   }
 
+  /// True when the method is served natively and the call succeeds, whatever it answers.
+  template <class... Args>
+  bool attempt(std::string_view name, const Args&... args) {
+    const NativeMethod* method = find(name);
+    return method && call(*method, {carried(args)...});
+  }
+
   /// Lets iOS, which can't call them by name, reach the global callbacks.
   void registerScriptHandler();
 
@@ -70,6 +80,11 @@ class NativeBackEnd {
   template <class T>
   static NativeValue carried(const T& value) {
     return static_cast<Carried<T>>(value);
+  }
+  /// An absent argument is left out of an iOS record.
+  template <class T>
+  static NativeValue carried(const std::optional<T>& value) {
+    return value ? carried(*value) : NativeValue();
   }
 
   const NativeMethod* find(std::string_view name) const;

@@ -19,7 +19,7 @@ Handlers allFeatures() {
   ADD_FEATURE(addRedBoxes);
 
   // Advertisements
-  // TODO(#7): add the videos and the airdrop supply.
+  ADD_FEATURE(addAdvertisements);
 
   // Red packets
   // TODO(#6): add the level, stage and new-player packets, the box and the wheel.

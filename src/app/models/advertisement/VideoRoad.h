@@ -11,6 +11,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/bridge/AdRequests.h"
 #include "app/utils/bridge/BridgeEvents.h"
+#include "common/store/StoreKey.h"
 #include "engine/base/Scheduler.h"
 #include "launch/models/CustDatas.h"
 
@@ -55,6 +56,9 @@ inline constexpr Event<AdClosed> kEventMgrAdClosed{"event_mgr_ad_closed"};
 /// An advertisement's popup has left the screen without being closed, as it does with its scene.
 inline constexpr Event<AdEventMsg> kEventAdAbandoned{"event_ad_abandoned"};
 
+/// The advertisements closed today, rewarded or not.
+inline constexpr StoreKey<int> kAdSeenCount{"kAdSeenCount"};
+
 /// Tells analytics that the player sees an offer.
 void reportOfferShown(PositionId position, int subId = 0);
 
@@ -83,9 +87,11 @@ class VideoRoad : public MsgListener, public Requester {
 
   bool loadAndShow(PositionId position);
   void showOwnAd(const VideoRequest& request);
+  void rewardDirectly(const VideoRequest& request);
 
   void handleAdLoaded(const AdEventMsg& ad);
   void handleAdShowed(const AdEventMsg& ad);
+  void handleShowFailure(const AdEventMsg& ad);
   void handleAdClicked(const AdEventMsg& ad);
   void handleAdPlayEnd(const AdEventMsg& ad);
   void handleAdRewarded(const AdEventMsg& ad);

@@ -1,5 +1,6 @@
 #include "app/models/login/HandOut.h"
 
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/guide/GuideManager.h"
@@ -30,7 +31,7 @@ void handOutFetchData(JsonView data) {
 
   // TODO(#6): setRdBoxData(data["amount_box"]) and setRdDrawData(data["luck_draw"]) of the red manager.
 
-  // TODO(#7): setAdTotal(player.adTotal) of the advertisement manager.
+  gMgr->getAdManager().road().setAdTotal(player.adTotal);
 
   GameManager& game = gMgr->getGameManager();
   game.redBoxes().setAirAmountData(data["air_amount"]);

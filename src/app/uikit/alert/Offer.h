@@ -13,8 +13,8 @@
 
 namespace sg {
 
+class AlertLayerBase;
 class Widget;
-struct AdClosed;
 
 struct OfferOptions {
   /// The view's widgets that are disabled while an offer is under way. "btnClose" takes the back key along.
@@ -91,6 +91,8 @@ class Offer {
   void giveBack();
   void finish();
   void lock(Widget* control);
+  void disable(Widget* control);
+  void lockBackKey();
   void unlock();
 
   Node& view_;
@@ -99,7 +101,8 @@ class Offer {
   bool isUnderWay_ = false;
   /// Only those that were enabled before.
   std::vector<WeakNode<Widget>> lockedControls_;
-  bool hasLockedBackKey_ = false;
+  /// The view, while its back key is locked.
+  AlertLayerBase* lockedPopup_ = nullptr;
   std::set<std::pair<PositionId, int>> announced_;
 };
 

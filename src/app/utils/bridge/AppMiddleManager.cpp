@@ -5,6 +5,7 @@
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/bridge/NativeReports.h"
+#include "app/utils/bridge/PhoneMethods.h"
 
 namespace sg {
 namespace {
@@ -13,14 +14,12 @@ constexpr char kPayCallBack[] = "Pay_callBack";
 constexpr double kPayDelay = 0.1;
 constexpr double kPayToastTime = 5;
 
-constexpr launch::NativeMethod kAndroidMethods[] = {{.name = "app_authorizeLoginWithType", .form = "(I)V"}};
-
 }  // namespace
 
 AppMiddleManager::AppMiddleManager(const Settings& settings, NativeCaller& native, Platform platform)
     : NativeBridge(settings, native, platform) {
-  // TODO(#7): complete the Android table of this class's operations, and add the iOS one.
-  if (platform == Platform::Android) backEnd_.addMethods(kAndroidMethods);
+  if (platform == Platform::Android) addAndroidMethods(backEnd_);
+  if (platform == Platform::Ios) addIosMethods(backEnd_);
   native_.setCallback(kPayCallBack, [this](const std::string& text) { Pay_callBack(text); });
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/utils/bridge/AdRequests.h"
 #include "app/utils/bridge/BridgeEvents.h"
 #include "launch/bridge/NativeBridge.h"
 
@@ -13,6 +14,35 @@ namespace sg {
 
 /// What the native side wants of the music and sound switches.
 enum class MuteStatus { kUndetermined = 0, kMuted = 1, kAudible = 2 };
+
+struct PayOrder {
+  int64_t uid = 0;
+  int gid = 0;
+  int price = 0;
+  /// 1 SMS, 2 Alipay, 4 WeChat, 8 mobile banking, 16 any other.
+  int payType = 0;
+  std::string productName{};
+  std::string productDesc{};
+  /// The game's own number for the order.
+  std::string orderRandNum{};
+  // Only iOS is given these.
+  std::optional<int> give{};
+  std::optional<std::string> orderId{};
+};
+
+struct SharedPage {
+  std::string url{};
+  std::string title{};
+  std::string description{};
+  /// Its picture.
+  std::string fileName{};
+};
+
+struct ShareStart {
+  bool isStarted = false;
+  /// Whether the app to share with is there.
+  bool isInstalled = false;
+};
 
 /// The application's only road to the native side. Every operation answers at once, with a default when the
 /// native call fails; what comes later arrives as one of the events of `BridgeEvents.h`. On the desktop the
@@ -25,7 +55,9 @@ class AppMiddleManager : public launch::NativeBridge {
   /// A second handler for native code, for the reports of a chess engine.
   void handleChess(std::string_view eventKey, std::string_view resultStr);
 
+  int device_getChannelId() override;
   int device_getApnType() override;
+  std::string device_getUserDataSavePath() override;
   std::string device_getUUID() override;
 
   /// Density-independent points in design units.
@@ -103,10 +135,92 @@ class AppMiddleManager : public launch::NativeBridge {
   bool rateToMarketApp(std::string_view appId, std::string_view urlPrefix);
   bool isApplicationExist(std::string_view pkg);
 
+  /// The advertising networks of this build, with commas between them.
+  std::string ad_getSurportSdkIds();
+  bool ad_isSpecifyPhone();
+  bool ad_getIsHasSdk();
+  /// Only Android has native videos, and only while "showTestAd" is off; else the simulated one opens.
+  void ad_loadAndShowVideo(const VideoRequest& params);
+  void ad_loadVideo(const VideoRequest& params);
+  void ad_showVideo(const VideoRequest& params);
+  void ad_loadAndShowSplash(const SplashRequest& params);
+
+  void ad_loadAndShowNative(std::string_view adId, int positionId, AdFrame frame, std::string_view adStyleInfo, bool needClose, bool isShowLastAd);
+  void ad_loadNative(std::string_view adId, int positionId);
+  void ad_showNative(std::string_view adId, int positionId, AdFrame frame, std::string_view adStyleInfo, bool needClose);
+  void ad_loadAndShowNativeExpress(std::string_view adId, int positionId, AdFrame frame, bool needClose, bool isShowLastAd);
+  void ad_loadNativeExpress(std::string_view adId, int positionId);
+  void ad_showNativeExpress(std::string_view adId, int positionId, AdFrame frame, bool needClose);
+  void ad_loadAndShowBanner(std::string_view adId, int positionId, AdFrame frame, bool needClose);
+  void ad_loadBanner(std::string_view adId, int positionId);
+  void ad_showBanner(int positionId, AdFrame frame);
+  void ad_loadAndShowInterstitial(std::string_view adId, int positionId);
+  void ad_loadInterstitial(std::string_view adId, int positionId);
+  void ad_showInterstitial(std::string_view adId, int positionId);
+
+  bool ad_clearNative(std::string_view adId, int positionId);
+  bool ad_clearNativeExpress(std::string_view adId, int positionId);
+  bool ad_clearBanner(std::string_view adId, int positionId);
+  bool ad_clearInterstitial(std::string_view adId, int positionId);
+  bool ad_clearVideo(std::string_view adId, int positionId);
+  void ad_clearAll();
+  void ad_setNativeVisible(int positionId, bool visible);
+  void ad_setNativeExpressVisible(int positionId, bool visible);
+  void ad_setBannerVisible(int positionId, bool visible);
+
+  /// The outcome is `kMiddleDidPay`; on the desktop it is a failure.
+  std::string pay_pay(const PayOrder& order);
+  /// Absent when the native side doesn't say.
+  std::optional<std::vector<int>> pay_getEnableSmsPayGoodsIdList();
+  void pay_setGoodsJfidListString(std::string_view goodsJfidListString);
+  void pay_setWechat(std::string_view payWechat);
+  /// Binds the WeChat (20000) or Alipay (20001) account. The outcome is `kMiddleCashBindFinished`.
+  bool cash_vuskBind(int way, int64_t amount);
+
+  bool share_thirdSdk(std::string_view title, std::string_view desc, std::string_view iconUrl, std::string_view link);
+  /// `type` 0 shares to the moments, any other with a friend.
+  ShareStart share_image2WX(std::string_view fileName, int type);
+  ShareStart share_web2WX(const SharedPage& page, int type);
+  ShareStart share_web2QQ(const SharedPage& page);
+  ShareStart share_web2QZone(const SharedPage& page);
+  bool apk_install(std::string_view apkUrl, std::string_view pkg);
+  bool apk_checkInstall(std::string_view pkg);
+  bool checkInstallAlipay();
+  bool checkInstallWeChat();
+  bool checkInstallQQ();
+
+  void st_beginLogPageView(std::string_view pageName);
+  void st_endLogPageView(std::string_view pageName);
+  void st_event(std::string_view eventId, std::string_view label = {});
+  void st_beginEvent(std::string_view eventId, std::string_view label = {});
+  void st_endEvent(std::string_view eventId, std::string_view label = {});
+  void st_pay(int cash, int source, int itemId, int amount, int price);
+  void st_buy(int itemId, int amount, int price);
+  void st_use(int itemId, int amount, int price);
+  void st_bonus(int itemId, int amount, int price, int source);
+  void st_setUserLevel(int level);
+  void st_setUserInfo(std::string_view userId, int sex, int age, std::string_view platform);
+  void st_onProfileSignIn(std::string_view first, std::string_view second);
+
  private:
   void postEvent(const launch::NativeEvent& event) override;
   int debugChannelId() const override;
   void Pay_callBack(const std::string& text);
+
+  bool tellVideo(std::string_view method, const VideoRequest& params);
+  template <class... Rest>
+  void tellFramed(std::string_view method, std::string_view adId, int positionId, AdFrame frame, const Rest&... rest) {
+    backEnd_.tell(method, adId, positionId, frame.widthScale, frame.heightScale, frame.xScale, frame.yScale, rest...);
+  }
+  bool clearAd(std::string_view method, AdType type, std::string_view adId, int positionId);
+  void setAdVisible(std::string_view method, int positionId, bool visible);
+
+  template <class... Args>
+  ShareStart share(bool isInstalled, Event<BridgeResult> result, std::string_view method, const Args&... args);
+  ShareStart shareToQQ(std::string_view method, const SharedPage& page);
+
+  /// On Android a debug channel, once used, holds for the rest of the run.
+  std::optional<int> channelId_;
 };
 
 inline AppMiddleManager* gAppMiddleMgr = nullptr;

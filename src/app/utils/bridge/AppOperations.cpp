@@ -3,8 +3,8 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/Utils.h"
 #include "app/utils/bridge/AppMiddleManager.h"
+#include "app/utils/bridge/NativeReports.h"
 #include "common/Settings.h"
-#include "engine/base/Strings.h"
 
 namespace sg {
 namespace {
@@ -55,6 +55,7 @@ bool AppMiddleManager::app_showExit() {
 void AppMiddleManager::app_authorizeLoginWithType(int authorizeType) {
   if (backEnd_.tell("app_authorizeLoginWithType", authorizeType)) return;
   delayed_.after(kDesktopLoginTime, [this] {
+    if (platform_ == Platform::Ios) return sendMsg(kMiddleAuthFinished, {.code = 200, .data = {.loginType = 0}});
     sendMsg(kMiddleAuthFinished, {.code = 200,
                                   .data = {.loginType = 1,
                                            .ticket = settings_.desktopTestTicket,
@@ -63,12 +64,8 @@ void AppMiddleManager::app_authorizeLoginWithType(int authorizeType) {
 }
 
 std::vector<int> AppMiddleManager::app_authorizeTypeList() {
-  std::vector<int> types;
-  for (const std::string& field :
-       split(backEnd_.ask<std::string>("app_authorizeTypeList").value_or(""), ",")) {
-    if (const auto type = parseInteger(field)) types.push_back(static_cast<int>(*type));
-  }
-  if (types.empty() && platform_ == Platform::Android) types.push_back(0);
+  auto types = parseNumberList(backEnd_.ask<std::string>("app_authorizeTypeList").value_or(""));
+  if (types.empty() && !isDesktop(platform_)) types.push_back(0);
   return types;
 }
 
@@ -117,7 +114,7 @@ void AppMiddleManager::app_goToSocialCenter() {
 }
 
 bool AppMiddleManager::customized_isLaunchFromCenter() {
-  return backEnd_.ask<bool>("customized_isLaunchFromCenter").value_or(getValue(kDebugLaunchFromCenter));
+  return backEnd_.ask<bool>("customized_isLaunchFromCenter").value_or(isDesktop(platform_) && getValue(kDebugLaunchFromCenter));
 }
 
 bool AppMiddleManager::customized_openGameCenter() {
@@ -135,7 +132,7 @@ void AppMiddleManager::update_player_more_info(std::string_view first, std::stri
 
 bool AppMiddleManager::rateToMarketApp(std::string_view appId, std::string_view urlPrefix) {
   if (const auto answer = backEnd_.ask<bool>("rateToMarketApp", appId, urlPrefix)) return *answer;
-  native_.openUrl(settings_.storePageUrl);
+  native_.openUrl(platform_ == Platform::Ios ? std::string(urlPrefix).append(appId) : settings_.storePageUrl);
   return true;
 }
 

@@ -5,9 +5,12 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "engine/scene/Director.h"
+#include "launch/configs/LaunchGlobals.h"
 
 namespace sg {
 namespace {
+
+constexpr int kIosDebugChannel = 999;
 
 void postUnsupported(Event<BridgeResult> event) {
   sendMsg(event, {.code = 404, .msg = "设备不支持"});
@@ -19,12 +22,27 @@ int AppMiddleManager::debugChannelId() const {
   return kIsRelease ? 0 : getValue(kDebugChannelId);
 }
 
+int AppMiddleManager::device_getChannelId() {
+  if (isDesktop(platform_)) return NativeBridge::device_getChannelId();
+  if (!channelId_) channelId_ = backEnd_.ask<int>("device_getChannelId");
+  if (platform_ == Platform::Ios && !kIsRelease) return kIosDebugChannel;
+  if (gLaunch->isTestServer() && debugChannelId() > 0) channelId_ = debugChannelId();
+  return *channelId_;
+}
+
+std::string AppMiddleManager::device_getUserDataSavePath() {
+  const std::string path = kIsRelease ? "" : backEnd_.ask<std::string>("device_getUserDataSavePath").value_or("");
+  if (path.empty()) return NativeBridge::device_getUserDataSavePath();
+  return path.ends_with('/') ? path : path + '/';
+}
+
 int AppMiddleManager::device_getApnType() {
   return backEnd_.ask<int>("device_getApnType").value_or(0);
 }
 
 std::string AppMiddleManager::device_getUUID() {
-  return backEnd_.ask<std::string>("device_getUUID", getValue(kUuid)).value_or("mac_" + device_getUDID());
+  if (const auto uuid = backEnd_.ask<std::string>("device_getUUID", getValue(kUuid))) return *uuid;
+  return (platform_ == Platform::Ios ? "ios_mac_" : "mac_") + device_getUDID();
 }
 
 double AppMiddleManager::getDipXToDesignXPx(int dp) {
@@ -44,7 +62,9 @@ void AppMiddleManager::device_setResVersion() {
 }
 
 std::string AppMiddleManager::device_getDeviceName() {
-  return backEnd_.ask<std::string>("device_getDeviceName").value_or("Simulator Mac");
+  const std::string name = backEnd_.ask<std::string>("device_getDeviceName").value_or("Simulator Mac");
+  if (platform_ != Platform::Ios || !name.empty()) return name;
+  return backEnd_.attempt("device_getDeviceName") ? "iPhone" : "iPhone UN";
 }
 
 std::string AppMiddleManager::cash_vuskGetDeviceInfo() {
@@ -142,15 +162,19 @@ void AppMiddleManager::device_deletePushWeightedTags(std::string_view tags) {
 }
 
 bool AppMiddleManager::speech_startRecord() {
-  return backEnd_.ask<bool>("speech_startRecord").value_or(false);
+  return backEnd_.attempt("speech_startRecord");
 }
 
 bool AppMiddleManager::speech_stopRecord(bool isCancel) {
-  return backEnd_.ask<bool>("speech_stopRecord", isCancel).value_or(false);
+  return backEnd_.attempt("speech_stopRecord", isCancel);
 }
 
 void AppMiddleManager::speech_play(const std::string& path) {
-  if (!backEnd_.tell("speech_play", path)) gAudioMgr->playSpeechEffect(path);
+  if (platform_ == Platform::Android) {
+    gAudioMgr->playEffect(path);
+  } else if (!backEnd_.tell("speech_play", path)) {
+    gAudioMgr->playSpeechEffect(path);
+  }
 }
 
 }  // namespace sg

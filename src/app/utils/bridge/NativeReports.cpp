@@ -97,6 +97,14 @@ void postNativeEvent(const NativeEvent& event) {
   }
 }
 
+std::vector<int> parseNumberList(std::string_view text) {
+  std::vector<int> numbers;
+  for (const std::string& piece : split(text, ",")) {
+    if (const auto number = parseInteger(piece)) numbers.push_back(static_cast<int>(*number));
+  }
+  return numbers;
+}
+
 PayResult parsePayResult(std::string_view text) {
   const NativeFields fields(text);
   return {.code = fields.integer(1).value_or(0),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "app/utils/bridge/BridgeEvents.h"
 #include "launch/bridge/NativeEvent.h"
@@ -12,5 +13,8 @@ void postNativeEvent(const launch::NativeEvent& event);
 
 /// Reads the nine fields that native code hands to "Pay_callBack".
 PayResult parsePayResult(std::string_view text);
+
+/// The numbers among the pieces between commas.
+std::vector<int> parseNumberList(std::string_view text);
 
 }  // namespace sg

@@ -1,0 +1,90 @@
+#include "app/uikit/alert/Offer.h"
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/network/NetEvents.h"
+#include "app/uikit/alert/AlertLayerBase.h"
+#include "engine/widgets/Widget.h"
+
+namespace sg {
+
+void Offer::announce(PositionId position, int subId) {
+  if (announced_.emplace(position, subId).second) reportOfferShown(position, subId);
+}
+
+bool Offer::watchVideo(VideoOffer video, std::function<void()> onPaid) {
+  return beginVideo(std::move(video), [this, onPaid = std::move(onPaid)] {
+    finish();
+    if (onPaid) onPaid();
+  });
+}
+
+bool Offer::beginVideo(VideoOffer video, std::function<void()> onPaid) {
+  if (isUnderWay_) return false;
+  lock(video.control);
+  const PositionId position = video.position;
+  if (!gMgr->getAdManager().road().showVideoAd(position, std::move(video.award), video.subId)) {
+    giveBack();
+    return false;
+  }
+
+  listener_.regMsg(kEventMgrAdShowed, [this, position](const AdFailure& failure) {
+    if (failure.positionId == position) giveBack();
+  });
+  listener_.regMsg(kEventMgrAdClosed, [this, position, control = WeakNode(video.control), onPaid](const AdClosed& closed) {
+    if (closed.positionId != position) return;
+    if (!closed.isPaid) return giveBack();
+    listener_.unregAllMsg();
+    lock(control.get());
+    onPaid();
+  });
+  // The network may never report back. If it does, the video still counts.
+  listener_.regMsg(EVENT_SOCKET_CLOSE, [this] { unlock(); });
+  return true;
+}
+
+void Offer::giveBackOnDrop() {
+  listener_.regMsg(kEventRequestDropped, [this] { giveBack(); });
+}
+
+void Offer::giveBack() {
+  finish();
+  if (options_.onGivenBack) options_.onGivenBack();
+}
+
+void Offer::finish() {
+  listener_.unregAllMsg();
+  unlock();
+}
+
+void Offer::lock(Widget* control) {
+  isUnderWay_ = true;
+  disable(control);
+  for (const std::string& name : options_.controls) {
+    disable(view_.view<Widget>(name));
+    if (name == "btnClose") lockBackKey();
+  }
+}
+
+void Offer::disable(Widget* control) {
+  if (!control || !control->isEnabled()) return;
+  control->setEnabled(false);
+  lockedControls_.emplace_back(control);
+}
+
+void Offer::lockBackKey() {
+  auto* popup = dynamic_cast<AlertLayerBase*>(&view_);
+  if (!popup || !popup->getEnableBackKeyToClose()) return;
+  popup->setEnableBackKeyToClose(false);
+  lockedPopup_ = popup;
+}
+
+void Offer::unlock() {
+  isUnderWay_ = false;
+  for (const WeakNode<Widget>& control : std::exchange(lockedControls_, {})) {
+    if (control) control->setEnabled(true);
+  }
+  if (AlertLayerBase* popup = std::exchange(lockedPopup_, nullptr)) popup->setEnableBackKeyToClose(true);
+}
+
+}  // namespace sg
