@@ -4,12 +4,12 @@
 #include <memory>
 #include <utility>
 
-#include "app/models/advertisement/AdManager.h"
 #include "app/configs/BuildConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/controllers/protocals/SceneProtocal.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"

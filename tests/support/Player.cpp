@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/utils/AppBase.h"
+#include "app/views/AlertRootLayer.h"
 #include "engine/base/FileIo.h"
 #include "engine/base/Strings.h"
 
@@ -14,6 +18,13 @@ namespace {
 constexpr double kClickLock = 0.25;
 /// A target that never stands still, such as a pulsing button, is tapped after this long.
 constexpr double kLongestEntrance = 1;
+
+AlertLayerBase& advertisement(Player& player) {
+  if (!player.waitFor([] { return app->isAlertOpen(AlertId::kAdAlertLayer); }, kLongestEntrance)) {
+    throw tools::DriverError("no advertisement has opened; the screen reads " + join(player.texts(), " "));
+  }
+  return *alertRoot().getAlertLayerWithId(AlertId::kAdAlertLayer);
+}
 
 }  // namespace
 
@@ -34,6 +45,16 @@ void Player::press(std::string_view target) {
   waitFor([&] { return std::exchange(last, screen::pointOf(target)) == screen::pointOf(target); },
           kLongestEntrance);
   tap(target);
+  wait(kClickLock);
+}
+
+void Player::watchVideo() {
+  press(advertisement(*this).getClassName() + std::string("/btnClose"));
+  waitFor([] { return gMgr->getAdManager().road().getCurSdkConfig() != nullptr; });
+}
+
+void Player::leaveVideoEarly() {
+  advertisement(*this).close();
   wait(kClickLock);
 }
 

@@ -24,6 +24,12 @@ class Player : public tools::Driver {
   /// Waits for the target to show and come to rest, taps it, and waits until a second tap would count.
   void press(std::string_view target);
 
+  /// Sits through the advertisement that is open or about to open, closes it, and waits until the next one
+  /// could play. By then the reward has been paid, and a claim answered.
+  void watchVideo();
+  /// Ends it before its reward, as a phone's network lets one.
+  void leaveVideoEarly();
+
   bool sees(std::string_view target) const { return screen::find(target) != nullptr; }
   /// Whether some visible text holds this one.
   bool reads(std::string_view text) const { return sees("text:" + std::string(text)); }

@@ -20,7 +20,8 @@ void NativeBackEnd::addMethods(std::span<const NativeMethod> methods) {
 }
 
 void NativeBackEnd::addMethods(std::string_view form, std::initializer_list<std::string_view> names) {
-  for (const std::string_view name : names) methods_.insert_or_assign(name, NativeMethod{.name = name, .form = form});
+  for (const std::string_view name : names)
+    methods_.insert_or_assign(name, NativeMethod{.name = name, .form = form});
 }
 
 void NativeBackEnd::registerScriptHandler() {

@@ -47,7 +47,8 @@ bool AdPositions::checkAdAllowShowByPositionId(PositionId position) const {
 
 std::optional<AdInfoData> AdPositions::getAdInfoData(PositionId position) const {
   const PositionData* row = getPositionData(position);
-  if (!row || (row->level && gMgr->getGameManager().board().getTopGunLevel() < *row->level)) return std::nullopt;
+  if (!row || (row->level && gMgr->getGameManager().board().getTopGunLevel() < *row->level))
+    return std::nullopt;
 
   AdInfoData info{.positionId = position, .coolEndTime = getPositionCdTime(position)};
   if (row->dailyLimit) info.remCount = *row->dailyLimit - getCompletedCountById(position);

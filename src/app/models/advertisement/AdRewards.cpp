@@ -61,7 +61,8 @@ bool paySuddenEvent(const RewardItem& item) {
   countTask(TaskId::kTufaRw);
   if (item.id != ItemId::kDiamond) return payAndShowGold(kAdPosLiaoshi, item);
   countView(kAdPosLiaoshi);
-  return gMgr->getUserManager().requestChangeDiamond(kAdPosLiaoshi, static_cast<int64_t>(item.count), {.item = item});
+  return gMgr->getUserManager().requestChangeDiamond(kAdPosLiaoshi, static_cast<int64_t>(item.count),
+                                                     {.item = item});
 }
 
 }  // namespace

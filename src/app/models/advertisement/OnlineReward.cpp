@@ -49,7 +49,8 @@ void OnlineReward::startOnlineSchedule() {
 void OnlineReward::restartOnlineSchedule() {
   onlineReward_.reset();
   stopOnlineSchedule();
-  if (getRemainCountById(kAdPosOnlineReward) > 0) onlineHandle_ = gScheduler->every(kTickSeconds, [this] { tick(); });
+  if (getRemainCountById(kAdPosOnlineReward) > 0)
+    onlineHandle_ = gScheduler->every(kTickSeconds, [this] { tick(); });
 }
 
 void OnlineReward::stopOnlineSchedule() {

@@ -1,6 +1,7 @@
 #include "app/models/game/Airdrops.h"
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/game/Board.h"
 #include "app/models/game/GunCatalog.h"
 #include "app/models/game/RedBoxes.h"
@@ -51,7 +52,7 @@ std::optional<DropGunInfo> Airdrops::getDropGunInfo() const {
 bool Airdrops::checkAndLandEgg() {
   const auto drop = getDropGunInfo();
   if (!drop || !board_.isCanGetGun()) return false;
-  // TODO(#7): ads: answer true here while gMgr->getAdManager().getVedioStatus() is not 0.
+  if (gMgr->getAdManager().isVideoShowing()) return true;
 
   const GunPtr box = board_.getGun(drop->level, GunState::kLanding);
   if (!box) return false;

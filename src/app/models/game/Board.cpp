@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/task/TaskManager.h"
@@ -176,7 +177,7 @@ MergeResult Board::merge(GunPtr dragged, GunPtr target) {
   erase(target);
   const GunPtr gun = add(target->level + 1, target->seatId, GunState::kActive);
   setGunGotFlag(gun);
-  // TODO(#7): ads: gMgr->getAdManager().checkForSuperLvup(gun).
+  gMgr->getAdManager().chances().checkForSuperLvup(*gun);
   return {.gun = gun};
 }
 

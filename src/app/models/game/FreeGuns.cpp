@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/game/BoardSaveFile.h"
 
 namespace sg {
@@ -39,8 +40,8 @@ int FreeGuns::useFreeEgg(int level) {
 
 int FreeGuns::getGunShopUnReadNum() const {
   const auto levels = std::ranges::count_if(stocks_, [](const Stock& stock) { return stock.count > 0; });
-  // TODO(#7): ads: one more when gMgr->getAdManager().checkAdAllowShowByPositionId(kAdPosEggStore).
-  return static_cast<int>(levels);
+  const bool hasVideo = gMgr->getAdManager().positions().checkAdAllowShowByPositionId(kAdPosEggStore);
+  return static_cast<int>(levels) + (hasVideo ? 1 : 0);
 }
 
 void FreeGuns::setCount(int level, int count) {

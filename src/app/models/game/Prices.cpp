@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/game/Board.h"
 #include "app/models/game/BoardSaveFile.h"
 #include "app/models/game/FreeGuns.h"
@@ -124,7 +125,7 @@ void Prices::buyGunByGold(int level, bool fromBuyButton) {
   gMgr->getUserManager().addGold(-price, true);
   if (!fromBuyButton) return;
 
-  // TODO(#7): ads: gMgr->getAdManager().addEggsBuyCount().
+  gMgr->getAdManager().chances().addEggsBuyCount();
   if (!rotation_.empty())
     setBestBuyIndex(bestBuyIndex_ > 1 ? bestBuyIndex_ - 1 : static_cast<int>(rotation_.size()));
 }

@@ -1,7 +1,7 @@
 #include "app/models/login/HandOut.h"
 
-#include "app/models/advertisement/AdManager.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/sign/SignManager.h"

@@ -31,13 +31,14 @@ bool Offer::beginVideo(VideoOffer video, std::function<void()> onPaid) {
   listener_.regMsg(kEventMgrAdShowed, [this, position](const AdFailure& failure) {
     if (failure.positionId == position) giveBack();
   });
-  listener_.regMsg(kEventMgrAdClosed, [this, position, control = WeakNode(video.control), onPaid](const AdClosed& closed) {
-    if (closed.positionId != position) return;
-    if (!closed.isPaid) return giveBack();
-    listener_.unregAllMsg();
-    lock(control.get());
-    onPaid();
-  });
+  listener_.regMsg(kEventMgrAdClosed,
+                   [this, position, control = WeakNode(video.control), onPaid](const AdClosed& closed) {
+                     if (closed.positionId != position) return;
+                     if (!closed.isPaid) return giveBack();
+                     listener_.unregAllMsg();
+                     lock(control.get());
+                     onPaid();
+                   });
   // The network may never report back. If it does, the video still counts.
   listener_.regMsg(EVENT_SOCKET_CLOSE, [this] { unlock(); });
   return true;

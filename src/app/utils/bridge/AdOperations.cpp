@@ -52,10 +52,12 @@ bool AppMiddleManager::tellVideo(std::string_view method, const VideoRequest& pa
 }
 
 void AppMiddleManager::ad_loadAndShowSplash(const SplashRequest& params) {
-  if (!backEnd_.tell("ad_loadAndShowSplash", params.sdkId, params.adId)) print_app("模拟器连，暂时不显示开屏广告");
+  if (!backEnd_.tell("ad_loadAndShowSplash", params.sdkId, params.adId))
+    print_app("模拟器连，暂时不显示开屏广告");
 }
 
-void AppMiddleManager::ad_loadAndShowNative(std::string_view adId, int positionId, AdFrame frame, std::string_view adStyleInfo, bool needClose, bool isShowLastAd) {
+void AppMiddleManager::ad_loadAndShowNative(std::string_view adId, int positionId, AdFrame frame,
+                                            std::string_view adStyleInfo, bool needClose, bool isShowLastAd) {
   tellFramed("ad_loadAndShowNative", adId, positionId, frame, adStyleInfo, needClose, isShowLastAd);
 }
 
@@ -63,11 +65,13 @@ void AppMiddleManager::ad_loadNative(std::string_view adId, int positionId) {
   backEnd_.tell("ad_loadNative", adId, positionId);
 }
 
-void AppMiddleManager::ad_showNative(std::string_view adId, int positionId, AdFrame frame, std::string_view adStyleInfo, bool needClose) {
+void AppMiddleManager::ad_showNative(std::string_view adId, int positionId, AdFrame frame,
+                                     std::string_view adStyleInfo, bool needClose) {
   tellFramed("ad_showNative", adId, positionId, frame, adStyleInfo, needClose);
 }
 
-void AppMiddleManager::ad_loadAndShowNativeExpress(std::string_view adId, int positionId, AdFrame frame, bool needClose, bool isShowLastAd) {
+void AppMiddleManager::ad_loadAndShowNativeExpress(std::string_view adId, int positionId, AdFrame frame,
+                                                   bool needClose, bool isShowLastAd) {
   tellFramed("ad_loadAndShowNativeExpress", adId, positionId, frame, needClose, isShowLastAd);
 }
 
@@ -75,11 +79,13 @@ void AppMiddleManager::ad_loadNativeExpress(std::string_view adId, int positionI
   backEnd_.tell("ad_loadNativeExpress", adId, positionId);
 }
 
-void AppMiddleManager::ad_showNativeExpress(std::string_view adId, int positionId, AdFrame frame, bool needClose) {
+void AppMiddleManager::ad_showNativeExpress(std::string_view adId, int positionId, AdFrame frame,
+                                            bool needClose) {
   tellFramed("ad_showNativeExpress", adId, positionId, frame, needClose);
 }
 
-void AppMiddleManager::ad_loadAndShowBanner(std::string_view adId, int positionId, AdFrame frame, bool needClose) {
+void AppMiddleManager::ad_loadAndShowBanner(std::string_view adId, int positionId, AdFrame frame,
+                                            bool needClose) {
   tellFramed("ad_loadAndShowBanner", adId, positionId, frame, needClose);
 }
 

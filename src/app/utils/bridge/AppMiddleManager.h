@@ -145,10 +145,13 @@ class AppMiddleManager : public launch::NativeBridge {
   void ad_showVideo(const VideoRequest& params);
   void ad_loadAndShowSplash(const SplashRequest& params);
 
-  void ad_loadAndShowNative(std::string_view adId, int positionId, AdFrame frame, std::string_view adStyleInfo, bool needClose, bool isShowLastAd);
+  void ad_loadAndShowNative(std::string_view adId, int positionId, AdFrame frame,
+                            std::string_view adStyleInfo, bool needClose, bool isShowLastAd);
   void ad_loadNative(std::string_view adId, int positionId);
-  void ad_showNative(std::string_view adId, int positionId, AdFrame frame, std::string_view adStyleInfo, bool needClose);
-  void ad_loadAndShowNativeExpress(std::string_view adId, int positionId, AdFrame frame, bool needClose, bool isShowLastAd);
+  void ad_showNative(std::string_view adId, int positionId, AdFrame frame, std::string_view adStyleInfo,
+                     bool needClose);
+  void ad_loadAndShowNativeExpress(std::string_view adId, int positionId, AdFrame frame, bool needClose,
+                                   bool isShowLastAd);
   void ad_loadNativeExpress(std::string_view adId, int positionId);
   void ad_showNativeExpress(std::string_view adId, int positionId, AdFrame frame, bool needClose);
   void ad_loadAndShowBanner(std::string_view adId, int positionId, AdFrame frame, bool needClose);
@@ -177,7 +180,8 @@ class AppMiddleManager : public launch::NativeBridge {
   /// Binds the WeChat (20000) or Alipay (20001) account. The outcome is `kMiddleCashBindFinished`.
   bool cash_vuskBind(int way, int64_t amount);
 
-  bool share_thirdSdk(std::string_view title, std::string_view desc, std::string_view iconUrl, std::string_view link);
+  bool share_thirdSdk(std::string_view title, std::string_view desc, std::string_view iconUrl,
+                      std::string_view link);
   /// `type` 0 shares to the moments, any other with a friend.
   ShareStart share_image2WX(std::string_view fileName, int type);
   ShareStart share_web2WX(const SharedPage& page, int type);
@@ -209,14 +213,17 @@ class AppMiddleManager : public launch::NativeBridge {
 
   bool tellVideo(std::string_view method, const VideoRequest& params);
   template <class... Rest>
-  void tellFramed(std::string_view method, std::string_view adId, int positionId, AdFrame frame, const Rest&... rest) {
-    backEnd_.tell(method, adId, positionId, frame.widthScale, frame.heightScale, frame.xScale, frame.yScale, rest...);
+  void tellFramed(std::string_view method, std::string_view adId, int positionId, AdFrame frame,
+                  const Rest&... rest) {
+    backEnd_.tell(method, adId, positionId, frame.widthScale, frame.heightScale, frame.xScale, frame.yScale,
+                  rest...);
   }
   bool clearAd(std::string_view method, AdType type, std::string_view adId, int positionId);
   void setAdVisible(std::string_view method, int positionId, bool visible);
 
   template <class... Args>
-  ShareStart share(bool isInstalled, Event<BridgeResult> result, std::string_view method, const Args&... args);
+  ShareStart share(bool isInstalled, Event<BridgeResult> result, std::string_view method,
+                   const Args&... args);
   ShareStart shareToQQ(std::string_view method, const SharedPage& page);
 
   /// On Android a debug channel, once used, holds for the rest of the run.

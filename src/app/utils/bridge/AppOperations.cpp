@@ -55,7 +55,8 @@ bool AppMiddleManager::app_showExit() {
 void AppMiddleManager::app_authorizeLoginWithType(int authorizeType) {
   if (backEnd_.tell("app_authorizeLoginWithType", authorizeType)) return;
   delayed_.after(kDesktopLoginTime, [this] {
-    if (platform_ == Platform::Ios) return sendMsg(kMiddleAuthFinished, {.code = 200, .data = {.loginType = 0}});
+    if (platform_ == Platform::Ios)
+      return sendMsg(kMiddleAuthFinished, {.code = 200, .data = {.loginType = 0}});
     sendMsg(kMiddleAuthFinished, {.code = 200,
                                   .data = {.loginType = 1,
                                            .ticket = settings_.desktopTestTicket,
@@ -114,7 +115,8 @@ void AppMiddleManager::app_goToSocialCenter() {
 }
 
 bool AppMiddleManager::customized_isLaunchFromCenter() {
-  return backEnd_.ask<bool>("customized_isLaunchFromCenter").value_or(isDesktop(platform_) && getValue(kDebugLaunchFromCenter));
+  return backEnd_.ask<bool>("customized_isLaunchFromCenter")
+      .value_or(isDesktop(platform_) && getValue(kDebugLaunchFromCenter));
 }
 
 bool AppMiddleManager::customized_openGameCenter() {

@@ -31,7 +31,8 @@ int AppMiddleManager::device_getChannelId() {
 }
 
 std::string AppMiddleManager::device_getUserDataSavePath() {
-  const std::string path = kIsRelease ? "" : backEnd_.ask<std::string>("device_getUserDataSavePath").value_or("");
+  const std::string path =
+      kIsRelease ? "" : backEnd_.ask<std::string>("device_getUserDataSavePath").value_or("");
   if (path.empty()) return NativeBridge::device_getUserDataSavePath();
   return path.ends_with('/') ? path : path + '/';
 }

@@ -14,10 +14,14 @@ constexpr double kDesktopBindTime = 0.1;
 
 std::string AppMiddleManager::pay_pay(const PayOrder& order) {
   if (platform_ == Platform::Android) {
-    return *backEnd_.ask<std::string>("pay_pay", order.uid, order.gid, order.price, std::to_string(order.payType), order.productName, order.productDesc, order.orderRandNum);
+    return *backEnd_.ask<std::string>("pay_pay", order.uid, order.gid, order.price,
+                                      std::to_string(order.payType), order.productName, order.productDesc,
+                                      order.orderRandNum);
   }
   if (platform_ == Platform::Ios) {
-    return *backEnd_.ask<std::string>("pay_pay", std::to_string(order.uid), order.gid, order.price, order.payType, order.productName, order.productDesc, order.orderRandNum, order.give, order.orderId);
+    return *backEnd_.ask<std::string>("pay_pay", std::to_string(order.uid), order.gid, order.price,
+                                      order.payType, order.productName, order.productDesc, order.orderRandNum,
+                                      order.give, order.orderId);
   }
   sendMsg(kMiddleDidPay, {.code = kPayError,
                           .actMsg = "error",

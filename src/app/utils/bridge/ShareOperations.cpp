@@ -17,13 +17,16 @@ Event<BridgeResult> weChatResult(int type) {
 }  // namespace
 
 template <class... Args>
-ShareStart AppMiddleManager::share(bool isInstalled, Event<BridgeResult> result, std::string_view method, const Args&... args) {
-  if (isInstalled) return {.isStarted = backEnd_.ask<bool>(method, args...).value_or(false), .isInstalled = true};
+ShareStart AppMiddleManager::share(bool isInstalled, Event<BridgeResult> result, std::string_view method,
+                                   const Args&... args) {
+  if (isInstalled)
+    return {.isStarted = backEnd_.ask<bool>(method, args...).value_or(false), .isInstalled = true};
   if (!isDesktop(platform_)) sendMsg(result, {.code = kNotInstalled});
   return {};
 }
 
-bool AppMiddleManager::share_thirdSdk(std::string_view title, std::string_view desc, std::string_view iconUrl, std::string_view link) {
+bool AppMiddleManager::share_thirdSdk(std::string_view title, std::string_view desc, std::string_view iconUrl,
+                                      std::string_view link) {
   if (const auto answer = backEnd_.ask<bool>("share_thirdSdk", title, desc, iconUrl, link)) return *answer;
   app->addToast(fmt::format("第三方分享:{}", title));
   return false;
@@ -34,7 +37,8 @@ ShareStart AppMiddleManager::share_image2WX(std::string_view fileName, int type)
 }
 
 ShareStart AppMiddleManager::share_web2WX(const SharedPage& page, int type) {
-  return share(checkInstallWeChat(), weChatResult(type), "share_web2WX", page.url, page.title, page.description, page.fileName, type);
+  return share(checkInstallWeChat(), weChatResult(type), "share_web2WX", page.url, page.title,
+               page.description, page.fileName, type);
 }
 
 ShareStart AppMiddleManager::share_web2QQ(const SharedPage& page) {
@@ -46,7 +50,8 @@ ShareStart AppMiddleManager::share_web2QZone(const SharedPage& page) {
 }
 
 ShareStart AppMiddleManager::shareToQQ(std::string_view method, const SharedPage& page) {
-  return share(checkInstallQQ(), kMiddleQqShareResult, method, page.url, page.title, page.description, page.fileName);
+  return share(checkInstallQQ(), kMiddleQqShareResult, method, page.url, page.title, page.description,
+               page.fileName);
 }
 
 bool AppMiddleManager::apk_install(std::string_view apkUrl, std::string_view pkg) {

@@ -45,7 +45,7 @@ class SelfADAlertLayer : public AdAlertLayer {
     onClick("btnDownload", [this] { downloadOnClicked(); });
     view<Widget>("pnlMain")->setClickHandler([this] { downloadOnClicked(); }, {.scaleDelta = 0, .sound = ""});
 
-    if (ad_.pic) show<NetImage>(staticUrl(*ad_.pic))->setContentSize(kPictureSize);
+    if (ad_.pic) addContent<NetImage>(staticUrl(*ad_.pic))->setContentSize(kPictureSize);
     if (ad_.video && !isDesktop(gAppMiddleMgr->getTargetPlatform())) {
       playVideo();
     } else {
@@ -54,14 +54,15 @@ class SelfADAlertLayer : public AdAlertLayer {
   }
 
   template <class Content, class... Args>
-  Content* show(Args&&... args) {
+  Content* addContent(Args&&... args) {
     auto* content = view<Node>("nodePic")->add<Content>(std::forward<Args>(args)...);
     content->setAnchorPoint({0.5, 0.5});
     return content;
   }
 
   void playVideo() {
-    video_ = show<NetVideo>(staticUrl(*ad_.video), kVideoSize, [this](VideoEvent event) { handleVideo(event); });
+    video_ = addContent<NetVideo>(staticUrl(*ad_.video), kVideoSize,
+                                  [this](VideoEvent event) { handleVideo(event); });
     fallBack_ = performWithDelay([this] { giveUpVideo(); }, kVideoPatience);
   }
 

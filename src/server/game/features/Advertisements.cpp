@@ -40,7 +40,8 @@ Answer rcAirBoxReward(Call& call) {
   ++taken;
 
   const auto rows = call.rows<AirBoxRow>("air_box");
-  const AirBoxRow* box = call.draw(rows, [&](const AirBoxRow& row) { return row.gteTotal <= taken ? row.weight : 0; });
+  const AirBoxRow* box =
+      call.draw(rows, [&](const AirBoxRow& row) { return row.gteTotal <= taken ? row.weight : 0; });
   if (!box) return refuse(code::kServerError);
 
   Player& player = call.player();
