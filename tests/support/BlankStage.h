@@ -16,6 +16,10 @@ class BlankStage : public Journey {
  protected:
   void SetUp() override {
     player.start();
+    showBlankStage();
+  }
+
+  void showBlankStage() {
     gDirector->replaceScene(create<SceneBase>());
     player.step();
 

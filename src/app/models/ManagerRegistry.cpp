@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/models/game/GameManager.h"
+#include "app/models/sign/SignManager.h"
 #include "app/utils/LaunchSeam.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
@@ -55,8 +57,7 @@ void ManagerRegistry::clearPublishListener() {
 }
 
 std::vector<ManagerBase*> ManagerRegistry::publishManagers() {
-  // TODO(#6): answer &getSignManager() and &getGameManager(), in this order.
-  return {};
+  return {&getSignManager(), &getGameManager()};
 }
 
 JsonView ManagerRegistry::getConfigs(std::string_view name) const {
