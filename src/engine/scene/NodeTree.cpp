@@ -94,6 +94,7 @@ void Node::setLocalZOrder(int zOrder) {
   const NodePtr self = shared_from_this();
   std::erase(siblings(), self);
   insertByZOrder(siblings(), self);
+  parent_->onChildChanged(*this);
 }
 
 Node* Node::getChildByName(std::string_view name) const {

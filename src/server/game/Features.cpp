@@ -35,13 +35,13 @@ Handlers allFeatures() {
   ADD_FEATURE(addTasks);
 
   // Invitations
-  // TODO(#6): add the invitations.
+  ADD_FEATURE(addInvitations);
 
   // Fragments
-  // TODO(#6): add the fragment activity.
+  ADD_FEATURE(addFragments);
 
   // Mail
-  // TODO(#6): add the mail.
+  ADD_FEATURE(addMail);
 
   return handlers;
 }

@@ -70,8 +70,6 @@ class FreePhoneManager : public ManagerBase {
   static constexpr int kSlots = 8;
   static constexpr int64_t kEnded = -1;
 
-  void initData() { data_ = {}; }
-
   const std::vector<FragmentSignDay>& getFreePhoneSignConfig() const { return signDays_; }
   /// 1 while today's sign is open, and 0 once it is done.
   int getFreePhoneSignCount() const;
@@ -91,14 +89,13 @@ class FreePhoneManager : public ManagerBase {
   bool requestRcFragmentDrawReward();
 
  private:
-  struct SignReply;
-  struct DrawReply;
+  struct Outcome;
 
   void initConfig() override;
 
   void responseFetchFragmentDrawData(const Reply<FragmentDrawData>& reply);
-  void responseRcFragmentSign(const Reply<SignReply>& reply);
-  void responseRcFragmentDrawReward(const Reply<DrawReply>& reply);
+  void responseRcFragmentSign(const Reply<Outcome>& reply);
+  void responseRcFragmentDrawReward(const Reply<Outcome>& reply);
 
   FragmentDrawData data_;
   std::vector<FragmentSignDay> signDays_;

@@ -44,7 +44,7 @@ class ShareManager : public ManagerBase {
   bool requestRecInviteAchieve(int level, int childTotal);
   /// Asks for the page that begins at `idx`. The first page starts the list anew.
   bool requestGetFriends(int idx = 1);
-  bool requestShareLink(const std::string& inviteCode);
+  static void requestShareLink(const std::string& inviteCode);
 
   const std::optional<InviteInfoData>& getInviteInfoData() const { return info_; }
   /// The tiers, from the fewest invitees up.
@@ -71,7 +71,8 @@ class ShareManager : public ManagerBase {
 
   void fetch(std::string_view message, std::optional<int64_t>& lastSent, ReportHandler handler);
   void takeInfo(const InviteReport& report);
-  void takeTotals(const InviteReport& report);
+  void takeTotals(const Reply<InviteReport>& reply);
+  void markClaimed(LevelTotal claim);
 
   void responseGetInviteData(const Reply<InviteReport>& reply);
   void responseGetInviteTaskData(const Reply<InviteReport>& reply);

@@ -2,6 +2,8 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
+#include "app/models/fragment/FreePhoneManager.h"
+#include "app/models/mail/MailManager.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/sign/SignManager.h"
@@ -27,7 +29,7 @@ void handOutFetchData(JsonView data) {
   gMgr->getSignManager().setSignData(data["sign"]);
   gMgr->getUserManager().setUserData(player);
 
-  // TODO(#6): setMailUnreadNum of the mail manager, only when data["mail"]["red_dot_count"] is present.
+  if (const auto count = data["mail"]["red_dot_count"].as<int>()) gMgr->getMailManager().setMailUnreadNum(*count);
 
   // TODO(#6): setRdBoxData(data["amount_box"]) and setRdDrawData(data["luck_draw"]) of the red manager.
 
@@ -37,7 +39,7 @@ void handOutFetchData(JsonView data) {
   game.redBoxes().setAirAmountData(data["air_amount"]);
   game.stages().setStageData(data["stage"]);
 
-  // TODO(#6): setFragmentDrawData(data["fragment_draw"]) of the free-phone manager.
+  gMgr->getFreePhoneManager().setFragmentDrawData(data["fragment_draw"]);
 
   // TODO(#6): setEndTimeOfActivity(data["withdraw_free_task"]) of the red manager.
 

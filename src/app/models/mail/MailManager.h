@@ -12,6 +12,8 @@
 
 namespace sg {
 
+struct UserProperties;
+
 enum class MailKind {
   /// Listed without its title, text and date.
   kBare = 0,
@@ -61,6 +63,8 @@ class MailManager : public ManagerBase {
   /// Newest first, with the claimed ones last. When no list is held it asks for one, and answers nothing.
   std::optional<std::vector<MailPtr>> getMailDatas();
 
+  bool isPulling() const { return isInFlight("FetchMails"); }
+
   bool requestPullMails();
   bool requestReadMail(int64_t mailId);
   bool requestRCMailAttachment(int64_t mailId);
@@ -68,17 +72,16 @@ class MailManager : public ManagerBase {
 
  private:
   struct MailList;
-  struct Balances;
 
   bool isHeld() const;
 
   void responsePullMails(const Reply<MailList>& reply);
-  void responseRCMailAttachment(const Reply<Balances>& reply, int64_t mailId);
+  void responseRCMailAttachment(const Reply<UserProperties>& reply, int64_t mailId);
   void responseFeedback(const Reply<>& reply);
 
   int mailUnreadNum_ = 0;
   std::vector<MailPtr> mailDatas_;
-  /// When the hold on the list began.
+  /// When the list arrived, or a mail of it was last read; absent while there is no list.
   std::optional<int64_t> requestMailTime_;
 };
 

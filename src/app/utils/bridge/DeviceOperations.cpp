@@ -4,6 +4,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/AppMiddleManager.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "launch/configs/LaunchGlobals.h"
 
@@ -91,11 +92,13 @@ bool AppMiddleManager::device_isSupportSmsPay() {
 }
 
 bool AppMiddleManager::device_copyString(const std::string& str) {
-  return backEnd_.ask<bool>("device_copyString", str).value_or(false);
+  if (const auto answer = backEnd_.ask<bool>("device_copyString", str)) return *answer;
+  gWindow->setClipboardText(str);
+  return true;
 }
 
 std::string AppMiddleManager::device_getPasteString() {
-  return backEnd_.ask<std::string>("device_getPasteString").value_or("");
+  return backEnd_.ask<std::string>("device_getPasteString").value_or(gWindow->getClipboardText());
 }
 
 bool AppMiddleManager::device_notification(std::string_view title, std::string_view text, int delay) {

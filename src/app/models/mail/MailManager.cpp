@@ -1,0 +1,130 @@
+#include "app/models/mail/MailManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+
+namespace sg {
+namespace {
+
+constexpr int64_t kHoldTime = 300;
+
+}  // namespace
+
+struct MailManager::MailList {
+  std::vector<MailData> mails;
+
+  static MailList fromJson(JsonView json) { return {json["mails"].get<std::vector<MailData>>()}; }
+};
+
+bool MailData::wantsAttention() const {
+  return status == MailStatus::kUnread || (status == MailStatus::kRead && !attachment.empty());
+}
+
+MailData MailData::fromJson(JsonView json) {
+  return {.id = json["id"].get<int64_t>(),
+          .kind = json["t"].get<MailKind>(),
+          .status = json["status"].get<MailStatus>(),
+          .title = json["title"].text(),
+          .content = json["content"].text(),
+          .tp = json["tp"].get<int64_t>(),
+          .attachment = json["attachment"].get<std::vector<RewardItem>>()};
+}
+
+MailManager& ManagerRegistry::getMailManager() {
+  return getManager<MailManager>();
+}
+
+void MailManager::setMailUnreadNum(int count) {
+  mailUnreadNum_ = count;
+  // The count includes the mails of a list from before this login.
+  mailDatas_.clear();
+  requestMailTime_.reset();
+}
+
+int MailManager::getMailUnreadNum() const {
+  return mailUnreadNum_ + static_cast<int>(std::ranges::count_if(mailDatas_, &MailData::wantsAttention));
+}
+
+bool MailManager::isHeld() const {
+  return requestMailTime_ && XKTime::GetCurrentTime() - *requestMailTime_ <= kHoldTime;
+}
+
+std::optional<std::vector<MailPtr>> MailManager::getMailDatas() {
+  if (!isHeld()) {
+    if (!isPulling()) requestPullMails();
+    return std::nullopt;
+  }
+  std::ranges::stable_sort(mailDatas_, {}, [](const MailPtr& mail) {
+    return std::pair(mail->status == MailStatus::kClaimed, -mail->tp);
+  });
+  return mailDatas_;
+}
+
+bool MailManager::requestPullMails() {
+  return request<MailList>("FetchMails", {}, &MailManager::responsePullMails);
+}
+
+void MailManager::responsePullMails(const Reply<MailList>& reply) {
+  if (reply.ok()) {
+    mailUnreadNum_ = 0;
+    mailDatas_.clear();
+    for (const MailData& mail : reply.data->mails) mailDatas_.push_back(std::make_shared<MailData>(mail));
+    requestMailTime_ = XKTime::GetCurrentTime();
+  }
+  sendMsg(kResponsePullMails, {reply.code});
+}
+
+bool MailManager::requestReadMail(int64_t mailId) {
+  if (requestMailTime_) requestMailTime_ = XKTime::GetCurrentTime();
+  return request("ReadMail", {{"mail_id", mailId}}, [](const Reply<>&) {});
+}
+
+bool MailManager::requestRCMailAttachment(int64_t mailId) {
+  return request<UserProperties>("RcMailAttachment", {{"mail_id", mailId}},
+                                 &MailManager::responseRCMailAttachment, mailId);
+}
+
+void MailManager::responseRCMailAttachment(const Reply<UserProperties>& reply, int64_t mailId) {
+  Reply<MailReward> result{reply.code};
+  if (reply.ok()) {
+    result.data.emplace();
+    if (const auto mail = std::ranges::find(mailDatas_, mailId, &MailData::id); mail != mailDatas_.end()) {
+      (*mail)->status = MailStatus::kClaimed;
+      result.data->items = (*mail)->attachment;
+    }
+    gMgr->getUserManager().updUserProperty({.amount = reply.data->amount, .diamond = reply.data->diamond});
+  }
+  sendMsg(kResponseRCMailAttachment, result);
+}
+
+bool MailManager::requestFeedback(const std::string& content) {
+  const Json data{{"pid", getValue(kPid)},
+                  {"content", content},
+                  {"device", gAppMiddleMgr->device_getDeviceName()},
+                  {"sysVer", gAppMiddleMgr->device_getDeviceInfo()},
+                  {"channel", gAppMiddleMgr->device_getChannelId()},
+                  {"apn", gAppMiddleMgr->device_getApnType()},
+                  {"operator", gAppMiddleMgr->device_getOperator()},
+                  {"version", gAppMiddleMgr->getVersion()}};
+  return request<NoPayload>("feedback", data, &MailManager::responseFeedback);
+}
+
+void MailManager::responseFeedback(const Reply<>& reply) {
+  if (reply.ok()) {
+    app->addToast("问题反馈提交成功");
+  } else {
+    toastRefusal("问题反馈失败(code={})", reply.code);
+  }
+  sendMsg(kResponseFeedback, reply);
+}
+
+}  // namespace sg
