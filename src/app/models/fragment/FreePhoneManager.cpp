@@ -65,7 +65,8 @@ FragmentSignDay FragmentSignDay::fromJson(JsonView json) {
 }
 
 FragmentSlot FragmentSlot::fromJson(JsonView json) {
-  return {.id = json["id"].get(0), .resId = json["res_id"].get<ItemId>(), .count = json["count"].get<int64_t>()};
+  return {
+      .id = json["id"].get(0), .resId = json["res_id"].get<ItemId>(), .count = json["count"].get<int64_t>()};
 }
 
 FreePhoneManager& ManagerRegistry::getFreePhoneManager() {

@@ -3,9 +3,9 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/fragment/FreePhoneManager.h"
-#include "app/models/mail/MailManager.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/guide/GuideManager.h"
+#include "app/models/mail/MailManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
 
@@ -29,7 +29,8 @@ void handOutFetchData(JsonView data) {
   gMgr->getSignManager().setSignData(data["sign"]);
   gMgr->getUserManager().setUserData(player);
 
-  if (const auto count = data["mail"]["red_dot_count"].as<int>()) gMgr->getMailManager().setMailUnreadNum(*count);
+  if (const auto count = data["mail"]["red_dot_count"].as<int>())
+    gMgr->getMailManager().setMailUnreadNum(*count);
 
   // TODO(#6): setRdBoxData(data["amount_box"]) and setRdDrawData(data["luck_draw"]) of the red manager.
 

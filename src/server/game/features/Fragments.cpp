@@ -83,8 +83,12 @@ void receive(Call& call, const Reward& reward) {
 
 Json fragmentData(Call& call) {
   const auto& state = call.state<FragmentState>();
-  return {{"at_ft", state.redFragments}, {"ph_ft", state.phoneFragments}, {"end_tp", endTime(call)},
-          {"rem_nb", drawsLeft(call)},   {"reward_type", 1},              {"sign_total", state.signTotal}};
+  return {{"at_ft", state.redFragments},
+          {"ph_ft", state.phoneFragments},
+          {"end_tp", endTime(call)},
+          {"rem_nb", drawsLeft(call)},
+          {"reward_type", 1},
+          {"sign_total", state.signTotal}};
 }
 
 Answer rcFragmentSign(Call& call) {
@@ -113,8 +117,12 @@ Answer rcFragmentDrawReward(Call& call) {
   auto& state = call.state<FragmentState>();
   ++state.draws.on(call.today());
   receive(call, {.id = slot->resId, .count = slot->count});
-  return Json{{"id", slot->id},           {"res_id", slot->resId},         {"count", slot->count},
-              {"rem_nb", drawsLeft(call)}, {"ph_ft", state.phoneFragments}, {"at_ft", state.redFragments}};
+  return Json{{"id", slot->id},
+              {"res_id", slot->resId},
+              {"count", slot->count},
+              {"rem_nb", drawsLeft(call)},
+              {"ph_ft", state.phoneFragments},
+              {"at_ft", state.redFragments}};
 }
 
 }  // namespace

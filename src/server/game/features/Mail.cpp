@@ -28,7 +28,8 @@ struct FeedbackState {
 };
 
 bool wantsAttention(const Mail& mail) {
-  return mail.status == Mail::Status::Unread || (mail.status == Mail::Status::Read && !mail.attachment.empty());
+  return mail.status == Mail::Status::Unread ||
+         (mail.status == Mail::Status::Read && !mail.attachment.empty());
 }
 
 Mail* findMail(Call& call) {

@@ -37,7 +37,8 @@ const FragmentDrawData& record() {
 void showPrize(Node& tile, ItemId id, int64_t count) {
   const PrizeLook look = lookOf(id);
   tile.view<Sprite>("imgSprite")->setSpriteFrame("#" + look.frame);
-  tile.view<Label>("labInfo")->setString(id == ItemId::kGold ? look.name : fmt::format("{}x{}", look.name, count));
+  tile.view<Label>("labInfo")->setString(id == ItemId::kGold ? look.name
+                                                             : fmt::format("{}x{}", look.name, count));
 }
 
 void showProgress(Node& panel, std::string_view label, int held, std::string_view targetKey) {

@@ -6,12 +6,12 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/network/NetEvents.h"
-#include "app/utils/AppBase.h"
 #include "app/uikit/Countdown.h"
-#include "engine/scene/Label.h"
+#include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/fragment/DrawLamp.h"
 #include "app/views/alert/fragment/FragmentPanels.h"
+#include "engine/scene/Label.h"
 #include "engine/widgets/Widget.h"
 
 namespace sg {
@@ -127,7 +127,8 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
 class FreeMobilePhoneHelpAlertLayer : public AlertLayerBase {
  public:
   FreeMobilePhoneHelpAlertLayer()
-      : AlertLayerBase({.layout = "ccs/app/alert/layer_free_mobile_phone_help_alert", .closeSound = "click3"}) {}
+      : AlertLayerBase(
+            {.layout = "ccs/app/alert/layer_free_mobile_phone_help_alert", .closeSound = "click3"}) {}
 
   void close() override {
     sendMsg(kEventRefreshRedPoint);

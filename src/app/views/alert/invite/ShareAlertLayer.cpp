@@ -8,17 +8,17 @@
 #include "app/models/invite/ShareManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/uikit/Countdown.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
-#include "app/uikit/Countdown.h"
-#include "engine/scene/Label.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/invite/ShareAwardNode.h"
 #include "app/views/alert/invite/ShareFriendNode.h"
 #include "app/views/public/RedPointNode.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Label.h"
 #include "engine/widgets/EditBox.h"
 
 namespace sg {
@@ -123,7 +123,8 @@ class ShareAlertLayer : public AlertLayerBase {
     setText("labInviter", parentPid ? fmt::format("邀请我的人的账号：{}", *parentPid) : "已经不能填写邀请码");
 
     if (isOpen) {
-      startCountdown(*view<Label>("labRemTime"), entryDeadline(), "填写倒计时：{}", [this] { showInviter(); });
+      startCountdown(*view<Label>("labRemTime"), entryDeadline(), "填写倒计时：{}",
+                     [this] { showInviter(); });
     } else {
       stopCountdown(*view<Label>("labRemTime"));
       view<EditBox>("editInviter")->endEditing();

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
 #include "app/models/invite/ShareManager.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/XKTime.h"
-#include "app/models/game/GameManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/TableView.h"
@@ -39,7 +39,9 @@ class ShareFriendCell : public TableViewCell {
   void showFooter(const FriendDatas& friends, float height) {
     arrange(false, height);
     const bool isLong = friends.datas.size() > FriendDatas::kPageSize;
-    view<Label>("labTips")->setString(friends.hasMore ? "正在加载更多好友..." : isLong ? "已经到底啦^_^" : "");
+    view<Label>("labTips")->setString(friends.hasMore ? "正在加载更多好友..."
+                                      : isLong        ? "已经到底啦^_^"
+                                                      : "");
   }
 
  private:
@@ -59,11 +61,11 @@ ShareFriendNode::ShareFriendNode(Size size) {
   setContentSize(size);
   addChild(loadLayout("ccs/app/alert/node_share_no_friend"))->setPosition(size.center());
   view("pnlEmpty")->setVisible(false);
-  table_ = add<TableView>(
-      TableViewOptions{.viewSize = size,
-                       .numberOfCellsInTableView = [this] { return numberOfCellsInTableView(); },
-                       .cellSizeForTable = [this](int index) { return cellSizeForTable(index); },
-                       .tableCellAtIndex = [this](TableView&, int index) { return tableCellAtIndex(index); }});
+  table_ = add<TableView>(TableViewOptions{
+      .viewSize = size,
+      .numberOfCellsInTableView = [this] { return numberOfCellsInTableView(); },
+      .cellSizeForTable = [this](int index) { return cellSizeForTable(index); },
+      .tableCellAtIndex = [this](TableView&, int index) { return tableCellAtIndex(index); }});
 }
 
 void ShareFriendNode::initEventListener() {
