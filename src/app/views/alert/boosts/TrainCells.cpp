@@ -55,7 +55,7 @@ TrainCell::TrainCell(const TrainData& training, Offer& offer) : offer_(offer) {
 AttributeTrainCell::AttributeTrainCell(const TrainData& training, Offer& offer)
     : TrainCell(training, offer), id_(training.id) {
   for (const char* name : {"randomBg", "btnAD", "btnWait"}) view(name)->setVisible(false);
-  view<Sprite>("imgSkillBg")->setSpriteFrame(fmt::format("trainicon_{}.png", static_cast<int>(id_)));
+  view<Sprite>("imgSkillBg")->setSpriteFrame(fmt::format("#trainicon_{}.png", static_cast<int>(id_)));
 
   auto* button = view<Widget>("btnDiamond");
   button->view<Label>("labValue")->setString(std::to_string(training.diamond));

@@ -11,7 +11,7 @@
 namespace sg {
 
 void showGunPortrait(Node& layout, int level, int picId) {
-  layout.view<Sprite>("imgSprite")->setSpriteFrame(getGunName(picId));
+  layout.view<Sprite>("imgSprite")->setSpriteFrame("#" + getGunName(picId));
   layout.view<Label>("labLevel")->setString(std::to_string(level));
 }
 

@@ -20,7 +20,7 @@ OnlineReward& supplies() {
 }
 
 void showItem(Node& slot, ItemId id, double count) {
-  slot.view<Sprite>("imgIcon")->setSpriteFrame(getItemIcon(id));
+  slot.view<Sprite>("imgIcon")->setSpriteFrame("#" + getItemIcon(id));
   slot.view<Label>("labCount")
       ->setString(id == ItemId::kAmount ? getCurrencyStr(static_cast<int64_t>(count)) : getNumberStr(count));
 }
