@@ -22,11 +22,12 @@ Handlers allFeatures() {
   ADD_FEATURE(addAdvertisements);
 
   // Red packets
-  // TODO(#6): add the level, stage and new-player packets, the box and the wheel.
+  ADD_FEATURE(addRedPackets);
+  ADD_FEATURE(addBoxAndWheel);
 
   // Cash-out
-  ADD_FEATURE(addWallet);
-  // TODO(#6): add the withdrawals and the no-threshold activity.
+  ADD_FEATURE(addWithdrawals);
+  ADD_FEATURE(addFreeTasks);
 
   // Sign-in
   ADD_FEATURE(addSignIn);

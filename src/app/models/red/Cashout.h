@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/models/red/CashoutData.h"
@@ -13,12 +10,17 @@
 
 namespace sg {
 
+struct CashoutReply : Reply<CashoutReceipt> {
+  /// The tier that was asked for; `kActivityOptId` for the activity's amount.
+  int optId = 0;
+};
+
 inline constexpr Event<Reply<>> kResponseRedPacketPullData{"responseRedPacketPullData"};
 inline constexpr Event<Reply<CashoutHistory>> kResponseRedPacketOrders{"responseRedPacketOrders"};
-inline constexpr Event<Reply<CashoutReceipt>> kResponseWxCashout{"responseWxCashout"};
-inline constexpr Event<Reply<CashoutReceipt>> kResponseAliCashout{"responseAliCashout"};
-inline constexpr Event<Reply<CashoutReceipt>> kResponseVuskCashout{"responseVuskCashout"};
-inline constexpr Event<Reply<CashoutReceipt>> kResponseVuskCashout200{"responseVuskCashout200"};
+inline constexpr Event<CashoutReply> kResponseWxCashout{"responseWxCashout"};
+inline constexpr Event<CashoutReply> kResponseAliCashout{"responseAliCashout"};
+inline constexpr Event<CashoutReply> kResponseVuskCashout{"responseVuskCashout"};
+inline constexpr Event<CashoutReply> kResponseVuskCashout200{"responseVuskCashout200"};
 
 /// The cash-out tiers, how far the player has used each, and the routes by which money leaves the game: a
 /// WeChat code, an Alipay transfer and the platform's wallet. Each route has a form for the activity's
@@ -26,9 +28,9 @@ inline constexpr Event<Reply<CashoutReceipt>> kResponseVuskCashout200{"responseV
 class Cashout : public Requester {
  public:
   /// One option for each tier. The list is built on first use, and from then on changes in place.
-  const std::vector<CashoutOption>& getCwdDatas() { return options(); }
+  std::vector<CashoutOption>& getCwdDatas();
   /// Null for a tier that the table lacks.
-  const CashoutOption* findOption(int optId) { return option(optId); }
+  CashoutOption* findOption(int optId);
   void updCwdDatas(const std::vector<CashoutProgress>& list);
 
   bool requestRedPacketPullData();
@@ -43,20 +45,17 @@ class Cashout : public Requester {
   bool requestVuskCashout200(VuskWay way);
 
  private:
-  enum class Source { kBalance, kActivity };
   using Receipt = Reply<CashoutReceipt>;
 
-  std::vector<CashoutOption>& options();
-  CashoutOption* option(int optId);
-  void takeReceipt(const CashoutReceipt& receipt, Source source);
+  void takeReceipt(const CashoutReceipt& receipt, int optId);
 
   void responseRedPacketPullData(const Reply<Json>& reply);
   void responseRedPacketOrders(const Reply<CashoutHistory>& reply);
-  void responseWxCashout(const Receipt& reply, Source source);
-  void responseAliCashout(const Receipt& reply, Source source, const AlipayData& payee);
-  void responseVuskCashout(const Receipt& reply, Source source);
+  void responseWxCashout(const Receipt& reply, int optId);
+  void responseAliCashout(const Receipt& reply, int optId, const AlipayData& payee);
+  void responseVuskCashout(const Receipt& reply, int optId);
 
-  std::optional<std::vector<CashoutOption>> options_;
+  std::vector<CashoutOption> options_;
 };
 
 }  // namespace sg

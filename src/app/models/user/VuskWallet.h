@@ -33,6 +33,8 @@ struct VuskBindResult {
   std::optional<VuskWay> way;
   std::string str;
   std::string error;
+
+  bool ok() const { return code == NetCode::OK; }
 };
 
 struct VuskDeviceInfo {
@@ -52,6 +54,7 @@ class VuskWallet : public MsgListener, public Requester {
   bool requestVuskCashInfo(bool force = false);
   /// Whether the server has answered in this run, or is about to.
   bool getVuskInfoBoolRequest() const;
+  bool hasCashInfo() const { return hasCashInfo_; }
 
   const VuskBindInfo& getVuskBindInfo() const { return bindInfo_; }
   bool getVuskBoolSupportPayMethod(VuskWay way) const;

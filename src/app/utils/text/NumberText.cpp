@@ -61,6 +61,10 @@ std::string getCurrencyStr(int64_t fen, std::string_view unit) {
   return fmt::format("{}{}.{:02}{}", fen < 0 ? "-" : "", std::abs(fen / 100), std::abs(fen % 100), unit);
 }
 
+std::string getYuanStr(int64_t fen) {
+  return fmt::format("{:.14g}", static_cast<double>(fen) / 100);
+}
+
 std::string getRmbStr(double yuan) {
   const int decimals = yuan < 10 ? 2 : yuan < 100 ? 1 : 0;
   return fmt::format("{:.{}f}", truncated(yuan, std::pow(10, decimals)), decimals);

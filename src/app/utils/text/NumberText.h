@@ -14,6 +14,9 @@ std::string getShortestStr(double number);
 /// 12345 reads "123.45元".
 std::string getCurrencyStr(int64_t fen, std::string_view unit = "元");
 
+/// Yuan without trailing zeros or a unit: 30 reads "0.3", and 1000 "10".
+std::string getYuanStr(int64_t fen);
+
 /// Yuan with fewer decimals as they grow: "3.45", "12.3", "123".
 std::string getRmbStr(double yuan);
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <string>
 
 #include "app/models/red/RdStock.h"
 
@@ -22,8 +20,6 @@ class RdStockDisplay {
   RdStockState show(RdStock& stock);
 
  private:
-  void countDown(Label* label, int64_t until, std::string pattern);
-
   Label* labRemCount_;
   Label* labRemTime_;
   Label* labCoolTime_;

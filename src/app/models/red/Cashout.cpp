@@ -1,0 +1,175 @@
+#include "app/models/red/Cashout.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/red/RedManager.h"
+#include "app/models/user/UserManager.h"
+
+namespace sg {
+namespace {
+
+constexpr std::string_view kOptionTable = "withdraw_opt";
+
+/// The row that governs a tier's `wdTotal`th cash-out; absent when there is none.
+JsonView getRdRmbData(std::string_view groupTag, int optId, int64_t wdTotal) {
+  for (const JsonView row : gMgr->getConfigs(kOptionTable).items()) {
+    if (row["opt_id"].get(0) == optId && row["wd_total"].get(0) == wdTotal &&
+        row["group_tag"].text() == groupTag) {
+      return row;
+    }
+  }
+  return {};
+}
+
+std::vector<CashoutOption> firstOptions(std::string_view groupTag) {
+  std::vector<CashoutOption> options;
+  std::set<int> seen;
+  for (const JsonView row : gMgr->getConfigs(kOptionTable).items()) {
+    const int optId = row["opt_id"].get(0);
+    if (!seen.insert(optId).second) continue;
+
+    JsonView first = getRdRmbData(groupTag, optId, 1);
+    if (!first.present()) first = getRdRmbData("a", optId, 1);
+    if (first.present()) options.emplace_back().takeRow(first);
+  }
+  return options;
+}
+
+Json payeeFields(const AlipayData& payee) {
+  return {{"ap_name", payee.name}, {"ap_account", payee.account}};
+}
+
+Json walletFields(VuskWay way) {
+  const VuskDeviceInfo& device = gMgr->getUserManager().wallet().getVuskDeviceInfo();
+  return {{"tk", device.tk}, {"tuid", device.tuid}, {"wd_type", std::to_string(static_cast<int>(way))}};
+}
+
+Json withOption(Json fields, int optId) {
+  fields["opt_id"] = optId;
+  return fields;
+}
+
+}  // namespace
+
+std::vector<CashoutOption>& Cashout::getCwdDatas() {
+  if (options_.empty()) options_ = firstOptions(gMgr->getUserManager().getGroupTag());
+  return options_;
+}
+
+CashoutOption* Cashout::findOption(int optId) {
+  std::vector<CashoutOption>& options = getCwdDatas();
+  const auto found = std::ranges::find(options, optId, &CashoutOption::optId);
+  return found == options.end() ? nullptr : &*found;
+}
+
+void Cashout::updCwdDatas(const std::vector<CashoutProgress>& list) {
+  for (const auto& [optId, wdTotal] : list) {
+    CashoutOption* option = findOption(optId);
+    if (!option) continue;
+
+    const JsonView next = getRdRmbData(option->groupTag, optId, int64_t{wdTotal} + 1);
+    if (next.present()) {
+      option->takeRow(next);
+    } else {
+      option->levelLimit = CashoutOption::kUsedUp;
+    }
+    if (optId == kOnceOptId && wdTotal > 0) gMgr->getUserManager().setOnceOpt(1);
+  }
+}
+
+bool Cashout::requestRedPacketPullData() {
+  return request<Json>("FetchWithdrawData", Json::object(), &Cashout::responseRedPacketPullData);
+}
+
+void Cashout::responseRedPacketPullData(const Reply<Json>& reply) {
+  if (reply.ok()) {
+    const JsonView data = *reply.data;
+    updCwdDatas(data["opts"].get<std::vector<CashoutProgress>>());
+    gMgr->getUserManager().setAlipayData(
+        {.account = data["ap_account"].text(), .name = data["ap_name"].text()});
+  } else {
+    toastRefusal("获取红包数据失败(code={})", reply.code);
+  }
+  sendMsg(kResponseRedPacketPullData, {.code = reply.code});
+}
+
+bool Cashout::requestRedPacketOrders() {
+  return request<CashoutHistory>("FetchWithdrawOrders", Json::object(), &Cashout::responseRedPacketOrders);
+}
+
+void Cashout::responseRedPacketOrders(const Reply<CashoutHistory>& reply) {
+  if (!reply.ok()) toastRefusal("获取提现记录失败(code={})", reply.code);
+  sendMsg(kResponseRedPacketOrders, reply);
+}
+
+bool Cashout::requestWxCashout(int optId) {
+  return request<CashoutReceipt>("WxWithdraw", {{"opt_id", optId}}, &Cashout::responseWxCashout, optId);
+}
+
+bool Cashout::requestActivityWxCashout() {
+  return request<CashoutReceipt>("WxActivityWithdraw", Json::object(), &Cashout::responseWxCashout,
+                                 kActivityOptId);
+}
+
+void Cashout::responseWxCashout(const Receipt& reply, int optId) {
+  if (reply.ok()) {
+    takeReceipt(*reply.data, optId);
+  } else {
+    toastRefusal("微信提现失败(code={})", reply.code);
+  }
+  sendMsg(kResponseWxCashout, {reply, optId});
+}
+
+bool Cashout::requestAliCashout(const AlipayData& payee, int optId) {
+  return request<CashoutReceipt>("AliPayWithdraw", withOption(payeeFields(payee), optId),
+                                 &Cashout::responseAliCashout, optId, payee);
+}
+
+bool Cashout::requestActivityAliCashout(const AlipayData& payee) {
+  return request<CashoutReceipt>("AliPayActivityWithdraw", payeeFields(payee), &Cashout::responseAliCashout,
+                                 kActivityOptId, payee);
+}
+
+void Cashout::responseAliCashout(const Receipt& reply, int optId, const AlipayData& payee) {
+  if (reply.ok()) {
+    takeReceipt(*reply.data, optId);
+    gMgr->getUserManager().setAlipayData(payee);
+  } else {
+    toastRefusal("支付宝提现失败(code={})", reply.code);
+  }
+  sendMsg(kResponseAliCashout, {reply, optId});
+}
+
+bool Cashout::requestVuskCashout(int optId, VuskWay way) {
+  return request<CashoutReceipt>("VskWithdraw", withOption(walletFields(way), optId),
+                                 &Cashout::responseVuskCashout, optId);
+}
+
+bool Cashout::requestVuskCashout200(VuskWay way) {
+  return request<CashoutReceipt>("VskTaskFreeWithdraw", walletFields(way), &Cashout::responseVuskCashout,
+                                 kActivityOptId);
+}
+
+void Cashout::responseVuskCashout(const Receipt& reply, int optId) {
+  if (reply.ok()) {
+    takeReceipt(*reply.data, optId);
+  } else {
+    toastRefusal("提现失败(code={})", reply.code);
+  }
+  sendMsg(optId == kActivityOptId ? kResponseVuskCashout200 : kResponseVuskCashout, {reply, optId});
+}
+
+void Cashout::takeReceipt(const CashoutReceipt& receipt, int optId) {
+  if (optId == kActivityOptId) return gMgr->getRedManager().activity().setWumkSecondRdState(receipt.wdTotal);
+
+  gMgr->getUserManager().updUserProperty({.amount = receipt.amount});
+  if (receipt.opt) updCwdDatas({*receipt.opt});
+}
+
+}  // namespace sg

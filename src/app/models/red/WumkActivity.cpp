@@ -1,0 +1,119 @@
+#include "app/models/red/WumkActivity.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/red/Cashout.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/XKTime.h"
+
+namespace sg {
+namespace {
+
+constexpr std::string_view kClaimMessage = "RcTaskFreeReward";
+
+}  // namespace
+
+WumkTask WumkTask::fromJson(JsonView json) {
+  return {.group = json["group"].get<WumkGroup>(),
+          .lv = json["lv"].get(0),
+          .condition = json["condition"].get(0),
+          .desc = json["desc"].text()};
+}
+
+WumkLevel WumkLevel::fromJson(JsonView json) {
+  return {.group = json["group"].get<WumkGroup>(), .lv = json["lv"].get(0)};
+}
+
+WumkReward WumkReward::fromJson(JsonView json) {
+  return {.level = WumkLevel::fromJson(json),
+          .amount = json["amount"].get<int64_t>(),
+          .addAmount = json["add_amount"].get<int64_t>()};
+}
+
+WumkActivity::WumkActivity(Cashout& cashout)
+    : cashout_(cashout),
+      endTime_(gMgr->getSettingParam<int64_t>("wd_free_task", "activity_tger_expire_sec", 0)) {}
+
+void WumkActivity::setEndTimeOfActivity(JsonView part) {
+  endTime_ = part["end_tp"].get<int64_t>();
+}
+
+int64_t WumkActivity::getLeftTimeOfActivity() const {
+  if (endTime_ == 0) return 0;
+  const int64_t now = XKTime::GetCurrentTime();
+  return endTime_ < now ? -1 : endTime_ - now;
+}
+
+std::optional<int64_t> WumkActivity::getWumkSecondRdMaxTX() const {
+  const CashoutOption* cap = cashout_.findOption(kActivityOptId);
+  return cap && cap->amount > 0 ? std::optional(cap->amount) : std::nullopt;
+}
+
+std::vector<WumkTask> WumkActivity::loadWumkSecondRdConfi() {
+  if (!tasks_) tasks_ = gMgr->getGroupConfigs<WumkTask>("wd_free_task", gMgr->getUserManager().getGroupTag());
+
+  std::vector<WumkTask> next;
+  for (const WumkTask& task : *tasks_) {
+    if (task.lv - 1 == getWumkSecondRdLevelWith(task.group)) next.push_back(task);
+  }
+  return next;
+}
+
+int WumkActivity::getSelfFinishNumInSecondModel(WumkGroup group) const {
+  const UserData& user = gMgr->getUserManager().getUserData();
+  switch (group) {
+    case WumkGroup::kVideos: return gMgr->getAdManager().road().getAdTotal();
+    case WumkGroup::kSignIns: return user.signTotal;
+    case WumkGroup::kGunLevel: return user.level;
+  }
+  return 0;
+}
+
+int WumkActivity::getWumkSecondRdUnreadNum() {
+  if (getLeftTimeOfActivity() == 0) return 1;
+  if (!amount_) return 0;
+  return static_cast<int>(std::ranges::count_if(loadWumkSecondRdConfi(), [this](const WumkTask& task) {
+    return getSelfFinishNumInSecondModel(task.group) >= task.condition;
+  }));
+}
+
+int WumkActivity::getWumkSecondRdLevelWith(WumkGroup group) const {
+  const auto found = levels_.find(group);
+  return found == levels_.end() ? 0 : found->second;
+}
+
+bool WumkActivity::requestFetchWumkSecondModelTaskPro() {
+  return request<Json>("FetchTaskFreeData", Json::object(), &WumkActivity::responseFetchWumkSecondTask);
+}
+
+void WumkActivity::responseFetchWumkSecondTask(const Reply<Json>& reply) {
+  if (reply.ok()) {
+    const JsonView data = *reply.data;
+    setEndTimeOfActivity(data);
+    amount_ = data["amount"].get<int64_t>();
+    cashoutState_ = data["wd_tl"].get(0);
+    for (const WumkLevel level : data["free_task_list"].get<std::vector<WumkLevel>>())
+      updateWumkSecondRdLevel(level);
+  }
+  sendMsg(kResponseFetchWumkSecondTask, {.code = reply.code});
+}
+
+bool WumkActivity::requestGetWumkTaskReward(WumkGroup group) {
+  if (isInFlight(kClaimMessage)) return false;
+  return request<WumkReward>(kClaimMessage, {{"group", group}}, &WumkActivity::responseGetWumkSecondReward);
+}
+
+void WumkActivity::responseGetWumkSecondReward(const Reply<WumkReward>& reply) {
+  if (reply.ok()) {
+    amount_ = reply.data->amount;
+    updateWumkSecondRdLevel(reply.data->level);
+  }
+  sendMsg(kResponseGetWumkSecondReward, reply);
+}
+
+}  // namespace sg

@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/configs/EventConfig.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/red/RedManager.h"
+#include "app/uikit/GridViewLayer.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+#include "app/utils/text/NumberText.h"
+#include "app/views/AlertRootLayer.h"
+#include "common/GameCalendar.h"
+#include "engine/scene/Label.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/layout/Layouts.h"
+
+namespace sg {
+namespace {
+
+constexpr size_t kLongestShownId = 20;
+constexpr Color kSuccessColor{0, 157, 37};
+constexpr Color kTroubleColor{244, 0, 0};
+
+std::string_view statusText(OrderStatus status) {
+  switch (status) {
+    case OrderStatus::kSucceeded: return "提现成功";
+    case OrderStatus::kFailed: return "提现失败";
+    case OrderStatus::kRefused: return "拒绝提现";
+  }
+  return "审核中";
+}
+
+std::string timeText(const CashoutOrder& order) {
+  const bool hasTrouble = order.statusCode != 0 && order.statusCode != NetCode::OK;
+  return dateString(order.tp) + (hasTrouble ? fmt::format("({})", order.statusCode) : "");
+}
+
+std::string shortened(const std::string& id) {
+  return id.size() > kLongestShownId ? id.substr(0, kLongestShownId) + "..." : id;
+}
+
+NodePtr createOrderCell(const CashoutOrder& order) {
+  NodePtr cell = loadLayout("ccs/app/alert/node_txhis_cell");
+  cell->view<Label>("labRmb")->setString(getYuanStr(order.amount) + "元");
+  cell->view<Label>("labTime")->setString(timeText(order));
+  cell->view<Label>("labTitle")->setString(order.isCode ? "红包码 : " : "订单号 : ");
+  cell->view<Label>("labOrder")->setString(order.isCode ? order.code : shortened(order.id));
+
+  auto* status = cell->view<Label>("labStatus");
+  status->setVisible(!order.isCode);
+  status->setString(statusText(order.status));
+  status->setTextColor(order.status == OrderStatus::kSucceeded ? kSuccessColor : kTroubleColor);
+
+  auto* copy = cell->view<Widget>("btnCopy");
+  copy->setVisible(order.isCode);
+  copy->setClickHandler([code = order.code] { app->addToast(gAppMiddleMgr->device_copyString(code) ? "拷贝成功" : "拷贝失败"); });
+  return cell;
+}
+
+/// Lists the player's withdrawals, newest first.
+class TXHisAlertLayer : public AlertLayerBase {
+ public:
+  TXHisAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_txhis_alert"}) {}
+
+  void close() override {
+    sendMsg(kEventRefreshRedPoint);
+    hide();
+  }
+
+ private:
+  void initLayout() override {
+    Node* panel = view("pnlScrollView");
+    list_ = panel->add<GridViewLayer>(GridViewOptions{
+        .viewSize = panel->getContentSize(),
+        .column = 1,
+        .cellSize = {580, 98},
+        .cellPaddingSize = {4, 4},
+        .gridCellAtIndex = [this](int index) { return createOrderCell(orders_.at(static_cast<size_t>(index) - 1)); }});
+  }
+
+  void initEventListener() override { regMsg(kResponseRedPacketOrders, &TXHisAlertLayer::showOrders); }
+
+  void onEnterTransitionFinish() override {
+    AlertLayerBase::onEnterTransitionFinish();
+    if (app->checkNetword()) gMgr->getRedManager().cashout().requestRedPacketOrders();
+  }
+
+  void showOrders(const Reply<CashoutHistory>& reply) {
+    if (!reply.ok()) return;
+
+    orders_ = reply.data->orders;
+    std::ranges::stable_sort(orders_, std::greater{}, &CashoutOrder::tp);
+    setText("labEmpty", orders_.empty() ? "提现记录为空~" : "");
+    view("imgEmpty")->setVisible(orders_.empty());
+    list_->setCellNumber(static_cast<int>(orders_.size()));
+    list_->reloadView();
+  }
+
+  GridViewLayer* list_ = nullptr;
+  std::vector<CashoutOrder> orders_;
+};
+
+}  // namespace
+
+AlertLayerBase* AlertRootLayer::showTXHisAlert() {
+  return open<TXHisAlertLayer>();
+}
+
+}  // namespace sg

@@ -1,0 +1,122 @@
+#include <string>
+#include <utility>
+
+#include "app/models/red/RedRewards.h"
+#include "app/uikit/alert/Offer.h"
+#include "app/utils/AudioManager.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+#include "app/utils/text/NumberText.h"
+#include "app/views/AlertRootLayer.h"
+#include "engine/anim/Actions.h"
+
+namespace sg {
+namespace {
+
+constexpr double kAndroidCloseDelay = 3;
+constexpr int kAndroidCloseOpacity = 25;
+
+struct Envelope {
+  std::string layout;
+  AlertId id;
+  VideoOffer video;
+  /// The reply to the claim that follows the video.
+  Event<Reply<RedPayout>> reply;
+};
+
+/// A sealed red packet that opens for one video.
+class EnvelopeAlertLayer : public AlertLayerBase {
+ public:
+  explicit EnvelopeAlertLayer(Envelope envelope)
+      : AlertLayerBase({.layout = envelope.layout, .id = envelope.id}), envelope_(std::move(envelope)) {}
+
+ private:
+  void initLayout() override {
+    onClick("btnOpen", [this] { openOnClicked(); });
+    onClick("btnOK", [this] { close(); });
+    startPulse();
+    if (gAppMiddleMgr->getTargetPlatform() == Platform::Android) holdBackCloseButton();
+    offer_.announce(envelope_.video.position);
+  }
+
+  void startPulse() {
+    stopPulse();
+    view("nodeSeal")->runAction(repeatForever(sequence(scaleTo(0.2, 1.1F), scaleTo(0.2, 1))));
+  }
+
+  void stopPulse() {
+    view("nodeSeal")->stopAllActions();
+    view("nodeSeal")->setScale(1);
+  }
+
+  void holdBackCloseButton() {
+    Node* button = view("btnClose");
+    button->setVisible(false);
+    button->setOpacity(kAndroidCloseOpacity);
+    performWithDelay([button] { button->setVisible(true); }, kAndroidCloseDelay);
+  }
+
+  void openOnClicked() {
+    offer_.watchVideo(envelope_.video, envelope_.reply,
+                      [this](const Reply<RedPayout>& reply) { showOpened(reply.data->addAmount); });
+    if (offer_.isUnderWay()) stopPulse();
+  }
+
+  void showOpened(int64_t fen) {
+    view("nodeUnopen")->setVisible(false);
+    view("nodeOpened")->setVisible(true);
+    setText("labRmb", getCurrencyStr(fen));
+    view("labRmb")->setScale(5);
+    view("labRmb")->runAction(ease(scaleTo(0.3, 1), easing::out(0.3F)));
+    gAudioMgr->playSound("got_item");
+  }
+
+  Envelope envelope_;
+  Offer offer_{*this, {.controls = {"btnOpen"}, .onGivenBack = [this] { startPulse(); }}};
+};
+
+
+class HongzuanRegisterAlertLayer : public EnvelopeAlertLayer {
+ public:
+  HongzuanRegisterAlertLayer()
+      : EnvelopeAlertLayer({.layout = "ccs/app/alert/layer_hongzuan_register",
+                            .id = AlertId::kRegisterHongzuan,
+                            .video = {kAdRegisterRD},
+                            .reply = kResponseRecvRegRw}) {}
+};
+
+class HongzuanLvupAlertLayer : public EnvelopeAlertLayer {
+ public:
+  explicit HongzuanLvupAlertLayer(int level)
+      : EnvelopeAlertLayer({.layout = "ccs/app/alert/layer_hongzuan_lvup",
+                            .id = AlertId::kNewGunAmount,
+                            .video = {kAdPosNewGunAmount, {.level = level}},
+                            .reply = kResponseRecLevelReward}) {}
+};
+
+class HongzuanStageAlertLayer : public EnvelopeAlertLayer {
+ public:
+  explicit HongzuanStageAlertLayer(int stageId)
+      : EnvelopeAlertLayer({.layout = "ccs/app/alert/layer_hongzuan_stage",
+                            .id = AlertId::kStageAmount,
+                            .video = {kAdStagePass, {.stageId = stageId}},
+                            .reply = kResponseRecStageReward}) {}
+};
+
+}  // namespace
+
+AlertLayerBase* AlertRootLayer::showRegisterHongzuanAlert() {
+  return open<HongzuanRegisterAlertLayer>();
+}
+
+AlertLayerBase* AlertRootLayer::showNewPetHongzuanAlert(int level) {
+  return open<HongzuanLvupAlertLayer>(level);
+}
+
+AlertLayerBase* AlertRootLayer::showStageAmountAlert(int stageId) {
+  if (getAlertLayerWithId(AlertId::kStageAmount)) return nullptr;
+  AlertLayerBase* popup = pushAlertLayer(create<HongzuanStageAlertLayer>(stageId), /*lowZ=*/true);
+  if (popup) popup->show();
+  return popup;
+}
+
+}  // namespace sg
