@@ -110,6 +110,10 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showMailDetail(std::shared_ptr<MailData> mail);
 
   // The account.
+  /// Once only. The pages: 1 why, 2 the form, 3 closed at this hour, 4 the day's play time is used up.
+  AlertLayerBase* showAttestAlert(int index = 1);
+  AlertLayerBase* showSettingAlert();
+  AlertLayerBase* showFeedbackAlert();
 };
 
 /// The catalogue of the current scene.

@@ -6,48 +6,48 @@
 #include "app/models/game/GameManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/mail/MailManager.h"
-#include "app/models/sign/SignManager.h"
 #include "app/models/red/RedManager.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
 
-    namespace sg {
-  namespace {
+namespace sg {
+namespace {
 
-  void restoreIfBehind(int topGunLevel, int serverLevel) {
-    CloudCopy& cloudCopy = gMgr->getUserManager().cloudCopy();
-    if (topGunLevel >= serverLevel) return cloudCopy.cancelRestore();
+void restoreIfBehind(int topGunLevel, int serverLevel) {
+  CloudCopy& cloudCopy = gMgr->getUserManager().cloudCopy();
+  if (topGunLevel >= serverLevel) return cloudCopy.cancelRestore();
 
-    gMgr->getGuideManager().setAllGuideComplete();
-    cloudCopy.requestDownload();
-  }
+  gMgr->getGuideManager().setAllGuideComplete();
+  cloudCopy.requestDownload();
+}
 
-  }  // namespace
+}  // namespace
 
-  void handOutFetchData(JsonView data) {
-    auto player = PlayerPart::fromJson(data["player"]);
-    player.signTotal = data["sign"]["sign_total"].get(0);
+void handOutFetchData(JsonView data) {
+  auto player = PlayerPart::fromJson(data["player"]);
+  player.signTotal = data["sign"]["sign_total"].get(0);
 
-    gMgr->getSignManager().setSignData(data["sign"]);
-    gMgr->getUserManager().setUserData(player);
+  gMgr->getSignManager().setSignData(data["sign"]);
+  gMgr->getUserManager().setUserData(player);
 
   if (const auto count = data["mail"]["red_dot_count"].as<int>())
     gMgr->getMailManager().setMailUnreadNum(*count);
 
-    RedManager& red = gMgr->getRedManager();
-    red.box().setRdBoxData(data["amount_box"]);
-    red.wheel().setRdDrawData(data["luck_draw"]);
+  RedManager& red = gMgr->getRedManager();
+  red.box().setRdBoxData(data["amount_box"]);
+  red.wheel().setRdDrawData(data["luck_draw"]);
 
-    gMgr->getAdManager().road().setAdTotal(player.adTotal);
+  gMgr->getAdManager().road().setAdTotal(player.adTotal);
 
-    GameManager& game = gMgr->getGameManager();
-    game.redBoxes().setAirAmountData(data["air_amount"]);
-    game.stages().setStageData(data["stage"]);
+  GameManager& game = gMgr->getGameManager();
+  game.redBoxes().setAirAmountData(data["air_amount"]);
+  game.stages().setStageData(data["stage"]);
 
   gMgr->getFreePhoneManager().setFragmentDrawData(data["fragment_draw"]);
 
-    red.activity().setEndTimeOfActivity(data["withdraw_free_task"]);
+  red.activity().setEndTimeOfActivity(data["withdraw_free_task"]);
 
-    restoreIfBehind(game.board().getTopGunLevel(), player.level);
-  }
+  restoreIfBehind(game.board().getTopGunLevel(), player.level);
+}
 
 }  // namespace sg

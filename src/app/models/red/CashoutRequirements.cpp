@@ -15,8 +15,8 @@ CashoutVerdict checkCashout(const CashoutOption& option, const UserData& player,
   const int missingVideos = std::max(option.adTotalLimit - videos, 0);
   if (missingSignIns > 0 || missingVideos > 0) {
     const auto mark = [](int missing) { return missing == 0 ? "（已达成）" : ""; };
-    return {.text = fmt::format("1、再签到{}天{}\n2、再看视频{}次{}", missingSignIns, mark(missingSignIns), missingVideos,
-                                mark(missingVideos))};
+    return {.text = fmt::format("1、再签到{}天{}\n2、再看视频{}次{}", missingSignIns, mark(missingSignIns),
+                                missingVideos, mark(missingVideos))};
   }
 
   const auto [invitees, level] = option.inviteLimit;

@@ -54,17 +54,6 @@ Player* findOwnerOf(Call& call, const std::string& inviteCode) {
   return pid && inviteCodeOf(*pid) == toUpper(inviteCode) ? call.findPlayer(*pid) : nullptr;
 }
 
-/// For each level that any invitee has reached, how many have.
-std::map<int, int> countInviteesByLevel(Call& call) {
-  std::map<int, int> totals;
-  for (const Invitee& invitee : call.state<InviteState>().children) {
-    const Player* child = call.findPlayer(invitee.pid);
-    if (!child) continue;
-    for (int level = 1; level <= std::min(child->level, kHighestLevel); ++level) ++totals[level];
-  }
-  return totals;
-}
-
 Json levelList(const std::map<int, int>& totals) {
   Json list = Json::array();
   for (const auto& [level, total] : totals) list.push_back({{"level", level}, {"child_total", total}});
@@ -146,6 +135,16 @@ Answer fetchInviteChildList(Call& call) {
 }
 
 }  // namespace
+
+std::map<int, int> countInviteesByLevel(Call& call) {
+  std::map<int, int> totals;
+  for (const Invitee& invitee : call.state<InviteState>().children) {
+    const Player* child = call.findPlayer(invitee.pid);
+    if (!child) continue;
+    for (int level = 1; level <= std::min(child->level, kHighestLevel); ++level) ++totals[level];
+  }
+  return totals;
+}
 
 void addInvitations(Handlers& handlers) {
   handlers.on("FetchInviteData", fetchInviteData);

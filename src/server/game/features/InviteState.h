@@ -7,6 +7,8 @@
 
 namespace sg::server {
 
+class Call;
+
 struct Invitee {
   int64_t pid = 0;
   int64_t inviteTp = 0;
@@ -34,5 +36,8 @@ struct InviteState {
     field("rewarded", rewarded);
   }
 };
+
+/// For each level that any invitee has reached, how many have.
+std::map<int, int> countInviteesByLevel(Call& call);
 
 }  // namespace sg::server

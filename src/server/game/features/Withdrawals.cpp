@@ -7,6 +7,7 @@
 #include "common/GameCalendar.h"
 #include "server/game/Handlers.h"
 #include "server/game/features/CashoutState.h"
+#include "server/game/features/InviteState.h"
 
 namespace sg::server {
 namespace {
@@ -73,9 +74,8 @@ int missedCondition(Call& call, const OptionRow& option) {
   if (player.level < option.level) return kLevelTooLow;
   if (player.signTotal < option.signIns) return kTooFewSignIns;
   if (player.adTotal < option.videos) return kTooFewVideos;
-  // TODO(#6): social: compare with the number of the player's invitees who have reached
-  // option.invitees.level.
-  if (option.invitees.level > 0 && 0 < option.invitees.total) return kTooFewInvitees;
+  const auto [invitees, level] = option.invitees;
+  if (level > 0 && countInviteesByLevel(call)[level] < invitees) return kTooFewInvitees;
   if (option.amount > kMostWithoutAttestation && player.idCard.empty()) return kNotAttested;
   return 0;
 }

@@ -73,7 +73,8 @@ void showHistory() {
 /// The cash-out screen: the balance, the tiers, and what the chosen one still asks of the player.
 class HongzuanAlertLayer : public AlertLayerBase {
  public:
-  HongzuanAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_hongzuan_alert", .id = AlertId::kHongzuan}) {}
+  HongzuanAlertLayer()
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_hongzuan_alert", .id = AlertId::kHongzuan}) {}
 
   /// Unlike the close button, it does not go on to the next start-up popup.
   bool backKeyOnClicked() override {
@@ -83,7 +84,8 @@ class HongzuanAlertLayer : public AlertLayerBase {
 
  private:
   void initLayout() override {
-    for (const int tier : kTiers) tierNode(tier)->view<Widget>("btnRmb")->setClickHandler([this, tier] { select(tier); });
+    for (const int tier : kTiers)
+      tierNode(tier)->view<Widget>("btnRmb")->setClickHandler([this, tier] { select(tier); });
     onClick("btnWechat", [this] { cashOut(VuskWay::kVuskAuthWX); });
     onClick("btnAlipay", [this] { cashOut(VuskWay::kVuskAuthZFB); });
     onClick("btnTXHis", showHistory);

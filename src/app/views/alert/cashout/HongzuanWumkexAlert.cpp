@@ -11,7 +11,6 @@
 #include "app/models/red/RedManager.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/Countdown.h"
-
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -72,11 +71,12 @@ class HongzuanWumkexAlert : public AlertLayerBase {
     view("Button_1")->setVisible(!isWithdrawn());
     view("Button_2")->setVisible(!isWithdrawn());
     showTasks();
-    startCountdown(*view<Label>("lab_remtime"), activity().getEndTimeOfActivity(), "活动剩余时间：{}", [this] {
-      if (!hasData_) return;
-      sendMsg(kEventWumkFinish);
-      close();
-    });
+    startCountdown(*view<Label>("lab_remtime"), activity().getEndTimeOfActivity(), "活动剩余时间：{}",
+                   [this] {
+                     if (!hasData_) return;
+                     sendMsg(kEventWumkFinish);
+                     close();
+                   });
   }
 
   void showAmount() {

@@ -57,7 +57,9 @@ NodePtr createOrderCell(const CashoutOrder& order) {
 
   auto* copy = cell->view<Widget>("btnCopy");
   copy->setVisible(order.isCode);
-  copy->setClickHandler([code = order.code] { app->addToast(gAppMiddleMgr->device_copyString(code) ? "拷贝成功" : "拷贝失败"); });
+  copy->setClickHandler([code = order.code] {
+    app->addToast(gAppMiddleMgr->device_copyString(code) ? "拷贝成功" : "拷贝失败");
+  });
   return cell;
 }
 
@@ -74,12 +76,14 @@ class TXHisAlertLayer : public AlertLayerBase {
  private:
   void initLayout() override {
     Node* panel = view("pnlScrollView");
-    list_ = panel->add<GridViewLayer>(GridViewOptions{
-        .viewSize = panel->getContentSize(),
-        .column = 1,
-        .cellSize = {580, 98},
-        .cellPaddingSize = {4, 4},
-        .gridCellAtIndex = [this](int index) { return createOrderCell(orders_.at(static_cast<size_t>(index) - 1)); }});
+    list_ = panel->add<GridViewLayer>(GridViewOptions{.viewSize = panel->getContentSize(),
+                                                      .column = 1,
+                                                      .cellSize = {580, 98},
+                                                      .cellPaddingSize = {4, 4},
+                                                      .gridCellAtIndex = [this](int index) {
+                                                        return createOrderCell(
+                                                            orders_.at(static_cast<size_t>(index) - 1));
+                                                      }});
   }
 
   void initEventListener() override { regMsg(kResponseRedPacketOrders, &TXHisAlertLayer::showOrders); }

@@ -28,11 +28,13 @@ WalletSide describe(VuskWay way) {
     if (info.isBindWx) return {true, "微信账号：" + info.wxNickname, "提现成功后，奖励将发放到微信号上。"};
     return {false, "未绑定微信", "提现成功后，将绑定该微信号为唯一微信提现帐号。"};
   }
-  if (info.isBindAliPay) return {true, "支付宝账号：" + info.alipayNickname, "提现成功后，奖励将发放到支付宝帐号上。"};
+  if (info.isBindAliPay)
+    return {true, "支付宝账号：" + info.alipayNickname, "提现成功后，奖励将发放到支付宝帐号上。"};
   return {false, "未绑定支付宝", "提现成功后，将绑定该支付宝号为唯一支付宝提现帐号。"};
 }
 
-/// Confirms a withdrawal into the platform's wallet. Where no account is bound, the same button binds one first.
+/// Confirms a withdrawal into the platform's wallet. Where no account is bound, the same button binds one
+/// first.
 class VuskCashoutAlertLayer : public AlertLayerBase {
  public:
   explicit VuskCashoutAlertLayer(const VuskCashout& cashout)
@@ -60,8 +62,9 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
   }
 
   void bind() {
-    offer_.request([this] { return gAppMiddleMgr->cash_vuskBind(static_cast<int>(cashout_.way), cashout_.amount); },
-                   kResponseVuskBindInfo, [this](const auto&) { showAccount(); });
+    offer_.request(
+        [this] { return gAppMiddleMgr->cash_vuskBind(static_cast<int>(cashout_.way), cashout_.amount); },
+        kResponseVuskBindInfo, [this](const auto&) { showAccount(); });
   }
 
   void withdraw() {
@@ -74,9 +77,11 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
       view("pnlRet")->setVisible(true);
     };
     if (cashout_.optId == kActivityOptId) {
-      offer_.request([&] { return model.requestVuskCashout200(cashout_.way); }, kResponseVuskCashout200, showResult);
+      offer_.request([&] { return model.requestVuskCashout200(cashout_.way); }, kResponseVuskCashout200,
+                     showResult);
     } else {
-      offer_.request([&] { return model.requestVuskCashout(cashout_.optId, cashout_.way); }, kResponseVuskCashout, showResult);
+      offer_.request([&] { return model.requestVuskCashout(cashout_.optId, cashout_.way); },
+                     kResponseVuskCashout, showResult);
     }
   }
 

@@ -29,7 +29,8 @@ void WalletDialogOpener::open(const VuskCashout& cashout) {
   if (!app->checkNetword()) return;
 
   pending_ = cashout;
-  loadingRoot().showLoading({.text = "正在验证数据...", .delayShowTime = 0.5, .delayTime = 8, .needBlock = true});
+  loadingRoot().showLoading(
+      {.text = "正在验证数据...", .delayShowTime = 0.5, .delayTime = 8, .needBlock = true});
   wallet().requestVuskCashInfo();
 }
 
@@ -49,7 +50,8 @@ void WalletDialogOpener::showDialog(const VuskCashout& cashout) const {
   if (!wallet().getVuskBoolSupportPayMethod(cashout.way)) {
     return app->addToast("暂不支持此提现方式，请选择其他方式提现。");
   }
-  gXKSTMgr->stLEHongzuanAlertClicked((cashout.way == VuskWay::kVuskAuthWX ? "微信提现" : "支付宝提现") + labelSuffix_);
+  gXKSTMgr->stLEHongzuanAlertClicked((cashout.way == VuskWay::kVuskAuthWX ? "微信提现" : "支付宝提现") +
+                                     labelSuffix_);
   alertRoot().showVuskCashoutAlert(cashout);
 }
 

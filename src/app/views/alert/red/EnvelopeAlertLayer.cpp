@@ -74,7 +74,6 @@ class EnvelopeAlertLayer : public AlertLayerBase {
   Offer offer_{*this, {.controls = {"btnOpen"}, .onGivenBack = [this] { startPulse(); }}};
 };
 
-
 class HongzuanRegisterAlertLayer : public EnvelopeAlertLayer {
  public:
   HongzuanRegisterAlertLayer()

@@ -53,7 +53,9 @@ class HongzuanDPBoxAlertLayer : public AlertLayerBase {
     report();
 
     switch (box_->status) {
-      case RedBoxStatus::kAccepted: offer_.watchVideo({kAdRdDpBox, {.gun = box_}}, kResponseRecRdDpBoxRw); break;
+      case RedBoxStatus::kAccepted:
+        offer_.watchVideo({kAdRdDpBox, {.gun = box_}}, kResponseRecRdDpBoxRw);
+        break;
       case RedBoxStatus::kReporting: app->addToast("正在通讯中，请稍后再试"); break;
       case RedBoxStatus::kRefused: app->addToast(kAbnormal); break;
       default: app->addToast(fmt::format("{}({})", kAbnormal, static_cast<int>(box_->status)));
