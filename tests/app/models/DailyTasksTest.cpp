@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "app/models/task/DailyTasks.h"
+#include "app/models/task/TaskBoxes.h"
+
+namespace sg {
+namespace {
+
+constexpr TaskId kMerge = TaskId::kMergeGun;
+constexpr TaskId kTrain = TaskId::kTrain;
+
+class TaskLadder : public testing::Test {
+ protected:
+  TaskLadder() { tasks.beginDay({}); }
+
+  void merge(int times) {
+    while (times-- > 0) tasks.count(kMerge);
+  }
+  const DailyTaskData& merges() const { return *tasks.getDailyTaskData(kMerge); }
+
+  DailyTasks tasks{{{.group = kMerge, .lv = 1, .condition = 2, .desc = "two", .activation = 30},
+                    {.group = kMerge, .lv = 2, .condition = 5, .desc = "five", .activation = 99},
+                    {.group = kTrain, .lv = 1, .condition = 1, .activation = 70}}};
+};
+
+TEST_F(TaskLadder, AGroupCountsToItsTargetAndIsWorthItsFirstLevelsPoints) {
+  EXPECT_FALSE(tasks.count(TaskId::kDropBox));
+  merge(3);
+  EXPECT_EQ(merges().progress, 2);
+  EXPECT_EQ(tasks.getDailyTaskUnreadNum(), 1);
+  tasks.didClaim({kMerge, 1});
+  EXPECT_FALSE(tasks.count(kMerge));
+  EXPECT_EQ(tasks.getDailyTaskTotalProgess(), 30);
+
+  tasks.catchUp({{kMerge, 1}});
+  EXPECT_EQ(merges().desc, "five");
+  merge(3);
+  EXPECT_EQ(tasks.getDailyTaskTotalProgess(), 0);
+  tasks.didClaim({kMerge, 2});
+  tasks.catchUp({{kMerge, 2}});
+  EXPECT_EQ(merges().desc, "five");
+  EXPECT_EQ(tasks.getDailyTaskTotalProgess(), 30);
+}
+
+TEST_F(TaskLadder, AFurtherFetchLeavesTheLevelInPlayAlone) {
+  merge(2);
+  tasks.didClaim({kMerge, 1});
+  tasks.catchUp({{kMerge, 1}});
+  merge(1);
+  tasks.catchUp({{kMerge, 1}});
+  EXPECT_EQ(merges().progress, 3);
+
+  merge(2);
+  tasks.catchUp({{kMerge, 1}});
+  EXPECT_EQ(merges().status, TaskStatus::kClaimable);
+}
+
+TEST_F(TaskLadder, AClaimFromAnotherDeviceIsTakenOver) {
+  tasks.catchUp({{kMerge, 1}, {kTrain, 1}, {TaskId::kDropBox, 1}});
+  EXPECT_EQ(merges().progress, 2);
+  EXPECT_EQ(merges().maxProgress, 5);
+  EXPECT_EQ(tasks.getDailyTaskTotalProgess(), 100);
+}
+
+TEST(TaskBoxes, ABoxNeverGoesBack) {
+  TaskBoxes boxes({{.activation = 20}, {.activation = 40}, {.activation = 41}});
+  boxes.markClaimed(1);
+  boxes.markClaimed(4);
+  boxes.unlockUpTo(40);
+  boxes.unlockUpTo(0);
+  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(1), BoxState::kClaimed);
+  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(2), BoxState::kClaimable);
+  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(3), BoxState::kLocked);
+  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(4), BoxState::kLocked);
+}
+
+}  // namespace
+}  // namespace sg
