@@ -91,6 +91,23 @@ TEST(Validation, IdentityNumbersNeedARegionADateAndTheirCheckCharacter) {
   EXPECT_FALSE(CheckIsMobile("12000000000"));
 }
 
+TEST(Validation, TheFirstFaultOfAnIdentityNumberIsNamed) {
+  using enum IdFault;
+  const std::pair<const char*, std::optional<IdFault>> cases[] = {
+      {"11010519491231002X", {}},
+      {"11010519491231002", kLength},
+      {"1101051949123100X2", kCharacters},
+      {"11010519491231002Y", kCharacters},
+      {"10010519491231002X", kProvince},
+      {"66010519491231002X", kProvince},
+      {"110105190002290020", kBirthDate},
+      {"110105210101010020", kBirthDate},
+      {"650105200002290020", kCheckCharacter},
+      {"110105210001010020", kCheckCharacter},
+  };
+  for (const auto& [id, fault] : cases) EXPECT_EQ(findIdFault(id), fault) << id;
+}
+
 TEST(RichSnippets, NumbersBecomePicturesWithUnitsAndSigns) {
   const auto pictures = [](const char* text) { return formatNumberStr(text, "p_"); };
   expectTexts({{formatNumberStr("1?w", "p_", 0.5),

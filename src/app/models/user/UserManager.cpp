@@ -32,7 +32,6 @@ constexpr int kNewPlayerDays = 2;
 constexpr int kSameName = 105;
 constexpr int kTooManyRenames = 106;
 constexpr int kNameTaken = 110;
-constexpr int kAlreadyAttested = 521;
 
 template <class T>
 void setOrRemoveValue(StoreKey<T> key, const std::optional<T>& value) {

@@ -28,6 +28,8 @@ inline constexpr Event<GoldChange> kEventAddGold{"event_add_gold"};
 inline constexpr Event<DiamondChange> kResponseChangeDiamond{"responseChangeDiamond"};
 inline constexpr Event<Reply<>> kResponseGetDiamond{"responseGetDiamond"};
 inline constexpr Event<Reply<>> kResponseAttest{"responseAttest"};
+/// Its code for an account that has a number already. The player has been told.
+inline constexpr int kAlreadyAttested = 521;
 inline constexpr Event<Reply<>> kResponseChangeName{"responseChangeName"};
 
 // What the user save holds beside the record.

@@ -11,9 +11,27 @@ namespace {
 constexpr std::array kIdWeights{7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
 constexpr std::string_view kIdCheckCharacters = "10X98765432";
 constexpr int kEarliestBirthYear = 1900;
+constexpr int kLatestBirthYear = 2100;
+constexpr int kFirstProvince = 11;
+constexpr int kLastProvince = 65;
 
 bool isAllDigits(std::string_view text) {
   return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+int numberAt(std::string_view digits, size_t start, size_t length) {
+  return std::stoi(std::string(digits.substr(start, length)));
+}
+
+bool hasBirthDate(std::string_view id) {
+  const int year = numberAt(id, 6, 4);
+  return year >= kEarliestBirthYear && checkYMD(year, numberAt(id, 10, 2), numberAt(id, 12, 2));
+}
+
+bool hasCheckCharacter(std::string_view id) {
+  size_t sum = 0;
+  for (size_t i = 0; i < kIdWeights.size(); ++i) sum += (id[i] - '0') * kIdWeights[i];
+  return id.back() == kIdCheckCharacters[sum % kIdCheckCharacters.size()];
 }
 
 }  // namespace
@@ -24,17 +42,17 @@ bool CheckIsMobile(std::string_view text) {
 
 bool checkIDCard(std::string_view id, std::span<const int> regionCodes) {
   if (id.size() != kIdWeights.size() + 1 || !isAllDigits(id.substr(0, kIdWeights.size()))) return false;
+  return std::ranges::count(regionCodes, numberAt(id, 0, 6)) > 0 && hasBirthDate(id) && hasCheckCharacter(id);
+}
 
-  const auto number = [id](size_t start, size_t length) {
-    return std::stoi(std::string(id.substr(start, length)));
-  };
-  if (std::ranges::count(regionCodes, number(0, 6)) == 0) return false;
-  const int year = number(6, 4);
-  if (year < kEarliestBirthYear || !checkYMD(year, number(10, 2), number(12, 2))) return false;
-
-  size_t sum = 0;
-  for (size_t i = 0; i < kIdWeights.size(); ++i) sum += (id[i] - '0') * kIdWeights[i];
-  return id.back() == kIdCheckCharacters[sum % kIdCheckCharacters.size()];
+std::optional<IdFault> findIdFault(std::string_view id) {
+  if (id.size() != kIdWeights.size() + 1) return IdFault::kLength;
+  if (!isAllDigits(id.ends_with('X') ? id.substr(0, kIdWeights.size()) : id)) return IdFault::kCharacters;
+  const int province = numberAt(id, 0, 2);
+  if (province < kFirstProvince || province > kLastProvince) return IdFault::kProvince;
+  if (!hasBirthDate(id) || numberAt(id, 6, 4) > kLatestBirthYear) return IdFault::kBirthDate;
+  if (!hasCheckCharacter(id)) return IdFault::kCheckCharacter;
+  return std::nullopt;
 }
 
 bool checkYMD(int year, int month, int day) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -11,6 +12,11 @@ bool CheckIsMobile(std::string_view text);
 /// A resident identity number with one of the given six-digit regions, a real birth date and the right check
 /// character.
 bool checkIDCard(std::string_view id, std::span<const int> regionCodes);
+
+/// The player is shown the number.
+enum class IdFault { kLength = 1, kCharacters, kProvince, kBirthDate, kCheckCharacter };
+/// The first thing that is wrong with an identity number of any province.
+std::optional<IdFault> findIdFault(std::string_view id);
 
 bool checkYMD(int year, int month, int day);
 

@@ -17,7 +17,7 @@ namespace sg {
 namespace {
 
 constexpr Vec2 kChest{0, 80};
-constexpr float kSteepestAim = 40;
+constexpr float kSteepestAim = 28;
 constexpr double kBulletFlight = 0.12;
 constexpr Color kHurtTint = Color::rgb(0xff7a70);
 

@@ -12,6 +12,7 @@
 #include "engine/anim/Actions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/base/Random.h"
+#include "engine/files/Files.h"
 #include "engine/scene/Sprite.h"
 
 namespace sg {
@@ -21,6 +22,11 @@ constexpr float kFigureScale = 0.7f;
 constexpr double kApproachTime = 0.2;
 /// The hero shoots from this far to the right of its target.
 constexpr float kShootingRange = 200;
+
+/// The type is downloaded, and may be one that this package has no figure for.
+int drawnTypeOf(const HeroData& hero) {
+  return gFiles->exists(fmt::format("spines/guntype_{}.json", hero.type)) ? hero.type : 1;
+}
 
 }  // namespace
 
@@ -38,7 +44,7 @@ void HeroNode::resetData(std::shared_ptr<HeroData> hero) {
   hasWon_ = false;
   if (!heroData_) return;
 
-  showFigure(fmt::format("guntype_{}", heroData_->type), kFigureScale);
+  showFigure(fmt::format("guntype_{}", drawnTypeOf(*heroData_)), kFigureScale);
   figure_->part<Sprite>("gun")->setSpriteFrame("#" + getGunName(heroData_->picId));
   rest();
   attack();
@@ -94,7 +100,7 @@ void HeroNode::shoot(EnemyNode& target) {
   fireAt(target.getChestPoint());
   target.startHurt({.value = heroData_->attack, .crit = crit});
   effect_->setAnimation("baoxue_1");
-  gAudioMgr->playSound(fmt::format("gun_type_{}", heroData_->type));
+  gAudioMgr->playSound(fmt::format("gun_type_{}", drawnTypeOf(*heroData_)));
   delegate_.didAttackEnd(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -25,12 +26,21 @@ constexpr int kSlotCount = 4;
 /// From a kill to the next enemy in that slot, whatever the time scale.
 constexpr double kEntryDelay = 2.2;
 
+/// The layout keeps the panel's size when the window changes.
+Node* fillWithLayout(Node& panel, std::string_view layout) {
+  Node* root = panel.addChild(loadLayout(layout));
+  Placement placement;
+  for (AxisRule& axis : placement.axes) axis.low = axis.high = Length{};
+  root->setPlacement(placement);
+  return root;
+}
+
 }  // namespace
 
 HomeFightMediator::HomeFightMediator(Node& pnlFight, FightDelegate& target)
     : Mediator(pnlFight),
       target_(target),
-      root_(pnlFight.addChild(loadLayout("ccs/app/fight/node_fight"))),
+      root_(fillWithLayout(pnlFight, "ccs/app/fight/node_fight")),
       nodeFight_(root_->view("node_fight")),
       hud_(*root_),
       heroNode_(root_->view("me_point")->add<HeroNode>(static_cast<FighterDelegate&>(*this))) {
