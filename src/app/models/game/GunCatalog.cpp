@@ -25,6 +25,7 @@ void GunConfig::overlay(JsonView row) {
   row["d_price"].readInto(dPrice);
   row["d_add_percent"].readInto(dAddPercent);
   row["c_price"].readInto(cPrice);
+  row["food"].readInto(food);
   row["rw_percent"].readInto(rwPercent);
   row["rw_max_time"].readInto(rwMaxTime);
   row["drop_weights"].readInto(dropWeights);

@@ -45,6 +45,8 @@ struct GunConfig {
   double dAddPercent = 0;
   /// What recycling pays.
   double cPrice = 0;
+  /// Only the tooltip of a hatching gun tells of it.
+  double food = 0;
 
   // These four count while this is the top level.
   double rwPercent = 0;

@@ -65,11 +65,19 @@ class GunDetailAlertLayer : public AlertLayerBase {
 
  private:
   void initLayout() override {
-    pages_->setScrollEvent([this] { setBtnEnable(pages_->getCurPageIndex()); });
+    pages_->setScrollEvent([this] { pageViewEvent(); });
     pages_->reloadView();
-    onClick("btnPrep", [this] { pages_->scrollToPrepPage(); });
-    onClick("btnNext", [this] { pages_->scrollToNextPage(); });
+    onClick("btnPrep", [this] {
+      pages_->scrollToPrepPage();
+      pageViewEvent();
+    });
+    onClick("btnNext", [this] {
+      pages_->scrollToNextPage();
+      pageViewEvent();
+    });
   }
+
+  void pageViewEvent() { setBtnEnable(pages_->getCurPageIndex()); }
 
   void setBtnEnable(int page) {
     gAudioMgr->playSound("page");

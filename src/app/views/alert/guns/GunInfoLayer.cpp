@@ -7,19 +7,15 @@
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/guns/GunPortrait.h"
+#include "app/views/alert/guns/TooltipLayer.h"
 
 namespace sg {
 namespace {
 
-/// The tooltip of a gun on the board. A touch outside closes it and goes on to what lies below.
-class GunInfoLayer : public AlertLayerBase {
+/// The tooltip of a gun on the board.
+class GunInfoLayer : public TooltipLayer {
  public:
-  explicit GunInfoLayer(const GunConfig& gun)
-      : AlertLayerBase({.layout = "ccs/app/alert/node_gun_info",
-                        .enableOutside = true,
-                        .springsOpen = false,
-                        .dim = Color::rgb(0x000000, 0)}),
-        gun_(gun) {}
+  explicit GunInfoLayer(const GunConfig& gun) : TooltipLayer("ccs/app/alert/node_gun_info"), gun_(gun) {}
 
   /// Stands above the cell, or hangs below it where the screen ends.
   void setItemCellRect(Rect cell) {
@@ -32,7 +28,6 @@ class GunInfoLayer : public AlertLayerBase {
 
  private:
   void initLayout() override {
-    getBlockLayer()->setIsTouchFalse(true);
     showGunPortrait(*this, gun_);
     showGunFigures(*this, gun_);
     showBonus("labAttack_0", TrainId::kAtk);

@@ -1,0 +1,49 @@
+#include "app/models/game/GunCatalog.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/alert/guns/ShopHatchInfoLayer.h"
+#include "app/views/alert/offers/AdButtonCellNode.h"
+#include "engine/scene/Label.h"
+#include "engine/widgets/Button.h"
+#include "support/BlankStage.h"
+
+namespace sg {
+namespace {
+
+using ShopParts = BlankStage;
+
+TEST_F(ShopParts, AButtonGroupShowsOnlyThePricesThatAreGiven) {
+  const NodePtr layout = create();
+  for (const char* name : {"Button_ad", "Button_diamond", "Button_coin", "Button_limit"}) {
+    auto* button = layout->add<Button>();
+    button->setName(name);
+    button->setContentSize({200, 80});
+    button->add<Label>()->setName("Text_value");
+  }
+  auto* group = stage().add<AdButtonCellNode>();
+  group->setPosition(360, 600);
+  int purchases = 0;
+  group->setButtonAndData(layout, {.goldComsume = 500}, {.btnGoldCall = [&] { ++purchases; }});
+  group->setButtonDistributeType(ButtonDistribution::kBesideGold);
+
+  EXPECT_FALSE(player.sees("Button_ad") || player.sees("Button_diamond") || player.sees("Button_limit"));
+  EXPECT_EQ(player.textOf("Button_coin"), "500");
+  player.tap("480,600");
+  EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(ShopParts, AHatchingGunsTooltipStaysAboveTheScreensEdge) {
+  const auto tooltip = create<ShopHatchInfoLayer>(GunConfig{.level = 3, .picId = 3, .food = 12});
+  alertRoot().pushAlertLayer(tooltip);
+  tooltip->setItemCellRect({0, 600, 100, 100});
+  EXPECT_EQ(tooltip->getRootNode()->getBoundingBox(), (Rect{120, 323, 407, 377}));
+  tooltip->setItemCellRect({0, 50, 100, 100});
+  EXPECT_EQ(tooltip->getRootNode()->getPositionY(), 50);
+  EXPECT_TRUE(player.reads("提示：3级的宠物食量为12"));
+
+  player.tap("600,1000");
+  EXPECT_TRUE(tooltip->getHiding());
+  EXPECT_EQ(touchesOnStage, 1);
+}
+
+}  // namespace
+}  // namespace sg
