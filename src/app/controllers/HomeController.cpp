@@ -1,20 +1,84 @@
 #include "app/controllers/HomeController.h"
 
 #include <fmt/format.h>
-
+#include "app/configs/GameStateConfig.h"
+#include "app/controllers/StartAlertChain.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdRewards.h"
+#include "app/models/fragment/FreePhoneManager.h"
+#include "app/models/game/GameManager.h"
+#include "app/models/invite/ShareManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/mail/MailManager.h"
+#include "app/models/red/RedManager.h"
+#include "app/models/task/TaskManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/Log.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/GuideRootLayer.h"
-#include "app/views/SceneRootLayer.h"
+#include "app/views/LoadingRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/home/HomeMainLayer.h"
+#include "app/views/home/HomeRootLayer.h"
+#include "app/views/home/board/HomeAirdrops.h"
 
 namespace sg {
+namespace {
+
+// Why the start-up chain runs, as the log tells it.
+constexpr int kOnEntry = 0;
+constexpr int kOnForeground = 6;
+
+}  // namespace
 
 HomeController::HomeController(SceneParams params) : params_(std::move(params)) {
   setEnableAutoLogin(true);
+  setValue(kFirstEnterHomeFlag, false);
+}
+
+std::shared_ptr<SceneRootLayer> HomeController::createSceneRootLayer() {
+  auto root = create<HomeRootLayer>(*this);
+  mainLayer_ = &root->getMainLayer();
+  return root;
+}
+
+template <class... Replies>
+void HomeController::showItemsOf(Event<Replies>... events) {
+  const auto show = [this](const auto& reply) {
+    if (reply.ok()) getAlertRootLayer()->showGainAwardAlert(reply.data->items);
+  };
+  (regMsg(events, show), ...);
+}
+
+void HomeController::initEventListener() {
+  ControllerBase::initEventListener();
+  showItemsOf(kResponseRCMailAttachment, kResponseRcDailyTaskBox, kResponseRcOnlineTaskReward,
+              kResponseRecInviteAchieve, kResponseRcFragmentSign);
+  regMsg(kEventGetItemAward,
+         [this](const std::vector<RewardItem>& items) { getAlertRootLayer()->showGainAwardAlert(items); });
+  regMsg(kResponseAirBoxReward, [this](const AirBoxReward& reward) {
+    if (reward.ok()) getAlertRootLayer()->showGainAwardAlert(reward.items);
+  });
+  regMsg(kResponseRecRdBoxRw, [this](const Reply<RdBoxPrize>& reply) {
+    if (reply.ok()) getAlertRootLayer()->showGotAmountAlert(reply.data->items);
+  });
+  regMsg(kResponseRecRdDpBoxRw, &HomeController::handleResponseRecDropBoxRw);
 }
 
 void HomeController::onEnterTransitionFinish() {
   ControllerBase::onEnterTransitionFinish();
+  explainArrival();
+  if (gMgr->getLoginManager().getIsLogining()) getLoadingRootLayer()->showLoginAgain();
+  UserManager& user = gMgr->getUserManager();
+  if (!user.getEnterHomeTime()) user.setEnterHomeTime(XKTime::GetCurrentTime());
+  showStartAlert(kOnEntry);
+  gMgr->getAdManager().onlineReward().startOnlineSchedule();
+}
+
+void HomeController::explainArrival() {
   if (params_.toast) {
     getToastRootLayer()->addToast(*params_.toast);
   } else if (params_.failedCode) {
@@ -22,9 +86,31 @@ void HomeController::onEnterTransitionFinish() {
   }
 }
 
+void HomeController::onExitTransitionStart() {
+  ControllerBase::onExitTransitionStart();
+  gMgr->getGameManager().airdrops().stopLandEggHandle();
+}
+
+void HomeController::handleEnterForeground() {
+  ControllerBase::handleEnterForeground();
+  showStartAlert(kOnForeground);
+  reloadProfile();
+}
+
+void HomeController::showStartAlert(int reason) {
+  print_app("showStartAlert {}", reason);
+  StartAlertChain(*this, mainLayer_->tutorial()).showNext();
+}
+
 void HomeController::backOnClicked() {
   if (getGuideRootLayer()->getGuideLayer() || getSceneRootLayer()->backOnClicked()) return;
   getAlertRootLayer()->showExit();
+}
+
+void HomeController::handleResponseRecDropBoxRw(const RedBoxClaim& claim) {
+  if (!claim.ok()) return;
+  getAlertRootLayer()->showGotAmountAlert(claim.items);
+  mainLayer_->airdrops().didGunDataRdBoxGotRw(claim.seatId);
 }
 
 }  // namespace sg

@@ -1,0 +1,91 @@
+#include "app/views/home/HomeButtons.h"
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/st/STManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/ToastRootLayer.h"
+#include "app/views/home/HomeMainLayer.h"
+#include "app/views/home/HomePurchases.h"
+#include "engine/anim/Actions.h"
+#include "engine/widgets/Widget.h"
+
+namespace sg {
+namespace {
+
+constexpr StoreKey<bool> kMailUnreadFlg{"kMailUnreadFlg"};
+constexpr double kMenuOpenTime = 0.15;
+
+void openMail() {
+  setTodayValue(kMailUnreadFlg, true);
+  alertRoot().showMailAlert();
+}
+
+void openAttestation() {
+  if (gMgr->getUserManager().getPlayerIDCard()) {
+    toastRoot().addToast("已经进行过实名认证");
+  } else {
+    // TODO(#9): battle: alertRoot().showAttestAlert().
+  }
+}
+
+}  // namespace
+
+HomeButtons::HomeButtons(HomeMainLayer& screen) : HomePart(screen) {
+  wireFeatures();
+  wireMoreMenu();
+}
+
+void HomeButtons::wireFeatures() {
+  wire("imgAddGold", "金币", [] { alertRoot().showNewMarketLayer(); });
+  wire("imgAddDiamond", "钻石", [] { alertRoot().showDiamondNotenough(); });
+  wire("Image_btn_rmb", "红包", [] { alertRoot().showHongzuanAlert(); });
+
+  wire("btn_rdbox", "红包宝箱", [] { alertRoot().showHongzuanBoxAlert(); });
+  wire("btn_rddraw", "红包抽奖", [] { alertRoot().showHongzuanDrawAlert(); });
+  wire("btn_wmkhb", "无门槛红包", [] { alertRoot().showHongzuanWumkexAlert(); });
+  wire("btn_swcj", "实物抽奖", [] { alertRoot().showFreeMobilePhoneAlert(); });
+  wire("btn_task", "任务", [] { alertRoot().showTaskAlert(); });
+
+  wire("btn_store", "枪械室", [this] { alertRoot().showShopAlert(screen_.purchases()); });
+  wire("btn_train", "训练", [] { alertRoot().showTrainAlert(); });
+  wire("btn_rdspeed", "收益加速", [] { alertRoot().showGameSpeedUpAlert(); });
+  wire("btn_auto", "自动合成", [] { alertRoot().showAutoMergeAlert(); });
+}
+
+void HomeButtons::wireMoreMenu() {
+  screen_.view<Widget>("btn_more")->setClickHandler(
+      [this] { setMoreMenuOpen(!screen_.view("pnl_more")->isVisible()); });
+  screen_.view<Widget>("btnCatcher")
+      ->setClickHandler([this] { setMoreMenuOpen(false); }, {.scaleDelta = 0, .sound = ""});
+
+  wire("btnSign", "签到", [] { alertRoot().showSignAlertLayer(); });
+  wire("btnMail", "邮件", openMail);
+  wire("btnInvite", "邀请", [] { alertRoot().showShareAlert(); });
+  wire("btnTujian", "图鉴", [] { alertRoot().showTujianAlert(); });
+  wire("btnRule", "规则", [] { alertRoot().showHelpAlert(); });
+  wire("btnCall", "客服", [] { gAppMiddleMgr->device_callService(); });
+  wire("btnSmrz", "", openAttestation);
+  // TODO(#9): battle: wire("btnSetting", "", ...) to alertRoot().showSettingAlert().
+}
+
+void HomeButtons::wire(std::string_view name, std::string label, std::function<void()> action) {
+  screen_.view<Widget>(name)->setClickHandler([this, label = std::move(label), action = std::move(action)] {
+    setMoreMenuOpen(false);
+    if (!label.empty()) gXKSTMgr->stLEHomeButtonClicked(label);
+    action();
+  });
+}
+
+void HomeButtons::setMoreMenuOpen(bool isOpen) {
+  Node* menu = screen_.view("pnl_more");
+  menu->setVisible(isOpen);
+  screen_.view("btnCatcher")->setVisible(isOpen);
+  if (!isOpen) return;
+  menu->setScale(0.8F);
+  menu->runAction(ease(scaleTo(kMenuOpenTime, 1), easing::backOut));
+}
+
+}  // namespace sg

@@ -1,0 +1,54 @@
+#include "app/views/home/board/HomeAirdrops.h"
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/utils/Log.h"
+#include "app/views/home/HomeMainLayer.h"
+#include "app/views/home/HomeTopBar.h"
+#include "app/views/home/board/HomeGrid.h"
+#include "app/views/public/GunNode.h"
+#include "engine/anim/Actions.h"
+#include "engine/scene/Sprite.h"
+
+namespace sg {
+namespace {
+
+constexpr int kFallingZ = 100;
+constexpr float kStartAboveScreen = 100;
+constexpr double kFallTime = 1;
+constexpr double kHatchDelay = 10;
+
+}  // namespace
+
+void HomeAirdrops::initEventListener() {
+  regMsg(kEventLandGun, &HomeAirdrops::dropAndLandEgg);
+}
+
+void HomeAirdrops::dropAndLandEgg(const GunPtr& gun) {
+  GunNode* cell = screen_.grid().getGunDataNode(*gun);
+  if (!cell) return printInfo("程序错误！没有空位置啦 {}", gun->seatId);
+  cell->setGunData(gun);
+
+  // It falls within the screen itself, so that it passes in front of the top bar and the battle.
+  const Vec2 seat = cell->getWorldBoundingBox().center();
+  const Vec2 start{seat.x, screen_.getContentSize().height + kStartAboveScreen};
+  auto box = create<Sprite>(gun->isRedBox() ? "#public_red.png" : "#home_gun_box.png", start);
+  const auto land = [cell, gun] {
+    if (cell->getGunData() == gun) cell->reloadView(kHatchDelay);
+  };
+  screen_.addChild(box, kFallingZ)
+      ->runAction(sequence(ease(moveTo(kFallTime, seat), easing::sineIn), call(land), removeSelf()));
+
+  GameManager& game = gMgr->getGameManager();
+  if (!game.board().isCanGetGun()) game.airdrops().stopLandEggHandle();
+}
+
+void HomeAirdrops::didGunDataRdBoxGotRw(int seatId) {
+  for (GunNode* cell : screen_.grid().cells()) {
+    if (cell->getSeatId() == seatId && cell->holds(GunState::kRedBox)) cell->resetData(nullptr);
+  }
+  screen_.topBar().refreshCurrencyValue();
+  gMgr->getGameManager().airdrops().startLandEggHandle();
+}
+
+}  // namespace sg

@@ -1,0 +1,188 @@
+#include "app/views/public/GunNode.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/models/guide/GuideManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/AssetNames.h"
+#include "app/views/public/GoldFloat.h"
+#include "engine/anim/Actions.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/layout/Layouts.h"
+
+namespace sg {
+namespace {
+
+constexpr double kHatchDelay = 3;
+/// The gun grows out of its box once that has burst.
+constexpr double kBurstTime = 0.5;
+constexpr double kGrowTime = 0.2;
+constexpr double kSlideTime = 0.1;
+constexpr Vec2 kFloatOffset{0, 30};
+constexpr Color kDraggedTint{123, 123, 123};
+
+/// A hidden skeleton would go on playing, so it is stopped too.
+void putAway(Skeleton& skeleton) {
+  skeleton.setToSetupPose();
+  skeleton.setVisible(false);
+}
+
+}  // namespace
+
+GunNode::GunNode(int seatId, GunNodeDelegate& target)
+    : target_(target),
+      layout_(addChild(loadLayout("ccs/app/home/node_normal_gun"))),
+      imgSprite_(layout_->view<Sprite>("imgSprite")),
+      imgGunBox_(layout_->view("imgGunBox")),
+      imgRedBox_(layout_->view("imgRedBox")),
+      imgSame_(layout_->view("imgSame")),
+      nodeOpen_(layout_->view<Skeleton>("nodeOpen")),
+      labAddGold_(add<GoldFloat>()) {
+  setSeatId(seatId);
+  setAnchorPoint({0.5, 0.5});
+  setContentSize(layout_->getContentSize());
+  layout_->setVisible(false);
+  labAddGold_->setPosition(getContentSize().center() + kFloatOffset);
+  nodeOpen_->setCompleteListener([this](const std::string&) { finishHatching(); });
+
+  const auto release = [this](const Touch& touch) { onTouchEnded(touch); };
+  addTouchListener({.onBegan = [this](const Touch& touch) { return onTouchBegan(touch); },
+                    .onMoved = [this](const Touch& touch) { onTouchMoved(touch); },
+                    .onEnded = release,
+                    .onCancelled = release});
+}
+
+void GunNode::setSeatId(int seatId) {
+  seatId_ = seatId;
+  setName(fmt::format("seat{}", seatId));
+}
+
+void GunNode::slideTo(int seatId, Vec2 position) {
+  setSeatId(seatId);
+  slide_.stop();
+  slide_ = runAction(moveTo(kSlideTime, position));
+}
+
+void GunNode::resetData(GunPtr gun) {
+  setGunData(std::move(gun));
+  const bool opensItself = gMgr->getGuideManager().isDoneGuideStep(MainGuideStep::kSecondBuy);
+  reloadView(opensItself ? std::optional(kHatchDelay) : std::nullopt);
+}
+
+void GunNode::reloadView(std::optional<double> hatchDelay) {
+  hatchTimer_.stop();
+  setGlowing(false);
+  putAway(*nodeOpen_);
+  labAddGold_->conceal();
+  layout_->setVisible(gun_ != nullptr);
+  if (!gun_) return;
+
+  imgSame_->setVisible(false);
+  imgSprite_->stopAllActions();
+  imgSprite_->setScale(1);
+  imgSprite_->setVisible(gun_->isActive());
+  imgGunBox_->setVisible(false);
+  imgRedBox_->setVisible(false);
+  layout_->view("imgLvBg")->setVisible(!gun_->isRedBox());
+  if (gun_->isRedBox()) return showTreasureBox();
+
+  imgSprite_->setSpriteFrame("#" + getGunName(gun_->picId));
+  layout_->view<Label>("labLevel")->setString(std::to_string(gun_->level));
+  if (!gun_->isActive()) reloadHatch(hatchDelay);
+}
+
+void GunNode::showTreasureBox() {
+  imgRedBox_->setVisible(true);
+  setGlowing(true);
+}
+
+void GunNode::reloadHatch(std::optional<double> delay) {
+  gun_->state = GunState::kBoxed;
+  imgGunBox_->setVisible(true);
+  setGlowing(true);
+  if (delay) hatchTimer_ = performWithDelay([this] { receiptGun(); }, *delay);
+}
+
+void GunNode::popIn() {
+  imgSprite_->setScale(0.6F);
+  imgSprite_->runAction(ease(scaleTo(kGrowTime, 1), easing::backOut));
+}
+
+void GunNode::receiptGun() {
+  gun_->state = GunState::kLanding;
+  hatchTimer_.stop();
+  imgGunBox_->setVisible(false);
+  imgSprite_->setVisible(true);
+  imgSprite_->setScale(0.01F);
+  imgSprite_->runAction(sequence(delay(kBurstTime), ease(scaleTo(kGrowTime, 1), easing::backOut)));
+  nodeOpen_->setVisible(true);
+  nodeOpen_->setAnimation("open_treasure");
+}
+
+void GunNode::finishHatching() {
+  setGlowing(false);
+  putAway(*nodeOpen_);
+  gun_->state = GunState::kActive;
+  gMgr->getGameManager().board().setGunGotFlag(gun_);
+  target_.didGunHatch();
+}
+
+void GunNode::setGlowing(bool isGlowing) {
+  for (const char* name : {"nodeGlow1", "nodeGlow2"}) {
+    auto* glow = layout_->view<Skeleton>(name);
+    putAway(*glow);
+    glow->setVisible(isGlowing);
+    if (isGlowing) glow->setAnimation("idle", true);
+  }
+}
+
+void GunNode::showAddGold(double delay, double gold) {
+  labAddGold_->show(gold, delay, [gold] { gMgr->getUserManager().addGold(gold, false); });
+}
+
+void GunNode::setCanMerge(bool canMerge) {
+  imgSame_->setVisible(canMerge && gun_);
+}
+
+void GunNode::setDragging(bool isDragging) {
+  isDragging_ = isDragging;
+  setCanMerge(isDragging);
+  imgSprite_->setColor(isDragging ? kDraggedTint : kWhite);
+  imgRedBox_->setColor(imgSprite_->getColor());
+}
+
+bool GunNode::onTouchBegan(const Touch& touch) {
+  if (target_.getTouching() || !containsWorldPoint(touch.position)) return false;
+  isTap_ = gun_ && !isLocked_;
+  target_.setTouching(true);
+  return true;
+}
+
+void GunNode::onTouchMoved(const Touch& touch) {
+  if (isDragging_) return target_.didGunNodeDragging(touch.position, touch.delta());
+  if (!isTap_ || glm::distance(touch.position, touch.start) <= kDragThreshold) return;
+  isTap_ = false;
+  if (!holds(GunState::kActive) && !holds(GunState::kRedBox)) return;
+  target_.didGunNodeDragStart(*this);
+  setDragging(true);
+  target_.didGunNodeDragging(touch.position, touch.position - touch.start);
+}
+
+void GunNode::onTouchEnded(const Touch& touch) {
+  // Automatic merging may have emptied the seat under the finger.
+  if (std::exchange(isTap_, false) && gun_) target_.restGunNodeOnClick(*this);
+  if (isDragging_) {
+    setDragging(false);
+    target_.didGunNodeDragEnd(touch.position);
+  }
+  target_.setTouching(false);
+}
+
+}  // namespace sg

@@ -1,0 +1,211 @@
+#include "HomeJourney.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdRewards.h"
+#include "app/utils/text/NumberText.h"
+#include "engine/input/Input.h"
+
+namespace sg {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Set = server::Tables::Set;
+
+class HomeBoard : public HomeJourney {
+ protected:
+  /// Picks the gun up and keeps the finger on the target.
+  void hold(int seatId, std::string_view target) {
+    gInput->touchBegan(*screen::pointOf(seat(seatId)));
+    gInput->touchMoved(*screen::pointOf(target));
+    player.step();
+  }
+  void release(std::string_view target) {
+    gInput->touchEnded(*screen::pointOf(target));
+    player.step();
+  }
+  void dragAndRest(int seatId, std::string_view target) {
+    player.drag(seat(seatId), target);
+    player.wait(0.2);
+  }
+};
+
+TEST_F(HomeBoard, AMergedGunSurvivesARestart) {
+  player.finishTutorial();
+  player.buy(2);
+  player.merge(1, 3);
+  player.restart();
+
+  EXPECT_THAT(player.gunLevels(), UnorderedElementsAre(2, 2));
+  EXPECT_EQ(levelOn(3), 2);
+}
+
+TEST_F(HomeBoard, GunsMoveAndSwapAndKeepTheirNewSeats) {
+  startWith({.guns = {5, 3, 2}, .redBoxes = 1});
+  dragAndRest(1, seat(16));
+  dragAndRest(2, seat(3));
+  dragAndRest(4, seat(16));
+  dragAndRest(2, "pnl_fight");
+  dragAndRest(3, seat(3));
+
+  const auto expectSeats = [&] {
+    EXPECT_EQ(levelOn(1), 0);
+    EXPECT_THAT(player.gunLevels(), ElementsAre(2, 3, 5));
+    EXPECT_EQ(levelOn(4), 5);
+    ASSERT_TRUE(player.gunOn(16));
+    EXPECT_TRUE(player.gunOn(16)->isRedBox());
+  };
+  expectSeats();
+  player.buy();
+  EXPECT_EQ(levelOn(1), 1) << "the seat that was left is the first to be filled";
+  dragAndRest(1, "btn_buy");
+  player.restart();
+  expectSeats();
+}
+
+TEST_F(HomeBoard, ADragShowsThePartnersAndTheBin) {
+  startWith({.guns = {5, 3, 3, 2}});
+  hold(2, seat(3));
+  player.snapshot("drag");
+  EXPECT_TRUE(player.sees("seat3/imgSame"));
+  EXPECT_FALSE(player.sees("seat4/imgSame"));
+  EXPECT_TRUE(player.sees("imgMoveOnYelw"));
+  EXPECT_FALSE(player.sees("btn_buy"));
+  EXPECT_EQ(player.textOf("img_recycle/nodeRich"), getNumberStr(game().catalog().getGunConfig(3)->cPrice));
+
+  release(seat(3));
+  EXPECT_FALSE(player.sees("imgSame") || player.sees("nodeMoveOn") || player.sees("img_recycle"));
+  EXPECT_TRUE(player.sees("btn_buy"));
+  player.wait(0.4);
+  player.snapshot("merge");
+  player.untilGone("MergeGunNode", 1);
+  EXPECT_THAT(player.gunLevels(), ElementsAre(5, 4, 2));
+}
+
+TEST_F(HomeBoard, TheBinPaysForAnyGunButTheBest) {
+  startWith({.guns = {5, 4}});
+  player.drag(seat(1), "btn_buy");
+  EXPECT_TRUE(player.reads("等级最高的枪不能回收"));
+
+  hold(2, "btn_buy");
+  const double before = gold();
+  gInput->touchEnded(*screen::pointOf("img_recycle"));
+  EXPECT_EQ(gold(), before + game().catalog().getGunConfig(4)->cPrice);
+  player.restart();
+  EXPECT_THAT(player.gunLevels(), ElementsAre(5));
+}
+
+TEST_F(HomeBoard, GunsOfTheLastLevelSwapInsteadOfMerging) {
+  startWith({.guns = {100, 100}});
+  const GunPtr first = player.gunOn(1);
+  dragAndRest(1, seat(2));
+
+  EXPECT_EQ(player.gunOn(2), first);
+  EXPECT_TRUE(player.reads("满级不合成"));
+}
+
+TEST_F(HomeBoard, TheSeatOfAHiddenRedBoxRefusesADrop) {
+  startWith({.guns = {5}, .redBoxes = 1}, Set::CustDatas, "onoff_config",
+            R"([{"id": 1, "type": 2, "channels": [9999], "vers": ["9.99.99"]}])");
+  ASSERT_TRUE(game().board().getGunDataOnSeat(2));
+  ASSERT_FALSE(player.gunOn(2));
+  EXPECT_FALSE(player.sees("btn_rdbox"));
+
+  dragAndRest(1, seat(2));
+  EXPECT_EQ(levelOn(1), 5);
+  EXPECT_EQ(player.gunOn(1)->seatId, 1);
+}
+
+TEST_F(HomeBoard, ANewTopLevelIsAnnouncedOnceAndBringsTheActivities) {
+  startWith({.guns = {3, 3, 3, 3}});
+  EXPECT_FALSE(player.sees("btn_rdbox"));
+  player.merge(1, 2);
+  EXPECT_TRUE(player.hasPopup());
+  player.dismissPopups();
+  EXPECT_TRUE(player.sees("btn_rdbox") && player.sees("btn_rddraw"));
+
+  player.merge(3, 4);
+  EXPECT_FALSE(player.hasPopup());
+}
+
+TEST_F(HomeBoard, ASuperEvolutionRaisesTheSeatAndTheIncome) {
+  startWith({.guns = {12, 7}});
+  const std::string before = player.textOf("labGold_stx");
+  const GunPtr gun = player.gunOn(2);
+  gun->superLevel = gun->superPicId = 10;
+  gun->superType = 4;
+  ASSERT_TRUE(payAdAward(kAdPosSuperLvup, {.gun = gun}));
+
+  EXPECT_EQ(player.textOf("seat2/labLevel"), "10");
+  EXPECT_NE(player.textOf("labGold_stx"), before);
+}
+
+TEST_F(HomeBoard, AutomaticMergingTakesTheLowestPairAndSparesTheGunInHand) {
+  startWith({.guns = {5, 2, 2, 1, 1, 3}});
+  hold(6, seat(16));
+  gMgr->getAdManager().autoMerge().startAutoMerge();
+  EXPECT_THAT(player.gunLevels(), ElementsAre(5, 2, 2, 2, 3));
+  EXPECT_EQ(player.textOf("btn_auto/lab_rem_time"), "05:00");
+  player.wait(5);
+  EXPECT_THAT(player.gunLevels(), UnorderedElementsAre(5, 3, 2, 3));
+
+  release(seat(16));
+  player.wait(1);
+  EXPECT_THAT(player.gunLevels(), UnorderedElementsAre(5, 4, 2));
+}
+
+TEST_F(HomeBoard, AutomaticMergingOutlastsARestartAndEndsOnTime) {
+  startWith({.guns = {5}});
+  gMgr->getAdManager().autoMerge().startAutoMerge();
+  player.restart(280);
+  player.dismissPopups();
+  player.buy(2);
+  EXPECT_TRUE(player.waitFor([&] { return player.gunLevels().size() == 2; }, 2));
+
+  player.untilGone("btn_auto/node_anim", 25);
+  EXPECT_EQ(player.textOf("btn_auto"), "自动合成");
+  player.dismissPopups();
+  const size_t count = player.gunLevels().size();
+  player.buy(2);
+  player.wait(2);
+  EXPECT_EQ(player.gunLevels().size(), count + 2);
+}
+
+TEST_F(HomeBoard, AnAirdropFallsAndOpensByItselfOrAtATap) {
+  player.startPlaying(asVeteran({.guns = {4}}));
+  ASSERT_TRUE(playUntil([&] { return player.gunOn(2) != nullptr; }, 20));
+  dragAndRest(1, seat(2));
+  EXPECT_EQ(levelOn(1), 4) << "a falling box can't be swapped";
+  player.until("seat2/imgGunBox", 1);
+  player.snapshot("airdrop");
+  player.wait(9);
+  EXPECT_THAT(player.gunLevels(), ElementsAre(4));
+  player.wait(2.5);
+  EXPECT_THAT(player.gunLevels(), ElementsAre(4, 1));
+
+  player.until("seat3/imgGunBox", 10);
+  const std::string income = player.textOf("labGold_stx");
+  player.tap(seat(3));
+  player.wait(0.6);
+  player.snapshot("hatching");
+  player.wait(0.5);
+  EXPECT_THAT(player.gunLevels(), ElementsAre(4, 1, 1));
+  EXPECT_NE(player.textOf("labGold_stx"), income);
+}
+
+TEST_F(HomeBoard, ARedBoxFallsAndPaysForAVideo) {
+  startWith({.guns = {5}}, Set::GameConfigs, "client_param",
+            R"([{"id": "dp_rate", "value": [{"count": 0, "rate": 101}]}])");
+  ASSERT_TRUE(playUntil([&] { return player.sees("seat2/imgRedBox"); }, 20));
+  player.press(seat(2));
+  player.press("btnVideo");
+  player.watchVideo();
+  player.until("GotAmountAlertLayer");
+
+  const int64_t amount = gMgr->getUserManager().getUserAmount();
+  EXPECT_GT(amount, 0);
+  EXPECT_EQ(player.textOf("node_amount/labValue"), getCurrencyStr(amount));
+  EXPECT_FALSE(player.gunOn(2));
+}
+
+}  // namespace
+}  // namespace sg

@@ -1,0 +1,226 @@
+#include "HomeJourney.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/game/GameSpeedManager.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/text/NumberText.h"
+#include "app/views/AlertRootLayer.h"
+
+namespace sg {
+namespace {
+
+using testing::ElementsAre;
+
+class HomeScreen : public HomeJourney {
+ protected:
+  /// Without stages there is no battle, so that the seats earn all the gold there is.
+  void startInPeace(Veteran veteran) {
+    startWith(std::move(veteran), server::Tables::Set::GameConfigs, "stage", "[]");
+    game().airdrops().stopLandEggHandle();
+  }
+};
+
+TEST_F(HomeScreen, EachGunPaysThreeSecondsOfIncomeAtATime) {
+  startInPeace({.guns = {3, 2}});
+  player.wait(1);
+  const double before = gold();
+  const double speed = game().catalog().getGunConfig(3)->bring + game().catalog().getGunConfig(2)->bring;
+  player.wait(9);
+
+  EXPECT_EQ(gold(), before + 9 * speed);
+  EXPECT_EQ(player.textOf("node_gold/labGold"), getNumberStr(gold()));
+  EXPECT_EQ(player.textOf("labGold_stx"), "当前 " + getNumberStr(speed) + " /秒");
+}
+
+TEST_F(HomeScreen, TheBuyButtonTakesItsPriceAndNothingFromAFullBoard) {
+  startInPeace({.guns = std::vector(15, 2), .gold = 9000});
+  const double price = game().prices().getBestBuyData().price;
+  EXPECT_EQ(player.textOf("btn_buy/nodeRich"), getNumberStr(price));
+  player.buy(2);
+
+  EXPECT_EQ(levelOn(16), 1);
+  EXPECT_EQ(gold(), 9000 - price);
+  EXPECT_TRUE(player.reads("枪位已满"));
+}
+
+TEST_F(HomeScreen, FreeGunsAreBoughtFirst) {
+  startInPeace({.guns = {4}, .gold = 0});
+  game().freeGuns().gotFreeGun(1, 2);
+  player.restart();
+  EXPECT_EQ(player.textOf("labFreeGuns"), "免费购买(2)");
+  player.buy(2);
+
+  EXPECT_THAT(player.gunLevels(), ElementsAre(4, 1, 1));
+  EXPECT_TRUE(player.reads("恭喜，免费获得枪支！"));
+  EXPECT_TRUE(player.sees("node_video"));
+}
+
+TEST_F(HomeScreen, ShortOfGoldTheButtonLeadsToTheMarketAndTurnsBackByItself) {
+  startInPeace({.guns = {3}, .gold = 0});
+  player.dismissPopups();
+  player.buy();
+  EXPECT_TRUE(player.reads("金币不足"));
+  EXPECT_TRUE(player.hasPopup());
+  player.dismissPopups();
+  player.wait(3);
+  player.snapshot("short-of-gold");
+
+  player.until("node_normal", 60);
+  player.buy();
+  EXPECT_THAT(player.gunLevels(), ElementsAre(3, 1));
+}
+
+TEST_F(HomeScreen, FromLevelSevenAVideoHelpsOutWithGoldAndNothingIsEarnedMeanwhile) {
+  startInPeace({.guns = {8}, .gold = 0});
+  player.buy();
+  player.leaveVideoEarly();
+  ASSERT_TRUE(player.sees("node_video"));
+
+  player.buy();
+  const double before = gold();
+  player.wait(4);
+  EXPECT_EQ(gold(), before);
+  player.watchVideo();
+  EXPECT_GE(gold(), before + 2 * game().prices().getGoldPrice(3).price);
+  player.dismissPopups();
+  player.buy();
+  EXPECT_EQ(player.gunLevels().size(), 2U);
+}
+
+TEST_F(HomeScreen, ASpeedUpCountsDownAndEnds) {
+  startInPeace({.guns = {5}});
+  const std::string usual = player.textOf("labGold_stx");
+  gMgr->getSpeedCtrlManager().startAttachSpeedAction();
+  EXPECT_EQ(player.textOf("btn_rdspeed/lab_rem_time"), "03:00");
+
+  player.restart(170);
+  EXPECT_NE(player.textOf("labGold_stx"), usual);
+  player.untilGone("btn_rdspeed/node_anim", 12);
+  EXPECT_EQ(player.textOf("labGold_stx"), usual);
+}
+
+TEST_F(HomeScreen, ASuddenEventSkipsItsTurnWhileAPopupIsOpen) {
+  startInPeace({.guns = {8}});
+  player.press("imgAddGold");
+  player.wait(52);
+  EXPECT_EQ(alertRoot().getAlertArr().size(), 1U);
+  player.dismissPopups();
+  EXPECT_FALSE(player.waitFor([&] { return player.hasPopup(); }, 40));
+  EXPECT_TRUE(player.waitFor([&] { return player.hasPopup(); }, 10));
+}
+
+TEST_F(HomeScreen, OneSupplyBoxComesDownAndOpensOnceItHasLanded) {
+  startInPeace({.guns = {5}});
+  player.until("btn_supply", 600);
+  sendMsg(kEventOnlineReward);
+  EXPECT_EQ(screen::findAll("btn_supply").size(), 1U);
+  player.press("btn_supply");
+  EXPECT_FALSE(player.hasPopup());
+
+  player.until("btn_supply/redPoint", 4);
+  player.press("btn_supply");
+  EXPECT_TRUE(player.hasPopup());
+  EXPECT_FALSE(player.sees("btn_supply"));
+}
+
+TEST_F(HomeScreen, TheBattleWaitsForTheStagePacketHoweverItCloses) {
+  startWith({.guns = {5}, .stage = 4});
+  const auto stage = [] { return game().stages().getCurStageId(); };
+  ASSERT_TRUE(player.waitFor([&] { return player.reads("恭喜通关，获得红包啦~~"); }, 90));
+  player.wait(20);
+  EXPECT_EQ(stage(), 6);
+
+  alertRoot().popAllAlertLayer();
+  EXPECT_TRUE(player.waitFor([&] { return stage() == 7; }, 60));
+}
+
+TEST_F(HomeScreen, ALostFightGoesBackAStage) {
+  startWith({.guns = {2}, .stage = 40});
+  EXPECT_TRUE(player.waitFor([] { return game().stages().getCurStageId() == 38; }, 90));
+}
+
+TEST_F(HomeScreen, TheGreetingsComeOneAtATime) {
+  player.start(asVeteran({.guns = {3}}));
+  EXPECT_TRUE(app->isAlertOpen(AlertId::kHongzuan));
+  player.restart(500);
+  EXPECT_FALSE(player.hasPopup()) << "cash-out is introduced once, and a short absence earns nothing";
+
+  game().board().getGun(6);
+  player.restart(7200);
+  ASSERT_EQ(alertRoot().getAlertArr().size(), 1U);
+  EXPECT_TRUE(app->isAlertOpen(AlertId::kOfflineScore));
+  player.press("btnClose");
+  EXPECT_TRUE(player.sees("SignAlertLayer"));
+  player.dismissPopups();
+  player.background(10);
+  player.wait(1);
+  EXPECT_FALSE(player.hasPopup());
+}
+
+TEST_F(HomeScreen, EveryFeatureButtonOpensItsPopup) {
+  startInPeace({.guns = {5}});
+  const auto expectPopup = [&](std::string_view button) {
+    EXPECT_TRUE(player.waitFor([&] { return player.hasPopup(); }, 2)) << button;
+    EXPECT_FALSE(player.sees("pnl_more"));
+    player.dismissPopups();
+  };
+  for (const char* button : {"imgAddGold", "imgAddDiamond", "Image_btn_rmb", "btn_rdbox", "btn_rddraw", "btn_wmkhb",
+                             "btn_swcj", "btn_task", "btn_store", "btn_train", "btn_rdspeed", "btn_auto", "seat1"}) {
+    player.press(button);
+    expectPopup(button);
+  }
+  for (const char* button : {"btnSign", "btnMail", "btnInvite", "btnTujian", "btnRule", "btnSmrz", "btnSetting"}) {
+    player.pressInMenu(button);
+    expectPopup(button);
+  }
+}
+
+TEST_F(HomeScreen, ATapBesideTheMenuClosesItAndStillCounts) {
+  startInPeace({.guns = {5}});
+  player.press("btn_more");
+  player.snapshot("more");
+  player.buy();
+
+  EXPECT_FALSE(player.sees("pnl_more"));
+  EXPECT_THAT(player.gunLevels(), ElementsAre(5, 1));
+}
+
+TEST_F(HomeScreen, TheGameIsPlayedAloneWhenTheServerIsGone) {
+  player.finishTutorial();
+  player.server().setDown(true);
+  ASSERT_TRUE(player.waitFor([] { return app->isAlertOpen(AlertId::kNetworkError); }, 60));
+  player.press("NormalAlertLayer/btnLeft");
+  player.until("text:只能进行单机游戏");
+  player.dismissPopups();
+  game().airdrops().stopLandEggHandle();
+
+  const size_t count = player.gunLevels().size();
+  player.buy();
+  EXPECT_EQ(player.gunLevels().size(), count + 1);
+  const double before = gold();
+  const int stage = game().stages().getCurStageId();
+  player.wait(30);
+  EXPECT_GT(gold(), before);
+  EXPECT_GT(game().stages().getCurStageId(), stage);
+
+  const auto guns = player.gunLevels();
+  player.restart();
+  EXPECT_EQ(player.gunLevels(), guns);
+}
+
+TEST_F(HomeScreen, TheBusyScreenTakesFewDrawCalls) {
+  player.startPlaying(asVeteran({.guns = {58, 52, 41, 35, 29, 24, 17, 12, 8, 3, 3, 47, 55, 20},
+                                 .gold = 1.23e22, .diamonds = 260, .amount = 350, .stage = 283, .redBoxes = 1}));
+  gMgr->getSpeedCtrlManager().startAttachSpeedAction();
+  gMgr->getAdManager().autoMerge().startAutoMerge();
+  sendMsg(kEventOnlineReward);
+  game().airdrops().checkAndLandEgg();
+  for (int moment = 0; moment < 20; ++moment) {
+    player.wait(0.3);
+    player.dismissPopups();
+    if (moment % 5 == 4) player.snapshot("busy" + std::to_string(moment / 5));
+    EXPECT_LT(player.stats()["drawCalls"].get<int>(), 40);
+  }
+}
+
+}  // namespace
+}  // namespace sg
