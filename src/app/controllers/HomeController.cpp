@@ -1,6 +1,7 @@
 #include "app/controllers/HomeController.h"
 
 #include <fmt/format.h>
+
 #include "app/configs/GameStateConfig.h"
 #include "app/controllers/StartAlertChain.h"
 #include "app/models/ManagerRegistry.h"

@@ -53,7 +53,8 @@ bool StartAlertChain::autoShowGuide() {
 
 bool StartAlertChain::autoShowRdAlert() {
   GameManager& game = gMgr->getGameManager();
-  if (!gParamsManager->isRdOpen() || topGunLevel() != kCashoutIntroLevel || game.getValueForKey(kHongzuanAlertShowed)) {
+  if (!gParamsManager->isRdOpen() || topGunLevel() != kCashoutIntroLevel ||
+      game.getValueForKey(kHongzuanAlertShowed)) {
     return false;
   }
   game.setValueForKey(kHongzuanAlertShowed, true);
@@ -75,7 +76,8 @@ bool StartAlertChain::autoShowOffline() {
 
 bool StartAlertChain::autoShowSign() {
   const SignManager& sign = gMgr->getSignManager();
-  if (!isTutorialOver() || topGunLevel() < kFirstSignLevel || sign.getSignAlertShowed() || sign.isTodayDrawed()) {
+  if (!isTutorialOver() || topGunLevel() < kFirstSignLevel || sign.getSignAlertShowed() ||
+      sign.isTodayDrawed()) {
     return false;
   }
   controller_.getAlertRootLayer()->showSignAlertLayer();

@@ -9,7 +9,8 @@ class HomeTutorial;
 /// packet, the tutorial, cash-out, the offline earnings, the sign-in and the attestation.
 class StartAlertChain {
  public:
-  StartAlertChain(ControllerBase& controller, HomeTutorial& tutorial) : controller_(controller), tutorial_(tutorial) {}
+  StartAlertChain(ControllerBase& controller, HomeTutorial& tutorial)
+      : controller_(controller), tutorial_(tutorial) {}
 
   /// Opens the first that is due, unless a popup is open, and answers whether anything now holds the screen.
   bool showNext();

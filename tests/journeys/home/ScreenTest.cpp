@@ -163,12 +163,14 @@ TEST_F(HomeScreen, EveryFeatureButtonOpensItsPopup) {
     EXPECT_FALSE(player.sees("pnl_more"));
     player.dismissPopups();
   };
-  for (const char* button : {"imgAddGold", "imgAddDiamond", "Image_btn_rmb", "btn_rdbox", "btn_rddraw", "btn_wmkhb",
-                             "btn_swcj", "btn_task", "btn_store", "btn_train", "btn_rdspeed", "btn_auto", "seat1"}) {
+  for (const char* button :
+       {"imgAddGold", "imgAddDiamond", "Image_btn_rmb", "btn_rdbox", "btn_rddraw", "btn_wmkhb", "btn_swcj",
+        "btn_task", "btn_store", "btn_train", "btn_rdspeed", "btn_auto", "seat1"}) {
     player.press(button);
     expectPopup(button);
   }
-  for (const char* button : {"btnSign", "btnMail", "btnInvite", "btnTujian", "btnRule", "btnSmrz", "btnSetting"}) {
+  for (const char* button :
+       {"btnSign", "btnMail", "btnInvite", "btnTujian", "btnRule", "btnSmrz", "btnSetting"}) {
     player.pressInMenu(button);
     expectPopup(button);
   }
@@ -209,7 +211,11 @@ TEST_F(HomeScreen, TheGameIsPlayedAloneWhenTheServerIsGone) {
 
 TEST_F(HomeScreen, TheBusyScreenTakesFewDrawCalls) {
   player.startPlaying(asVeteran({.guns = {58, 52, 41, 35, 29, 24, 17, 12, 8, 3, 3, 47, 55, 20},
-                                 .gold = 1.23e22, .diamonds = 260, .amount = 350, .stage = 283, .redBoxes = 1}));
+                                 .gold = 1.23e22,
+                                 .diamonds = 260,
+                                 .amount = 350,
+                                 .stage = 283,
+                                 .redBoxes = 1}));
   gMgr->getSpeedCtrlManager().startAttachSpeedAction();
   gMgr->getAdManager().autoMerge().startAutoMerge();
   sendMsg(kEventOnlineReward);

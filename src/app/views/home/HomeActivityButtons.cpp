@@ -30,7 +30,8 @@ void HomeActivityButtons::initEventListener() {
 }
 
 void HomeActivityButtons::showRdBoxAndDraw() {
-  if (gMgr->getGameManager().board().getTopGunLevel() < kFirstActivityLevel || !gParamsManager->isRdOpen()) return;
+  if (gMgr->getGameManager().board().getTopGunLevel() < kFirstActivityLevel || !gParamsManager->isRdOpen())
+    return;
   showStockButton("btn_rdbox", [] { return gMgr->getRedManager().box().getRdBoxData(); });
   showStockButton("btn_rddraw", [] { return &gMgr->getRedManager().wheel().getRdDrawData(); });
   if (isFragmentActivityOn()) screen_.view("btn_swcj")->setVisible(true);

@@ -56,8 +56,9 @@ void HomeButtons::wireFeatures() {
 }
 
 void HomeButtons::wireMoreMenu() {
-  screen_.view<Widget>("btn_more")->setClickHandler(
-      [this] { setMoreMenuOpen(!screen_.view("pnl_more")->isVisible()); });
+  screen_.view<Widget>("btn_more")->setClickHandler([this] {
+    setMoreMenuOpen(!screen_.view("pnl_more")->isVisible());
+  });
   screen_.view<Widget>("btnCatcher")
       ->setClickHandler([this] { setMoreMenuOpen(false); }, {.scaleDelta = 0, .sound = ""});
 

@@ -1,6 +1,7 @@
 #include "app/views/home/HomeBuyButton.h"
 
 #include <fmt/format.h>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdRewards.h"
 #include "app/models/game/GameManager.h"
@@ -69,7 +70,9 @@ void HomeBuyButton::updRemGoldInfo(double price, double gold) {
   reliefBar_->setPercent(start);
   const double speed = gMgr->getGameManager().income().getProductSpeed();
   if (speed <= 0) return;
-  const auto fill = [this, start](float progress) { reliefBar_->setPercent(start + (100 - start) * progress); };
+  const auto fill = [this, start](float progress) {
+    reliefBar_->setPercent(start + (100 - start) * progress);
+  };
   reliefBar_->runAction(sequence(tween((price - gold) / speed, fill), call([this] { reloadPrice(); })));
 }
 

@@ -23,7 +23,8 @@ class HomeTopBar;
 class HomeTouches;
 class HomeTutorial;
 
-/// The screen on which the game is played. It holds no rule of the game, and leaves each of its jobs to a part.
+/// The screen on which the game is played. It holds no rule of the game, and leaves each of its jobs to a
+/// part.
 class HomeMainLayer : public LayerBase {
  public:
   explicit HomeMainLayer(ControllerBase& controller);

@@ -1,6 +1,7 @@
 #include "app/views/home/HomePurchases.h"
 
 #include <algorithm>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/game/GameManager.h"
@@ -27,7 +28,8 @@ GunPtr placeGun(int level) {
 
 }  // namespace
 
-HomePurchases::HomePurchases(HomeMainLayer& screen) : HomePart(screen), relief_(screen, {.controls = {"btn_buy"}}) {}
+HomePurchases::HomePurchases(HomeMainLayer& screen)
+    : HomePart(screen), relief_(screen, {.controls = {"btn_buy"}}) {}
 
 void HomePurchases::initEventListener() {
   regMsg(kResponseChangeDiamond, &HomePurchases::handleResponseChangeDiamond);

@@ -25,10 +25,10 @@ void HomeRedPoints::refreshOn(Event<Payloads>... events) {
 }
 
 void HomeRedPoints::initEventListener() {
-  refreshOn(kEventRefreshRedPoint, kResponseFetchData, kResponseGetDiamond, kUpdateShopRedPoint, kUpgradeRandomTrain,
-            kResponseAirBoxReward, kEventAutoMerge);
-  refreshOn(kUpdateTaskRedPoint, kResponseRcDailyTaskBox, kResponseRcOnlineTaskReward, kResponseGetSignDrawAward,
-            kResponseRecSignActReward);
+  refreshOn(kEventRefreshRedPoint, kResponseFetchData, kResponseGetDiamond, kUpdateShopRedPoint,
+            kUpgradeRandomTrain, kResponseAirBoxReward, kEventAutoMerge);
+  refreshOn(kUpdateTaskRedPoint, kResponseRcDailyTaskBox, kResponseRcOnlineTaskReward,
+            kResponseGetSignDrawAward, kResponseRecSignActReward);
   refreshOn(kResponseRCMailAttachment, kResponseRecInviteAchieve, kResponseFetchFragmentDrawData,
             kResponseRcFragmentSign, kResponseRcFragmentDrawReward);
   refreshOn(kResponseRecvRegRw, kResponseRecLevelReward, kResponseRecStageReward, kResponseRecRdBoxRw,

@@ -1,6 +1,7 @@
 #include "app/views/home/HomeSupplyBox.h"
 
 #include <utility>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/st/STManager.h"

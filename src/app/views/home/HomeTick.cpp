@@ -1,6 +1,7 @@
 #include "app/views/home/HomeTick.h"
 
 #include <utility>
+
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"

@@ -1,6 +1,7 @@
 #include "app/views/home/HomeTopBar.h"
 
 #include <fmt/format.h>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/text/NumberText.h"
@@ -41,7 +42,8 @@ void HomeTopBar::showIncome(double goldPerSecond) {
 void HomeTopBar::showGold(double gold) {
   labGold_->setString(getNumberStr(gold));
   // A full board pays faster than the label pulses, and would keep it blown up.
-  if (labGold_->getNumberOfRunningActions() == 0) labGold_->runAction(sequence(scaleTo(0.1, 1.5), scaleTo(0.2, 1)));
+  if (labGold_->getNumberOfRunningActions() == 0)
+    labGold_->runAction(sequence(scaleTo(0.1, 1.5), scaleTo(0.2, 1)));
 }
 
 void HomeTopBar::collectGold(Vec2 fromWorldPoint, double gold) {

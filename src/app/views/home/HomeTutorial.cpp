@@ -36,7 +36,8 @@ bool HomeTutorial::checkAndExecuteGuide() {
   Node& buyButton = screen_.buyButton().node();
   const auto guns = screen_.grid().activeCells();
   return showStep(kFirstBuy, buyButton) || showStep(kSecondBuy, buyButton) ||
-         (guns.size() >= 2 && showStep(kMerge, *guns[0], guns[1])) || showStep(kFight, screen_.battle().panel());
+         (guns.size() >= 2 && showStep(kMerge, *guns[0], guns[1])) ||
+         showStep(kFight, screen_.battle().panel());
 }
 
 void HomeTutorial::didPressBuy() {

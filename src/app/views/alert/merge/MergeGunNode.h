@@ -14,7 +14,8 @@ struct MergeGunOptions {
   std::function<void()> callback{};
 };
 
-/// Two guns shake, fly together and join in a flash. It plays once, centred on its position, and removes itself.
+/// Two guns shake, fly together and join in a flash. It plays once, centred on its position, and removes
+/// itself.
 class MergeGunNode : public NodeBase {
  public:
   static constexpr double kJoinTime = 0.3;

@@ -1,6 +1,7 @@
 #include "app/views/home/board/HomeAutoMerge.h"
 
 #include <algorithm>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/game/GameManager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdRewards.h"
 #include "app/models/game/GameManager.h"
@@ -68,7 +69,8 @@ std::vector<GunNode*> HomeGrid::activeCells() const {
 }
 
 GunNode* HomeGrid::getGunDataNode(const GunData& gun) const {
-  return findCell(cells_, [&](const GunNode& cell) { return cell.getSeatId() == gun.seatId && !cell.getGunData(); });
+  return findCell(cells_,
+                  [&](const GunNode& cell) { return cell.getSeatId() == gun.seatId && !cell.getGunData(); });
 }
 
 GunNode* HomeGrid::getGunNode(const GunPtr& gun) const {
@@ -76,7 +78,8 @@ GunNode* HomeGrid::getGunNode(const GunPtr& gun) const {
 }
 
 GunNode* HomeGrid::getGunNodeWithWorldPoint(Vec2 point) const {
-  return findCell(cells_, [&](const GunNode& cell) { return !cell.getLock() && cell.containsWorldPoint(point); });
+  return findCell(cells_,
+                  [&](const GunNode& cell) { return !cell.getLock() && cell.containsWorldPoint(point); });
 }
 
 void HomeGrid::reloadSeats() {

@@ -1,7 +1,9 @@
 #include "app/views/home/board/HomeTouches.h"
 
 #include <utility>
+
 #include <glm/geometric.hpp>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/guide/GuideManager.h"

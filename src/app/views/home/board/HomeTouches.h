@@ -6,7 +6,8 @@
 
 namespace sg {
 
-/// What the finger does on the home screen: taps and drags on the seats, and the touches that nothing else takes.
+/// What the finger does on the home screen: taps and drags on the seats, and the touches that nothing else
+/// takes.
 class HomeTouches final : public HomePart, public GunNodeDelegate {
  public:
   explicit HomeTouches(HomeMainLayer& screen);
