@@ -90,7 +90,7 @@ bool StartAlertChain::autoShowAttest() {
     return false;
   }
   setTodayValue(kAttestAlertShowed, true);
-  // TODO(#9): battle: controller_.getAlertRootLayer()->showAttestAlert().
+  controller_.getAlertRootLayer()->showAttestAlert();
   return true;
 }
 

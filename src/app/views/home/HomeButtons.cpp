@@ -27,7 +27,7 @@ void openAttestation() {
   if (gMgr->getUserManager().getPlayerIDCard()) {
     toastRoot().addToast("已经进行过实名认证");
   } else {
-    // TODO(#9): battle: alertRoot().showAttestAlert().
+    alertRoot().showAttestAlert();
   }
 }
 
@@ -69,7 +69,7 @@ void HomeButtons::wireMoreMenu() {
   wire("btnRule", "规则", [] { alertRoot().showHelpAlert(); });
   wire("btnCall", "客服", [] { gAppMiddleMgr->device_callService(); });
   wire("btnSmrz", "", openAttestation);
-  // TODO(#9): battle: wire("btnSetting", "", ...) to alertRoot().showSettingAlert().
+  wire("btnSetting", "", [] { alertRoot().showSettingAlert(); });
 }
 
 void HomeButtons::wire(std::string_view name, std::string label, std::function<void()> action) {
