@@ -1,0 +1,175 @@
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/red/CashoutRequirements.h"
+#include "app/models/red/RedManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/XKTime.h"
+#include "server/Server.h"
+#include "server/game/GameServer.h"
+#include "server/game/features/CashoutState.h"
+#include "support/BlankStage.h"
+
+namespace sg {
+namespace {
+
+using namespace testing;
+
+class RedModel : public BlankStage {
+ protected:
+  static RedManager& red() { return gMgr->getRedManager(); }
+  static UserManager& user() { return gMgr->getUserManager(); }
+  server::GameServer& game() { return player.server().game(); }
+  void expectSent(bool isSent) {
+    EXPECT_TRUE(isSent);
+    player.wait(0.5);
+  }
+};
+
+TEST_F(RedModel, TheTablesHoldWhatTheScreensRelyOn) {
+  std::map<int, int> lastNumbers;
+  for (const JsonView row : gMgr->getConfigs("withdraw_opt").items()) {
+    EXPECT_EQ(row["wd_total"].get(0), ++lastNumbers[row["opt_id"].get(0)]);
+    EXPECT_GT(row["amount"].get(0), 0);
+  }
+  EXPECT_THAT(lastNumbers, ElementsAre(Pair(1, Gt(1)), Pair(2, Gt(1)), Key(3), Key(4), Key(5), Key(6), Pair(97, 1), Pair(99, 1)));
+
+  const CashoutOption& once = *red().cashout().findOption(kOnceOptId);
+  const UserData newcomer{.level = 3, .amount = gMgr->getSettingParam("new_player", "min_amount", 0)};
+  EXPECT_TRUE(checkCashout(once, newcomer, 0, {}).isAllowed);
+  EXPECT_LE(once.amount, 100);
+
+  for (const char* table : {"amount_box", "luck_draw"}) {
+    int weights = 0;
+    for (const JsonView row : gMgr->getConfigs(table).items()) weights += row["weight"].get(0);
+    EXPECT_EQ(weights, 100) << table;
+  }
+  std::vector<int> sectors;
+  for (const RdDrawRow& row : red().wheel().getRdDrawConfig()) {
+    sectors.push_back(row.index);
+    EXPECT_THAT(row.rewardList, ElementsAre(Field(&RewardItem::id, ItemId::kAmount)));
+  }
+  EXPECT_THAT(sectors, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  EXPECT_EQ(red().box().getRdBoxData()->maxAmount, 500);
+
+  for (const JsonView stage : gMgr->getConfigs("stage").items()) {
+    EXPECT_EQ(stage["ad"].get(0) == 1, stage["min_amount"].get(0) > 0);
+  }
+  EXPECT_THAT(gMgr->getConfigs("level_reward").items(), SizeIs(96));
+}
+
+TEST_F(RedModel, TheLoginOpensTheBoxTheWheelAndTheActivity) {
+  const int64_t now = XKTime::GetCurrentTime();
+  EXPECT_EQ(red().box().getRdBoxData()->state(now), RdStockState::kAvailable);
+  EXPECT_EQ(red().wheel().getRdDrawData().state(now), RdStockState::kAvailable);
+  EXPECT_GT(red().activity().getLeftTimeOfActivity(), 7 * kSecondsPerDay);
+}
+
+TEST_F(RedModel, TheLoginGivesBackAUseThatHasRecovered) {
+  using enum RdStockState;
+  const int64_t now = XKTime::GetCurrentTime();
+  const std::pair<Json, RdStockState> cases[] = {
+      {{{"rem_number", 0}, {"rec_tp", now - 7201}, {"end_tp", -1}}, kAvailable},
+      {{{"rem_number", 0}, {"rec_tp", now - 7200}, {"end_tp", -1}}, kNoneLeft},
+      {{{"rem_number", 2}, {"rec_tp", now + 1}, {"end_tp", now + 1}}, kCooling},
+      {{{"rem_number", 2}, {"end_tp", now}}, kEnded},
+      {{}, kEnded},
+  };
+  for (const auto& [part, state] : cases) {
+    red().box().setRdBoxData(part);
+    EXPECT_EQ(red().box().getRdBoxData()->state(now), state) << part;
+  }
+}
+
+TEST_F(RedModel, TheWheelPaysTheSectorThatItNames) {
+  MsgListener listener;
+  RdDrawPrize prize;
+  listener.regMsg(kResponseRecRdDrawRw, [&](const Reply<RdDrawPrize>& reply) { prize = reply.data.value_or(RdDrawPrize{}); });
+
+  expectSent(red().wheel().requestRecRdDrawRw());
+  EXPECT_EQ(prize.items, red().wheel().getRdDrawConfig().at(prize.index - 1).rewardList);
+  EXPECT_EQ(user().getUserAmount(), prize.items.at(0).count);
+  EXPECT_EQ(red().wheel().getRdDrawData().state(XKTime::GetCurrentTime()), RdStockState::kCooling);
+
+  expectSent(red().wheel().requestRecRdDrawRw());
+  EXPECT_EQ(prize.index, 0);
+  EXPECT_TRUE(player.reads("网络处理异常，请稍后再试(code=532)"));
+}
+
+TEST_F(RedModel, ATierMovesOnToItsNextRowUntilItIsUsedUp) {
+  Cashout& cashout = red().cashout();
+  const CashoutOption& tier = *cashout.findOption(2);
+  const int firstLimit = tier.levelLimit;
+
+  cashout.updCwdDatas({{2, 1}, {42, 1}, {kOnceOptId, 0}});
+  EXPECT_GT(tier.levelLimit, firstLimit);
+  EXPECT_EQ(user().getUserData().onceOpt, 0);
+
+  cashout.updCwdDatas({{2, 3}, {kOnceOptId, 1}});
+  EXPECT_TRUE(tier.isUsedUp());
+  EXPECT_EQ(user().getUserData().onceOpt, 1);
+}
+
+TEST_F(RedModel, TheDirectRoutesWithdrawToo) {
+  game().editPlayer([](server::Player& record) {
+    record.amount = record.level = record.signTotal = record.adTotal = 100;
+    record.state<server::FreeTaskState>().amount = 2000;
+  });
+  MsgListener listener;
+  std::string code;
+  listener.regMsg(kResponseWxCashout, [&](const CashoutReply& reply) { code = reply.ok() ? reply.data->exCode : ""; });
+
+  expectSent(red().cashout().requestWxCashout(kOnceOptId));
+  EXPECT_EQ(code, game().player().state<server::CashoutState>().orders.at(0).code);
+  expectSent(red().cashout().requestAliCashout({.account = "a@b.cn", .name = "安"}, 1));
+  EXPECT_EQ(user().getUserAmount(), 40);
+  EXPECT_EQ(user().getAlipayData()->account, "a@b.cn");
+
+  expectSent(red().cashout().requestActivityAliCashout({.account = "c@d.cn", .name = "安"}));
+  EXPECT_EQ(red().activity().getWumkSecondRdState(), 1);
+  expectSent(red().cashout().requestActivityWxCashout());
+  EXPECT_TRUE(player.reads("微信提现失败(code=202)"));
+}
+
+TEST_F(RedModel, TheActivityCountsTheTasksThatCanBeClaimed) {
+  WumkActivity& activity = red().activity();
+  user().updUserProperty({.signTotal = 1, .level = 5});
+  expectSent(activity.requestFetchWumkSecondModelTaskPro());
+  EXPECT_EQ(activity.getWumkSecondRdUnreadNum(), 2);
+
+  activity.updateWumkSecondRdLevel({WumkGroup::kSignIns, 5});
+  EXPECT_EQ(activity.getWumkSecondRdUnreadNum(), 1);
+  EXPECT_THAT(activity.loadWumkSecondRdConfi(), SizeIs(2));
+
+  activity.setEndTimeOfActivity(Json{{"end_tp", XKTime::GetCurrentTime() - 5}});
+  EXPECT_EQ(activity.getLeftTimeOfActivity(), -1);
+  activity.setEndTimeOfActivity({});
+  EXPECT_EQ(activity.getLeftTimeOfActivity(), 0);
+}
+
+TEST(CashoutRequirements, NameTheFirstConditionThatIsMissed) {
+  const CashoutOption option{.amount = 100, .levelLimit = 10, .adTotalLimit = 20, .signTotalLimit = 5, .inviteLimit = {3, 8}};
+  const struct {
+    UserData player;
+    int videos;
+    int invitees;
+    const char* text;
+  } cases[] = {
+      {{.level = 9, .amount = 99}, 0, 0, ""},
+      {{.level = 9, .amount = 100}, 0, 0, "1、级别达到10级"},
+      {{.level = 10, .signTotal = 3}, 25, 0, "1、再签到2天\n2、再看视频0次（已达成）"},
+      {{.level = 10, .signTotal = 6}, 19, 0, "1、再签到0天（已达成）\n2、再看视频1次"},
+      {{.level = 10, .signTotal = 5}, 20, 1, "1、再邀请2个有效好友\n\u3000(级别达到8级为有效好友)"},
+      {{.level = 10, .signTotal = 5}, 20, 3, "所有要求已达成，当前可提现"},
+  };
+  for (const auto& test : cases) {
+    const CashoutVerdict verdict = checkCashout(option, test.player, test.videos, [&](int) { return test.invitees; });
+    EXPECT_EQ(verdict.text, test.text);
+    EXPECT_EQ(verdict.isAllowed, test.invitees == 3);
+  }
+}
+
+}  // namespace
+}  // namespace sg

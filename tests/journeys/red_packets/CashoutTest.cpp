@@ -1,0 +1,188 @@
+#include <fmt/format.h>
+
+#include "app/utils/XKTime.h"
+#include "journeys/red_packets/RedPacketJourney.h"
+#include "server/game/features/CashoutState.h"
+
+namespace sg {
+namespace {
+
+using namespace testing;
+
+class CashingOut : public RedPacketJourney {
+ protected:
+  std::vector<server::Order> orders() { return game().player().state<server::CashoutState>().orders; }
+  bool isSelected(int tier) const {
+    return screen::pointOf("imgSelected") == screen::pointOf(fmt::format("nodeCwd{}/btnRmb", tier));
+  }
+
+  void openCashout() {
+    alertRoot().showHongzuanAlert();
+    player.wait(0.5);
+  }
+  void openActivity() {
+    alertRoot().showHongzuanWumkexAlert();
+    player.wait(0.5);
+  }
+};
+
+TEST_F(CashingOut, TheFirstWithdrawalShowsInTheHistory) {
+  start({.amount = 350});
+  openCashout();
+  look("cashout");
+  EXPECT_TRUE(isSelected(99) && !player.sees("nodeCwd1"));
+  player.press("btnWxHelp");
+  look("cashout-notice");
+  player.back();
+  player.press("btnTXHis");
+  player.until("text:提现记录为空~");
+  look("history-empty");
+  player.back();
+
+  player.press("btnWechat");
+  player.until("text:微信账号：" + game().player().name);
+  look("wallet");
+  player.press("btnCommit");
+  look("wallet-done");
+  player.press("pnlRet/btnOK");
+
+  EXPECT_EQ(balance(), "3.20元");
+  EXPECT_EQ(player.textOf("labRmbTotal"), "3.20元");
+  EXPECT_TRUE(isSelected(2) && player.sees("nodeCwd1") && !player.sees("nodeCwd99"));
+  player.press("btnTXHis");
+  player.until("text:审核中");
+  EXPECT_EQ(player.textOf("labOrder"), orders().at(0).id);
+  EXPECT_EQ(player.textOf("TXHisAlertLayer/labRmb"), "0.3元");
+}
+
+TEST_F(CashingOut, EachRefusalSaysWhy) {
+  start({.guns = {30}, .amount = 1000}, [](server::Player& record) {
+    record.signTotal = record.adTotal = 200;
+    record.state<server::CashoutState>().totals = {{99, 1}, {1, 3}};
+  });
+  openCashout();
+  EXPECT_TRUE(isSelected(4)) << "this device had not heard that the one-time tier is gone";
+
+  const std::pair<int, const char*> refusals[] = {{1, "当前档次提现次数已经用完"},
+                                                  {5, "金额不足，该档位不能提现"},
+                                                  {4, "当前提现要求未达成"},
+                                                  {3, "需先完成实名认证后，才能提现"}};
+  for (const auto& [tier, toast] : refusals) {
+    player.press(fmt::format("nodeCwd{}/btnRmb", tier));
+    look(fmt::format("cashout-tier{}", tier));
+    player.press("btnAlipay");
+    EXPECT_TRUE(player.reads(toast)) << toast;
+  }
+  EXPECT_FALSE(player.sees("btnCommit"));
+}
+
+TEST_F(CashingOut, TheWalletDataAreAskedForAgainAndWaitedFor) {
+  start({.amount = 30});
+  openCashout();
+  game().faults().add({.message = "GetVskWithdrawData", .code = 14, .times = 1});
+  player.press("btnAlipay");
+  EXPECT_TRUE(player.reads("获取提现信息失败"));
+
+  game().faults().add({.message = "GetVskWithdrawData", .effect = Effect::StaySilent, .times = 1});
+  player.press("btnAlipay");
+  player.wait(8.5);
+  player.press("btnAlipay");
+  player.until("text:正在验证数据...");
+  EXPECT_FALSE(player.reads("暂不支持"));
+
+  game().faults().dropSockets();
+  player.wait(2);
+  player.press("btnAlipay");
+  player.until("text:支付宝账号：");
+}
+
+TEST_F(CashingOut, TheWalletDialogBindsFirstAndOutlivesEveryFailure) {
+  start({.amount = 30});
+  openCashout();
+  game().faults().add({.message = "GetVskWithdrawData", .data = R"({"pay_method": [20000]})", .times = 1});
+  player.press("btnAlipay");
+  EXPECT_TRUE(player.reads("暂不支持此提现方式"));
+  player.press("btnWechat");
+  player.until("text:未绑定微信");
+  player.press("btnCommit");
+  player.until("text:微信账号：");
+
+  game().faults().add({.message = "VskWithdraw", .code = 211, .times = 1});
+  player.press("btnCommit");
+  EXPECT_TRUE(player.reads("提现失败(code=211)") && isEnabled("btnCommit"));
+
+  game().faults().add({.message = "VskWithdraw", .effect = Effect::DropSocket, .times = 1});
+  player.press("btnCommit");
+  player.wait(2);
+  EXPECT_TRUE(isEnabled("btnCommit"));
+
+  goOffline();
+  player.press("btnCommit");
+  EXPECT_TRUE(isEnabled("btnCommit"));
+  EXPECT_THAT(orders(), IsEmpty());
+}
+
+TEST_F(CashingOut, TheHistoryListsEveryKindOfOrderNewestFirst) {
+  start({}, [](server::Player& record) {
+    record.state<server::CashoutState>().orders = {
+        {.id = "12345678901234567890", .amount = 30, .time = kStartTime - 300, .status = 1, .statusCode = 200},
+        {.type = server::Order::Type::kWeChatCode, .code = "HB1234", .amount = 1000, .time = kStartTime - 100},
+        {.id = "123456789012345678901", .amount = 5000, .time = kStartTime - 200, .status = 3, .statusCode = 500},
+    };
+  });
+  openCashout();
+  player.press("btnTXHis");
+  look("history");
+  EXPECT_EQ(player.textOf("pnlScrollView"),
+            "10元红包码 : HB12342026-03-02 09:58:20复制"
+            "50元订单号 : 12345678901234567890...2026-03-02 09:56:40(500)拒绝提现"
+            "0.3元订单号 : 123456789012345678902026-03-02 09:55:00提现成功");
+  player.press("btnCopy");
+  EXPECT_TRUE(player.reads("拷贝成功"));
+}
+
+TEST_F(CashingOut, TheActivitysLastTaskFillsItsAmountForAWithdrawal) {
+  start({.guns = {26}}, [](server::Player& record) {
+    record.state<server::FreeTaskState>() = {.amount = 1900, .levels = {{6, 4}}};
+  });
+  openActivity();
+  look("activity");
+  EXPECT_EQ(player.textOf("Text_value"), "19/20");
+  EXPECT_EQ(player.textOf("task6/Text_1"), "枪械达到25级(25/25)");
+  EXPECT_FALSE(isEnabled("task5/Button_Get"));
+  player.press("Button_2");
+  EXPECT_TRUE(player.reads("红包金额不足"));
+
+  game().faults().add({.message = "RcTaskFreeReward", .effect = Effect::DropSocket, .times = 1});
+  game().faults().add({.message = "RcTaskFreeReward", .code = 602, .times = 1});
+  player.press("task6/Button_Get");
+  player.wait(2);
+  player.press("task6/Button_Get");
+  EXPECT_TRUE(player.reads("领取失败"));
+
+  player.press("task6/Button_Get");
+  EXPECT_EQ(player.textOf("GotAmountAlertLayer/labRmb"), "1.00元");
+  player.press("GotAmountAlertLayer/btnOK");
+  EXPECT_EQ(player.textOf("Text_value"), "20/20");
+
+  player.press("Button_2");
+  player.press("btnCommit");
+  player.press("pnlRet/btnOK");
+  EXPECT_EQ(orders().at(0).amount, 2000);
+  EXPECT_TRUE(player.sees("btnTXHis") && !player.sees("Button_1") && !player.sees("Button_Get"));
+}
+
+TEST_F(CashingOut, TheActivityClosesWhenItRunsOut) {
+  start();
+  game().faults().add({.message = "FetchTaskFreeData",
+                       .data = fmt::format(R"({{"end_tp": {}, "amount": 2000, "wd_tl": 1, "free_task_list":
+                           [{{"group": 2, "lv": 5}}, {{"group": 5, "lv": 5}}, {{"group": 6, "lv": 5}}]}})",
+                                           XKTime::GetCurrentTime() + 3)});
+  openActivity();
+  look("activity-done");
+  EXPECT_TRUE(player.reads("任务已全部完成"));
+  player.untilGone("HongzuanWumkexAlert", 4);
+}
+
+}  // namespace
+}  // namespace sg
