@@ -125,9 +125,20 @@ TEST_F(CashingOut, TheWalletDialogBindsFirstAndOutlivesEveryFailure) {
 TEST_F(CashingOut, TheHistoryListsEveryKindOfOrderNewestFirst) {
   start({}, [](server::Player& record) {
     record.state<server::CashoutState>().orders = {
-        {.id = "12345678901234567890", .amount = 30, .time = kStartTime - 300, .status = 1, .statusCode = 200},
-        {.type = server::Order::Type::kWeChatCode, .code = "HB1234", .amount = 1000, .time = kStartTime - 100},
-        {.id = "123456789012345678901", .amount = 5000, .time = kStartTime - 200, .status = 3, .statusCode = 500},
+        {.id = "12345678901234567890",
+         .amount = 30,
+         .time = kStartTime - 300,
+         .status = 1,
+         .statusCode = 200},
+        {.type = server::Order::Type::kWeChatCode,
+         .code = "HB1234",
+         .amount = 1000,
+         .time = kStartTime - 100},
+        {.id = "123456789012345678901",
+         .amount = 5000,
+         .time = kStartTime - 200,
+         .status = 3,
+         .statusCode = 500},
     };
   });
   openCashout();

@@ -122,8 +122,9 @@ TEST_F(Packets, TheBoxStaysShutUntilItsClaimIsAnsweredOrLost) {
 TEST_F(Packets, AnEmptyBoxRecoversAndEndsBeforeThePlayersEyes) {
   start();
   const int64_t now = XKTime::GetCurrentTime();
-  game().faults().add({.message = "FetchAmountBoxData",
-                       .data = fmt::format(R"({{"rem_number": 0, "recover_tp": {}, "end_tp": {}}})", now + 3, now + 6)});
+  game().faults().add(
+      {.message = "FetchAmountBoxData",
+       .data = fmt::format(R"({{"rem_number": 0, "recover_tp": {}, "end_tp": {}}})", now + 3, now + 6)});
   openBox();
   look("box-empty");
   EXPECT_TRUE(player.reads("后恢复1次") && !isEnabled("btnVideo"));

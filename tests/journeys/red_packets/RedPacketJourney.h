@@ -36,9 +36,11 @@ class RedPacketJourney : public Journey {
   server::GameServer& game() { return player.server().game(); }
   /// The server's balance, as the screens write it.
   std::string balance() { return getCurrencyStr(game().player().amount); }
-  bool isEnabled(std::string_view button) const { return dynamic_cast<Widget&>(*screen::find(button)).isEnabled(); }
+  bool isEnabled(std::string_view button) const {
+    return dynamic_cast<Widget&>(*screen::find(button)).isEnabled();
+  }
   /// Leaves the player as after choosing to play alone.
-  void goOffline() { gSocketClient->close(); }
+  void goOffline() { gSocketClient->close(/*silent=*/true); }
 
   void look(std::string_view name) {
     player.wait(0.6);

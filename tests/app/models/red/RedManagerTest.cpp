@@ -34,7 +34,8 @@ TEST_F(RedModel, TheTablesHoldWhatTheScreensRelyOn) {
     EXPECT_EQ(row["wd_total"].get(0), ++lastNumbers[row["opt_id"].get(0)]);
     EXPECT_GT(row["amount"].get(0), 0);
   }
-  EXPECT_THAT(lastNumbers, ElementsAre(Pair(1, Gt(1)), Pair(2, Gt(1)), Key(3), Key(4), Key(5), Key(6), Pair(97, 1), Pair(99, 1)));
+  EXPECT_THAT(lastNumbers, ElementsAre(Pair(1, Gt(1)), Pair(2, Gt(1)), Pair(3, _), Pair(4, _), Pair(5, _),
+                                       Pair(6, _), Pair(97, 1), Pair(99, 1)));
 
   const CashoutOption& once = *red().cashout().findOption(kOnceOptId);
   const UserData newcomer{.level = 3, .amount = gMgr->getSettingParam("new_player", "min_amount", 0)};
@@ -86,7 +87,8 @@ TEST_F(RedModel, TheLoginGivesBackAUseThatHasRecovered) {
 TEST_F(RedModel, TheWheelPaysTheSectorThatItNames) {
   MsgListener listener;
   RdDrawPrize prize;
-  listener.regMsg(kResponseRecRdDrawRw, [&](const Reply<RdDrawPrize>& reply) { prize = reply.data.value_or(RdDrawPrize{}); });
+  listener.regMsg(kResponseRecRdDrawRw,
+                  [&](const Reply<RdDrawPrize>& reply) { prize = reply.data.value_or(RdDrawPrize{}); });
 
   expectSent(red().wheel().requestRecRdDrawRw());
   EXPECT_EQ(prize.items, red().wheel().getRdDrawConfig().at(prize.index - 1).rewardList);
@@ -119,7 +121,8 @@ TEST_F(RedModel, TheDirectRoutesWithdrawToo) {
   });
   MsgListener listener;
   std::string code;
-  listener.regMsg(kResponseWxCashout, [&](const CashoutReply& reply) { code = reply.ok() ? reply.data->exCode : ""; });
+  listener.regMsg(kResponseWxCashout,
+                  [&](const CashoutReply& reply) { code = reply.ok() ? reply.data->exCode : ""; });
 
   expectSent(red().cashout().requestWxCashout(kOnceOptId));
   EXPECT_EQ(code, game().player().state<server::CashoutState>().orders.at(0).code);
@@ -150,7 +153,8 @@ TEST_F(RedModel, TheActivityCountsTheTasksThatCanBeClaimed) {
 }
 
 TEST(CashoutRequirements, NameTheFirstConditionThatIsMissed) {
-  const CashoutOption option{.amount = 100, .levelLimit = 10, .adTotalLimit = 20, .signTotalLimit = 5, .inviteLimit = {3, 8}};
+  const CashoutOption option{
+      .amount = 100, .levelLimit = 10, .adTotalLimit = 20, .signTotalLimit = 5, .inviteLimit = {3, 8}};
   const struct {
     UserData player;
     int videos;
@@ -165,7 +169,8 @@ TEST(CashoutRequirements, NameTheFirstConditionThatIsMissed) {
       {{.level = 10, .signTotal = 5}, 20, 3, "所有要求已达成，当前可提现"},
   };
   for (const auto& test : cases) {
-    const CashoutVerdict verdict = checkCashout(option, test.player, test.videos, [&](int) { return test.invitees; });
+    const CashoutVerdict verdict =
+        checkCashout(option, test.player, test.videos, [&](int) { return test.invitees; });
     EXPECT_EQ(verdict.text, test.text);
     EXPECT_EQ(verdict.isAllowed, test.invitees == 3);
   }
