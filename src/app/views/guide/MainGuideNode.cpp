@@ -46,6 +46,10 @@ void MainGuideNode::skipOnClicked() {
   }
 }
 
+void MainGuideNode::stopGuide() {
+  labContent_->stopAllActions();
+}
+
 void MainGuideNode::didShowText(bool skipped) {
   isTyping_ = false;
   btnSkip_->setVisible(false);

@@ -20,6 +20,8 @@ class MainGuideNode : public NodeBase {
   /// or at once with a skip.
   void setContent(int guideId, Callback callback = {});
   void skipOnClicked();
+  /// Stops the typing where it is.
+  void stopGuide();
 
  private:
   void didShowText(bool skipped);
