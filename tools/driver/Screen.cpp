@@ -28,7 +28,10 @@ bool matches(const Node& node, std::string_view step) {
   if (step.starts_with(kTextPrefix)) {
     return node.getDisplayedText().find(step.substr(kTextPrefix.size())) != std::string::npos;
   }
-  return node.getName() == step || node.getClassName() == step;
+  // Spelling a class's name out is slow, so the mangled name is asked first.
+  return node.getName() == step ||
+         (std::string_view(typeid(node).name()).find(step) != std::string_view::npos &&
+          node.getClassName() == step);
 }
 
 bool matchesPath(const Node& node, std::span<const std::string> steps) {
