@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "app/utils/XKTime.h"
 #include "journeys/red_packets/RedPacketJourney.h"

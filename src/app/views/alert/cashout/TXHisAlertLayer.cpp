@@ -39,8 +39,12 @@ std::string timeText(const CashoutOrder& order) {
   return dateString(order.tp) + (hasTrouble ? fmt::format("({})", order.statusCode) : "");
 }
 
-std::string shortened(const std::string& id) {
-  return id.size() > kLongestShownId ? id.substr(0, kLongestShownId) + "..." : id;
+// A red-packet code is shown whole; an order number is cut to what fits the cell.
+std::string orderText(const CashoutOrder& order) {
+  if (order.isCode || order.id.size() <= kLongestShownId) {
+    return order.isCode ? order.code : order.id;
+  }
+  return fmt::format("{}...", std::string_view(order.id).substr(0, kLongestShownId));
 }
 
 NodePtr createOrderCell(const CashoutOrder& order) {
@@ -48,7 +52,7 @@ NodePtr createOrderCell(const CashoutOrder& order) {
   cell->view<Label>("labRmb")->setString(getYuanStr(order.amount) + "元");
   cell->view<Label>("labTime")->setString(timeText(order));
   cell->view<Label>("labTitle")->setString(order.isCode ? "红包码 : " : "订单号 : ");
-  cell->view<Label>("labOrder")->setString(order.isCode ? order.code : shortened(order.id));
+  cell->view<Label>("labOrder")->setString(orderText(order));
 
   auto* status = cell->view<Label>("labStatus");
   status->setVisible(!order.isCode);
