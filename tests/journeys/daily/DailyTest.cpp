@@ -1,11 +1,16 @@
+#include <nlohmann/json.hpp>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/text/NumberText.h"
+#include "app/views/AlertRootLayer.h"
 #include "server/Server.h"
+#include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
+#include "server/game/features/FragmentState.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -130,6 +135,60 @@ TEST_F(Daily, TheFragmentPageSignsOnceADayAndDrawsItsChances) {
   EXPECT_EQ(activity.getFragmentDrawData().remNb, draws - 1);
   player.snapshot("fragments-drawn");
   EXPECT_TRUE(player.sees("FreePhonePhoneAlertLayer"));
+}
+
+TEST_F(Daily, AFragmentDrawIsCreditedOnceThoughThePlayerLeavesBeforeTheLampStops) {
+  startAtHome();
+  player.press("btn_swcj");
+  player.until("FreePhonePhoneAlertLayer");
+  FreePhoneManager& activity = gMgr->getFreePhoneManager();
+  const int draws = activity.getFragmentDrawData().remNb;
+
+  player.press("btnDraw");
+  player.back();
+  player.press("btnClose");
+  EXPECT_TRUE(player.sees("FreePhonePhoneAlertLayer"));
+  putPrizeAway("GotItemsAlertLayer");
+
+  const server::FragmentState onServer = game().player().state<server::FragmentState>();
+  const FragmentDrawData& shown = activity.getFragmentDrawData();
+  EXPECT_EQ(shown.phFt, onServer.phoneFragments);
+  EXPECT_EQ(shown.atFt, onServer.redFragments);
+  EXPECT_EQ(shown.remNb, draws - 1);
+  player.press("btnClose");
+  player.untilGone("FreePhonePhoneAlertLayer");
+}
+
+TEST_F(Daily, ARefusedFragmentSignOrDrawGivesItsButtonBack) {
+  startAtHome();
+  game().faults().add({.message = "RcFragmentSign", .code = 14, .times = 1});
+  game().faults().add({.message = "RcFragmentDrawReward", .code = 14, .times = 1});
+  player.press("btn_swcj");
+  player.until("FreePhonePhoneAlertLayer");
+  FreePhoneManager& activity = gMgr->getFreePhoneManager();
+  const int draws = activity.getFragmentDrawData().remNb;
+
+  player.press("btnGet");
+  player.press("btnGet");
+  putPrizeAway("GotItemsAlertLayer");
+  EXPECT_EQ(activity.getFragmentDrawData().signTotal, 1);
+
+  player.press("btnDraw");
+  player.press("btnDraw");
+  putPrizeAway("GotItemsAlertLayer");
+  EXPECT_EQ(activity.getFragmentDrawData().remNb, draws - 1);
+}
+
+TEST_F(Daily, TheFragmentPageOpenedAfterTheActivityLeavesNothingBehind) {
+  startAtHome();
+  player.restart(15 * 24 * 3600);
+  player.dismissPopups();
+  EXPECT_EQ(alertRoot().showFreeMobilePhoneAlert(), nullptr);
+  player.wait(1);
+  EXPECT_FALSE(player.sees("FreePhonePhoneAlertLayer"));
+  EXPECT_TRUE(alertRoot().getAlertArr().empty());
+  player.pressInMenu("btnMail");
+  EXPECT_TRUE(player.sees("MailAlertLayer"));
 }
 
 }  // namespace
