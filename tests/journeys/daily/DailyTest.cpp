@@ -100,6 +100,36 @@ TEST_F(Daily, ClaimedTasksFillTheActivityBoxesWhichPayDiamonds) {
   EXPECT_EQ(diamondsOnServer(), diamonds + 10);
 }
 
+TEST_F(Daily, AnOnlineTaskRunsItsTimeAndPaysItsVideoOnce) {
+  startAtHome();
+  player.press("btn_task");
+  player.press("btnTab2");
+  player.press("onlineTask2/btnResearch");
+  EXPECT_TRUE(player.sees("onlineTask2/labCountdown"));
+  player.until("onlineTask2/btnAD", 660);
+  player.snapshot("online-task-ready");
+  player.press("onlineTask2/btnAD");
+  player.watchVideo();
+
+  EXPECT_EQ(amountOnServer(), 5);
+  EXPECT_TRUE(player.sees("onlineTask2/btnResearch"));
+  EXPECT_TRUE(player.reads("今日剩余：4次"));
+  expectTopBarAgrees();
+}
+
+TEST_F(Daily, TheLuckyWheelPaysTheSectorItStopsOn) {
+  startAtHome();
+  player.press("btn_rddraw");
+  player.until("HongzuanDrawAlertLayer");
+  player.press("btnVideo");
+  player.watchVideo();
+  putPrizeAway("GotAmountAlertLayer");
+
+  EXPECT_THAT(amountOnServer(), Gt(0));
+  EXPECT_EQ(gMgr->getUserManager().getUserAmount(), amountOnServer());
+  expectTopBarAgrees();
+}
+
 TEST_F(Daily, TheWelcomeMailPaysItsAttachmentOnce) {
   startAtHome();
   const int64_t diamonds = diamondsOnServer();
