@@ -72,7 +72,7 @@ class NewPlayer : public HomeJourney {
         if (!seen["red box"]++) player.snapshot("red-box");
         const int64_t before = amountOnServer();
         player.press(seat(seatId));
-        player.press("btnVideo");
+        player.press("btnVedio");
         player.watchVideo();
         player.until("GotAmountAlertLayer");
         EXPECT_GT(amountOnServer(), before);
@@ -135,6 +135,15 @@ class NewPlayer : public HomeJourney {
       answerPopups();
       noteBattle();
       openBoxes();
+    }
+  }
+
+  /// Merges what it can and buys nothing, so that airdrops find free seats.
+  void waitForARedBox(int patience) {
+    for (int moment = 0; moment < patience && !seen["red box"]; ++moment) {
+      answerPopups();
+      openBoxes();
+      if (!mergeAPair()) player.wait(1);
     }
   }
 
@@ -209,7 +218,9 @@ TEST_F(NewPlayer, PlaysFromTheWelcomePacketToLevelSevenAndComesBackToOfflineEarn
   playUntilLevel(kGoalLevel, 3000);
   player.snapshot("level-7");
   EXPECT_GE(game().board().getTopGunLevel(), kGoalLevel);
-  for (const char* event : {"airdrop", "won", "lost", "new gun"}) {
+  // Red boxes fall only from level 5 on, not from every airdrop, and only onto a free seat.
+  waitForARedBox(1800);
+  for (const char* event : {"airdrop", "red box", "won", "lost", "new gun"}) {
     EXPECT_GT(seen[event], 0) << event;
   }
 
