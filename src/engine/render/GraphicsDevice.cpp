@@ -79,6 +79,10 @@ void GraphicsDevice::paint(std::span<const Batch> batches, const Viewport& viewp
   glFlush();
 }
 
+void GraphicsDevice::finish() {
+  glFinish();
+}
+
 void GraphicsDevice::paintBatch(const Batch& batch, const Viewport& viewport) {
   const Material& material = batch.material;
   if (!programs_.contains(material.shader))
