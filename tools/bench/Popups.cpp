@@ -31,6 +31,15 @@ GunPtr gunOnBoard(bool isRedBox) {
   return best;
 }
 
+/// A copy of the best gun, as a merge that was offered a super evolution leaves it.
+GunPtr offeringSuperEvolution() {
+  auto gun = std::make_shared<GunData>(*gunOnBoard(false));
+  gun->superLevel = gun->level + 2;
+  gun->superType = gun->type;
+  gun->superPicId = gun->picId + 2;
+  return gun;
+}
+
 std::vector<const GunConfig*> everyGun() {
   std::vector<const GunConfig*> configs;
   for (const GunConfig& config : game().catalog().getGunConfigs()) configs.push_back(&config);
@@ -74,7 +83,7 @@ std::vector<PopupOpening> popupOpenings() {
        }},
       {"speed-up", [] { return alertRoot().showGameSpeedUpAlert(); }},
       {"train", [] { return alertRoot().showTrainAlert(); }},
-      {"super evolution", [] { return alertRoot().showSuperUpAlert(gunOnBoard(false)); }},
+      {"super evolution", [] { return alertRoot().showSuperUpAlert(offeringSuperEvolution()); }},
       {"new gun", [] { return alertRoot().showGotNewGunAlert(gunOnBoard(false)); }},
       {"auto merge", [] { return alertRoot().showAutoMergeAlert(); }},
       {"online reward", [] { return alertRoot().showOnlineReward(); }},

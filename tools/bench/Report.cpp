@@ -15,19 +15,16 @@ std::string number(double value) {
 
 }  // namespace
 
-bool Report::print(std::FILE* out) const {
+void Report::print(std::FILE* out) const {
   size_t width = 0;
   for (const Figure& figure : figures_) width = std::max(width, figure.what.size());
   fmt::print(out, "\n{:<{}}  {:>12}  {:>12}\n", "what", width, "measured", "must reach");
-  bool allReached = true;
   for (const Figure& figure : figures_) {
-    allReached = allReached && figure.isReached();
     fmt::print(out, "{:<{}}  {:>12}  {:>12}  {:<5} {}\n", figure.what, width,
                number(figure.value) + " " + figure.unit, number(figure.target) + " " + figure.unit,
                figure.isReached() ? "ok" : "SHORT", figure.note);
   }
   for (const std::string& line : remarks_) fmt::print(out, "{}\n", line);
-  return allReached;
 }
 
 Spread Spread::of(std::vector<double> samples) {

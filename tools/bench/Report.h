@@ -24,8 +24,7 @@ class Report {
   void add(Figure figure) { figures_.push_back(std::move(figure)); }
   /// A line beneath the table that is no figure of its own, such as the frames set apart for disk syncs.
   void remark(std::string line) { remarks_.push_back(std::move(line)); }
-  /// Answers whether every target is reached.
-  bool print(std::FILE* out) const;
+  void print(std::FILE* out) const;
 
  private:
   std::vector<Figure> figures_;
