@@ -5,6 +5,10 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh clang clang-tidy libclang-rt-14-dev
 
+echo "== Speed"
+cmake --build --preset default --target sixteen-bench
+build/bin/sixteen-bench
+
 echo "== clang-tidy"
 cmake --preset tidy
 run-clang-tidy -quiet -p build-tidy "$PWD/(src|tools)/"
