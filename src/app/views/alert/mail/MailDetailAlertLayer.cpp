@@ -35,6 +35,7 @@ class MailDetailAlertLayer : public AlertLayerBase {
     } else {
       view("pnlMain")->setContentSize({view("pnlMain")->getContentSize().width, kHeightWithoutAttachment});
     }
+    setText("labMailTitle", mail_->title);
     addText();
     showClaimed(mail_->status == MailStatus::kClaimed);
 
@@ -58,7 +59,9 @@ class MailDetailAlertLayer : public AlertLayerBase {
     const auto label = create<RichLabel>(RichLabelOptions{.style = {.fontSize = 28, .fontColor = {4, 5, 28}},
                                                           .maxWidth = area->getContentSize().width,
                                                           .lineSpace = 5});
-    area->addChild(createScrollText(area->getContentSize(), label))->setString(mail_->content);
+    ScrollText* text = area->addChild(createScrollText(area->getContentSize(), label));
+    text->setAnchorPoint({0, 0});
+    text->setString(mail_->content);
   }
 
   void addAttachments() {

@@ -1,0 +1,127 @@
+#include "app/models/ManagerRegistry.h"
+#include "app/models/fragment/FreePhoneManager.h"
+#include "app/models/sign/SignManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/text/NumberText.h"
+#include "app/views/AlertRootLayer.h"
+#include "server/Server.h"
+#include "server/game/GameFaults.h"
+#include "server/game/GameServer.h"
+#include "support/Journey.h"
+#include "support/Veteran.h"
+
+namespace sg {
+namespace {
+
+using testing::Gt;
+
+/// The daily screens, each earning its reward by real touches, seen on the screen and on the server.
+class Daily : public Journey {
+ protected:
+  void startAtHome() { player.startPlaying(asVeteran({.guns = {12, 8}, .diamonds = 100})); }
+
+  server::GameServer& game() { return player.server().game(); }
+  int64_t amountOnServer() { return game().player().amount; }
+  int64_t diamondsOnServer() { return game().player().diamond; }
+
+  /// The balances that the top bar shows agree with the server's.
+  void expectTopBarAgrees() {
+    player.dismissPopups();
+    EXPECT_EQ(player.textOf("node_amount/labValue"), getCurrencyStr(amountOnServer()));
+    EXPECT_EQ(player.textOf("labDiamond"), getNumberStr(static_cast<double>(diamondsOnServer())));
+  }
+
+  void putPrizeAway(std::string_view popup) {
+    player.until(popup);
+    player.back();
+    player.untilGone(popup);
+  }
+};
+
+TEST_F(Daily, TheSignInWheelPaysOneVideosPrizeADay) {
+  startAtHome();
+  player.pressInMenu("btnSign");
+  player.until("SignAlertLayer");
+  player.press("btnDraw");
+  player.watchVideo();
+  player.snapshot("sign-spun");
+  putPrizeAway("GotAmountAlertLayer");
+
+  EXPECT_THAT(amountOnServer(), Gt(0));
+  EXPECT_EQ(gMgr->getUserManager().getUserAmount(), amountOnServer());
+  EXPECT_TRUE(gMgr->getSignManager().isTodayDrawed());
+  const int64_t paid = amountOnServer();
+
+  player.press("btnDraw");
+  EXPECT_TRUE(player.reads("今天已经签到"));
+  EXPECT_EQ(amountOnServer(), paid);
+  expectTopBarAgrees();
+
+  player.restart(kNextMidnight - kStartTime);
+  EXPECT_FALSE(gMgr->getSignManager().isTodayDrawed());
+}
+
+TEST_F(Daily, AnOnlineTaskRunsItsTimeAndPaysItsVideoOnce) {
+  startAtHome();
+  player.press("btn_task");
+  player.press("btnTab2");
+  player.press("onlineTask2/btnResearch");
+  EXPECT_TRUE(player.sees("onlineTask2/labCountdown"));
+  player.until("onlineTask2/btnAD", 660);
+  player.snapshot("online-task-ready");
+  player.press("onlineTask2/btnAD");
+  player.watchVideo();
+
+  EXPECT_EQ(amountOnServer(), 5);
+  EXPECT_TRUE(player.sees("onlineTask2/btnResearch"));
+  EXPECT_TRUE(player.reads("今日剩余：4次"));
+  expectTopBarAgrees();
+}
+
+TEST_F(Daily, TheLuckyWheelPaysTheSectorItStopsOn) {
+  startAtHome();
+  player.press("btn_rddraw");
+  player.until("HongzuanDrawAlertLayer");
+  player.press("btnVideo");
+  player.watchVideo();
+  putPrizeAway("GotAmountAlertLayer");
+
+  EXPECT_THAT(amountOnServer(), Gt(0));
+  EXPECT_EQ(gMgr->getUserManager().getUserAmount(), amountOnServer());
+  expectTopBarAgrees();
+}
+
+TEST_F(Daily, ARefusedFragmentSignOrDrawGivesItsButtonBack) {
+  startAtHome();
+  game().faults().add({.message = "RcFragmentSign", .code = 14, .times = 1});
+  game().faults().add({.message = "RcFragmentDrawReward", .code = 14, .times = 1});
+  player.press("btn_swcj");
+  player.until("FreePhonePhoneAlertLayer");
+  FreePhoneManager& activity = gMgr->getFreePhoneManager();
+  const int draws = activity.getFragmentDrawData().remNb;
+
+  player.press("btnGet");
+  player.press("btnGet");
+  putPrizeAway("GotItemsAlertLayer");
+  EXPECT_EQ(activity.getFragmentDrawData().signTotal, 1);
+
+  player.press("btnDraw");
+  player.press("btnDraw");
+  putPrizeAway("GotItemsAlertLayer");
+  EXPECT_EQ(activity.getFragmentDrawData().remNb, draws - 1);
+}
+
+TEST_F(Daily, TheFragmentPageOpenedAfterTheActivityLeavesNothingBehind) {
+  startAtHome();
+  player.restart(15 * 24 * 3600);
+  player.dismissPopups();
+  EXPECT_EQ(alertRoot().showFreeMobilePhoneAlert(), nullptr);
+  player.wait(1);
+  EXPECT_FALSE(player.sees("FreePhonePhoneAlertLayer"));
+  EXPECT_TRUE(alertRoot().getAlertArr().empty());
+  player.pressInMenu("btnMail");
+  EXPECT_TRUE(player.sees("MailAlertLayer"));
+}
+
+}  // namespace
+}  // namespace sg
