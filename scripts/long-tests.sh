@@ -27,8 +27,7 @@ done
 fuzz_failed=0
 for i in "${!fuzz_targets[@]}"; do
   if wait "${fuzz_pids[$i]}"; then
-    grep -h '^stat::number_of_executed_units\|cov:' "build-sanitize/fuzz/${fuzz_targets[$i]}.log" | tail -2 |
-      sed "s/^/${fuzz_targets[$i]}: /"
+    grep -h ' DONE ' "build-sanitize/fuzz/${fuzz_targets[$i]}.log" | sed "s/^/${fuzz_targets[$i]}: /" || true
   else
     echo "${fuzz_targets[$i]}: found a fault, see build-sanitize/fuzz/${fuzz_targets[$i]}.log" >&2
     fuzz_failed=1
