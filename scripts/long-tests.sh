@@ -19,7 +19,9 @@ fuzz_targets=(save_file file_list server_info client_frame server_frame markup n
 fuzz_pids=()
 for target in "${fuzz_targets[@]}"; do
   mkdir -p "build-sanitize/fuzz/$target"
-  build-sanitize/bin/fuzz-$target -max_total_time=300 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  dictionary=()
+  [[ ! -f tests/fuzz/$target.dict ]] || dictionary=(-dict="tests/fuzz/$target.dict")
+  build-sanitize/bin/fuzz-$target "${dictionary[@]}" -max_total_time=300 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build-sanitize/fuzz/$target-" "build-sanitize/fuzz/$target" "tests/fuzz/corpus/$target" \
     >"build-sanitize/fuzz/$target.log" 2>&1 &
   fuzz_pids+=($!)
@@ -27,7 +29,7 @@ done
 fuzz_failed=0
 for i in "${!fuzz_targets[@]}"; do
   if wait "${fuzz_pids[$i]}"; then
-    grep -h ' DONE ' "build-sanitize/fuzz/${fuzz_targets[$i]}.log" | sed "s/^/${fuzz_targets[$i]}: /" || true
+    grep -ah 'DONE ' "build-sanitize/fuzz/${fuzz_targets[$i]}.log" | sed "s/^/${fuzz_targets[$i]}: /" || true
   else
     echo "${fuzz_targets[$i]}: found a fault, see build-sanitize/fuzz/${fuzz_targets[$i]}.log" >&2
     fuzz_failed=1
