@@ -60,17 +60,24 @@ const GunData* findGun(const SavedBoard& board, int64_t id) {
   return found == board.guns.end() ? nullptr : &*found;
 }
 
-std::map<std::string, std::string> hotUpdateFiles(int64_t version, Random& random) {
+}  // namespace
+
+void publishHotUpdate(const std::filesystem::path& dataFolder, const Settings& settings, double now,
+                      int64_t version, const std::map<std::string, std::string>& files) {
+  const VirtualClock clock(now);
+  server::Server server({.settings = settings, .dataFolder = dataFolder / "server"}, clock);
+  server.parameters().publishHotUpdate({.resVersion = version, .files = files});
+}
+
+std::map<std::string, std::string> hotUpdateFiles(int64_t version, int parts, Random& random) {
   std::map<std::string, std::string> files{{kHotUpdateMark, std::to_string(version)}};
-  for (int part = 1; part <= kHotUpdateParts; ++part) {
+  for (int part = 1; part <= parts; ++part) {
     std::string bytes(kHotUpdatePartSize, '\0');
     for (char& byte : bytes) byte = static_cast<char>(random.integer(0, 255));
     files[fmt::format("res/soak/part{}.bin", part)] = std::move(bytes);
   }
   return files;
 }
-
-}  // namespace
 
 KillSoak::KillSoak(SoakOptions options)
     : options_(std::move(options)),
@@ -256,12 +263,9 @@ void KillSoak::checkAfterKill(int life) {
 }
 
 void KillSoak::publishHotUpdate() {
-  VirtualClock clock(gameTime_);
-  server::Server server({.settings = settings_, .dataFolder = dataFolder_ / "server", .seed = options_.seed},
-                        clock);
   ++published_;
-  server.parameters().publishHotUpdate(
-      {.resVersion = published_, .files = hotUpdateFiles(published_, random_)});
+  sg::publishHotUpdate(dataFolder_, settings_, gameTime_, published_,
+                       hotUpdateFiles(published_, kHotUpdateParts, random_));
   ++report_.hotUpdatesPublished;
 }
 

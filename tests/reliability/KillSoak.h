@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,13 @@
 namespace sg {
 
 class DrivenGame;
+
+/// Offers a hot update from the built-in server of a data folder whose game is not running, as the next
+/// start will see it. `now` is the server's time.
+void publishHotUpdate(const std::filesystem::path& dataFolder, const Settings& settings, double now,
+                      int64_t version, const std::map<std::string, std::string>& files);
+/// Its files: the version in `res/soak/version.txt`, and so many parts of random bytes.
+std::map<std::string, std::string> hotUpdateFiles(int64_t version, int parts, Random& random);
 
 struct SoakOptions {
   /// Holds the data folder and the game's standard error.
