@@ -34,6 +34,8 @@ constexpr char kSecondLook[] = "wait 0.15";
 constexpr int kHotUpdateParts = 12;
 constexpr size_t kHotUpdatePartSize = 16 * 1024;
 constexpr char kHotUpdateMark[] = "res/soak/version.txt";
+/// Time enough for the login's reply.
+constexpr char kLogin[] = "wait 1";
 /// About as long as a start takes to reach the home screen, in real seconds.
 constexpr double kLaunchTime = 0.5;
 
@@ -160,6 +162,17 @@ bool KillSoak::checkHome(int life) {
       break;
     }
   }
+  // Once logged in, the game shows the balance that the server kept.
+  if (balance_) {
+    const std::string expected = getCurrencyStr(*balance_);
+    std::string shown = balanceOnScreen(parseJson(tree->substr(3)));
+    if (shown != expected) {
+      if (!ask(kLogin) || !ask("tree", &tree)) return false;
+      shown = balanceOnScreen(parseJson(tree->substr(3)));
+    }
+    if (shown != expected)
+      fail(life, fmt::format("the server keeps {}, and the game shows {}", expected, shown));
+  }
   if (published_ > launch::kPackageResVersion) {
     try {
       if (check_.installedHotUpdate() == published_) {
@@ -240,7 +253,8 @@ void KillSoak::checkAfterKill(int life) {
       if (balances->received < received_) {
         fail(life, fmt::format("the server had paid {} fen, and now only {}", received_, balances->received));
       }
-      received_ = balances->received;
+      received_ = report_.fenReceived = balances->received;
+      balance_ = balances->amount;
       // The game only ever learns of money from the server's replies, which follow their commits.
       const auto user = check_.save("gp_udpdenv.data");
       const auto known = user ? JsonView(*user)["kUserData"]["rdTotal"].as<int64_t>() : std::nullopt;
@@ -270,7 +284,7 @@ void KillSoak::publishHotUpdate() {
 }
 
 KillSoak::Move KillSoak::pickMove() {
-  const double weights[] = {4, 4, 2, 1, 0.5, 1};
+  const double weights[] = {4, 4, 2, 1, 0.5, 2};
   switch (random_.weighted(weights).value_or(0)) {
     case 0: return {.commands = {"tap btn_buy", kSettle}};
     case 1: {
@@ -295,9 +309,10 @@ KillSoak::Move KillSoak::pickMove() {
     case 3: return {.commands = {"back", kSettle}};
     case 4: return {.commands = {fmt::format("background {}", random_.integer(1, 30)), kSettle}};
     default:
-      // The welcome packet, or any envelope that is open: watch its video and take the money.
-      return {.commands = {"tap btnOpen", "until AdAlertLayer/btnClose 40", "tap AdAlertLayer/btnClose",
-                           "until nodeOpened/btnOK 5", "tap nodeOpened/btnOK", kSettle}};
+      // The welcome packet, or any envelope that has opened: watch its video and take the money.
+      return {.commands = {"tap btnOpen", "until SelfADAlertLayer/btnClose 40",
+                           "tap SelfADAlertLayer/btnClose", "until nodeOpened/btnOK 5",
+                           "tap nodeOpened/btnOK", kSettle}};
   }
 }
 

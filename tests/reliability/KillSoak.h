@@ -44,6 +44,8 @@ struct SoakReport {
   int hotUpdatesPublished = 0;
   /// Starts that found the latest hot update installed.
   int hotUpdatesInstalled = 0;
+  /// What the server had paid by the end, in fen.
+  int64_t fenReceived = 0;
   double seconds = 0;
   std::vector<std::string> failures;
 };
@@ -99,6 +101,8 @@ class KillSoak {
   /// What the kill may have cut short since the checkpoint.
   Move inFlight_;
   int64_t received_ = 0;
+  /// The server's balance at the last kill, in fen.
+  std::optional<int64_t> balance_;
   int64_t published_ = 0;
 };
 

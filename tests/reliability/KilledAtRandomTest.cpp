@@ -25,9 +25,9 @@ void soak(SoakOptions options) {
   const SoakReport report = KillSoak(options).run();
   fmt::print(
       "{} kills ({} before the home screen), {} moves, {} checkpoints, {} hot updates published and {} "
-      "found installed, {} failures, {:.1f} s\n",
+      "found installed, {} fen received, {} failures, {:.1f} s\n",
       report.kills, report.killsBeforeHome, report.moves, report.checkpoints, report.hotUpdatesPublished,
-      report.hotUpdatesInstalled, report.failures.size(), report.seconds);
+      report.hotUpdatesInstalled, report.fenReceived, report.failures.size(), report.seconds);
   EXPECT_EQ(report.kills, options.kills);
   EXPECT_GT(report.checkpoints, 0) << "the game was never played";
   EXPECT_THAT(report.failures, testing::IsEmpty());
