@@ -71,7 +71,10 @@ std::optional<std::string> DrivenGame::ask(const std::string& command, Clock::ti
     if (poll(&ready, 1, static_cast<int>(left)) <= 0) continue;
     char buffer[65536];
     const ssize_t count = read(output_, buffer, sizeof buffer);
-    if (count <= 0) return std::nullopt;
+    if (count <= 0) {
+      hasClosed_ = true;
+      return std::nullopt;
+    }
     pending_.append(buffer, static_cast<size_t>(count));
   }
 }
@@ -84,7 +87,7 @@ void DrivenGame::kill() {
 }
 
 bool DrivenGame::hasEnded() {
-  if (isReaped_) return true;
+  if (isReaped_ || hasClosed_) return true;
   int status = 0;
   isReaped_ = waitpid(pid_, &status, WNOHANG) == pid_;
   return isReaped_;

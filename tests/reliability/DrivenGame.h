@@ -31,7 +31,7 @@ class DrivenGame {
 
   /// SIGKILL, and waits until it has gone.
   void kill();
-  /// Whether it ended by itself, before any kill.
+  /// Whether it has ended, or closed its output, by itself before any kill.
   bool hasEnded();
 
  private:
@@ -40,6 +40,7 @@ class DrivenGame {
   int output_ = -1;
   std::string pending_;
   bool isReaped_ = false;
+  bool hasClosed_ = false;
 };
 
 }  // namespace sg

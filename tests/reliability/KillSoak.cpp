@@ -36,8 +36,8 @@ constexpr size_t kHotUpdatePartSize = 16 * 1024;
 constexpr char kHotUpdateMark[] = "res/soak/version.txt";
 /// Time enough for the login's reply.
 constexpr char kLogin[] = "wait 1";
-/// About as long as a start takes to reach the home screen, in real seconds.
-constexpr double kLaunchTime = 0.5;
+/// Real seconds for a start that must reach the home screen.
+constexpr double kPatience = 60;
 
 /// The most game time that a command can take.
 double longestGameTime(const std::string& command) {
@@ -105,39 +105,57 @@ SoakReport KillSoak::run() {
 }
 
 void KillSoak::live(int life) {
-  // A third of the starts end within the launch, which fetches and installs a hot update when one is new.
-  const double lifetime =
-      random_.chance(1.0 / 3) ? random_.real(0.02, kLaunchTime) : random_.real(0.15, options_.longestLife);
+  // A third of the starts end within the launch, which fetches and installs a hot update when one is new. The
+  // others end during play, however slow the build is to launch.
+  const bool endsInLaunch = life > 1 && random_.chance(1.0 / 3);
+  const double launchPart = random_.real(0.05, 1.1);
+  const double playTime = random_.real(0.05, options_.longestLife);
+  const auto after = [](double seconds) {
+    return SteadyClock::now() +
+           std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+  };
+
   DrivenGame game("sixteen-drive",
                   {"--data-dir", dataFolder_.string(), "--seed", std::to_string(options_.seed * 1000 + life),
                    "--now", std::to_string(static_cast<int64_t>(gameTime_))},
                   errorFile_);
   game_ = &game;
-  deadline_ = SteadyClock::now() +
-              std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(lifetime));
+  const auto born = SteadyClock::now();
+  deadline_ = after(endsInLaunch ? launchPart * launchTime_ : kPatience);
   inFlight_ = {};
 
   std::optional<std::string> answer;
   if (!ask("until HomeScene 60", &answer)) {
     ++report_.killsBeforeHome;
+    if (!endsInLaunch) fail(life, "the home screen did not show within a minute");
   } else if (!answer->starts_with("ok")) {
     fail(life, "the home screen did not show: " + *answer);
-  } else if (checkHome(life)) {
-    while (true) {
-      inFlight_ = pickMove();
-      bool isAlive = true;
-      for (const std::string& command : inFlight_.commands) {
-        if (!(isAlive = ask(command, &answer)) || !answer->starts_with("ok")) break;
-      }
-      if (!isAlive) break;
-      ++report_.moves;
-      if (!checkpoint(life)) break;
-    }
+  } else {
+    launchTime_ = std::chrono::duration<double>(SteadyClock::now() - born).count();
+    if (!endsInLaunch) deadline_ = after(playTime);
+    if (checkHome(life)) play(life);
   }
-  if (game.hasEnded()) fail(life, "the game ended by itself; see " + errorFile_.string());
+  if (game.hasEnded()) {
+    // Its last words are at the end of the shared file.
+    const std::string errors = readFile(errorFile_).value_or("");
+    fail(life,
+         "the game ended by itself: " + errors.substr(errors.size() - std::min<size_t>(errors.size(), 2000)));
+  }
   game.kill();
   game_ = nullptr;
   ++report_.kills;
+}
+
+void KillSoak::play(int life) {
+  for (std::optional<std::string> answer;;) {
+    inFlight_ = pickMove();
+    for (const std::string& command : inFlight_.commands) {
+      if (!ask(command, &answer)) return;
+      if (!answer->starts_with("ok")) break;
+    }
+    ++report_.moves;
+    if (!checkpoint(life)) return;
+  }
 }
 
 bool KillSoak::ask(const std::string& command, std::optional<std::string>* answer) {

@@ -27,7 +27,7 @@ struct SoakOptions {
   std::filesystem::path folder;
   int kills = 6;
   uint64_t seed = 1;
-  /// Each run is killed at a moment drawn from its start up to this many real seconds later.
+  /// A run that is not killed in its launch plays for up to so many real seconds.
   double longestLife = 2.5;
   /// A newer hot update is published before every so many starts.
   int hotUpdateEvery = 4;
@@ -73,6 +73,8 @@ class KillSoak {
   };
 
   void live(int life);
+  /// Makes moves until the game is killed.
+  void play(int life);
   /// False once the game has been killed.
   bool ask(const std::string& command, std::optional<std::string>* answer = nullptr);
   bool checkHome(int life);
@@ -94,6 +96,8 @@ class KillSoak {
   std::chrono::steady_clock::time_point deadline_;
   /// The game's clock never goes back between starts: every command counts for as long as it may last.
   double gameTime_;
+  /// How long the last start took to reach the home screen, in real seconds.
+  double launchTime_ = 0.5;
 
   SeatLevels onScreen_;
   /// What the save held at the last checkpoint, or at the last kill when there was none since.
