@@ -9,6 +9,9 @@ echo "== Speed"
 cmake --build --preset default --target sixteen-bench
 build/bin/sixteen-bench
 
+echo "== 200 kills at random moments of play"
+SIXTEEN_KILLS=200 build/bin/reliability-tests --gtest_also_run_disabled_tests --gtest_filter='KilledAtRandomLong.*'
+
 echo "== clang-tidy"
 cmake --preset tidy
 run-clang-tidy -quiet -p build-tidy "$PWD/(src|tools)/"
