@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AutoMerge.h"
+#include "engine/base/Scheduler.h"
+#include "support/Journey.h"
+#include "support/Veteran.h"
+
+namespace sg {
+namespace {
+
+constexpr double kMinute = 60;
+constexpr double kHour = 3600;
+
+/// What is alive at one moment of play.
+struct Sample {
+  double hour = 0;
+  size_t nodes = 0;
+  size_t timers = 0;
+  /// What the program has allocated and not freed; 0 where the allocator can't tell, as under ASan.
+  size_t heapBytes = 0;
+  size_t residentBytes = 0;
+};
+
+size_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0;
+  size_t resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// SIXTEEN_DAY_HOURS sets the length of play; the long checks play a whole day.
+double hoursToPlay() {
+  const char* text = std::getenv("SIXTEEN_DAY_HOURS");
+  return text ? std::strtod(text, nullptr) : 1.5;
+}
+
+class DayOfPlay : public Journey {
+ protected:
+  static constexpr double kSampleEvery = 15 * kMinute;
+  static constexpr int kBuysAMinute = 6;
+
+  Sample sample(double seconds) {
+    player.dismissPopups();
+    return {.hour = seconds / kHour,
+            .nodes = screen::nodeCount(),
+            .timers = gScheduler->timerCount(),
+            .heapBytes = mallinfo2().uordblks,
+            .residentBytes = residentBytes()};
+  }
+
+  /// A minute of the busiest board there is: the player keeps the merging going, fills the seats it frees
+  /// and closes whatever opens. The battle goes on by itself.
+  void playAMinute() {
+    AutoMerge& merging = gMgr->getAdManager().autoMerge();
+    if (merging.getAutoMergeEndTime() <= player.clock.now()) merging.startAutoMerge();
+    player.dismissPopups();
+    const double begun = player.clock.steadyTime();
+    for (int buy = 0; buy < kBuysAMinute; ++buy) player.press("btn_buy");
+    player.wait(kMinute - (player.clock.steadyTime() - begun));
+  }
+};
+
+TEST_F(DayOfPlay, NodesTimersAndMemoryStayFlatAfterTheFirstHour) {
+  player.startPlaying(asVeteran(
+      {.guns = {14, 13, 13, 12, 12, 11, 11, 10, 10, 9, 9, 8, 8, 7, 7, 6}, .gold = 1e12, .stage = 40}));
+  const double seconds = hoursToPlay() * kHour;
+  std::vector<Sample> samples{sample(0)};
+  for (double played = 0; played < seconds;) {
+    playAMinute();
+    played += kMinute;
+    if (std::fmod(played, kSampleEvery) < 1) samples.push_back(sample(played));
+  }
+
+  for (const Sample& at : samples) {
+    std::cout << fmt::format("{:5.2f} h: {} nodes, {} timers, {:.2f} MB heap, {:.1f} MB resident\n", at.hour,
+                             at.nodes, at.timers, static_cast<double>(at.heapBytes) / 1e6,
+                             static_cast<double>(at.residentBytes) / 1e6);
+  }
+
+  // The first hour fills the caches and lets the board settle; what it reached is the measure of the rest.
+  Sample settled;
+  for (const Sample& at : samples) {
+    if (at.hour > 1 + 1e-9) break;
+    settled = {.nodes = std::max(settled.nodes, at.nodes),
+               .timers = std::max(settled.timers, at.timers),
+               .heapBytes = std::max(settled.heapBytes, at.heapBytes),
+               .residentBytes = std::max(settled.residentBytes, at.residentBytes)};
+  }
+  ASSERT_GT(samples.back().hour, 1);
+  for (const Sample& at : samples) {
+    if (at.hour <= 1 + 1e-9) continue;
+    SCOPED_TRACE(fmt::format("at {:.2f} h", at.hour));
+    // The board's guns, the enemies of a stage and the coins in flight come and go, by a few dozen nodes.
+    EXPECT_LE(at.nodes, settled.nodes + settled.nodes / 10);
+    EXPECT_LE(at.timers, settled.timers + 5);
+    EXPECT_LE(at.heapBytes, settled.heapBytes + (2 << 20));
+    EXPECT_LE(at.residentBytes, settled.residentBytes + (8 << 20));
+  }
+}
+
+}  // namespace
+}  // namespace sg
