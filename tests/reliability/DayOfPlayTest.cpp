@@ -13,6 +13,8 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AutoMerge.h"
+#include "app/models/game/GameManager.h"
+#include "app/models/game/Stages.h"
 #include "engine/base/Scheduler.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
@@ -31,6 +33,9 @@ struct Sample {
   /// What the program has allocated and not freed; 0 where the allocator can't tell, as under ASan.
   size_t heapBytes = 0;
   size_t residentBytes = 0;
+  int stage = 0;
+  size_t guns = 0;
+  int topLevel = 0;
 };
 
 size_t residentBytes() {
@@ -44,13 +49,13 @@ size_t residentBytes() {
 /// SIXTEEN_DAY_HOURS sets the length of play; the long checks play a whole day.
 double hoursToPlay() {
   const char* text = std::getenv("SIXTEEN_DAY_HOURS");
-  return text ? std::strtod(text, nullptr) : 1.5;
+  return text ? std::strtod(text, nullptr) : 1.25;
 }
 
 class DayOfPlay : public Journey {
  protected:
   static constexpr double kSampleEvery = 15 * kMinute;
-  static constexpr int kBuysAMinute = 6;
+  static constexpr int kBuysAMinute = 20;
 
   Sample sample(double seconds) {
     player.dismissPopups();
@@ -58,7 +63,10 @@ class DayOfPlay : public Journey {
             .nodes = screen::nodeCount(),
             .timers = gScheduler->timerCount(),
             .heapBytes = mallinfo2().uordblks,
-            .residentBytes = residentBytes()};
+            .residentBytes = residentBytes(),
+            .stage = gMgr->getGameManager().stages().getCurStageId(),
+            .guns = player.gunLevels().size(),
+            .topLevel = player.gunLevels().empty() ? 0 : std::ranges::max(player.gunLevels())};
   }
 
   /// A minute of the busiest board there is: the player keeps the merging going, fills the seats it frees
@@ -75,7 +83,7 @@ class DayOfPlay : public Journey {
 
 TEST_F(DayOfPlay, NodesTimersAndMemoryStayFlatAfterTheFirstHour) {
   player.startPlaying(asVeteran(
-      {.guns = {14, 13, 13, 12, 12, 11, 11, 10, 10, 9, 9, 8, 8, 7, 7, 6}, .gold = 1e12, .stage = 40}));
+      {.guns = {14, 13, 13, 12, 12, 11, 11, 10, 10, 9, 9, 8, 8, 7, 7, 6}, .gold = 1e24, .stage = 40}));
   const double seconds = hoursToPlay() * kHour;
   std::vector<Sample> samples{sample(0)};
   for (double played = 0; played < seconds;) {
@@ -85,9 +93,10 @@ TEST_F(DayOfPlay, NodesTimersAndMemoryStayFlatAfterTheFirstHour) {
   }
 
   for (const Sample& at : samples) {
-    std::cout << fmt::format("{:5.2f} h: {} nodes, {} timers, {:.2f} MB heap, {:.1f} MB resident\n", at.hour,
-                             at.nodes, at.timers, static_cast<double>(at.heapBytes) / 1e6,
-                             static_cast<double>(at.residentBytes) / 1e6);
+    std::cout << fmt::format(
+        "{:5.2f} h: {} nodes, {} timers, {:.2f} MB heap, {:.1f} MB resident; stage {}, {} guns up to {}\n",
+        at.hour, at.nodes, at.timers, static_cast<double>(at.heapBytes) / 1e6,
+        static_cast<double>(at.residentBytes) / 1e6, at.stage, at.guns, at.topLevel);
   }
 
   // The first hour fills the caches and lets the board settle; what it reached is the measure of the rest.

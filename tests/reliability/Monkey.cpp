@@ -95,6 +95,10 @@ void Monkey::play(int64_t events, int64_t checkEvery) {
     ++tally_.events;
     playOne();
     restoreServer();
+    if (player_.isRunning()) {
+      tally_.seen.insert(screen::sceneName());
+      if (hasPopup()) tally_.seen.insert(frontmostPopup()->getClassName());
+    }
     if (done % checkEvery == 0 || done == events) check();
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/base/Random.h"
@@ -31,6 +32,8 @@ class Monkey {
     int64_t checks = 0;
     /// The most steps a way home took.
     int mostStepsHome = 0;
+    /// The scenes and popups that showed after an event.
+    std::set<std::string> seen;
   };
 
   /// How many backs, taps on a close button and short waits a way home may take.

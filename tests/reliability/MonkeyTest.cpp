@@ -3,6 +3,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "reliability/Monkey.h"
@@ -65,6 +66,7 @@ TEST_P(MonkeyPlay, LeavesNoTraceAndAlwaysFindsItsWayHome) {
       "({} outages), {} relaunches; {} checks, at most {} steps home\n",
       tally.events, tally.pointTaps, tally.buttonTaps, tally.drags, tally.backs, tally.backgrounds,
       tally.midnights, tally.drops, tally.outages, tally.relaunches, tally.checks, tally.mostStepsHome);
+  std::cout << fmt::format("{} scenes and popups seen: {}\n", tally.seen.size(), fmt::join(tally.seen, " "));
   EXPECT_EQ(tally.events, eventsPerCase());
   // A monkey that never reached the buttons would prove nothing.
   EXPECT_GT(tally.buttonTaps, eventsPerCase() / 4);
