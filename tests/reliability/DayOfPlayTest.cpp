@@ -10,6 +10,13 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define SIXTEEN_ASAN 1
+#endif
+#endif
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AutoMerge.h"
@@ -30,13 +37,26 @@ struct Sample {
   double hour = 0;
   size_t nodes = 0;
   size_t timers = 0;
-  /// What the program has allocated and not freed; 0 where the allocator can't tell, as under ASan.
+  /// What the program has allocated and not freed.
   size_t heapBytes = 0;
   size_t residentBytes = 0;
   int stage = 0;
   size_t guns = 0;
   int topLevel = 0;
 };
+
+#ifdef SIXTEEN_ASAN
+/// ASan keeps freed blocks aside for a while, so that only its own count is of the living ones.
+constexpr bool kResidentCounts = false;
+size_t heapBytes() {
+  return __sanitizer_get_current_allocated_bytes();
+}
+#else
+constexpr bool kResidentCounts = true;
+size_t heapBytes() {
+  return mallinfo2().uordblks;
+}
+#endif
 
 size_t residentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -62,7 +82,7 @@ class DayOfPlay : public Journey {
     return {.hour = seconds / kHour,
             .nodes = screen::nodeCount(),
             .timers = gScheduler->timerCount(),
-            .heapBytes = mallinfo2().uordblks,
+            .heapBytes = heapBytes(),
             .residentBytes = residentBytes(),
             .stage = gMgr->getGameManager().stages().getCurStageId(),
             .guns = player.gunLevels().size(),
@@ -116,7 +136,9 @@ TEST_F(DayOfPlay, NodesTimersAndMemoryStayFlatAfterTheFirstHour) {
     EXPECT_LE(at.nodes, settled.nodes + settled.nodes / 10);
     EXPECT_LE(at.timers, settled.timers + 5);
     EXPECT_LE(at.heapBytes, settled.heapBytes + (2 << 20));
-    EXPECT_LE(at.residentBytes, settled.residentBytes + (8 << 20));
+    if (kResidentCounts) {
+      EXPECT_LE(at.residentBytes, settled.residentBytes + (8 << 20));
+    }
   }
 }
 

@@ -243,7 +243,10 @@ int Monkey::goHome() {
       player_.wait(0.5);
       if (popup->getParent() && !popup->getHiding()) {
         // A popup that keeps the back key for itself has a button to close it, or to choose.
-        for (const char* name : {"btnClose", "btnLeft", "btnOk", "btnRight"}) {
+        // Of two choices, such as playing alone or logging in again, either may be taken.
+        const bool left = random_.chance(0.5);
+        for (const char* name :
+             {"btnClose", left ? "btnLeft" : "btnRight", "btnOk", left ? "btnRight" : "btnLeft"}) {
           if (Node* button = shownButton(*popup, name)) {
             note(fmt::format("tap {}/{}", popup->getClassName(), name));
             player_.tap(pointText(button->getWorldBoundingBox().center()));
