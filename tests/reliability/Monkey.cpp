@@ -97,7 +97,12 @@ void Monkey::play(int64_t events, int64_t checkEvery) {
     restoreServer();
     if (player_.isRunning()) {
       tally_.seen.insert(screen::sceneName());
-      if (hasPopup()) tally_.seen.insert(frontmostPopup()->getClassName());
+      if (hasPopup()) {
+        AlertLayerBase& popup = *frontmostPopup();
+        const auto texts = screen::textsOf(popup);
+        front_ = popup.getClassName() + (texts.empty() ? "" : " " + texts.front());
+        tally_.seen.insert(popup.getClassName());
+      }
     }
     if (done % checkEvery == 0 || done == events) check();
   }
@@ -210,6 +215,8 @@ void Monkey::restoreServer() {
 void Monkey::relaunch() {
   note("start the game again");
   ++tally_.relaunches;
+  ++tally_.endings[front_];
+
   outageEnd_.reset();
   player_.start();
 }

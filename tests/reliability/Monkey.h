@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,8 +28,10 @@ class Monkey {
     int64_t midnights = 0;
     int64_t drops = 0;
     int64_t outages = 0;
-    /// The times the game ended itself, as its exit popup does, and was started again.
+    /// The times the game ended itself, as its exit popup does, and was started again; by the last popup
+    /// that was in front.
     int64_t relaunches = 0;
+    std::map<std::string, int> endings;
     int64_t checks = 0;
     /// The most steps a way home took.
     int mostStepsHome = 0;
@@ -70,6 +73,8 @@ class Monkey {
   /// When the server that was taken down comes up again, in the game's seconds.
   std::optional<double> outageEnd_;
   std::deque<std::string> latest_;
+  /// The latest popup that was in front after an event, and its first text.
+  std::string front_ = "no popup";
 };
 
 }  // namespace sg

@@ -67,6 +67,8 @@ TEST_P(MonkeyPlay, LeavesNoTraceAndAlwaysFindsItsWayHome) {
       tally.events, tally.pointTaps, tally.buttonTaps, tally.drags, tally.backs, tally.backgrounds,
       tally.midnights, tally.drops, tally.outages, tally.relaunches, tally.checks, tally.mostStepsHome);
   std::cout << fmt::format("{} scenes and popups seen: {}\n", tally.seen.size(), fmt::join(tally.seen, " "));
+  for (const auto& [front, count] : tally.endings)
+    std::cout << fmt::format("{} ended after {}\n", count, front);
   EXPECT_EQ(tally.events, eventsPerCase());
   // A monkey that never reached the buttons would prove nothing.
   EXPECT_GT(tally.buttonTaps, eventsPerCase() / 4);
