@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -23,6 +24,8 @@
 #include "app/models/game/GameManager.h"
 #include "app/models/game/Stages.h"
 #include "engine/base/Scheduler.h"
+#include "server/Server.h"
+#include "server/params/LogServer.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -43,6 +46,8 @@ struct Sample {
   int stage = 0;
   size_t guns = 0;
   int topLevel = 0;
+  /// The statistics that the built-in server keeps, up to its bound.
+  size_t serverEvents = 0;
 };
 
 #ifdef SIXTEEN_ASAN
@@ -76,6 +81,8 @@ class DayOfPlay : public Journey {
  protected:
   static constexpr double kSampleEvery = 15 * kMinute;
   static constexpr int kBuysAMinute = 20;
+  static constexpr int kSeatCount = 16;
+  static constexpr size_t kSoldWhenFull = 4;
 
   Sample sample(double seconds) {
     player.dismissPopups();
@@ -86,7 +93,23 @@ class DayOfPlay : public Journey {
             .residentBytes = residentBytes(),
             .stage = gMgr->getGameManager().stages().getCurStageId(),
             .guns = player.gunLevels().size(),
-            .topLevel = player.gunLevels().empty() ? 0 : std::ranges::max(player.gunLevels())};
+            .topLevel = player.gunLevels().empty() ? 0 : std::ranges::max(player.gunLevels()),
+            .serverEvents = player.server().logs().eventLines().size()};
+  }
+
+  /// A full board whose guns are all unlike stands still, so the player sells the smallest to the bin.
+  void makeRoom() {
+    std::vector<std::pair<int, int>> levelsAndSeats;
+    for (int seatId = 1; seatId <= kSeatCount; ++seatId) {
+      const GunPtr gun = player.gunOn(seatId);
+      if (!gun) return;
+      if (gun->isActive()) levelsAndSeats.emplace_back(gun->level, seatId);
+    }
+    std::ranges::sort(levelsAndSeats);
+    for (size_t sold = 0; sold < kSoldWhenFull && sold + 1 < levelsAndSeats.size(); ++sold) {
+      player.drag(seat(levelsAndSeats[sold].second), "btn_buy");
+      player.wait(0.2);
+    }
   }
 
   /// A minute of the busiest board there is: the player keeps the merging going, fills the seats it frees
@@ -95,6 +118,7 @@ class DayOfPlay : public Journey {
     AutoMerge& merging = gMgr->getAdManager().autoMerge();
     if (merging.getAutoMergeEndTime() <= player.clock.now()) merging.startAutoMerge();
     player.dismissPopups();
+    makeRoom();
     const double begun = player.clock.steadyTime();
     for (int buy = 0; buy < kBuysAMinute; ++buy) player.press("btn_buy");
     player.wait(kMinute - (player.clock.steadyTime() - begun));
@@ -114,9 +138,10 @@ TEST_F(DayOfPlay, NodesTimersAndMemoryStayFlatAfterTheFirstHour) {
 
   for (const Sample& at : samples) {
     std::cout << fmt::format(
-        "{:5.2f} h: {} nodes, {} timers, {:.2f} MB heap, {:.1f} MB resident; stage {}, {} guns up to {}\n",
+        "{:5.2f} h: {} nodes, {} timers, {:.2f} MB heap, {:.1f} MB resident; stage {}, {} guns up to {}; {} "
+        "events kept\n",
         at.hour, at.nodes, at.timers, static_cast<double>(at.heapBytes) / 1e6,
-        static_cast<double>(at.residentBytes) / 1e6, at.stage, at.guns, at.topLevel);
+        static_cast<double>(at.residentBytes) / 1e6, at.stage, at.guns, at.topLevel, at.serverEvents);
   }
 
   // The first hour fills the caches and lets the board settle; what it reached is the measure of the rest.
