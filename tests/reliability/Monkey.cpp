@@ -223,14 +223,12 @@ void Monkey::relaunch() {
 
 void Monkey::check() {
   ++tally_.checks;
-  if (player_.isRunning()) {
-    if (player_.diagnostics.errorCount() > 0) {
-      fail("an error trace: " + join(player_.diagnostics.errors(), " | "));
-    }
-    if (!player_.diagnostics.missing().empty()) {
-      const auto& missing = player_.diagnostics.missing();
-      fail("missing: " + join(std::vector<std::string>(missing.begin(), missing.end()), " "));
-    }
+  // The diagnostics outlive the game, so a trace left just before it ended counts too.
+  if (player_.diagnostics.errorCount() > 0) {
+    fail("an error trace: " + join(player_.diagnostics.errors(), " | "));
+  }
+  if (const auto& missing = player_.diagnostics.missing(); !missing.empty()) {
+    fail("missing: " + join(std::vector<std::string>(missing.begin(), missing.end()), " "));
   }
   const int steps = goHome();
   tally_.mostStepsHome = std::max(tally_.mostStepsHome, steps);
