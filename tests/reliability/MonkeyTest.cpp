@@ -32,6 +32,12 @@ std::string nameOf(const testing::TestParamInfo<MonkeyCase>& info) {
   return fmt::format("{}Seed{}", kNames[static_cast<int>(info.param.start)], info.param.seed);
 }
 
+/// SIXTEEN_MONKEY_SEED_SHIFT moves every seed by so much, to try other games than the usual ones.
+uint64_t seedShift() {
+  const char* text = std::getenv("SIXTEEN_MONKEY_SEED_SHIFT");
+  return text ? std::strtoull(text, nullptr, 10) : 0;
+}
+
 class MonkeyPlay : public Journey, public testing::WithParamInterface<MonkeyCase> {
  protected:
   static constexpr int64_t kCheckEvery = 250;
@@ -56,7 +62,7 @@ class MonkeyPlay : public Journey, public testing::WithParamInterface<MonkeyCase
 
 TEST_P(MonkeyPlay, LeavesNoTraceAndAlwaysFindsItsWayHome) {
   startAt(GetParam().start);
-  Monkey monkey(player, GetParam().seed);
+  Monkey monkey(player, GetParam().seed + seedShift());
   monkey.play(eventsPerCase(), kCheckEvery);
 
   const Monkey::Tally& tally = monkey.tally();
