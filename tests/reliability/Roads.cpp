@@ -5,6 +5,7 @@
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/invite/ShareManager.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/mail/MailManager.h"
 #include "app/models/red/RedManager.h"
 #include "app/models/sign/SignManager.h"
@@ -67,11 +68,17 @@ std::vector<Road> accountRoads() {
       {.message = "Auth", .send = relogin},
       {.message = "Switch", .send = relogin},
       {.message = "FetchData", .send = relogin},
-      // The game attaches a lost socket again at most once in 15 s.
+      // A lost socket is attached again at most twice between logins, so each try begins with one.
       {.message = "Reconnect",
        .send =
            [](ServerFaults& sweep) {
-             sweep.actor().wait(16);
+             app->relogin();
+             sweep.actor().wait(1);
+             sweep.actor().waitFor([&sweep] {
+               return gMgr->getLoginManager().getIsLogin() && sweep.actor().scene() == "HomeScene";
+             });
+             // The home screen takes the socket over once it has come in.
+             sweep.actor().wait(3);
              sweep.faults().dropSockets();
            }},
       {.message = "ChangeName", .send = [](ServerFaults&) { user().requestChangeName("神枪手"); }},

@@ -10,6 +10,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/utils/AppBase.h"
+#include "engine/base/Strings.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
 #include "server/game/features/CashoutState.h"
@@ -158,7 +159,8 @@ void ServerFaults::sweep(const Road& road, Fault fault) {
   }
   settle(road.message);
   if (!isSpoilt(fault)) {
-    EXPECT_GE(faults().countRequests(road.message), 1) << "the second try sent nothing";
+    EXPECT_GE(faults().countRequests(road.message), 1)
+        << "the second try sent nothing; the screen reads " << join(player.texts(), " ");
   }
   goHome();
   EXPECT_THAT(player.diagnostics.errors(), testing::IsEmpty());
@@ -177,6 +179,11 @@ void ServerFaults::sweep(const Road& road, Fault fault) {
       EXPECT_GT(paidBetween(road.pays, before, after), 0) << "never paid";
     }
   }
+
+  // Whatever happened, the game still speaks with the server and believes its answers.
+  ASSERT_TRUE(gMgr->getUserManager().requestChangeDiamond(kAdPosDiamondStore1, 1)) << "no connection is left";
+  settle("UpdateDiamond");
+  EXPECT_EQ(balances().diamonds, after.serverDiamonds + 1);
 }
 
 }  // namespace sg
