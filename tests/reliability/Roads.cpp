@@ -25,6 +25,8 @@
 namespace sg {
 namespace {
 
+constexpr double kLongestSpin = 8;
+
 UserManager& user() {
   return gMgr->getUserManager();
 }
@@ -48,6 +50,12 @@ void show(ServerFaults& sweep, AlertLayerBase* (AlertRootLayer::*open)()) {
 void watchFor(ServerFaults& sweep, std::string_view button) {
   sweep.actor().press(button);
   sweep.actor().watchVideo();
+}
+
+/// Presses a button, and plays whatever it sets going, a wheel or a lamp, to its end.
+void pressAndWait(ServerFaults& sweep, std::string_view button) {
+  sweep.actor().press(button);
+  sweep.actor().wait(kLongestSpin);
 }
 
 GunPtr redBox() {
@@ -129,7 +137,11 @@ std::vector<Road> redPacketRoads() {
       {.message = "FetchLuckDrawData", .send = [](ServerFaults&) { red().wheel().requestGetRdDrawData(); }},
       {.message = "RcLuckDrawReward",
        .open = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showHongzuanDrawAlert); },
-       .send = [](ServerFaults&) { red().wheel().requestRecRdDrawRw(); },
+       .send =
+           [](ServerFaults& sweep) {
+             watchFor(sweep, "btnVideo");
+             sweep.actor().wait(kLongestSpin);
+           },
        .pays = Pays::Balances,
        .repeats = true},
       {.message = "AddAirAmount",
@@ -213,11 +225,15 @@ std::vector<Road> dailyRoads() {
   return {
       {.message = "RcSignReward",
        .open = openSign,
-       .send = [](ServerFaults&) { gMgr->getSignManager().requestGetSignDrawAward(); },
+       .send =
+           [](ServerFaults& sweep) {
+             watchFor(sweep, "btnDraw");
+             sweep.actor().wait(kLongestSpin);
+           },
        .pays = Pays::Amount},
       {.message = "RcSignActivityReward",
        .open = openSign,
-       .send = [](ServerFaults&) { gMgr->getSignManager().requestRecSignActReward(2); },
+       .send = [](ServerFaults& sweep) { watchFor(sweep, "node_c1/btnGet"); },
        .pays = Pays::Amount,
        .record = [](server::Player& record) { record.signTotal = 2; }},
       {.message = "FetchDailyTaskData",
@@ -245,10 +261,10 @@ std::vector<Road> dailyRoads() {
       {.message = "FetchFragmentDrawData", .send = openPhone},
       {.message = "RcFragmentSign",
        .open = openPhone,
-       .send = [](ServerFaults&) { gMgr->getFreePhoneManager().requestRcFragmentSign(); }},
+       .send = [](ServerFaults& sweep) { pressAndWait(sweep, "btnGet"); }},
       {.message = "RcFragmentDrawReward",
        .open = openPhone,
-       .send = [](ServerFaults&) { gMgr->getFreePhoneManager().requestRcFragmentDrawReward(); },
+       .send = [](ServerFaults& sweep) { pressAndWait(sweep, "btnDraw"); },
        .repeats = true},
   };
 }
@@ -277,8 +293,12 @@ std::vector<Road> socialRoads() {
       {.message = "FetchMails", .send = openMail},
       {.message = "ReadMail", .open = openMail, .send = [](ServerFaults&) { mail().requestReadMail(1); }},
       {.message = "RcMailAttachment",
-       .open = openMail,
-       .send = [](ServerFaults&) { mail().requestRCMailAttachment(1); },
+       .open =
+           [openMail](ServerFaults& sweep) {
+             openMail(sweep);
+             sweep.actor().press("btnCell");
+           },
+       .send = [](ServerFaults& sweep) { sweep.actor().press("MailDetailAlertLayer/btnGet"); },
        .pays = Pays::Diamonds},
       {.message = "feedback",
        .open = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showFeedbackAlert); },

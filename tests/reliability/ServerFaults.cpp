@@ -23,6 +23,8 @@ constexpr int kStrangeCode = 977;
 /// Long enough for a lost socket to be noticed and attached again.
 constexpr double kReconnection = 12;
 constexpr double kLongestReply = 3;
+/// How long a popup may keep the player while its claim goes unanswered.
+constexpr double kPatience = 11;
 /// The login gives up after ten seconds.
 constexpr double kLongestLogin = 12;
 
@@ -131,7 +133,9 @@ void ServerFaults::sweep(const Road& road, Fault fault) {
   settle(road.message);
   ASSERT_GE(faults().countRequests(road.message), 1) << "the road sent nothing";
   if (fault == Fault::Silence) {
-    // No reply has a time-out: the player can still go home, and a lost socket frees whatever waited.
+    // No reply has a time-out: after a while the player can still go home, and a lost socket frees whatever
+    // waited.
+    player.wait(kPatience);
     goHome();
     faults().clear();
     faults().dropSockets();
