@@ -13,6 +13,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
+#include "engine/widgets/EditBox.h"
 #include "reliability/ServerFaults.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
@@ -58,6 +59,13 @@ void pressAndWait(ServerFaults& sweep, std::string_view button) {
   sweep.actor().wait(kLongestSpin);
 }
 
+/// Types into a field of a form, as the player does.
+void fill(ServerFaults& sweep, const std::string& field, const std::string& text) {
+  dynamic_cast<EditBox&>(*screen::find(field)).setText("");
+  sweep.actor().press(field);
+  sweep.actor().type(text);
+}
+
 GunPtr redBox() {
   for (const GunPtr& gun : gMgr->getGameManager().board().getGunDatas()) {
     if (gun->state == GunState::kRedBox) return gun;
@@ -91,8 +99,14 @@ std::vector<Road> accountRoads() {
            }},
       {.message = "ChangeName", .send = [](ServerFaults&) { user().requestChangeName("神枪手"); }},
       {.message = "AuthId",
-       .open = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showSettingAlert); },
-       .send = [](ServerFaults&) { user().requestAttest("张三", "11010519491231002X"); }},
+       .open =
+           [](ServerFaults& sweep) {
+             sweep.actor().pressInMenu("btnSmrz");
+             sweep.actor().press("btnRight");
+             fill(sweep, "nodeName", "张三");
+             fill(sweep, "nodeUid", "11010519491231002X");
+           },
+       .send = [](ServerFaults& sweep) { sweep.actor().press("btnRight"); }},
       {.message = "UpdateDiamond",
        .send = [](ServerFaults&) { user().requestChangeDiamond(kAdPosDiamondStore1, 10); },
        .pays = Pays::Diamonds,
@@ -191,8 +205,13 @@ std::vector<Road> cashoutRoads() {
        .send = [payee](ServerFaults&) { red().cashout().requestAliCashout(payee, 99); },
        .pays = Pays::Withdrawal},
       {.message = "VskWithdraw",
-       .open = openCashout,
-       .send = [](ServerFaults&) { red().cashout().requestVuskCashout(99, VuskWay::kVuskAuthWX); },
+       .open =
+           [openCashout](ServerFaults& sweep) {
+             openCashout(sweep);
+             sweep.actor().press("btnWechat");
+             sweep.actor().until("btnCommit");
+           },
+       .send = [](ServerFaults& sweep) { sweep.actor().press("btnCommit"); },
        .pays = Pays::Withdrawal},
       {.message = "FetchTaskFreeData", .send = openActivity},
       {.message = "RcTaskFreeReward",

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "reliability/ServerFaults.h"
+#include "server/game/Handlers.h"
 
 namespace sg {
 namespace {
@@ -14,6 +17,24 @@ void PrintTo(const Road& road, std::ostream* out) {
 }
 
 namespace {
+
+std::vector<Road> allRoads() {
+  std::vector<Road> roads;
+  for (const auto& feature : {accountRoads, redPacketRoads, cashoutRoads, dailyRoads, socialRoads}) {
+    std::ranges::move(feature(), std::back_inserter(roads));
+  }
+  return roads;
+}
+
+TEST(EveryMessage, HasOneRoad) {
+  std::vector<std::string> messages = server::allFeatures().messages();
+  messages.insert(messages.end(), {"Auth", "Reconnect", std::string(server::kFetchData)});
+  std::vector<std::string> roads;
+  std::ranges::transform(allRoads(), std::back_inserter(roads), &Road::message);
+  std::ranges::sort(messages);
+  std::ranges::sort(roads);
+  EXPECT_EQ(roads, messages);
+}
 
 class EveryReply : public ServerFaults, public testing::WithParamInterface<Case> {};
 
