@@ -5,6 +5,7 @@
 
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/red/RedManager.h"
 #include "app/models/user/UserManager.h"
@@ -94,6 +95,17 @@ Balances ServerFaults::balances() {
           .serverActivity = record.state<server::FreeTaskState>().amount};
 }
 
+Progress ServerFaults::progress() {
+  GameManager& game = gMgr->getGameManager();
+  return {.topLevel = game.board().getTopGunLevel(), .stage = game.stages().getMaxStageId()};
+}
+
+void ServerFaults::expectNoLoss(const Progress& played, std::string_view when) {
+  const Progress now = progress();
+  EXPECT_GE(now.topLevel, played.topLevel) << when << ": the board has lost its best gun";
+  EXPECT_GE(now.stage, played.stage) << when << ": the stage has gone back from " << played.stage;
+}
+
 void ServerFaults::goHome() {
   const auto isLoginOver = [this] {
     return app->isAlertOpen(AlertId::kNetworkError) ||
@@ -126,6 +138,7 @@ void ServerFaults::sweep(const Road& road, Fault fault) {
   attempt = 0;
   if (road.open) road.open(*this);
   const Balances before = balances();
+  const Progress played = progress();
 
   faults().forgetRequests();
   faults().add(faultOn(road.message, fault));
@@ -146,6 +159,7 @@ void ServerFaults::sweep(const Road& road, Fault fault) {
   ASSERT_THAT(player.diagnostics.errors(), testing::IsEmpty());
 
   const Balances afterFault = balances();
+  expectNoLoss(played, "after the fault");
   if (isSpoilt(fault)) {
     expectKnownOrOld(afterFault, before, "after the spoilt reply");
   } else if (!road.paysBeside) {
@@ -183,6 +197,8 @@ void ServerFaults::sweep(const Road& road, Fault fault) {
       EXPECT_GT(paidBetween(road.pays, before, after), 0) << "never paid";
     }
   }
+
+  expectNoLoss(played, "after the second try");
 
   // Whatever happened, the game still speaks with the server and believes its answers.
   ASSERT_TRUE(gMgr->getUserManager().requestChangeDiamond(kAdPosDiamondStore1, 1)) << "no connection is left";

@@ -42,7 +42,7 @@ struct Road {
   std::function<void(ServerFaults&)> send;
   Pays pays = Pays::Nothing;
   /// Whom the player is.
-  Veteran veteran{.guns = {26, 20}, .diamonds = 1000, .amount = 350};
+  Veteran veteran{.guns = {26, 20}, .diamonds = 1000, .amount = 350, .stage = 5};
   std::function<void(server::Player&)> record{};
   /// Whether a second claim, once the first has been paid, is a claim of its own; otherwise the server must
   /// turn it down.
@@ -69,6 +69,12 @@ struct Balances {
   bool operator==(const Balances&) const = default;
 };
 
+/// What the player has played for, which no reply may take away.
+struct Progress {
+  int topLevel = 0;
+  int stage = 0;
+};
+
 /// One message, one fault: the game meets the fault, the player goes home and tries again, and then what was
 /// paid is paid once.
 class ServerFaults : public Journey {
@@ -80,6 +86,8 @@ class ServerFaults : public Journey {
   Player& actor() { return player; }
   server::GameFaults& faults();
   Balances balances();
+  Progress progress();
+  void expectNoLoss(const Progress& played, std::string_view when);
   /// Closes whatever is open, logs in again if the game has offered to, and expects the home screen.
   void goHome();
   /// Plays until the message's reply has been handled, or the socket is gone.
