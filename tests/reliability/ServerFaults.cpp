@@ -1,5 +1,7 @@
 #include "reliability/ServerFaults.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -204,6 +206,16 @@ void ServerFaults::sweep(const Road& road, Fault fault) {
   ASSERT_TRUE(gMgr->getUserManager().requestChangeDiamond(kAdPosDiamondStore1, 1)) << "no connection is left";
   settle("UpdateDiamond");
   EXPECT_EQ(balances().diamonds, after.serverDiamonds + 1);
+
+  // And nothing spoilt has been saved: the next start agrees with the server too.
+  player.restart();
+  goHome();
+  const Balances restarted = balances();
+  EXPECT_EQ(restarted.diamonds, restarted.serverDiamonds) << "after a restart";
+  EXPECT_EQ(restarted.amount, restarted.serverAmount) << "after a restart";
+  expectNoLoss(played, "after a restart");
+  const double gold = gMgr->getUserManager().getUserGold();
+  EXPECT_TRUE(std::isfinite(gold) && gold >= 0) << gold << " gold after a restart";
 }
 
 }  // namespace sg
