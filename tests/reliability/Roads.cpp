@@ -27,6 +27,7 @@ namespace sg {
 namespace {
 
 constexpr double kLongestSpin = 8;
+constexpr double kLongestLogin = 12;
 
 UserManager& user() {
   return gMgr->getUserManager();
@@ -73,8 +74,11 @@ GunPtr redBox() {
   throw tools::DriverError("no red box is on the board");
 }
 
-void relogin(ServerFaults&) {
+/// Logs in again, as the network-error popup does, and waits for the login to end one way or the other.
+void relogin(ServerFaults& sweep) {
   app->relogin();
+  sweep.actor().wait(1);
+  sweep.actor().waitFor([] { return !gMgr->getLoginManager().getIsLogining(); }, kLongestLogin);
 }
 
 }  // namespace

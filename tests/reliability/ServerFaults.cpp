@@ -23,6 +23,7 @@ namespace {
 
 /// A code that no feature has, as a server of another version might answer.
 constexpr int kStrangeCode = 977;
+constexpr int kLoggedInElsewhere = 52;
 /// Long enough for a lost socket to be noticed and attached again.
 constexpr double kReconnection = 12;
 constexpr double kLongestReply = 3;
@@ -66,6 +67,7 @@ std::string_view nameOf(Fault fault) {
     case Fault::MissingFields: return "MissingFields";
     case Fault::WrongTypes: return "WrongTypes";
     case Fault::Silence: return "Silence";
+    case Fault::LoggedInElsewhere: return "LoggedInElsewhere";
   }
   return "";
 }
@@ -78,6 +80,7 @@ server::GameFault faultOn(std::string_view message, Fault fault) {
     case Fault::MissingFields: hit.effect = Effect::DropFields; break;
     case Fault::WrongTypes: hit.effect = Effect::WrongTypes; break;
     case Fault::Silence: hit.effect = Effect::StaySilent; break;
+    case Fault::LoggedInElsewhere: hit.code = kLoggedInElsewhere; break;
   }
   return hit;
 }

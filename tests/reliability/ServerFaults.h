@@ -12,8 +12,8 @@
 
 namespace sg {
 
-/// The four ways in which a reply can go wrong.
-enum class Fault { Refusal, MissingFields, WrongTypes, Silence };
+/// The four ways in which a reply can go wrong, and a refusal that sends the player back to the login.
+enum class Fault { Refusal, MissingFields, WrongTypes, Silence, LoggedInElsewhere };
 
 std::string_view nameOf(Fault fault);
 server::GameFault faultOn(std::string_view message, Fault fault);

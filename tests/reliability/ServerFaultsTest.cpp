@@ -46,7 +46,8 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
   return fmt::format("{}_{}", std::get<0>(info.param).message, nameOf(std::get<1>(info.param)));
 }
 
-const auto kFaults = testing::Values(Fault::Refusal, Fault::MissingFields, Fault::WrongTypes, Fault::Silence);
+const auto kFaults = testing::Values(Fault::Refusal, Fault::MissingFields, Fault::WrongTypes, Fault::Silence,
+                                     Fault::LoggedInElsewhere);
 
 INSTANTIATE_TEST_SUITE_P(Account, EveryReply, testing::Combine(testing::ValuesIn(accountRoads()), kFaults),
                          caseName);
