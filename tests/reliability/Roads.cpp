@@ -112,8 +112,13 @@ std::vector<Road> accountRoads() {
            },
        .send = [](ServerFaults& sweep) { sweep.actor().press("btnRight"); }},
       {.message = "UpdateDiamond",
-       .send = [](ServerFaults&) { user().requestChangeDiamond(kAdPosDiamondStore1, 10); },
-       .pays = Pays::Diamonds,
+       .open =
+           [](ServerFaults& sweep) {
+             sweep.actor().press("imgAddDiamond");
+             sweep.actor().until("MarketAlertLayer");
+           },
+       .send = [](ServerFaults& sweep) { sweep.actor().press("btnDiamond_2"); },
+       .pays = Pays::Purchase,
        .repeats = true},
       {.message = "FetchDiamondData", .send = [](ServerFaults&) { user().requestGetDiamond(); }},
       {.message = "SyncClientExtData", .send = [](ServerFaults&) { user().cloudCopy().requestUpload(); }},
@@ -152,7 +157,8 @@ std::vector<Road> redPacketRoads() {
        .send = [](ServerFaults& sweep) { watchFor(sweep, "btnVideo"); },
        .pays = Pays::Amount,
        .repeats = true},
-      {.message = "FetchLuckDrawData", .send = [](ServerFaults&) { red().wheel().requestGetRdDrawData(); }},
+      {.message = "FetchLuckDrawData",
+       .send = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showHongzuanDrawAlert); }},
       {.message = "RcLuckDrawReward",
        .open = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showHongzuanDrawAlert); },
        .send =
@@ -199,7 +205,7 @@ std::vector<Road> cashoutRoads() {
        .send = [](ServerFaults& sweep) { sweep.actor().press("btnTXHis"); }},
       {.message = "GetVskWithdrawData",
        .open = openCashout,
-       .send = [](ServerFaults&) { user().wallet().requestVuskCashInfo(/*force=*/true); }},
+       .send = [](ServerFaults& sweep) { sweep.actor().press("btnAlipay"); }},
       {.message = "WxWithdraw",
        .open = openCashout,
        .send = [](ServerFaults&) { red().cashout().requestWxCashout(99); },

@@ -43,6 +43,7 @@ int64_t paidBetween(Pays pays, const Balances& before, const Balances& after) {
     case Pays::Balances:
       return after.serverDiamonds + after.serverAmount - before.serverDiamonds - before.serverAmount;
     case Pays::Withdrawal: return before.serverAmount - after.serverAmount;
+    case Pays::Purchase: return before.serverDiamonds - after.serverDiamonds;
     case Pays::Activity: return after.serverActivity - before.serverActivity;
     case Pays::Nothing: break;
   }

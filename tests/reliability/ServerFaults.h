@@ -27,6 +27,8 @@ enum class Pays {
   Balances,
   /// Takes money away.
   Withdrawal,
+  /// Takes diamonds away.
+  Purchase,
   /// Into the activity's own amount, apart from the balance.
   Activity,
 };
