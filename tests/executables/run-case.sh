@@ -6,7 +6,7 @@ build=$1
 game=$build/bin/sixteen-guns
 drive=$build/bin/sixteen-drive
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 export XDG_DATA_HOME=$work/xdg SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
