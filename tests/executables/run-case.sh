@@ -7,7 +7,7 @@ game=$build/bin/sixteen-guns
 drive=$build/bin/sixteen-drive
 work=$(mktemp -d)
 # A game that is told to stop still saves on its way out, so it is waited for before its folder goes.
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 export XDG_DATA_HOME=$work/xdg SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER

@@ -296,12 +296,16 @@ int benchMain(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();
+  const Diagnostics& diagnostics = bench.home->driver().diagnostics;
+  bench.report.remark(fmt::format("  {} error traces and {} missing resources while the busy screen played",
+                                  diagnostics.errorCount(), diagnostics.missing().size()));
   bench.home.reset();
 
   if (!isFramesOnly) measureProcesses(bench);
   if (!bench.popupsNotOpened.empty())
     bench.report.remark("  these popups did not open: " + join(bench.popupsNotOpened, ", "));
-  bench.report.remark(fmt::format("  the slowest popup to open is {}", bench.slowestPopupName));
+  if (!bench.slowestPopupName.empty())
+    bench.report.remark(fmt::format("  the slowest popup to open is {}", bench.slowestPopupName));
   // A figure that falls short is news, not a failure: speeds are measured, never tested.
   bench.report.print(stdout);
   removePath(bench.scratch);

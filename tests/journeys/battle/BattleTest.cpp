@@ -1,11 +1,13 @@
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/game/Stages.h"
 #include "app/views/public/EnemyNode.h"
+#include "engine/render/TextureCache.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -38,6 +40,18 @@ TEST_F(Battle, AWonStageLeadsToTheNext) {
   player.until("node_stage3/img_cur", 3);
   EXPECT_FALSE(player.sees("pnl_result"));
   EXPECT_EQ(player.textOf("lab_blood"), "生命：100%");
+}
+
+TEST_F(Battle, AStageLeavesNoPictureOfTheOneBeforeBehind) {
+  player.startPlaying(asVeteran({.guns = {30}, .stage = 6}));
+  player.until("node_stage2/img_cur", 90);
+  player.wait(1);
+  const size_t textures = gTextures->size();
+  for (const int slot : {3, 4}) {
+    player.until(fmt::format("node_stage{}/img_cur", slot), 90);
+    player.wait(1);
+    EXPECT_LE(gTextures->size(), textures) << "at stage " << 5 + slot;
+  }
 }
 
 TEST_F(Battle, ALostStageLeadsBackToTheOneBefore) {

@@ -14,6 +14,7 @@
 #include "app/views/public/EnemyNode.h"
 #include "app/views/public/HeroNode.h"
 #include "engine/base/Random.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/layout/Layouts.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int kHeroId = 99;
 constexpr int kSceneCount = 10;
 constexpr int kSlotCount = 4;
+/// Long enough for the old scene to have been freed.
+constexpr double kTexturePurgeDelay = 0.1;
 /// From a kill to the next enemy in that slot, whatever the time scale.
 constexpr double kEntryDelay = 2.2;
 
@@ -76,6 +79,8 @@ Node& HomeFightMediator::loadScene(StageData& stage) {
   if (!stage.sceneIdx) stage.sceneIdx = static_cast<int>(gRandom->integer(1, kSceneCount));
   enemyNodes_.clear();
   nodeFight_->removeAllChildren();
+  // Each scene has a ground of its own, a few megabytes that nothing else shows.
+  texturePurge_ = gScheduler->after(kTexturePurgeDelay, [] { gTextures->removeUnusedTextures(); });
   return *nodeFight_->addChild(loadLayout(fmt::format("ccs/app/fight/fight_scene_{}", *stage.sceneIdx)));
 }
 

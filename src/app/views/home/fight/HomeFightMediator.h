@@ -8,6 +8,7 @@
 #include "app/views/home/fight/FightHud.h"
 #include "app/views/public/FighterNode.h"
 #include "common/EventBus.h"
+#include "engine/base/Scheduler.h"
 
 namespace sg {
 
@@ -75,6 +76,7 @@ class HomeFightMediator final : public Mediator, private FighterDelegate {
   std::vector<std::shared_ptr<EnemyData>> enemyDatas_;
   float speed_ = 1;
   bool isFightOver_ = false;
+  Timer texturePurge_;
 };
 
 }  // namespace sg
