@@ -1,5 +1,6 @@
 #include "server/http/Router.h"
 
+#include <ranges>
 #include <utility>
 
 #include "engine/base/Strings.h"
@@ -44,8 +45,7 @@ Response Router::answer(const Request& request) const {
   const auto handlers = handlersByMethod_.find(request.method);
   if (handlers == handlersByMethod_.end()) return Response::error(kStatusMethodNotAllowed);
   // A folder sorts before all that lies below it, so going backwards meets the closest route first.
-  for (auto route = handlers->second.rbegin(); route != handlers->second.rend(); ++route) {
-    const auto& [path, handler] = *route;
+  for (const auto& [path, handler] : std::views::reverse(handlers->second)) {
     if (path.ends_with('/') ? request.path.starts_with(path) : request.path == path) return handler(request);
   }
   return Response::error(kStatusNotFound);

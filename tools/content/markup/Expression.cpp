@@ -90,7 +90,7 @@ class Evaluator {
 
  private:
   Value comparison() {
-    const Value left = sum();
+    Value left = sum();
     if (accept("==")) return toText(left == sum());
     if (accept("!=")) return toText(left != sum());
     if (accept("<=")) return toText(numberOf(left) <= numberOf(sum()));
