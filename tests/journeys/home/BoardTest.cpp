@@ -194,10 +194,10 @@ TEST_F(HomeBoard, AnAirdropFallsAndOpensByItselfOrAtATap) {
 
 TEST_F(HomeBoard, ARedBoxFallsAndPaysForAVideo) {
   startWith({.guns = {5}}, Set::GameConfigs, "client_param",
-            R"([{"id": "dp_rate", "value": [{"count": 0, "rate": 101}]}])");
+            R"([{"id": "dp_rate", "value": "[{\"count\": 0, \"rate\": 101}]"}])");
   ASSERT_TRUE(playUntil([&] { return player.sees("seat2/imgRedBox"); }, 20));
   player.press(seat(2));
-  player.press("btnVideo");
+  player.press("btnVedio");
   player.watchVideo();
   player.until("GotAmountAlertLayer");
 

@@ -64,6 +64,7 @@ TEST_F(Packets, AnEnvelopeOffersItsSealAgainWhateverWentWrong) {
 
   goOffline();
   player.press("btnOpen");
+  player.watchVideo();
   EXPECT_TRUE(isEnabled("btnOpen"));
   EXPECT_EQ(game().player().amount, 0);
 }
@@ -116,6 +117,7 @@ TEST_F(Packets, TheBoxStaysShutUntilItsClaimIsAnsweredOrLost) {
 
   goOffline();
   player.press("btnVideo");
+  player.watchVideo();
   EXPECT_TRUE(isEnabled("btnVideo"));
 }
 

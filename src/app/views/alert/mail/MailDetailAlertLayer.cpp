@@ -58,7 +58,9 @@ class MailDetailAlertLayer : public AlertLayerBase {
     const auto label = create<RichLabel>(RichLabelOptions{.style = {.fontSize = 28, .fontColor = {4, 5, 28}},
                                                           .maxWidth = area->getContentSize().width,
                                                           .lineSpace = 5});
-    area->addChild(createScrollText(area->getContentSize(), label))->setString(mail_->content);
+    ScrollText* text = area->addChild(createScrollText(area->getContentSize(), label));
+    text->setAnchorPoint({0, 0});
+    text->setString(mail_->content);
   }
 
   void addAttachments() {
