@@ -1,8 +1,8 @@
 #include "server/http/Router.h"
 
-#include <ranges>
 #include <utility>
 
+#include "engine/base/Reversed.h"
 #include "engine/base/Strings.h"
 
 namespace sg::server {
@@ -45,7 +45,7 @@ Response Router::answer(const Request& request) const {
   const auto handlers = handlersByMethod_.find(request.method);
   if (handlers == handlersByMethod_.end()) return Response::error(kStatusMethodNotAllowed);
   // A folder sorts before all that lies below it, so going backwards meets the closest route first.
-  for (const auto& [path, handler] : std::views::reverse(handlers->second)) {
+  for (const auto& [path, handler] : reversed(handlers->second)) {
     if (path.ends_with('/') ? request.path.starts_with(path) : request.path == path) return handler(request);
   }
   return Response::error(kStatusNotFound);
