@@ -8,8 +8,14 @@ for package in $(grep -v '^#' "$(dirname "$0")/packages.txt") "$@"; do
 done
 ((${#missing[@]} > 0)) || exit 0
 
-echo "Installing: ${missing[*]}" >&2
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "These Debian packages are missing; install them as root: ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}" >&2
 "${as_root[@]}" apt-get update -qq >&2
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2

@@ -16,6 +16,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/SheetPreloader.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/bridge/AppMiddleManager.h"
@@ -67,6 +68,9 @@ struct Application::Services {
 
   GameApp gameApp;
   ManagerRegistry managers;
+  /// The home screen's largest pictures take a few tenths of a second to decode, which the login hides.
+  SheetPreloader homeSheets{{"texture/fighters.plist", "texture/guns.plist", "texture/fight.plist",
+                             "texture/unc_public.plist", "texture/unc_btn.plist"}};
   ScopedGlobal<STManager> publishedAnalytics{gXKSTMgr, managers.getSTManager()};
 };
 

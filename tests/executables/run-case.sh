@@ -6,8 +6,8 @@ build=$1
 game=$build/bin/sixteen-guns
 drive=$build/bin/sixteen-drive
 work=$(mktemp -d)
-# The jobs are waited for, since a game that is told to stop still writes its saves on the way out.
-trap 'kill $(jobs -p) 2>/dev/null || true; wait || true; rm -rf "$work"' EXIT
+# A game that is told to stop still saves on its way out, so it is waited for before its folder goes.
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cd "$work"
 export XDG_DATA_HOME=$work/xdg SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER

@@ -34,11 +34,15 @@ std::string RequestBase::getRequestData() const {
   return toJsonText({{"F", name_}, {"D", *requestModel_}});
 }
 
-void RequestBase::handleResponse(JsonView responseBody) {
+void RequestBase::takeResponse(JsonView responseBody) {
   // A reply that doesn't say how it went must not pass for a success.
   const int wireCode = responseBody["E"].get(NetCode::NETWORK_TROUBLE);
   code_ = wireCode == 0 ? NetCode::OK : wireCode;
   responseModel_ = objectOrEmpty(responseBody["D"]);
+}
+
+void RequestBase::handleResponse(JsonView responseBody) {
+  takeResponse(responseBody);
 
   const auto serverTime = getResponseModel()["svr_tp"].get<int64_t>();
   if (serverTime > kEarliestServerTime) XKTime::SynTime(serverTime);

@@ -22,6 +22,8 @@ class RequestBase {
   /// Takes a reply {E, F, D}, sets the clock from it and calls the handler. Then it reacts to the codes that
   /// mean the same for every request: network trouble, and a login on another device.
   void handleResponse(JsonView responseBody);
+  /// Only reads the reply: its code and data, as `toReply` hands them on.
+  void takeResponse(JsonView responseBody);
 
   /// 0 until the reply has come.
   int getCode() const { return code_; }

@@ -106,9 +106,8 @@ std::string SocketClient::create_package(const RequestBase& request, int64_t pro
 
 void SocketClient::webSocketMsg(const std::string& text) {
   if (text == "pong") return;
-  const Json parsed = parseJson(text);
-  const JsonView package = parsed;
-  response_from_server(package["proId"].get<int64_t>(), parseJson(package["body"].text()));
+  const auto [proId, body] = readServerFrame(text);
+  response_from_server(proId, body);
 }
 
 void SocketClient::response_from_server(int64_t proId, const Json& body) {
@@ -163,6 +162,12 @@ void SocketClient::webSocketClose(bool silent) {
   const auto dropped = std::exchange(callback_, {});
   for (const auto& [proId, request] : dropped) sendMsg(kEventRequestDropped, {request.getName()});
   if (!silent) sendMsg(EVENT_SOCKET_CLOSE, currentLoss());
+}
+
+std::pair<int64_t, Json> readServerFrame(const std::string& text) {
+  const Json parsed = parseJson(text);
+  const JsonView package = parsed;
+  return {package["proId"].get<int64_t>(), parseJson(package["body"].text())};
 }
 
 }  // namespace sg

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/network/NetEvents.h"
 #include "app/network/PushReceiver.h"
@@ -79,5 +80,9 @@ class SocketClient {
 };
 
 inline SocketClient* gSocketClient = nullptr;
+
+/// Reads a frame of the game server: the number of the request that it answers, 0 when it names none, and the
+/// reply {E, F, D}, null when that can't be read.
+std::pair<int64_t, Json> readServerFrame(const std::string& text);
 
 }  // namespace sg

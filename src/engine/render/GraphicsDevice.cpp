@@ -79,6 +79,10 @@ void GraphicsDevice::paint(std::span<const Batch> batches, const Viewport& viewp
   glFlush();
 }
 
+void GraphicsDevice::finish() {
+  glFinish();
+}
+
 void GraphicsDevice::paintBatch(const Batch& batch, const Viewport& viewport) {
   const Material& material = batch.material;
   if (!programs_.contains(material.shader))
@@ -106,7 +110,7 @@ void GraphicsDevice::bindTexture(Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, id);
   if (const auto rows = texture.takeChangedRows()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, texture.getSize().width, rows->count, format,
-                    GL_UNSIGNED_BYTE, rows->bytes.data());
+                    GL_UNSIGNED_BYTE, rows->data());
   }
 }
 

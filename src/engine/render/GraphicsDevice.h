@@ -20,6 +20,8 @@ class GraphicsDevice {
   GraphicsDevice();
 
   void paint(std::span<const Batch> batches, const Viewport& viewport, PaintTarget target);
+  /// Waits until everything given so far is painted. Until then a frame's cost is not known.
+  void finish();
   /// What was last painted off screen.
   Image readOffscreen() const;
 

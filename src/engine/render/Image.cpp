@@ -27,10 +27,13 @@ Image Image::filled(PixelSize size, Color color) {
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& path) {
-  const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
-  if (!file || !isPlausible({file->w, file->h})) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
+  Surface rgba(IMG_Load(path.c_str()), SDL_FreeSurface);
+  if (!rgba || !isPlausible({rgba->w, rgba->h})) return std::nullopt;
+  // Most pictures decode in this format already, and a sheet is too large to be copied for nothing.
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+  }
 
   // Rows of four-byte pixels have no padding.
   const auto* first = static_cast<const Color*>(rgba->pixels);

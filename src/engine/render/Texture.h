@@ -17,16 +17,22 @@ class Texture : public std::enable_shared_from_this<Texture> {
  public:
   enum class Format { kPremultipliedRgba, kCoverage };
 
-  /// Whole rows of pixels that the graphics device has not seen yet.
+  /// Whole rows of pixels that the graphics device has not seen yet: premultiplied colours, or one byte of
+  /// coverage each.
   struct Rows {
     int first = 0;
     int count = 0;
-    std::vector<uint8_t> bytes;
+    std::vector<Color> colors;
+    std::vector<uint8_t> coverage;
+
+    const void* data() const {
+      return colors.empty() ? static_cast<const void*>(coverage.data()) : colors.data();
+    }
   };
 
   /// Null when the file is no picture.
   static std::shared_ptr<Texture> fromFile(const std::filesystem::path& path);
-  static std::shared_ptr<Texture> fromImage(const Image& image);
+  static std::shared_ptr<Texture> fromImage(Image image);
 
   Texture(PixelSize size, Format format) : size_(size), format_(format) {}
 
@@ -46,14 +52,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   void decodeForDrawing();
-  void setPixels(const Image& image);
+  /// Takes the image's pixels over, premultiplied.
+  void setPixels(Image image);
 
   PixelSize size_;
   Format format_;
   std::filesystem::path path_;
   bool needsDecoding_ = false;
   bool isOpaque_ = false;
-  std::vector<uint8_t> bytes_;
+  std::vector<Color> colors_;
+  std::vector<uint8_t> coverage_;
   int firstChangedRow_ = 0;
   int endOfChangedRows_ = 0;
 };

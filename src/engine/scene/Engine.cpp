@@ -129,12 +129,18 @@ void Engine::draw() {
   services_->device().paint(services_->renderer.batches(), services_->director->getViewport(),
                             isShown ? PaintTarget::kWindow : PaintTarget::kOffscreen);
   if (isShown) services_->window->present();
+  ++framesDrawn_;
+}
+
+void Engine::finishDrawing() {
+  if (services_->graphics) services_->graphics->finish();
 }
 
 Image Engine::capture() {
   services_->record();
   GraphicsDevice& device = services_->device();
   device.paint(services_->renderer.batches(), services_->director->getViewport(), PaintTarget::kOffscreen);
+  ++framesDrawn_;
   return device.readOffscreen();
 }
 

@@ -53,6 +53,10 @@ class Engine {
   /// One frame of 1/30 s, without drawing. Exceptions go to `gDiagnostics`.
   void step();
   void draw();
+  /// Waits until what was drawn is painted.
+  void finishDrawing();
+  /// The frames painted since the engine started, screenshots included.
+  size_t countFramesDrawn() const { return framesDrawn_; }
   /// Draws the frame and reads it back.
   Image capture();
   bool screenshot(const std::filesystem::path& path);
@@ -83,6 +87,7 @@ class Engine {
   ApplicationObserver* observer_ = nullptr;
   bool isInBackground_ = false;
   bool isFocused_ = true;
+  size_t framesDrawn_ = 0;
 };
 
 inline Engine* gEngine = nullptr;

@@ -62,6 +62,23 @@ TEST(RichLines, WrapAtTheLimitAndKeepThreeLinesOfSpacing) {
   EXPECT_EQ(layOutRichLines({}, {.lineSpace = 5}).size, (Size{0, 10}));
 }
 
+TEST(RichLines, NoLineStartsWithClosingPunctuationOrInsideAWord) {
+  const auto lines = [](std::u32string_view text) {
+    std::vector<RichBox> boxes;
+    for (const char32_t c : text) boxes.push_back({.size = {10, 10}, .first = c, .last = c});
+    std::u32string shown;
+    for (const RichLine& line : layOutRichLines(boxes, {.maxWidth = 50}).lines) {
+      if (line.count > 0) shown += std::u32string(text.substr(line.first, line.count)) + U"|";
+    }
+    return shown;
+  };
+  EXPECT_EQ(lines(U"一二三四五六七"), U"一二三四五|六七|");
+  EXPECT_EQ(lines(U"一二三四五，六"), U"一二三四|五，六|");
+  EXPECT_EQ(lines(U"一二三四（五）"), U"一二三四|（五）|");
+  EXPECT_EQ(lines(U"ab cdefg"), U"ab |cdefg|");
+  EXPECT_EQ(lines(U"abcdefghijk"), U"abcde|fghij|k|");
+}
+
 TEST(RichLines, AlignLinesInTheWidestAndElementsInTheirLine) {
   const std::vector<RichBox> boxes{{{60, 40}}, {{40, 10}}, {.isLineBreak = true}, {{20, 20}}};
   const RichLines laid = layOutRichLines(boxes, {.maxWidth = 500, .align = {0.5f, 0}});

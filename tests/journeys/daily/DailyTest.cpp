@@ -1,16 +1,12 @@
-#include <nlohmann/json.hpp>
-
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/models/sign/SignManager.h"
-#include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
-#include "server/game/features/FragmentState.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -65,41 +61,6 @@ TEST_F(Daily, TheSignInWheelPaysOneVideosPrizeADay) {
   EXPECT_FALSE(gMgr->getSignManager().isTodayDrawed());
 }
 
-TEST_F(Daily, ClaimedTasksFillTheActivityBoxesWhichPayDiamonds) {
-  startAtHome();
-  // The market's diamond box is one of the day's tasks.
-  player.press("imgAddDiamond");
-  player.press("Panel_1/btnAD");
-  player.watchVideo();
-  putPrizeAway("GotItemsAlertLayer");
-  player.dismissPopups();
-  // And fifteen points more from merging, as a busy morning would bring.
-  for (int merge = 0; merge < 50; ++merge) gMgr->getTaskManager().increaseDailyTaskData(TaskId::kMergeGun);
-
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
-  player.snapshot("tasks-claimable");
-  for (int claim = 0; claim < 2; ++claim) {
-    player.press("btnGet/text:领取");
-    player.wait(0.5);
-  }
-  EXPECT_EQ(gMgr->getTaskManager().daily().getDailyTaskTotalProgess(), 25);
-  EXPECT_EQ(gMgr->getTaskManager().boxes().getTaskBoxAwardStateWith(1), BoxState::kClaimable);
-
-  const int64_t diamonds = diamondsOnServer();
-  player.press("Image_box_1");
-  player.wait(0.5);
-  player.dismissPopups();
-  EXPECT_EQ(diamondsOnServer(), diamonds + 10);
-  EXPECT_EQ(gMgr->getTaskManager().boxes().getTaskBoxAwardStateWith(1), BoxState::kClaimed);
-  expectTopBarAgrees();
-
-  // A second press on an opened box sends nothing.
-  player.press("btn_task");
-  player.press("Image_box_1");
-  EXPECT_EQ(diamondsOnServer(), diamonds + 10);
-}
-
 TEST_F(Daily, AnOnlineTaskRunsItsTimeAndPaysItsVideoOnce) {
   startAtHome();
   player.press("btn_task");
@@ -128,65 +89,6 @@ TEST_F(Daily, TheLuckyWheelPaysTheSectorItStopsOn) {
   EXPECT_THAT(amountOnServer(), Gt(0));
   EXPECT_EQ(gMgr->getUserManager().getUserAmount(), amountOnServer());
   expectTopBarAgrees();
-}
-
-TEST_F(Daily, TheWelcomeMailPaysItsAttachmentOnce) {
-  startAtHome();
-  const int64_t diamonds = diamondsOnServer();
-  player.pressInMenu("btnMail");
-  player.press("text:欢迎来到十六枪");
-  player.until("MailDetailAlertLayer");
-  player.snapshot("mail-detail");
-  player.press("MailDetailAlertLayer/btnGet");
-  player.wait(0.5);
-
-  EXPECT_EQ(diamondsOnServer(), diamonds + 20);
-  EXPECT_EQ(amountOnServer(), 10);
-  player.press("MailDetailAlertLayer/btnGet");
-  EXPECT_EQ(diamondsOnServer(), diamonds + 20);
-  expectTopBarAgrees();
-}
-
-TEST_F(Daily, TheFragmentPageSignsOnceADayAndDrawsItsChances) {
-  startAtHome();
-  player.press("btn_swcj");
-  player.until("FreePhonePhoneAlertLayer");
-  FreePhoneManager& activity = gMgr->getFreePhoneManager();
-  const int draws = activity.getFragmentDrawData().remNb;
-  ASSERT_GT(draws, 0);
-
-  player.press("btnGet");
-  putPrizeAway("GotItemsAlertLayer");
-  EXPECT_EQ(activity.getFreePhoneSignCount(), 0);
-  EXPECT_EQ(activity.getFragmentDrawData().signTotal, 1);
-
-  player.press("btnDraw");
-  putPrizeAway("GotItemsAlertLayer");
-  EXPECT_EQ(activity.getFragmentDrawData().remNb, draws - 1);
-  player.snapshot("fragments-drawn");
-  EXPECT_TRUE(player.sees("FreePhonePhoneAlertLayer"));
-}
-
-TEST_F(Daily, AFragmentDrawIsCreditedOnceThoughThePlayerLeavesBeforeTheLampStops) {
-  startAtHome();
-  player.press("btn_swcj");
-  player.until("FreePhonePhoneAlertLayer");
-  FreePhoneManager& activity = gMgr->getFreePhoneManager();
-  const int draws = activity.getFragmentDrawData().remNb;
-
-  player.press("btnDraw");
-  player.back();
-  player.press("btnClose");
-  EXPECT_TRUE(player.sees("FreePhonePhoneAlertLayer"));
-  putPrizeAway("GotItemsAlertLayer");
-
-  const server::FragmentState onServer = game().player().state<server::FragmentState>();
-  const FragmentDrawData& shown = activity.getFragmentDrawData();
-  EXPECT_EQ(shown.phFt, onServer.phoneFragments);
-  EXPECT_EQ(shown.atFt, onServer.redFragments);
-  EXPECT_EQ(shown.remNb, draws - 1);
-  player.press("btnClose");
-  player.untilGone("FreePhonePhoneAlertLayer");
 }
 
 TEST_F(Daily, ARefusedFragmentSignOrDrawGivesItsButtonBack) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/anim/Actions.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/DrawNode.h"
 
 namespace sg {
@@ -80,9 +81,13 @@ void RichLabel::build() {
 void RichLabel::layout() {
   std::vector<RichBox> boxes;
   for (const Node* element : elements_) {
+    const std::string_view text = textOf(element);
+    const std::u32string characters = decodeUtf8(text);
     boxes.push_back({.size = element->getBoundingBox().size(),
-                     .isLineBreak = textOf(element) == "\n",
-                     .hasLineBreak = textOf(element).find('\n') != std::string_view::npos});
+                     .isLineBreak = text == "\n",
+                     .hasLineBreak = text.find('\n') != std::string_view::npos,
+                     .first = characters.empty() ? 0 : characters.front(),
+                     .last = characters.empty() ? 0 : characters.back()});
   }
   const Vec2 align = fractionsOf(options_.align, options_.valign);
   RichLines laid = layOutRichLines(boxes, {.type = options_.type,

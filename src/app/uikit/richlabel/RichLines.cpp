@@ -2,10 +2,33 @@
 
 #include <algorithm>
 
+#include "engine/render/text/TextLayout.h"
+
 namespace sg {
 namespace {
 
 constexpr size_t kLeastLines = 3;
+
+bool mayBreakBefore(std::span<const RichBox> boxes, size_t index) {
+  const char32_t before = boxes[index - 1].last;
+  const char32_t after = boxes[index].first;
+  return before == 0 || after == 0 || canBreakBetween(before, after);
+}
+
+/// Where the line that overflows at `index` should end, so that no line starts with closing punctuation or a
+/// piece of a word: the characters before it go down with it, unless that would leave the line empty.
+size_t wrapPoint(std::span<const RichBox> boxes, size_t lineFirst, size_t index) {
+  for (size_t start = index; start > lineFirst; --start) {
+    if (mayBreakBefore(boxes, start)) return start;
+  }
+  return index;
+}
+
+float heightOf(std::span<const RichBox> boxes) {
+  float height = 0;
+  for (const RichBox& box : boxes) height = std::max(height, box.size.height);
+  return height;
+}
 
 std::vector<RichLine> breakLines(std::span<const RichBox> boxes, const RichLineOptions& options) {
   std::vector<RichLine> lines(1);
@@ -14,10 +37,16 @@ std::vector<RichLine> breakLines(std::span<const RichBox> boxes, const RichLineO
     const RichBox& box = boxes[index];
     width += box.size.width;
     const float spacing = static_cast<float>(lines.back().count) * options.charSpace;
-    const bool wraps = options.maxWidth > 0 && width + spacing > options.maxWidth;
+    const bool wraps = options.maxWidth > 0 && width + spacing > options.maxWidth && lines.back().count > 0;
     if (wraps) {
-      lines.push_back({.first = index});
-      width = box.size.width;
+      RichLine& full = lines.back();
+      const size_t start = wrapPoint(boxes, full.first, index);
+      full.count = start - full.first;
+      full.height = heightOf(boxes.subspan(full.first, full.count));
+      lines.push_back({.first = start, .count = index - start});
+      lines.back().height = heightOf(boxes.subspan(start, index - start));
+      width = 0;
+      for (const RichBox& carried : boxes.subspan(start, index - start + 1)) width += carried.size.width;
     }
     ++lines.back().count;
     lines.back().height = std::max(lines.back().height, box.size.height);

@@ -13,6 +13,9 @@ struct RichBox {
   Size size;
   bool isLineBreak = false;   ///< The element is one line-break character.
   bool hasLineBreak = false;  ///< Its text holds a line break anywhere.
+  /// The first and the last character of its text; 0 for a picture, which a line may begin or end with.
+  char32_t first = 0;
+  char32_t last = 0;
 };
 
 struct RichLineOptions {

@@ -14,7 +14,6 @@ constexpr Vec2 kMarqueeFromTopLeft{120, -200};
 }  // namespace
 
 void HomeRootLayer::init() {
-  getController().addPlist("texture/home.plist");
   getController().addPlist("texture/guns.plist");
   mainLayer_ = addChild(create<HomeMainLayer>(getController()), kMainZ);
   marquee_ = addMarqueeBox(marqueePosition(), kMarqueeZ, {});

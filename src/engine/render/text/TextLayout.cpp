@@ -13,12 +13,6 @@ constexpr char32_t kFirstIdeographic = 0x2e80;
 /// A text measured for a box must fit that box again, whatever the rounding.
 constexpr float kWidthTolerance = 0.01F;
 
-bool canBreakBetween(char32_t before, char32_t after) {
-  if (kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
-  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
-  return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
-}
-
 /// How many characters of `text` go on one line: at least one, and a word is cut only when it fills the line.
 size_t fittingLength(std::u32string_view text, const TextFormat& format) {
   if (!format.wraps || format.box.width <= 0) return text.size();
@@ -53,6 +47,12 @@ float leadingShare(VerticalAlign align) {
 }
 
 }  // namespace
+
+bool canBreakBetween(char32_t before, char32_t after) {
+  if (kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
+  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
+  return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
+}
 
 TextLayout layOutText(std::string_view text, const TextFormat& format) {
   std::u32string characters = decodeUtf8(text);

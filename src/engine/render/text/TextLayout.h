@@ -32,6 +32,10 @@ struct TextLine {
   float width = 0;
 };
 
+/// Whether a line may end after `before` and the next begin with `after`: not before closing punctuation, not
+/// after opening punctuation, and within a run of Latin letters only at a space.
+bool canBreakBetween(char32_t before, char32_t after);
+
 struct TextLayout {
   std::vector<TextLine> lines;
   /// The box, with its free sides filled in.

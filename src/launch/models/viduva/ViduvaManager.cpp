@@ -142,6 +142,10 @@ void ViduvaManager::updateComplete() {
 bool ViduvaManager::replaceTempToUpdate() const {
   const std::string root = getViduvaDirectory();
   FileTransaction install;
+  // Between the first file and the new version's record the folder holds neither version whole, and a game
+  // that is killed in between must not take it for the old one. With no record, the next start removes the
+  // folder and fetches the update again from the package's files.
+  if (!install.write(getViduvaVersionPath(), "")) return false;
   for (const FileEntry& entry : replaceArr_) {
     const auto bytes = temp_.read(entry);
     if (!bytes || !install.write(root + entry.file, *bytes)) return false;

@@ -35,6 +35,7 @@ class MailDetailAlertLayer : public AlertLayerBase {
     } else {
       view("pnlMain")->setContentSize({view("pnlMain")->getContentSize().width, kHeightWithoutAttachment});
     }
+    setText("labMailTitle", mail_->title);
     addText();
     showClaimed(mail_->status == MailStatus::kClaimed);
 

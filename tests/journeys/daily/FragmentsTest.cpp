@@ -1,0 +1,66 @@
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/user/UserManager.h"
+#include "server/Server.h"
+#include "server/game/GameServer.h"
+#include "server/game/features/FragmentState.h"
+#include "support/Journey.h"
+#include "support/Veteran.h"
+
+namespace sg {
+namespace {
+
+class FragmentActivity : public Journey {
+ protected:
+  server::FragmentState onServer() { return player.server().game().player().state<server::FragmentState>(); }
+  /// The count before the slash of "held/target".
+  int held(std::string_view label) const { return std::stoi(player.textOf(label)); }
+  std::string fragmentsOnScreen() {
+    return player.textOf("panel1/labTaskInfo") + " " + player.textOf("panel4/labProgress");
+  }
+};
+
+TEST_F(FragmentActivity, TheDaysSignAndADrawPayWhatTheScreenShows) {
+  player.startPlaying(asVeteran({.guns = {12}}));
+  player.press("btn_swcj");
+  player.until("panel2/btnGet");
+  player.wait(1);
+  player.snapshot("fragments");
+
+  const int signed_ = onServer().signTotal;
+  player.press("panel2/btnGet");
+  ASSERT_TRUE(player.waitFor([&] { return onServer().signTotal == signed_ + 1; }, 5));
+  player.until("GotItemsAlertLayer");
+  player.back();
+  player.untilGone("GotItemsAlertLayer");
+  EXPECT_EQ(held("panel1/labTaskInfo"), onServer().phoneFragments);
+
+  const server::FragmentState before = onServer();
+  const std::string shown = fragmentsOnScreen();
+  const double gold = gMgr->getUserManager().getUserGold();
+  player.press("btnDraw");
+  player.wait(0.5);
+  player.snapshot("fragments-lamp");
+  player.back();
+  EXPECT_TRUE(player.sees("btnDraw")) << "the lamp keeps the page open";
+  player.until("GotItemsAlertLayer", 15);
+  player.snapshot("fragments-prize");
+  player.back();
+  player.untilGone("GotItemsAlertLayer");
+
+  const server::FragmentState after = onServer();
+  const bool fragmentsRose =
+      after.phoneFragments > before.phoneFragments || after.redFragments > before.redFragments;
+  EXPECT_TRUE(fragmentsRose || gMgr->getUserManager().getUserGold() > gold);
+  if (fragmentsRose) {
+    EXPECT_NE(fragmentsOnScreen(), shown);
+  }
+  EXPECT_EQ(held("panel1/labTaskInfo"), after.phoneFragments);
+  EXPECT_EQ(held("panel4/labProgress"), after.redFragments);
+}
+
+}  // namespace
+}  // namespace sg

@@ -1,0 +1,52 @@
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/models/ManagerRegistry.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/text/NumberText.h"
+#include "server/Server.h"
+#include "server/game/GameServer.h"
+#include "server/game/features/MailState.h"
+#include "support/Journey.h"
+
+namespace sg {
+namespace {
+
+class Mailbox : public Journey {
+ protected:
+  server::Player record() { return player.server().game().player(); }
+};
+
+TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
+  player.finishTutorial();
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.until("btnCell");
+  player.snapshot("mail-list");
+  EXPECT_TRUE(player.sees("btnCell/imgNew"));
+  const int64_t diamonds = record().diamond;
+  const int64_t amount = record().amount;
+
+  player.press("btnCell");
+  player.until("MailDetailAlertLayer/btnGet");
+  player.snapshot("mail-letter");
+  player.press("MailDetailAlertLayer/btnGet");
+  player.until("MailDetailAlertLayer/imgState", 5);
+  EXPECT_EQ(record().diamond, diamonds + 20);
+  EXPECT_EQ(record().amount, amount + 10);
+  EXPECT_EQ(record().state<server::MailState>().mails.at(0).status, server::Mail::Status::Claimed);
+
+  player.press("MailDetailAlertLayer/btnGet");
+  player.dismissPopups();
+  EXPECT_EQ(record().diamond, diamonds + 20);
+  EXPECT_EQ(player.textOf("node_diamond/labDiamond"), std::to_string(record().diamond));
+  EXPECT_EQ(player.textOf("node_amount/labValue"), getCurrencyStr(record().amount));
+
+  player.pressInMenu("btnMail");
+  player.until("btnCell/imgState");
+  EXPECT_FALSE(player.sees("btnCell/imgNew"));
+}
+
+}  // namespace
+}  // namespace sg
