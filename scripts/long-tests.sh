@@ -21,6 +21,10 @@ cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$(nproc)"
 
+echo "== The monkey's 200,000 events, and a day of play, under ASan and UBSan"
+SIXTEEN_MONKEY_EVENTS=34000 SIXTEEN_DAY_HOURS=24 \
+  ctest --preset sanitize -j "$(nproc)" --timeout 14400 -R 'MonkeyPlay|DayOfPlay'
+
 echo "== Each fuzz target for five minutes, side by side"
 fuzz_targets=(save_file file_list server_info client_frame server_frame markup native_text)
 fuzz_pids=()

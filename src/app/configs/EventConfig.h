@@ -28,5 +28,10 @@ inline constexpr Event<PushedAlert> EVENT_UI_DID_PUSH_ALERT{"didPushAlert"};
 inline constexpr Event<> EVENT_UI_CLOSE_ALL_ALERT{"didCloseAllAlert"};
 /// Asks the home screen to work out its red points again.
 inline constexpr Event<> kEventRefreshRedPoint{"event_refresh_redpoint"};
+/// Balances were changed without a reply of their own (the test panel does so): the home screen shows them
+/// again.
+inline constexpr Event<> kEventResChange{"event_res_change"};
+/// Guns were put on the board without the home screen (the test panel does so): it draws every seat again.
+inline constexpr Event<> kEventAddGun{"event_add_gun"};
 
 }  // namespace sg

@@ -28,6 +28,8 @@ class Answer {
 
   int code() const { return code_; }
   bool ok() const { return code_ == 0; }
+  /// The data, an empty object when there is none.
+  Json data() const;
 
   /// The reply {E, F, D}, with the server's time in its data.
   Json toBody(std::string_view name, int64_t now) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "server/http/Router.h"
 
 namespace sg::server {
@@ -9,7 +11,36 @@ namespace {
 
 constexpr size_t kRememberedRequests = 1000;
 
+/// Null for a value that is to go.
+Json spoilValue(const Json& value, GameFault::Effect effect) {
+  if (value.is_object()) {
+    Json spoilt = Json::object();
+    for (const auto& [key, member] : value.items()) {
+      if (Json changed = spoilValue(member, effect); !changed.is_null()) spoilt[key] = std::move(changed);
+    }
+    return spoilt;
+  }
+  if (value.is_array()) {
+    Json spoilt = Json::array();
+    for (const Json& element : value) {
+      if (Json changed = spoilValue(element, effect); !changed.is_null())
+        spoilt.push_back(std::move(changed));
+    }
+    return spoilt;
+  }
+  if (effect != GameFault::Effect::WrongTypes) return nullptr;
+  if (value.is_number()) return value.dump();
+  if (value.is_string()) return 1;
+  if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+  return Json::array();
+}
+
 }  // namespace
+
+Json GameFaults::spoil(const Json& data, GameFault::Effect effect) {
+  if (effect != GameFault::Effect::DropFields && effect != GameFault::Effect::WrongTypes) return data;
+  return spoilValue(data, effect);
+}
 
 void GameFaults::dropSockets() {
   for (Socket* socket : sockets_) socket->drop();

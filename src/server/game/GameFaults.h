@@ -7,13 +7,25 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Json.h"
+
 namespace sg::server {
 
 class Socket;
 
-/// What happens to a request in place of its handler.
+/// What happens to a request in place of its handler, or to the handler's reply.
 struct GameFault {
-  enum class Effect { Answer, StaySilent, DropSocket };
+  enum class Effect {
+    Answer,
+    StaySilent,
+    DropSocket,
+    /// The handler answers and what it has done stays done, but the reply loses every number, text and truth,
+    /// at every depth; lists and objects stay, emptied in turn.
+    DropFields,
+    /// As DropFields, but each of those values comes with another type: a number as its text, a text as a
+    /// number, a truth as a text, null as a list.
+    WrongTypes,
+  };
 
   /// The message that it hits; empty hits all.
   std::string message{};
@@ -36,6 +48,9 @@ class GameFaults {
   void dropSockets();
   /// Sends any text on every open socket.
   void sendFrame(const std::string& text);
+
+  /// The reply's data as that effect leaves it; others leave it alone.
+  static Json spoil(const Json& data, GameFault::Effect effect);
 
   /// How many of the latest requests were this message; "ping" counts as one.
   int countRequests(std::string_view message) const;

@@ -25,6 +25,12 @@ Answer Handlers::answer(std::string_view message, Call& call) const {
   return handler == handlers_.end() ? refuse(code::kUnknownMessage) : handler->second(call);
 }
 
+std::vector<std::string> Handlers::messages() const {
+  std::vector<std::string> names;
+  for (const auto& entry : handlers_) names.push_back(entry.first);
+  return names;
+}
+
 void Handlers::welcome(Call& call) const {
   for (const Hook& hook : newPlayerHooks_) hook(call);
 }

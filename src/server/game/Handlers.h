@@ -26,6 +26,8 @@ class Handlers {
   void onNewPlayer(Hook hook) { newPlayerHooks_.push_back(std::move(hook)); }
 
   Answer answer(std::string_view message, Call& call) const;
+  /// The names of the messages that have a handler.
+  std::vector<std::string> messages() const;
   void welcome(Call& call) const;
 
  private:

@@ -1,8 +1,12 @@
 #include "HomeJourney.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdRewards.h"
+#include "app/utils/XKTime.h"
 #include "app/utils/text/NumberText.h"
+#include "app/utils/text/TimeText.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 
 namespace sg {
 namespace {
@@ -190,6 +194,27 @@ TEST_F(HomeBoard, AnAirdropFallsAndOpensByItselfOrAtATap) {
   player.wait(0.5);
   EXPECT_THAT(player.gunLevels(), ElementsAre(4, 1, 1));
   EXPECT_NE(player.textOf("labGold_stx"), income);
+}
+
+TEST_F(HomeBoard, TheScreenCountsDownToEachAirdrop) {
+  player.startPlaying(asVeteran({.guns = {4}}));
+  // The label stays hidden, so it is read from the scene rather than seen.
+  const auto countdown = [] {
+    return gDirector->getRunningScene()->findViewByName<Label>("lab_drop_rem_time")->getString();
+  };
+  const int64_t firstEnd = game().airdrops().getDropEndTime();
+  ASSERT_GT(firstEnd, XKTime::GetCurrentTime());
+  const std::string first = countdown();
+  EXPECT_EQ(first, getRemainTime(firstEnd));
+
+  player.wait(3);
+  EXPECT_EQ(countdown(), getRemainTime(firstEnd));
+  EXPECT_NE(countdown(), first);
+
+  ASSERT_TRUE(playUntil([&] { return player.gunOn(2) != nullptr; }, 20));
+  const int64_t nextEnd = game().airdrops().getDropEndTime();
+  EXPECT_GT(nextEnd, firstEnd);
+  EXPECT_EQ(countdown(), getRemainTime(nextEnd));
 }
 
 TEST_F(HomeBoard, ARedBoxFallsAndPaysForAVideo) {

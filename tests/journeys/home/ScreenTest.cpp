@@ -1,4 +1,5 @@
 #include "HomeJourney.h"
+#include "app/configs/EventConfig.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/game/GameSpeedManager.h"
 #include "app/utils/AppBase.h"
@@ -84,6 +85,25 @@ TEST_F(HomeScreen, FromLevelSevenAVideoHelpsOutWithGoldAndNothingIsEarnedMeanwhi
   player.dismissPopups();
   player.buy();
   EXPECT_EQ(player.gunLevels().size(), 2U);
+}
+
+TEST_F(HomeScreen, ChangesMadeBehindItsBackShowOnceAnnounced) {
+  startInPeace({.guns = {3}});
+  // Neither of these tells the screen.
+  gMgr->getUserManager().updUserProperty({.gold = 1234, .diamond = 56});
+  game().board().getGun(5);
+  EXPECT_NE(player.textOf("node_diamond/labDiamond"), getNumberStr(56));
+  EXPECT_THAT(player.gunLevels(), ElementsAre(3));
+
+  sendMsg(kEventResChange);
+  player.step();
+  EXPECT_EQ(player.textOf("node_gold/labGold"), getNumberStr(gold()));
+  EXPECT_EQ(player.textOf("node_diamond/labDiamond"), getNumberStr(56));
+  EXPECT_THAT(player.gunLevels(), ElementsAre(3));
+
+  sendMsg(kEventAddGun);
+  player.step();
+  EXPECT_THAT(player.gunLevels(), ElementsAre(3, 5));
 }
 
 TEST_F(HomeScreen, ASpeedUpCountsDownAndEnds) {

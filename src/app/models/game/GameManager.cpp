@@ -73,12 +73,13 @@ bool GameManager::checkTimeChanged() {
 }
 
 void GameManager::didDownloadComplete(const ClientExtData& data) {
-  if (const auto levels = decodeLevels(data.gunList)) restoreGuns(*levels);
+  // What the copy leaves out stays as the device has it.
+  if (const auto levels = data.gunList ? decodeLevels(*data.gunList) : std::nullopt) restoreGuns(*levels);
 
   const Json boughts = parseJson(data.boughts);
   if (auto counts = JsonView(boughts).as<std::vector<GunBought>>()) prices_.restore(std::move(*counts));
 
-  stages_.restore(data.stageId.value_or(1));
+  if (data.stageId) stages_.restore(*data.stageId);
 }
 
 void GameManager::restoreGuns(const std::vector<int>& levels) {

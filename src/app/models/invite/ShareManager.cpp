@@ -156,19 +156,25 @@ void ShareManager::requestGetInviteTaskData() {
   fetch("FetchInviteTaskData", taskDataTime_, &ShareManager::responseGetInviteTaskData);
 }
 
-void ShareManager::fetch(std::string_view message, std::optional<int64_t>& lastSent, ReportHandler handler) {
+/// The spacing counts from the last answer, so that a refusal or a lost reply can be asked again at once.
+void ShareManager::fetch(std::string_view message, std::optional<int64_t> lastAnswered,
+                         ReportHandler handler) {
   const int64_t now = XKTime::GetCurrentTime();
-  if (isInFlight(message) || (lastSent && std::abs(now - *lastSent) <= kFetchSpacing)) return;
-  if (request<InviteReport>(message, {}, handler)) lastSent = now;
+  if (isInFlight(message) || (lastAnswered && std::abs(now - *lastAnswered) <= kFetchSpacing)) return;
+  request<InviteReport>(message, {}, handler);
 }
 
 void ShareManager::responseGetInviteData(const Reply<InviteReport>& reply) {
-  if (reply.ok()) takeInfo(*reply.data);
+  if (reply.ok()) {
+    inviteDataTime_ = XKTime::GetCurrentTime();
+    takeInfo(*reply.data);
+  }
   takeTotals(reply);
   sendMsg(kResponseGetInviteData, {reply.code});
 }
 
 void ShareManager::responseGetInviteTaskData(const Reply<InviteReport>& reply) {
+  if (reply.ok()) taskDataTime_ = XKTime::GetCurrentTime();
   takeTotals(reply);
   sendMsg(kResponseGetInviteTaskData, {reply.code});
 }

@@ -69,7 +69,7 @@ class ShareManager : public ManagerBase {
 
   void initConfig() override;
 
-  void fetch(std::string_view message, std::optional<int64_t>& lastSent, ReportHandler handler);
+  void fetch(std::string_view message, std::optional<int64_t> lastAnswered, ReportHandler handler);
   void takeInfo(const InviteReport& report);
   void takeTotals(const Reply<InviteReport>& reply);
   void markClaimed(LevelTotal claim);

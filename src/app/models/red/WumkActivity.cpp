@@ -31,7 +31,7 @@ WumkLevel WumkLevel::fromJson(JsonView json) {
 
 WumkReward WumkReward::fromJson(JsonView json) {
   return {.level = WumkLevel::fromJson(json),
-          .amount = json["amount"].get<int64_t>(),
+          .amount = json["amount"].as<int64_t>(),
           .addAmount = json["add_amount"].get<int64_t>()};
 }
 
@@ -95,8 +95,8 @@ void WumkActivity::responseFetchWumkSecondTask(const Reply<Json>& reply) {
   if (reply.ok()) {
     const JsonView data = *reply.data;
     setEndTimeOfActivity(data);
-    amount_ = data["amount"].get<int64_t>();
-    cashoutState_ = data["wd_tl"].get(0);
+    data["amount"].readInto(amount_);
+    data["wd_tl"].readInto(cashoutState_);
     for (const WumkLevel level : data["free_task_list"].get<std::vector<WumkLevel>>())
       updateWumkSecondRdLevel(level);
   }
@@ -110,7 +110,7 @@ bool WumkActivity::requestGetWumkTaskReward(WumkGroup group) {
 
 void WumkActivity::responseGetWumkSecondReward(const Reply<WumkReward>& reply) {
   if (reply.ok()) {
-    amount_ = reply.data->amount;
+    if (reply.data->amount) amount_ = reply.data->amount;
     updateWumkSecondRdLevel(reply.data->level);
   }
   sendMsg(kResponseGetWumkSecondReward, reply);

@@ -40,7 +40,7 @@ struct WumkLevel {
 struct WumkReward {
   WumkLevel level;
   /// The activity's amount, and how much of it is new.
-  int64_t amount = 0;
+  std::optional<int64_t> amount;
   int64_t addAmount = 0;
 
   static WumkReward fromJson(JsonView json);

@@ -21,15 +21,15 @@ SignActRow SignActRow::fromJson(JsonView json) {
 }
 
 SignPrize SignPrize::fromJson(JsonView json) {
-  return {.amount = json["amount"].get<int64_t>(),
-          .signTotal = json["sign_total"].get(0),
+  return {.amount = json["amount"].as<int64_t>(),
+          .signTotal = json["sign_total"].as<int>(),
           .pos = json["index"].get(0),
           .items = moneyWon(json)};
 }
 
 SignActReward SignActReward::fromJson(JsonView json) {
-  return {.amount = json["amount"].get<int64_t>(),
-          .signTotalLv = json["sign_total_lv"].get(0),
+  return {.amount = json["amount"].as<int64_t>(),
+          .signTotalLv = json["sign_total_lv"].as<int>(),
           .items = moneyWon(json)};
 }
 

@@ -38,8 +38,8 @@ struct SignActRow {
 /// The reply to the day's draw.
 struct SignPrize {
   /// The new red-packet balance.
-  int64_t amount = 0;
-  int signTotal = 0;
+  std::optional<int64_t> amount;
+  std::optional<int> signTotal;
   /// The sector that was won, from 1.
   int pos = 0;
   std::vector<RewardItem> items;
@@ -50,9 +50,9 @@ struct SignPrize {
 /// The reply to the claim of a cumulative reward.
 struct SignActReward {
   /// The new red-packet balance.
-  int64_t amount = 0;
+  std::optional<int64_t> amount;
   /// The `total` of the row that is now claimed.
-  int signTotalLv = 0;
+  std::optional<int> signTotalLv;
   std::vector<RewardItem> items;
 
   static SignActReward fromJson(JsonView json);

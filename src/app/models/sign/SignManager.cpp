@@ -47,7 +47,7 @@ void SignManager::responseGetSignDrawAward(const Reply<SignPrize>& reply) {
   if (reply.ok()) {
     gMgr->getUserManager().updUserProperty(
         {.amount = reply.data->amount, .signTotal = reply.data->signTotal});
-    signTotal_ = reply.data->signTotal;
+    if (reply.data->signTotal) signTotal_ = *reply.data->signTotal;
     updSignActDatas();
     setTodayValue(kTodayDrawed, true);
   } else if (reply.code == kAlreadySigned) {
@@ -61,13 +61,13 @@ void SignManager::responseGetSignDrawAward(const Reply<SignPrize>& reply) {
 
 bool SignManager::requestRecSignActReward(int total) {
   return request<SignActReward>("RcSignActivityReward", {{"sign_rec_lv", total}},
-                                &SignManager::responseRecSignActReward);
+                                &SignManager::responseRecSignActReward, total);
 }
 
-void SignManager::responseRecSignActReward(const Reply<SignActReward>& reply) {
+void SignManager::responseRecSignActReward(const Reply<SignActReward>& reply, int total) {
   if (reply.ok()) {
     gMgr->getUserManager().updUserProperty({.amount = reply.data->amount});
-    recDatas_.insert(reply.data->signTotalLv);
+    recDatas_.insert(reply.data->signTotalLv.value_or(total));
     updSignActDatas();
   } else {
     toastRefusal("七日签到活动奖励领取失败(code={})", reply.code);

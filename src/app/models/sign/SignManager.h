@@ -59,7 +59,7 @@ class SignManager : public ManagerBase {
  private:
   void updSignActDatas();
   void responseGetSignDrawAward(const Reply<SignPrize>& reply);
-  void responseRecSignActReward(const Reply<SignActReward>& reply);
+  void responseRecSignActReward(const Reply<SignActReward>& reply, int total);
 
   int signTotal_ = 0;
   /// The totals whose rewards are claimed.

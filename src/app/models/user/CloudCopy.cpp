@@ -25,7 +25,7 @@ Json TrainAttrData::toJson() const {
 ClientExtData ClientExtData::fromJson(JsonView json) {
   return {.gold = json["gold"].as<double>(),
           .stageId = json["stage_id"].as<int>(),
-          .gunList = json["gun_list"].text(),
+          .gunList = json["gun_list"].as<std::string>(),
           .train = json["train"].text(),
           .boughts = json["boughts"].text()};
 }

@@ -27,7 +27,8 @@ struct TrainAttrData {
 struct ClientExtData {
   std::optional<double> gold;
   std::optional<int> stageId;
-  std::string gunList;
+  /// Absent leaves the board as it is; an empty text is an empty board.
+  std::optional<std::string> gunList;
   std::string train;
   std::string boughts;
 

@@ -7,6 +7,12 @@
 #include "engine/widgets/Widget.h"
 
 namespace sg {
+namespace {
+
+/// A server may never answer a claim. After so long the player may leave its popup, though not claim again.
+constexpr double kPatience = 10;
+
+}  // namespace
 
 void Offer::announce(PositionId position, int subId) {
   if (announced_.emplace(position, subId).second) reportOfferShown(position, subId);
@@ -48,12 +54,26 @@ void Offer::giveBackOnDrop() {
   listener_.regMsg(kEventRequestDropped, [this] { giveBack(); });
 }
 
+void Offer::waitPatiently() {
+  patience_ = gScheduler->after(kPatience, [this] { giveBackWayOut(); });
+}
+
+void Offer::giveBackWayOut() {
+  std::erase_if(lockedControls_, [](const WeakNode<Widget>& control) {
+    if (!control || control->getName() != "btnClose") return false;
+    control->setEnabled(true);
+    return true;
+  });
+  if (AlertLayerBase* popup = std::exchange(lockedPopup_, nullptr)) popup->setEnableBackKeyToClose(true);
+}
+
 void Offer::giveBack() {
   finish();
   if (options_.onGivenBack) options_.onGivenBack();
 }
 
 void Offer::finish() {
+  patience_ = {};
   listener_.unregAllMsg();
   unlock();
 }

@@ -9,6 +9,7 @@
 
 #include "app/models/advertisement/AdAward.h"
 #include "app/utils/MsgManager.h"
+#include "engine/base/Scheduler.h"
 #include "engine/scene/Node.h"
 
 namespace sg {
@@ -79,6 +80,7 @@ class Offer {
   template <class Reply>
   void awaitReply(Event<Reply> event, OnReply<Reply> onSuccess) {
     giveBackOnDrop();
+    waitPatiently();
     listener_.regMsg(event, [this, onSuccess](const Reply& reply) {
       if (!reply.ok()) return giveBack();
       finish();
@@ -88,6 +90,8 @@ class Offer {
 
   bool beginVideo(VideoOffer video, std::function<void()> onPaid);
   void giveBackOnDrop();
+  void waitPatiently();
+  void giveBackWayOut();
   void giveBack();
   void finish();
   void lock(Widget* control);
@@ -103,6 +107,7 @@ class Offer {
   std::vector<WeakNode<Widget>> lockedControls_;
   /// The view, while its back key is locked.
   AlertLayerBase* lockedPopup_ = nullptr;
+  Timer patience_;
   std::set<std::pair<PositionId, int>> announced_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/views/home/HomeMainLayer.h"
 
+#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/game/GameSpeedManager.h"
@@ -72,6 +73,7 @@ void HomeMainLayer::onSizeChanged() {
 
 void HomeMainLayer::initEventListener() {
   regMsg(kResponseDownload, &HomeMainLayer::reloadView);
+  regMsg(kEventAddGun, &HomeMainLayer::reloadView);
   for (const auto& part : homeParts_) part->initEventListener();
 }
 

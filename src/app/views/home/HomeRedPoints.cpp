@@ -25,8 +25,8 @@ void HomeRedPoints::refreshOn(Event<Payloads>... events) {
 }
 
 void HomeRedPoints::initEventListener() {
-  refreshOn(kEventRefreshRedPoint, kResponseFetchData, kResponseGetDiamond, kUpdateShopRedPoint,
-            kUpgradeRandomTrain, kResponseAirBoxReward, kEventAutoMerge);
+  refreshOn(kEventRefreshRedPoint, kEventResChange, kResponseFetchData, kResponseGetDiamond,
+            kUpdateShopRedPoint, kUpgradeRandomTrain, kResponseAirBoxReward, kEventAutoMerge);
   refreshOn(kUpdateTaskRedPoint, kResponseRcDailyTaskBox, kResponseRcOnlineTaskReward,
             kResponseGetSignDrawAward, kResponseRecSignActReward);
   refreshOn(kResponseRCMailAttachment, kResponseRecInviteAchieve, kResponseFetchFragmentDrawData,

@@ -71,6 +71,8 @@ class MailAlertLayer : public AlertLayerBase {
     regMsg(kEventRequestDropped, [this](const DroppedRequest& request) {
       if (request.name == "FetchMails") showNoList();
     });
+    // The fetch that the layout began may have been answered while the popup opened, before anyone listened.
+    if (!gMgr->getMailManager().isPulling()) reloadView();
   }
 
   void reloadView() {

@@ -3,11 +3,14 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/utils/Log.h"
+#include "app/utils/XKTime.h"
+#include "app/utils/text/TimeText.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomeTopBar.h"
 #include "app/views/home/board/HomeGrid.h"
 #include "app/views/public/GunNode.h"
 #include "engine/anim/Actions.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
 namespace sg {
@@ -20,8 +23,20 @@ constexpr double kHatchDelay = 10;
 
 }  // namespace
 
+HomeAirdrops::HomeAirdrops(HomeMainLayer& screen)
+    : HomePart(screen), dropRemainTime_(screen.view<Label>("lab_drop_rem_time")) {}
+
 void HomeAirdrops::initEventListener() {
   regMsg(kEventLandGun, &HomeAirdrops::dropAndLandEgg);
+  regMsg(kEventStartLandEggTimer, &HomeAirdrops::startDropRemainTime);
+}
+
+void HomeAirdrops::startDropRemainTime() {
+  countdown_.cancel();
+  const int64_t endTime = gMgr->getGameManager().airdrops().getDropEndTime();
+  if (XKTime::GetCurrentTime() >= endTime) return dropRemainTime_->setString("");
+  dropRemainTime_->setString(getRemainTime(endTime));
+  countdown_ = gScheduler->after(1, [this] { startDropRemainTime(); });
 }
 
 void HomeAirdrops::dropAndLandEgg(const GunPtr& gun) {
