@@ -141,9 +141,13 @@ void Monkey::tapButton() {
   if (buttons.empty()) return tapPoint();
   Node& button = *buttons[random_.integer(0, static_cast<int64_t>(buttons.size()) - 1)];
   const std::string point = pointText(button.getWorldBoundingBox().center());
-  note(fmt::format("tap {} ({})", button.getName(), point));
-  ++tally_.buttonTaps;
-  player_.tap(point);
+  // An impatient thumb taps the same button again and again, two frames apart.
+  const int64_t taps = random_.chance(0.2) ? random_.integer(2, 4) : 1;
+  note(fmt::format("tap {} ({}) {} times", button.getName(), point, taps));
+  for (int64_t tap = 0; tap < taps && player_.isRunning(); ++tap) {
+    ++tally_.buttonTaps;
+    player_.tap(point);
+  }
 }
 
 void Monkey::drag() {

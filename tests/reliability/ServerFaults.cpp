@@ -186,6 +186,9 @@ void ServerFaults::sweep(const Road& road, Fault fault) {
     EXPECT_GE(faults().countRequests(road.message), 1)
         << "the second try sent nothing; the screen reads " << join(player.texts(), " ");
   }
+  if (road.pays != Pays::Nothing) {
+    EXPECT_LE(faults().countRequests(road.message), 1) << "one try, two claims";
+  }
   goHome();
   EXPECT_THAT(player.diagnostics.errors(), testing::IsEmpty());
 

@@ -1,0 +1,84 @@
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/models/game/Income.h"
+#include "app/models/user/UserManager.h"
+#include "server/Server.h"
+#include "server/game/GameFaults.h"
+#include "server/game/GameServer.h"
+#include "support/Journey.h"
+#include "support/Veteran.h"
+
+namespace sg {
+namespace {
+
+/// The popups that sell a boost for diamonds: each purchase is paid once, and none leaves a dead button.
+class Boosts : public Journey {
+ protected:
+  server::GameServer& game() { return player.server().game(); }
+  int64_t diamondsOnServer() { return game().player().diamond; }
+  static double gold() { return gMgr->getUserManager().getUserGold(); }
+  int diamondChanges() { return game().faults().countRequests("UpdateDiamond"); }
+};
+
+TEST_F(Boosts, TheOfflinePopupClosedBeforeItsReplyStillPaysOnce) {
+  player.startPlaying(asVeteran({.guns = {12, 10, 10}, .diamonds = 500}));
+  player.restart(2 * 3600);
+  player.until("OfflineAlertLayer");
+  const int64_t diamonds = diamondsOnServer();
+  game().faults().forgetRequests();
+  const double before = gold();
+  // The bonus is worth an hour of income at the least; a second of play earns one second's.
+  const double bonus = 3600 * gMgr->getGameManager().income().getProductSpeed();
+
+  player.tap("OfflineAlertLayer/btnDiamond");
+  player.back();
+  player.untilGone("OfflineAlertLayer");
+  player.wait(1);
+
+  EXPECT_EQ(diamondChanges(), 1);
+  EXPECT_LT(diamondsOnServer(), diamonds);
+  EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamondsOnServer());
+  EXPECT_GT(gold(), before + bonus);
+}
+
+TEST_F(Boosts, ASpeedUpInFlightRefusesASecondPurchase) {
+  player.startPlaying(asVeteran({.guns = {12}, .diamonds = 500}));
+  player.press("btn_rdspeed");
+  // A veteran comes back to a speed-up that still runs.
+  player.until("SpeedupAlertLayer/btnDiamond", 600);
+  game().faults().forgetRequests();
+  game().faults().add(
+      {.message = "UpdateDiamond", .effect = server::GameFault::Effect::StaySilent, .times = 1});
+  const int64_t diamonds = diamondsOnServer();
+
+  player.tap("SpeedupAlertLayer/btnDiamond");
+  player.tap("SpeedupAlertLayer/btnDiamond");
+  player.wait(1);
+  EXPECT_EQ(diamondChanges(), 1);
+
+  game().faults().dropSockets();
+  player.press("SpeedupAlertLayer/btnDiamond");
+  player.wait(1);
+  EXPECT_EQ(diamondChanges(), 2);
+  EXPECT_LT(diamondsOnServer(), diamonds);
+  EXPECT_TRUE(player.reads("正在加速"));
+}
+
+TEST_F(Boosts, ARefusedTrainingPurchaseGivesItsButtonBack) {
+  player.startPlaying(asVeteran({.guns = {12}, .diamonds = 500}));
+  game().faults().add({.message = "UpdateDiamond", .code = 104, .times = 1});
+  player.press("btn_train");
+  player.until("TrainAlertLayer");
+  const int64_t diamonds = diamondsOnServer();
+
+  player.press("btnDiamond");
+  player.wait(1);
+  EXPECT_EQ(diamondsOnServer(), diamonds);
+  player.press("btnDiamond");
+  player.wait(1);
+  EXPECT_LT(diamondsOnServer(), diamonds);
+  EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamondsOnServer());
+}
+
+}  // namespace
+}  // namespace sg
