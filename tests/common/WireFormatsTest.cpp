@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "common/GameCalendar.h"
 #include "common/LogServerEnvelope.h"
 #include "common/Scrambling.h"
 #include "common/SecretMasking.h"
 #include "common/Signatures.h"
+#include "common/SocketRequest.h"
+#include "engine/base/Json.h"
 
 namespace sg {
 namespace {
@@ -20,6 +23,16 @@ TEST(Signatures, MatchAnIndependentDigest) {
   EXPECT_EQ(signBody("{}", 1700000000, "salt"), "f3a5a59e8cb174172edb2e04867ec49d");
   EXPECT_EQ(signSdkAuth(3, "{}", 1700000000, "salt"), "765e2afc978e9a522b87471f53b15eac");
   EXPECT_EQ(signSmsAuth("check_code", "138", "42", "salt"), "3fb6611bdb6e2e8568bc1ea1a101db18");
+}
+
+TEST(SocketRequest, SignsItsBodyWithTheSessionAndSendsNoSessionBeforeLogin) {
+  const Json signedIn = parseJson(socketRequestFrame("{}", 1700000000, 7, "abc", "salt"));
+  EXPECT_EQ(signedIn, parseJson(R"({"tp":1700000000,"proId":7,"session":"abc","body":"{}",
+                                     "sign":"5d66c6e149d9bd1f4ea8c84f889fe646"})"));
+
+  const Json first = parseJson(socketRequestFrame("{}", 1700000000, 1, std::nullopt, "salt"));
+  EXPECT_FALSE(first.contains("session"));
+  EXPECT_EQ(first["sign"], signSocketRequest("{}", 1700000000, 1, "", "salt"));
 }
 
 TEST(LogServerEnvelope, CarriesEventLinesUnderItsSign) {

@@ -11,7 +11,7 @@
 #include "common/FileList.h"
 #include "common/Scrambling.h"
 #include "common/Settings.h"
-#include "common/Signatures.h"
+#include "common/SocketRequest.h"
 #include "common/store/GameState.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Crypto.h"
@@ -127,12 +127,7 @@ void fromTheServer(Seeds& seeds, const Settings& settings, const std::filesystem
     const std::string body = toJsonText({{"F", name}, {"D", data}});
     const int64_t tp = clock.now();
     ++proId;
-    const std::string frame =
-        toJsonText({{"tp", tp},
-                    {"sign", signSocketRequest(body, tp, proId, session, settings.socketSalt)},
-                    {"session", session},
-                    {"proId", proId},
-                    {"body", body}});
+    const std::string frame = socketRequestFrame(body, tp, proId, session, settings.socketSalt);
     seeds.add("server_frame", fmt::format("frame-{}", name), '\0', frame);
     seeds.add("server_frame", fmt::format("request-{}", name), '\1', body);
     wire.sent.clear();

@@ -8,7 +8,7 @@
 
 #include "FuzzTargets.h"
 #include "common/Settings.h"
-#include "common/Signatures.h"
+#include "common/SocketRequest.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileIo.h"
 #include "engine/base/Random.h"
@@ -94,12 +94,7 @@ struct Stage {
   std::optional<Json> ask(const std::string& body) {
     const int64_t tp = clock.now();
     ++proId;
-    const std::string frame =
-        toJsonText({{"tp", tp},
-                    {"sign", signSocketRequest(body, tp, proId, session, settings.socketSalt)},
-                    {"session", session},
-                    {"proId", proId},
-                    {"body", body}});
+    const std::string frame = socketRequestFrame(body, tp, proId, session, settings.socketSalt);
     return send(frame, true);
   }
 };

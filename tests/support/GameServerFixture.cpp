@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "common/Signatures.h"
+#include "common/SocketRequest.h"
 
 namespace sg::server {
 
@@ -33,11 +33,7 @@ std::string GameClient::frameOf(const std::string& message, const Json& data) {
   const std::string body = toJsonText({{"F", message}, {"D", data.is_null() ? Json::object() : data}});
   const int64_t tp = link_.clock.now();
   ++proId_;
-  return toJsonText({{"tp", tp},
-                     {"sign", signSocketRequest(body, tp, proId_, session, salt_)},
-                     {"session", session},
-                     {"proId", proId_},
-                     {"body", body}});
+  return socketRequestFrame(body, tp, proId_, session, salt_);
 }
 
 std::optional<ServerReply> GameClient::exchange(const std::string& frame) {

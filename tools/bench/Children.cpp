@@ -228,6 +228,7 @@ ChildResult runChild(const std::string& mode, const std::vector<std::string>& ar
                                  std::to_string(steadyNanoseconds())};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 

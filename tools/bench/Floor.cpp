@@ -32,8 +32,9 @@ void Floor::drawFrame() {
   const int columns = static_cast<int>(visible.width / kSpriteSide);
   const float drift = static_cast<float>(++frame_ % 30);
   for (int i = 0; i < kSprites; ++i) {
+    const int row = i / columns;
     const float x = static_cast<float>(i % columns) * kSpriteSide + drift;
-    const float y = static_cast<float>(i / columns) * kSpriteSide * 0.55F;
+    const float y = static_cast<float>(row) * kSpriteSide * 0.55F;
     renderer_.drawQuads(*sprite_, std::array{Quad{{x, y, kSpriteSide, kSpriteSide}, {0, 0, 1, 1}}}, state);
   }
   device_->paint(renderer_.batches(), viewport_, PaintTarget::kOffscreen);

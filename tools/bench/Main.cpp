@@ -215,6 +215,7 @@ void openPopup(benchmark::State& state, const PopupOpening& opening) {
 double medianOfChildren(const std::string& mode, int runs,
                         const std::function<std::vector<std::string>(int)>& args) {
   std::vector<double> samples;
+  samples.reserve(runs);
   for (int run = 0; run < runs; ++run) samples.push_back(runChild(mode, args(run)).answer.at("ms"));
   return Spread::of(samples).median;
 }
@@ -234,7 +235,8 @@ void measureProcesses(Bench& bench) {
 
   const std::vector<std::string> real{bench.folder("again-real")};
   runChild("home", real);
-  const double secondStart = medianOfChildren("home", 3, [&real](int) { return real; });
+  const double secondStart =
+      medianOfChildren("home", 3, [&real](int) { return std::vector<std::string>(real); });
   const double waits = runChild("scripted-waits", {bench.folder("again-driven")}).answer.at("ms");
   report.add({"second start to the home screen", secondStart, waits + 300, "ms",
               fmt::format("the scripted waits + 300 ms; they are {:.0f} ms", waits)});

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "text/Cursor.h"
+
 namespace sg::tools {
 namespace {
 
@@ -65,21 +67,20 @@ Formula binary(std::string_view op, Formula left, Formula right) {
 }
 
 /// Recursive descent; each rule answers the formula that it has read.
-class Parser {
+class Parser : Cursor {
  public:
-  explicit Parser(std::string_view text) : rest_(text) {}
+  explicit Parser(std::string_view text) : Cursor(text) {}
 
   Formula whole() {
     Formula formula = choice();
-    skipBlanks();
-    if (!rest_.empty()) fail("the end of the formula");
+    if (!atEnd()) fail("the end of the formula");
     return formula;
   }
 
  private:
   Formula choice() {
     Formula condition = operation(0);
-    if (!take("?")) return condition;
+    if (!accept("?")) return condition;
     Formula yes = choice();
     expect(":");
     Formula no = choice();
@@ -89,24 +90,24 @@ class Parser {
   Formula operation(size_t level) {
     if (level == operators_.size()) return signedPower();
     Formula left = operation(level + 1);
-    for (auto op = takeAny(operators_[level]); !op.empty(); op = takeAny(operators_[level])) {
+    for (auto op = acceptAny(operators_[level]); !op.empty(); op = acceptAny(operators_[level])) {
       left = binary(op, left, operation(level + 1));
     }
     return left;
   }
 
   Formula signedPower() {
-    if (take("-")) return binary("-", constant(0), signedPower());
+    if (accept("-")) return binary("-", constant(0), signedPower());
     Formula base = selection();
-    return take("^") ? binary("^", base, signedPower()) : base;
+    return accept("^") ? binary("^", base, signedPower()) : base;
   }
 
   Formula selection() {
     Formula value = primary();
     while (true) {
-      if (take(".")) {
+      if (accept(".")) {
         value = [value, key = name()](const FormulaScope& scope) { return value(scope).at(key); };
-      } else if (take("[")) {
+      } else if (accept("[")) {
         value = [value, index = closedBy("]")](const FormulaScope& scope) {
           return value(scope).at(index(scope).get<int>() - 1);
         };
@@ -117,15 +118,15 @@ class Parser {
   }
 
   Formula primary() {
-    if (take("(")) return closedBy(")");
-    if (take("[")) return list("]");
-    if (take("{")) return object();
-    if (take("\"")) return text();
-    if (!rest_.empty() && std::isdigit(static_cast<unsigned char>(rest_.front()))) return numeral();
+    if (accept("(")) return closedBy(")");
+    if (accept("[")) return list("]");
+    if (accept("{")) return object();
+    if (accept("\"")) return text();
+    if (!rest().empty() && std::isdigit(static_cast<unsigned char>(rest().front()))) return numeral();
 
     const std::string word = name();
     if (word == "true" || word == "false" || word == "null") return constant(parseJson(word));
-    if (take("(")) {
+    if (accept("(")) {
       return [word, args = list(")")](const FormulaScope& scope) { return call(word, args(scope), scope); };
     }
     return [word](const FormulaScope& scope) {
@@ -142,7 +143,7 @@ class Parser {
 
   Formula list(std::string_view close) {
     std::vector<Formula> items;
-    while (!take(close)) {
+    while (!accept(close)) {
       if (!items.empty()) expect(",");
       items.push_back(choice());
     }
@@ -155,9 +156,9 @@ class Parser {
 
   Formula object() {
     std::vector<std::pair<Formula, Formula>> members;
-    while (!take("}")) {
+    while (!accept("}")) {
       if (!members.empty()) expect(",");
-      Formula key = take("\"") ? text() : constant(name());
+      Formula key = accept("\"") ? text() : constant(name());
       expect(":");
       members.emplace_back(std::move(key), choice());
     }
@@ -171,11 +172,10 @@ class Parser {
   Formula text() {
     std::vector<Formula> pieces;
     for (char stop = 0; stop != '"';) {
-      const size_t length = rest_.find_first_of("{\"");
+      const size_t length = rest().find_first_of("{\"");
       if (length == std::string_view::npos) fail("a closing quote");
-      pieces.push_back(constant(std::string(rest_.substr(0, length))));
-      stop = rest_[length];
-      rest_.remove_prefix(length + 1);
+      pieces.push_back(constant(take(length)));
+      stop = take(1).front();
       if (stop == '{') pieces.push_back(closedBy("}"));
     }
     return [pieces](const FormulaScope& scope) {
@@ -187,53 +187,28 @@ class Parser {
 
   Formula numeral() {
     double value = 0;
-    rest_.remove_prefix(std::from_chars(rest_.data(), rest_.data() + rest_.size(), value).ptr - rest_.data());
+    const std::string_view digits = rest();
+    take(std::from_chars(digits.data(), digits.data() + digits.size(), value).ptr - digits.data());
     return constant(value);
   }
 
   std::string name() {
-    skipBlanks();
-    size_t length = 0;
-    while (length < rest_.size() &&
-           (std::isalnum(static_cast<unsigned char>(rest_[length])) || rest_[length] == '_')) {
-      ++length;
-    }
-    if (length == 0) fail("a name");
-    std::string word(rest_.substr(0, length));
-    rest_.remove_prefix(length);
+    std::string word = takeWhile([](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    if (word.empty()) fail("a name");
     return word;
   }
 
-  void skipBlanks() {
-    while (rest_.starts_with(' ')) rest_.remove_prefix(1);
-  }
-
-  bool take(std::string_view token) {
-    skipBlanks();
-    if (!rest_.starts_with(token)) return false;
-    rest_.remove_prefix(token.size());
-    return true;
-  }
-
-  std::string_view takeAny(const std::vector<std::string_view>& tokens) {
-    for (const std::string_view token : tokens) {
-      if (take(token)) return token;
-    }
-    return {};
-  }
-
   void expect(std::string_view token) {
-    if (!take(token)) fail(token);
+    if (!accept(token)) fail(token);
   }
 
   [[noreturn]] void fail(std::string_view expected) const {
-    throw std::runtime_error(fmt::format("expected {} at \"{}\"", expected, rest_));
+    throw std::runtime_error(fmt::format("expected {} at \"{}\"", expected, rest()));
   }
 
   // From the loosest binding to the tightest.
   const std::vector<std::vector<std::string_view>> operators_{
       {"||"}, {"&&"}, {"==", "!=", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}};
-  std::string_view rest_;
 };
 
 }  // namespace

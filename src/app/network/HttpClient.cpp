@@ -78,10 +78,9 @@ SendResult HttpClient::sendSdkShareServer(const ShareLinkForm& params,
   for (const auto& [key, value] : params) pairs.push_back(key + "=" + urlEncode(value));
 
   auto request = postOf(settings_.shareLinkUrl, join(pairs, "&"), "application/x-www-form-urlencoded");
-  calls_.add(
-      gNetwork->send(std::move(request), [callback = std::move(callback)](const HttpResponse& response) {
-        callback(response.isSuccess() ? parseJson(response.body) : Json());
-      }));
+  calls_.add(gNetwork->send(request, [callback = std::move(callback)](const HttpResponse& response) {
+    callback(response.isSuccess() ? parseJson(response.body) : Json());
+  }));
   return {};
 }
 
@@ -131,10 +130,9 @@ SendResult HttpClient::post(HttpRequest request, RequestBase holder) {
   if (holder.getName().empty()) return kIncompleteRequest;
   ++session_;
   print_http("--> {} #{}", holder.getName(), session_);
-  calls_.add(
-      gNetwork->send(std::move(request), [this, holder = std::move(holder)](const HttpResponse& response) {
-        onRequestFinished(holder, response);
-      }));
+  calls_.add(gNetwork->send(request, [this, holder = std::move(holder)](const HttpResponse& response) {
+    onRequestFinished(holder, response);
+  }));
   return {};
 }
 

@@ -10,7 +10,7 @@
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/XKTime.h"
-#include "common/Signatures.h"
+#include "common/SocketRequest.h"
 #include "engine/net/Network.h"
 
 namespace sg {
@@ -96,12 +96,7 @@ void SocketClient::sendHeartbeat() {
 std::string SocketClient::create_package(const RequestBase& request, int64_t proId) const {
   const std::string body = request.getRequestData();
   const int64_t tp = XKTime::GetCurrentTime();
-  Json package{{"tp", tp},
-               {"sign", signSocketRequest(body, tp, proId, hostSession_.value_or(""), salt_)},
-               {"proId", proId},
-               {"body", body}};
-  if (hostSession_) package["session"] = *hostSession_;
-  return toJsonText(package);
+  return socketRequestFrame(body, tp, proId, hostSession_, salt_);
 }
 
 void SocketClient::webSocketMsg(const std::string& text) {

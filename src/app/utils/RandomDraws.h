@@ -22,6 +22,7 @@ std::optional<int> getRandomWithWeightMap(std::span<const double> weights);
 template <class Key, class Weight>
 std::optional<Key> getRandomWithWeightMap(const std::map<Key, Weight>& map) {
   std::vector<double> weights;
+  weights.reserve(map.size());
   for (const auto& [key, weight] : map) weights.push_back(weight);
   const auto position = getRandomWithWeightMap(weights);
   return position ? std::optional(std::next(map.begin(), *position - 1)->first) : std::nullopt;

@@ -53,7 +53,7 @@ void GameState::flushAll() {
 }
 
 std::string GameState::encode(const Json& table) const {
-  const std::string text = toJsonText(table);
+  std::string text = toJsonText(table);
   if (options_.secretKey.empty()) return text;
   return options_.sign + toJsonText({{"h", md5(text + options_.secretKey)}, {"s", text}});
 }

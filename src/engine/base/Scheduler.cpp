@@ -54,7 +54,7 @@ Timer Scheduler::add(double delay, bool repeats, Callback callback) {
 void Scheduler::advance(double seconds) {
   now_ += seconds;
   // Callbacks append to the list; those entries wait for the next frame.
-  for (size_t i = 0, count = entries_.size(); i < count; ++i) {
+  for (size_t i = 0, count = entries_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Timer::Entry& entry = *entries_[i];
     if (!entry.active || entry.due > now_ + kTolerance) continue;
     entry.active = entry.repeats;

@@ -137,7 +137,9 @@ bool WebSocketConnector::poll() {
   if (connections_.empty()) return false;
   bool wasBusy = wires_->poll();
   // By index, because a handler may open a socket; that one waits for the next poll.
-  for (size_t i = 0, count = connections_.size(); i < count; ++i) wasBusy |= connections_[i]->deliverEvents();
+  for (size_t i = 0, count = connections_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
+    wasBusy |= connections_[i]->deliverEvents();
+  }
   std::erase_if(connections_, [](const auto& connection) { return connection->isOver(); });
   return wasBusy;
 }

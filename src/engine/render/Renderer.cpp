@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace sg {
@@ -12,7 +13,7 @@ constexpr float kLeastOpaqueArea = 300 * 300;
 
 Color premultiplied(const Tint& tint, BlendMode blend) {
   const auto channel = [](float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255));
   };
   return {channel(tint.r * tint.a), channel(tint.g * tint.a), channel(tint.b * tint.a),
           channel(blend == BlendMode::kAdditive ? 0 : tint.a)};

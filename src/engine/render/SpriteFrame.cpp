@@ -11,7 +11,8 @@ namespace sg {
 SpriteFrame SpriteFrame::of(TexturePtr texture) {
   if (!texture) return {};
   const Vec2 size{texture->getSize().width, texture->getSize().height};
-  return {.source = texture->getPath(),
+  std::string source = texture->getPath().string();
+  return {.source = std::move(source),
           .texture = std::move(texture),
           .uv = {0, 0, 1, 1},
           .size = {size.x, size.y}};

@@ -35,7 +35,7 @@ void Node::adopt(const NodePtr& child, int zOrder, std::vector<NodePtr>& sibling
   if (child.get() == this || isDescendantOf(*child))
     throw std::logic_error("a node can't be its own ancestor");
   // `child` may be the very element that detaching erases.
-  const NodePtr adopted = child;
+  const NodePtr adopted = child;  // NOLINT(performance-unnecessary-copy-initialization): see above
   adopted->detach();
   adopted->parent_ = this;
   adopted->isPart_ = &siblings == &parts_;

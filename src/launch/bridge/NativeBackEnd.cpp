@@ -45,12 +45,12 @@ NativeResult NativeBackEnd::call(const NativeMethod& method, const std::vector<N
   if (const auto cached = cachedAnswers_.find(method.name); cached != cachedAnswers_.end())
     return cached->second;
 
-  const NativeResult result = platform_ == Platform::Ios
-                                  ? callIos(method, arguments)
-                                  : caller_.callAndroid({.className = kAndroidClass,
-                                                         .method = std::string(method.name),
-                                                         .arguments = arguments,
-                                                         .signature = std::string(method.form)});
+  NativeResult result = platform_ == Platform::Ios
+                            ? callIos(method, arguments)
+                            : caller_.callAndroid({.className = kAndroidClass,
+                                                   .method = std::string(method.name),
+                                                   .arguments = arguments,
+                                                   .signature = std::string(method.form)});
   if (method.isCached) cachedAnswers_.emplace(method.name, result);
   return result;
 }

@@ -35,11 +35,10 @@ bool LaunchHttpManager::sendLogServer(const LogBatch& batch, Callback callback) 
                       .method = HttpMethod::Post,
                       .headers = {{"Content-type", kLogContentType}},
                       .body = envelope.toText()};
-  posts_.add(
-      gNetwork->send(std::move(request), [callback = std::move(callback)](const HttpResponse& response) {
-        const int code = codeOf(response);
-        if (callback) callback(code);
-      }));
+  posts_.add(gNetwork->send(request, [callback = std::move(callback)](const HttpResponse& response) {
+    const int code = codeOf(response);
+    if (callback) callback(code);
+  }));
   return true;
 }
 

@@ -65,6 +65,7 @@ class Call {
   template <class Choice, class Weight>
   const Choice* draw(const std::vector<Choice>& choices, Weight weight) {
     std::vector<double> weights;
+    weights.reserve(choices.size());
     for (const Choice& choice : choices) weights.push_back(static_cast<double>(std::invoke(weight, choice)));
     const auto index = random().weighted(weights);
     return index ? &choices[*index] : nullptr;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Reversed.h"
 #include "engine/base/Strings.h"
 
 namespace sg::server {
@@ -44,8 +45,7 @@ Response Router::answer(const Request& request) const {
   const auto handlers = handlersByMethod_.find(request.method);
   if (handlers == handlersByMethod_.end()) return Response::error(kStatusMethodNotAllowed);
   // A folder sorts before all that lies below it, so going backwards meets the closest route first.
-  for (auto route = handlers->second.rbegin(); route != handlers->second.rend(); ++route) {
-    const auto& [path, handler] = *route;
+  for (const auto& [path, handler] : reversed(handlers->second)) {
     if (path.ends_with('/') ? request.path.starts_with(path) : request.path == path) return handler(request);
   }
   return Response::error(kStatusNotFound);

@@ -106,6 +106,27 @@ TEST_F(Popups, ATopPopupStaysAboveAndOutlastsCloseAllAndALowOneGoesUnder) {
   EXPECT_FALSE(alertRoot().isExistsAlert());
 }
 
+TEST_F(Popups, AFeaturesPageRecountsTheRedPointsOnceWhenItClosesAndAMessageNever) {
+  int recounts = 0;
+  MsgListener listener;
+  listener.regMsg(kEventRefreshRedPoint, [&] { ++recounts; });
+  for (const auto open : {&AlertRootLayer::showMailAlert, &AlertRootLayer::showTXHisAlert}) {
+    AlertLayerBase* page = (alertRoot().*open)();
+    ASSERT_NE(page, nullptr);
+    player.step();
+    const int before = recounts;
+    page->close();
+    page->close();
+    EXPECT_EQ(recounts, before + 1);
+    EXPECT_FALSE(alertRoot().isExistsAlert());
+  }
+
+  const int before = recounts;
+  say("一");
+  player.back();
+  EXPECT_EQ(recounts, before);
+}
+
 TEST_F(Popups, OneMayCloseItselfOrOpenAnotherAtAnyTime) {
   int pokes = 0;
   const auto giveWay = [&](AlertLayerBase& self) {

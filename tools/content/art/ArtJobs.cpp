@@ -40,6 +40,7 @@ std::string insetsInPixels(const Drawing& frame, double scale) {
     frame.source.fail("the insets leave nothing to stretch");
   }
   std::vector<long> pixels;
+  pixels.reserve(insets.size());
   for (const double inset : insets) pixels.push_back(std::lround(inset * scale));
   return fmt::format("{}", fmt::join(pixels, " "));
 }

@@ -34,6 +34,7 @@ bool place(std::vector<stbrp_rect>& cells, int width) {
 
 std::optional<Atlas> Atlas::pack(const std::vector<Bitmap>& pictures) {
   std::vector<stbrp_rect> cells;
+  cells.reserve(pictures.size());
   for (const Bitmap& picture : pictures)
     cells.push_back({.w = picture.width + 2 * kBorder, .h = picture.height + 2 * kBorder});
   if (!place(cells, widthFor(cells)) && !place(cells, kLargestSide)) return std::nullopt;

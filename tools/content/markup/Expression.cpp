@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "content/markup/Words.h"
+#include "text/Cursor.h"
 
 namespace sg::tools {
 namespace {
@@ -76,21 +77,20 @@ Value callFunction(std::string_view name, const std::vector<Value>& arguments) {
 }
 
 /// Evaluates one expression by recursive descent.
-class Evaluator {
+class Evaluator : Cursor {
  public:
-  Evaluator(std::string_view text, const Scope& scope) : rest_(text), scope_(scope) {}
+  Evaluator(std::string_view text, const Scope& scope) : Cursor(text), scope_(scope) {}
 
   Value evaluate() {
     Value value = comparison();
     if (accept(":")) value = fmt::format("{:0>{}}", value, static_cast<int>(numberOf(word())));
-    skipSpaces();
-    if (!rest_.empty()) refuse(fmt::format("unexpected \"{}\"", rest_));
+    if (!atEnd()) refuse(fmt::format("unexpected \"{}\"", rest()));
     return value;
   }
 
  private:
   Value comparison() {
-    const Value left = sum();
+    Value left = sum();
     if (accept("==")) return toText(left == sum());
     if (accept("!=")) return toText(left != sum());
     if (accept("<=")) return toText(numberOf(left) <= numberOf(sum()));
@@ -147,33 +147,15 @@ class Evaluator {
   }
 
   Value quoted() {
-    Value value = take(std::min(rest_.find('\''), rest_.size()));
+    Value value = take(rest().find('\''));
     expect("'");
     return value;
   }
 
   std::string word() {
-    const auto end = std::ranges::find_if_not(
-        rest_, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
-    if (end == rest_.begin()) refuse("a value is missing");
-    return take(end - rest_.begin());
-  }
-
-  std::string take(size_t length) {
-    std::string taken(rest_.substr(0, length));
-    rest_.remove_prefix(length);
-    return taken;
-  }
-
-  void skipSpaces() {
-    while (rest_.starts_with(' ')) rest_.remove_prefix(1);
-  }
-
-  bool accept(std::string_view token) {
-    skipSpaces();
-    if (!rest_.starts_with(token)) return false;
-    rest_.remove_prefix(token.size());
-    return true;
+    std::string value = takeWhile([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
+    if (value.empty()) refuse("a value is missing");
+    return value;
   }
 
   char acceptOneOf(std::string_view signs) {
@@ -185,7 +167,6 @@ class Evaluator {
     if (!accept(token)) refuse(fmt::format("{} is missing", token));
   }
 
-  std::string_view rest_;
   const Scope& scope_;
 };
 

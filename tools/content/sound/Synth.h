@@ -27,6 +27,7 @@ struct Voice {
   double echoDelay = 0;
   double echoGain = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on every defaulted comparison
   auto operator<=>(const Voice&) const = default;
 };
 
@@ -36,6 +37,7 @@ struct Note {
   /// The frequencies that it glides through.
   std::vector<double> pitch;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on every defaulted comparison
   auto operator<=>(const Note&) const = default;
 };
 

@@ -137,7 +137,7 @@ GunPtr Board::getGun(int level, GunState state) {
 }
 
 GunPtr Board::add(int level, int seatId, GunState state) {
-  const auto gun = std::make_shared<GunData>(catalog_.createGunData(level, ++lastGunId_, seatId));
+  auto gun = std::make_shared<GunData>(catalog_.createGunData(level, ++lastGunId_, seatId));
   gun->state = state;
   guns_.push_back(gun);
   save_.setValueForKey(kLastGunId, lastGunId_);

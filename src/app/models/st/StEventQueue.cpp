@@ -93,6 +93,7 @@ void StEventQueue::sendEventCount() {
 
   const StOrigin current = currentOrigin();
   std::vector<LogEvent> events;
+  events.reserve(groups.size());
   for (const auto& [key, group] : groups) {
     events.push_back(
         {.id = key.second, .time = group.beginTime, .label = countLabel(group, key.first, current)});

@@ -19,6 +19,7 @@ struct StOrigin {
   std::string ver;
   int64_t chn = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on every defaulted comparison
   auto operator<=>(const StOrigin&) const = default;
 };
 

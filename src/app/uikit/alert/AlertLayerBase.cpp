@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/configs/EventConfig.h"
+#include "app/utils/MsgManager.h"
 #include "engine/anim/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Widget.h"
@@ -54,6 +56,7 @@ void AlertLayerBase::setClosable(bool isClosable) {
 
 void AlertLayerBase::close() {
   if (hiding_) return;
+  if (options_.refreshesRedPoints) sendMsg(kEventRefreshRedPoint);
   if (target_) {
     target_->alertDidClickedClose(*this);
   } else {

@@ -47,6 +47,8 @@ struct AlertOptions {
   bool springsOpen = true;
   std::string closeSound = "click";
   Color dim = kAlertBgColor;
+  /// Whether closing asks the home screen to count its red points again.
+  bool refreshesRedPoints = false;
 };
 
 /// The base of every popup: a layout over a dim that swallows touches. docs/popups.md shows how to write one.

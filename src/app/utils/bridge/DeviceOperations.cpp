@@ -64,7 +64,7 @@ void AppMiddleManager::device_setResVersion() {
 }
 
 std::string AppMiddleManager::device_getDeviceName() {
-  const std::string name = backEnd_.ask<std::string>("device_getDeviceName").value_or("Simulator Mac");
+  std::string name = backEnd_.ask<std::string>("device_getDeviceName").value_or("Simulator Mac");
   if (platform_ != Platform::Ios || !name.empty()) return name;
   return backEnd_.attempt("device_getDeviceName") ? "iPhone" : "iPhone UN";
 }

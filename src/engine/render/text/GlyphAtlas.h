@@ -20,6 +20,7 @@ struct GlyphKey {
   float spread = 0;
   float softness = 1;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on every defaulted comparison
   auto operator<=>(const GlyphKey&) const = default;
 };
 

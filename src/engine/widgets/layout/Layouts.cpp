@@ -134,7 +134,7 @@ const Element& Layouts::document(std::string_view file) {
 NodePtr Layouts::load(std::string_view name) {
   const Element& element = document(fileOf(name));
   Attributes attributes(element);
-  const NodePtr root = makeRoot(attributes);
+  NodePtr root = makeRoot(attributes);
   readLook(*root, attributes);
   fill(*root, attributes);
 

@@ -1,6 +1,5 @@
 #include <cstdint>
 
-#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/task/TaskManager.h"
@@ -22,12 +21,8 @@ bool isFirstStartToday() {
 /// Starts automatic merging: for nothing the first time each day, and after that for a video.
 class AutoMergeAlertLayer : public AlertLayerBase {
  public:
-  AutoMergeAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_automerge_alert"}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    AlertLayerBase::close();
-  }
+  AutoMergeAlertLayer()
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_automerge_alert", .refreshesRedPoints = true}) {}
 
  private:
   void initLayout() override {

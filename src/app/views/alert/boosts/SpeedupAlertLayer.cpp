@@ -40,12 +40,8 @@ std::string goldBonusOf(const AttachSpeedConfig& step) {
 /// Shows the day's ladder of speed-ups, and starts the next step for a video or for diamonds.
 class SpeedupAlertLayer : public AlertLayerBase {
  public:
-  SpeedupAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_speedup_alter"}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    hide();
-  }
+  SpeedupAlertLayer()
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_speedup_alter", .refreshesRedPoints = true}) {}
 
  private:
   void initLayout() override {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/configs/EventConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/user/TrainManager.h"
@@ -20,12 +19,9 @@ constexpr double kScrollTime = 0.3;
 class TrainAlertLayer : public AlertLayerBase {
  public:
   TrainAlertLayer()
-      : AlertLayerBase({.layout = "ccs/app/alert/layer_train_alert", .id = AlertId::kTrainList}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    AlertLayerBase::close();
-  }
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_train_alert",
+                        .id = AlertId::kTrainList,
+                        .refreshesRedPoints = true}) {}
 
  private:
   void initLayout() override {

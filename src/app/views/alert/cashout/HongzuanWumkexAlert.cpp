@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "app/configs/AdPositionIdConfig.h"
-#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/red/RedManager.h"
 #include "app/models/st/STManager.h"
@@ -34,12 +33,8 @@ bool isWithdrawn() {
 /// The no-threshold activity: its tasks fill an amount, which is withdrawn whole once it reaches the cap.
 class HongzuanWumkexAlert : public AlertLayerBase {
  public:
-  HongzuanWumkexAlert() : AlertLayerBase({.layout = "ccs/app/alert/layer_wmkhb_new_alert"}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    AlertLayerBase::close();
-  }
+  HongzuanWumkexAlert()
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_wmkhb_new_alert", .refreshesRedPoints = true}) {}
 
  private:
   void initLayout() override {

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/red/RedManager.h"
 #include "app/uikit/GridViewLayer.h"
@@ -70,12 +69,8 @@ NodePtr createOrderCell(const CashoutOrder& order) {
 /// Lists the player's withdrawals, newest first.
 class TXHisAlertLayer : public AlertLayerBase {
  public:
-  TXHisAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_txhis_alert"}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    hide();
-  }
+  TXHisAlertLayer()
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_txhis_alert", .refreshesRedPoints = true}) {}
 
  private:
   void initLayout() override {

@@ -2,7 +2,6 @@
 #include <string_view>
 #include <utility>
 
-#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/network/NetEvents.h"
@@ -29,11 +28,11 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
   FreePhonePhoneAlertLayer()
       : AlertLayerBase({.layout = "ccs/app/alert/layer_free_mobile_phone_alert",
                         .springsOpen = false,
-                        .closeSound = "click3"}) {}
+                        .closeSound = "click3",
+                        .refreshesRedPoints = true}) {}
 
   void close() override {
     if (lamp_.isRunning()) return;
-    sendMsg(kEventRefreshRedPoint);
     AlertLayerBase::close();
   }
 
@@ -127,13 +126,9 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
 class FreeMobilePhoneHelpAlertLayer : public AlertLayerBase {
  public:
   FreeMobilePhoneHelpAlertLayer()
-      : AlertLayerBase(
-            {.layout = "ccs/app/alert/layer_free_mobile_phone_help_alert", .closeSound = "click3"}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    AlertLayerBase::close();
-  }
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_free_mobile_phone_help_alert",
+                        .closeSound = "click3",
+                        .refreshesRedPoints = true}) {}
 };
 
 }  // namespace

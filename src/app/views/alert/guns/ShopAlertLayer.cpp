@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/user/UserManager.h"
@@ -21,13 +20,10 @@ constexpr int kRowsInSight = 2;
 class ShopAlertLayer : public AlertLayerBase, public ShopCellDelegate {
  public:
   explicit ShopAlertLayer(GunBuyer& buyer)
-      : AlertLayerBase({.layout = "ccs/app/alert/layer_shopex_alert", .closeSound = "click3"}),
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_shopex_alert",
+                        .closeSound = "click3",
+                        .refreshesRedPoints = true}),
         buyer_(buyer) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    hide();
-  }
 
  private:
   void initLayout() override {

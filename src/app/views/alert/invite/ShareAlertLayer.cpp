@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/invite/ShareManager.h"
 #include "app/models/st/STManager.h"
@@ -59,12 +58,8 @@ std::optional<std::string> objectionTo(std::string_view code) {
 /// Invitations: the player's code and the inviter's, the invite tasks and the invitees, each on a tab.
 class ShareAlertLayer : public AlertLayerBase {
  public:
-  ShareAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_share_alert"}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    AlertLayerBase::close();
-  }
+  ShareAlertLayer()
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_share_alert", .refreshesRedPoints = true}) {}
 
  private:
   void initLayout() override {

@@ -1,7 +1,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/mail/MailManager.h"
 #include "app/models/st/STManager.h"
@@ -48,12 +47,8 @@ void fillCell(Node& cell, const MailData& mail) {
 /// The list of the player's mails.
 class MailAlertLayer : public AlertLayerBase {
  public:
-  MailAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_mail_alert"}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    AlertLayerBase::close();
-  }
+  MailAlertLayer()
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_mail_alert", .refreshesRedPoints = true}) {}
 
  private:
   void initLayout() override {

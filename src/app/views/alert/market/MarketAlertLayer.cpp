@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/market/ShopManager.h"
@@ -24,12 +23,9 @@ namespace {
 class MarketAlertLayer : public AlertLayerBase {
  public:
   MarketAlertLayer()
-      : AlertLayerBase({.layout = "ccs/app/alert/layer_diamond_market_alert", .closeSound = "click3"}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    AlertLayerBase::close();
-  }
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_diamond_market_alert",
+                        .closeSound = "click3",
+                        .refreshesRedPoints = true}) {}
 
  private:
   /// A video button, and the grey one that takes its place while there is no video to watch.

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/uikit/alert/Offer.h"
@@ -20,12 +19,8 @@ constexpr char kAbnormal[] = "该红包状态异常，请重启游戏与服务�
 class HongzuanDPBoxAlertLayer : public AlertLayerBase {
  public:
   explicit HongzuanDPBoxAlertLayer(GunPtr box)
-      : AlertLayerBase({.layout = "ccs/app/alert/layer_hongzuan_dpbox"}), box_(std::move(box)) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    hide();
-  }
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_hongzuan_dpbox", .refreshesRedPoints = true}),
+        box_(std::move(box)) {}
 
  private:
   void initLayout() override {

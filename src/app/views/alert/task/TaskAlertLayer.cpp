@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "app/configs/EventConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/task/TaskManager.h"
@@ -36,12 +35,8 @@ TaskManager& tasks() {
 /// The task screen: the daily tasks under their activity boxes and, on a second tab, the online-time tasks.
 class TaskAlertLayer : public AlertLayerBase {
  public:
-  TaskAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_task_alert"}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    AlertLayerBase::close();
-  }
+  TaskAlertLayer()
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_task_alert", .refreshesRedPoints = true}) {}
 
  private:
   void initLayout() override {

@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/red/RedManager.h"
 #include "app/uikit/alert/AlertLayerBase.h"
@@ -41,12 +40,9 @@ int64_t amountOfSector(int index) {
 class HongzuanDrawAlertLayer : public AlertLayerBase {
  public:
   HongzuanDrawAlertLayer()
-      : AlertLayerBase({.layout = "ccs/app/alert/layer_hongzuan_draw_alert", .id = AlertId::kHongzuanDraw}) {}
-
-  void close() override {
-    sendMsg(kEventRefreshRedPoint);
-    hide();
-  }
+      : AlertLayerBase({.layout = "ccs/app/alert/layer_hongzuan_draw_alert",
+                        .id = AlertId::kHongzuanDraw,
+                        .refreshesRedPoints = true}) {}
 
  private:
   void initLayout() override {
