@@ -13,7 +13,7 @@ endif()
 target_precompile_headers(prelude PRIVATE ${SIXTEEN_PRELUDE})
 if(SIXTEEN_SANITIZE)
   target_sources(prelude INTERFACE
-                 $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/KeepLibrariesLoaded.cpp>)
+                 $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/SanitizedExecutable.cpp>)
 endif()
 
 # The .cpp files below the given folders, and the files given themselves.
