@@ -11,6 +11,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND SIXTEEN_PRELUDE <nlohmann/json.hpp>)
 endif()
 target_precompile_headers(prelude PRIVATE ${SIXTEEN_PRELUDE})
+if(SIXTEEN_SANITIZE)
+  target_sources(prelude INTERFACE
+                 $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/SanitizedExecutable.cpp>)
+endif()
 
 # The .cpp files below the given folders, and the files given themselves.
 function(sixteen_sources result)

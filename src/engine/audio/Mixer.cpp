@@ -19,6 +19,7 @@ constexpr int kForever = -1;
 struct FreeSound {
   void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
   void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+  void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
 };
 
 int mixerVolume(double volume) {
@@ -88,7 +89,10 @@ void Mixer::stopAllEffects() {
 }
 
 void Mixer::loadEffect(const std::string& path) {
-  if (!sounds_->effects.contains(path)) sounds_->effects[path].reset(Mix_LoadWAV(path.c_str()));
+  if (sounds_->effects.contains(path)) return;
+  // The mixer forgets to close a file that it can't read, so the file stays ours to close.
+  const std::unique_ptr<SDL_RWops, FreeSound> file(SDL_RWFromFile(path.c_str(), "rb"));
+  sounds_->effects[path].reset(file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr);
 }
 
 void Mixer::unloadEffect(const std::string& path) {
