@@ -1,0 +1,36 @@
+#include "app/views/test/TestPages.h"
+
+#include <string_view>
+
+#include "app/views/test/TestHomeLayer.h"
+
+namespace sg {
+namespace {
+
+struct PageMaker {
+  std::string_view viewName;
+  std::shared_ptr<TestLayerBase> (*make)(const TestEntry& entry);
+};
+
+std::shared_ptr<TestLayerBase> createTestHomeLayer(const TestEntry& entry) {
+  return create<TestHomeLayer>(entry);
+}
+
+constexpr PageMaker kPageMakers[] = {
+    {kTestHomeView, createTestHomeLayer},
+    {"app.views.test.layers.TestChangeServerLayer", createTestChangeServerLayer},
+    {"app.views.test.layers.TestChangeTimeLayer", createTestChangeTimeLayer},
+    {"app.views.test.layers.TestAddItemsLayer", createTestAddItemsLayer},
+    {"app.views.test.layers.TestConnectLayer", createTestConnectLayer},
+};
+
+}  // namespace
+
+std::shared_ptr<TestLayerBase> createTestPage(const TestEntry& entry) {
+  for (const PageMaker& maker : kPageMakers) {
+    if (maker.viewName == entry.viewName) return maker.make(entry);
+  }
+  return nullptr;
+}
+
+}  // namespace sg

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "app/views/test/TestLayerBase.h"
+
+namespace sg {
+
+/// The page that the entry's view names, built with the entry; null for a name that no page has.
+std::shared_ptr<TestLayerBase> createTestPage(const TestEntry& entry);
+
+// The pages, each in its own file under layers/.
+std::shared_ptr<TestLayerBase> createTestChangeServerLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestChangeTimeLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAddItemsLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestConnectLayer(const TestEntry& entry);
+
+}  // namespace sg
