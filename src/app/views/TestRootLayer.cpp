@@ -12,6 +12,7 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestHomeLayer.h"
 #include "app/views/test/TestPages.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 
@@ -27,7 +28,8 @@ constexpr Color kCaptionColor{51, 51, 51};
 }  // namespace
 
 TestMenuLayer::TestMenuLayer() {
-  const Size screen = getContentSize();
+  const Size screen = gDirector->getVisibleSize();
+  setContentSize(screen);
   node_ = add<Node>();
   node_->setName("btnTestEnter");
   node_->setContentSize(kButtonSize);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/EditBox.h"
@@ -50,8 +51,8 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
 TestLayerBase::TestLayerBase(const TestEntry& entry)
     : AlertLayerBase({.springsOpen = false, .dim = {0, 0, 0, 0}}), entry_(entry) {
   Node* root = getRootNode();
-  root->add<ColorLayer>(kVeilColor);
-  const Size screen = getContentSize();
+  const Size screen = gDirector->getVisibleSize();
+  root->add<ColorLayer>(kVeilColor)->setContentSize(screen);
   if (!entry_.name.empty()) {
     auto title = newLabel(entry_.name, kTitleSize, kWhite);
     title->setAnchorPoint({0, 0.5F});
@@ -64,6 +65,10 @@ TestLayerBase::TestLayerBase(const TestEntry& entry)
   close->setAnchorPoint({1, 0.5F});
   close->setPosition(screen.width - kEdge, screen.height - 40);
   root->addChild(close);
+}
+
+Size TestLayerBase::screenSize() {
+  return gDirector->getVisibleSize();
 }
 
 std::shared_ptr<Label> TestLayerBase::newLabel(std::string_view text, float size, Color color) {

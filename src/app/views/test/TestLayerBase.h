@@ -49,7 +49,7 @@ class TestLayerBase : public AlertLayerBase {
 
  protected:
   const Callback& getCallBack() const { return callBack_; }
-  Size screenSize() const { return getContentSize(); }
+  static Size screenSize();
   /// Adds the node to the page's content, centred on the point.
   template <class T>
   T* place(std::shared_ptr<T> node, Vec2 centre) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -34,7 +35,7 @@ class TestAddItemsLayer : public TestLayerBase {
     const Vec2 centre = screen.center();
     auto quantity = newInput("物品数量", 650, "10000");
     quantity->setName("inputCount");
-    quantity->setPosition(centre.x - quantity->getContentSize().width / 2, centre.y + 80);
+    quantity->setPosition(std::max(10.0F, centre.x - quantity->getContentSize().width / 2), centre.y + 80);
     quantity_ = getRootNode()->addChild(quantity)->input;
 
     const std::array<std::array<Action, 3>, 2> rows{{

@@ -1,0 +1,187 @@
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "app/configs/GameStateConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/network/SocketClient.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
+#include "app/views/TestRootLayer.h"
+#include "server/Server.h"
+#include "server/game/GameServer.h"
+#include "support/Journey.h"
+#include "support/Veteran.h"
+
+namespace sg {
+namespace {
+
+constexpr const char* kMenu[] = {"断网重启", "增减道具", "通讯调试", "修改时间", "切服务器",
+                                 "应用数据", "游戏开关", "删除文件", "弹窗特效", "骨骼动画"};
+
+class DebugPanel : public Journey {
+ protected:
+  void startDebugGame() {
+    player.isRelease = false;
+    player.startPlaying(asVeteran());
+  }
+
+  void openMenu() {
+    player.press("btnTestEnter");
+    player.until("TestHomeLayer");
+  }
+
+  void openPage(const std::string& caption) {
+    openMenu();
+    player.press("TestHomeLayer/text:" + caption);
+  }
+
+  int64_t diamondsOnServer() { return player.server().game().player().diamond; }
+};
+
+TEST_F(DebugPanel, EverySceneOfADebugGameHasTheButtonAndAReleaseGameHasNone) {
+  player.isRelease = false;
+  player.launch();
+  std::set<std::string> scenes;
+  ASSERT_TRUE(player.waitFor([&] {
+    if (const ControllerBase* controller = app ? app->getController() : nullptr) {
+      EXPECT_NE(controller->getTestRootLayer(), nullptr) << player.scene();
+      scenes.insert(player.scene());
+    }
+    return player.scene() == "HomeScene";
+  }));
+  EXPECT_TRUE(scenes.contains("LoginScene"));
+  EXPECT_TRUE(player.sees("btnTestEnter"));
+
+  player.isRelease = true;
+  player.restart();
+  EXPECT_EQ(app->getController()->getTestRootLayer(), nullptr);
+  EXPECT_FALSE(player.sees("btnTestEnter"));
+}
+
+TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
+  startDebugGame();
+  Node* button = app->getController()->getTestRootLayer()->getTestEnterLayer()->getButton();
+  const Vec2 start = button->getPosition();
+  player.drag("btnTestEnter", "360,900");
+  player.wait(0.5);
+  EXPECT_FALSE(player.sees("TestHomeLayer"));
+  EXPECT_NEAR(button->getPosition().y, 900, 2);
+  EXPECT_NE(button->getPosition(), start);
+
+  openMenu();
+  std::string order;
+  for (const std::string& text : player.texts()) {
+    for (const char* caption : kMenu) {
+      if (text == caption) order += text + " ";
+    }
+  }
+  EXPECT_EQ(order,
+            "断网重启 切服务器 修改时间 游戏开关 删除文件 增减道具 弹窗特效 应用数据 骨骼动画 通讯调试 ");
+  EXPECT_FALSE(player.reads("》"));
+  player.snapshot("debug-menu");
+
+  // The menu is a popup like the game's, and keeps touches from the button beneath.
+  player.tap("btnTestEnter");
+  player.wait(0.5);
+  EXPECT_EQ(app->getController()->getAlertCount(), 1U);
+  player.press("btnTestClose");
+  player.untilGone("TestHomeLayer");
+}
+
+TEST_F(DebugPanel, TheConnectionDropLeavesTheMenuOpen) {
+  startDebugGame();
+  ASSERT_TRUE(gSocketClient->isOpen());
+  openMenu();
+  player.press("TestHomeLayer/text:断网重启");
+  player.wait(1);
+  EXPECT_FALSE(gSocketClient->isOpen());
+  EXPECT_TRUE(player.sees("TestHomeLayer"));
+  player.dismissPopups();
+}
+
+TEST_F(DebugPanel, ItemGrantsGoThroughTheGameAndTheServer) {
+  startDebugGame();
+  const double gold = gMgr->getUserManager().getUserGold();
+  const int64_t diamonds = diamondsOnServer();
+  const size_t guns = gMgr->getGameManager().board().getGunDatas().size();
+  openPage("增减道具");
+  player.until("TestAddItemsLayer");
+  player.snapshot("debug-items");
+
+  player.press("TestAddItemsLayer/text:增加金币");
+  EXPECT_EQ(gMgr->getUserManager().getUserGold(), gold + 10000);
+  player.press("TestAddItemsLayer/text:增加钻石");
+  player.wait(1);
+  EXPECT_EQ(diamondsOnServer(), diamonds + 10000);
+  EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamondsOnServer());
+  player.press("TestAddItemsLayer/text:增加宠物");
+  EXPECT_EQ(gMgr->getGameManager().board().getGunDatas().size(), guns + 1);
+
+  // The board goes on earning, so the balance is read in the frame of the tap.
+  player.until("TestAddItemsLayer/text:金币清零");
+  player.tap("TestAddItemsLayer/text:金币清零");
+  player.step();
+  EXPECT_LT(gMgr->getUserManager().getUserGold(), 1000);
+  player.wait(0.5);
+  player.press("TestAddItemsLayer/text:钻石清零");
+  player.wait(1);
+  EXPECT_EQ(diamondsOnServer(), 0);
+}
+
+TEST_F(DebugPanel, OnTheTestServerTheClockPageMovesTheGamesClock) {
+  startDebugGame();
+  openPage("修改时间");
+  player.until("TestChangeTimeLayer");
+  player.press("btnAddDay");
+  player.press("btnConform");
+  player.wait(0.5);
+  // On the production server the offset is kept but does not act.
+  EXPECT_NEAR(static_cast<double>(getValue(kTestDeltaTime)), 86400, 5);
+  EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()), static_cast<double>(player.clock.now()), 5);
+  player.press("btnTestClose");
+  player.press("btnTestClose");
+
+  openPage("切服务器");
+  player.until("TestChangeServerLayer");
+  EXPECT_TRUE(player.reads("当前服务器：正式服"));
+  player.press("btnSrv2");
+  EXPECT_TRUE(player.reads("成功切入测试服"));
+  player.snapshot("debug-server");
+  EXPECT_EQ(getValue(kUuid), "");
+  EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()), static_cast<double>(player.clock.now()) + 86400,
+              5);
+
+  player.press("btnTestClose");
+  player.press("btnTestClose");
+  openPage("修改时间");
+  player.until("TestChangeTimeLayer");
+  EXPECT_TRUE(player.reads("注册2天"));
+  player.snapshot("debug-clock");
+  player.press("btnReset");
+  EXPECT_EQ(getValue(kTestDeltaTime), 0);
+  EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()), static_cast<double>(player.clock.now()), 5);
+}
+
+TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {
+  startDebugGame();
+  player.server().game().faults().forgetRequests();
+  openPage("通讯调试");
+  player.until("TestConnectLayer");
+  player.press("TestConnectLayer/text:授权登录");
+  player.wait(2);
+  player.press("TestConnectLayer/text:下载数据");
+  player.wait(1);
+  const auto& faults = player.server().game().faults();
+  EXPECT_EQ(faults.countRequests("Auth"), 1);
+  EXPECT_EQ(faults.countRequests("Switch"), 1);
+  EXPECT_EQ(faults.countRequests("FetchData"), 1);
+  EXPECT_EQ(faults.countRequests("FetchClientExtData"), 1);
+}
+
+}  // namespace
+}  // namespace sg
