@@ -2,13 +2,17 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/configs/GameStateConfig.h"
+#include "app/configs/UmengConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/views/TestRootLayer.h"
@@ -165,6 +169,26 @@ TEST_F(DebugPanel, OnTheTestServerTheClockPageMovesTheGamesClock) {
   player.press("btnReset");
   EXPECT_EQ(getValue(kTestDeltaTime), 0);
   EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()), static_cast<double>(player.clock.now()), 5);
+}
+
+TEST_F(DebugPanel, TheGameSwitchesOverrideTheOnlineParametersWhileTheyAreOn) {
+  startDebugGame();
+  openPage("游戏开关");
+  player.until("TestParamsLayer");
+  EXPECT_EQ(player.textOf("row_showTestAd/btnValue"), "否");
+  player.press("row_showTestAd/btnValue");
+  EXPECT_EQ(player.textOf("row_showTestAd/btnValue"), "是");
+  EXPECT_FALSE(gOnlineParamMgr->getBoolValue(kConfigShowTestAd)) << "the switch is still off";
+  player.press("btnParamSwitch");
+  EXPECT_TRUE(gOnlineParamMgr->getBoolValue(kConfigShowTestAd));
+  player.snapshot("debug-switches");
+
+  // The print turns the overrides off, and shows what the game sees then.
+  player.press("TestParamsLayer/text:打印在线参数");
+  player.until("text:showTestAd=false");
+  EXPECT_TRUE(player.reads("activityDHZXId=1"));
+  EXPECT_FALSE(getValue(kDebugOlineParamOpen));
+  EXPECT_EQ(getValue(kDebugOlineParamConfig).value("showTestAd", false), true);
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

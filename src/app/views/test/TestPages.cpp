@@ -22,6 +22,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestChangeTimeLayer", createTestChangeTimeLayer},
     {"app.views.test.layers.TestAddItemsLayer", createTestAddItemsLayer},
     {"app.views.test.layers.TestConnectLayer", createTestConnectLayer},
+    {"app.views.test.layers.TestParamsLayer", createTestParamsLayer},
 };
 
 }  // namespace

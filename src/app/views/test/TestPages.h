@@ -14,5 +14,6 @@ std::shared_ptr<TestLayerBase> createTestChangeServerLayer(const TestEntry& entr
 std::shared_ptr<TestLayerBase> createTestChangeTimeLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestAddItemsLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestConnectLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestParamsLayer(const TestEntry& entry);
 
 }  // namespace sg

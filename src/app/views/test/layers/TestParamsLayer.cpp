@@ -1,0 +1,120 @@
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/configs/UmengConfig.h"
+#include "app/configs/reserved/ReservedParams.h"
+#include "app/models/alert/NormalAlertConfig.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/views/test/TestGameStateLayerBase.h"
+#include "app/views/test/TestPages.h"
+#include "engine/scene/Label.h"
+
+namespace sg {
+namespace {
+
+struct ParamRow {
+  const char* title;
+  std::variant<const TextParam*, const BoolParam*> param;
+};
+
+const ParamRow kParamRows[] = {
+    {"活动-兑换中心文案的id", &kConfigActivityDHZXId},
+    {"战斗宠物信息是否显示", &kConfigShowFightPetInfo},
+    {"是否开启调试广告", &kConfigShowTestAd},
+};
+
+/// Overrides of the online parameters, which count while the switch at the top is on.
+class TestParamsLayer : public TestGameStateLayerBase {
+ public:
+  using TestGameStateLayerBase::TestGameStateLayerBase;
+
+ private:
+  void initLayout() override {
+    TestGameStateLayerBase::initLayout();
+    const Size screen = screenSize();
+    place(newLabel("是否开启调试", 32, kWhite), {screen.width / 2 + 40, screen.height - 110});
+    auto toggle = newButton(getValue(kDebugOlineParamOpen) ? "开启" : "关闭", 40);
+    toggle->setName("btnParamSwitch");
+    switch_ = toggle.get();
+    switch_->setClickedListener([this] { showSwitch(!getValue(kDebugOlineParamOpen)); });
+    place(toggle, {screen.width / 2 + 200, screen.height - 110});
+    auto print = newButton("打印在线参数", 40);
+    print->setClickedListener([this] { printParams(); });
+    print->setAnchorPoint({0, 0.5F});
+    print->setPosition(10, screen.height - 110);
+    getRootNode()->addChild(print);
+  }
+
+  std::vector<TestConfigKey> initConfigKeys() override {
+    std::vector<TestConfigKey> rows;
+    for (const ParamRow& row : kParamRows) {
+      if (const auto* const* text = std::get_if<const TextParam*>(&row.param)) {
+        rows.push_back({.key = std::string((*text)->key),
+                        .title = row.title,
+                        .kind = TestValueKind::kNumber,
+                        .defaultValue = std::string((*text)->fallback)});
+      } else {
+        const BoolParam* flag = std::get<const BoolParam*>(row.param);
+        rows.push_back({.key = std::string(flag->key),
+                        .title = row.title,
+                        .kind = TestValueKind::kBool,
+                        .defaultValue = flag->fallback});
+      }
+    }
+    return rows;
+  }
+
+  static Json overrides() {
+    Json table = getValue(kDebugOlineParamConfig);
+    return table.is_object() ? table : Json::object();
+  }
+
+  Json getConfigValue(const std::string& key, const Json& defaultValue) override {
+    const Json table = overrides();
+    return table.contains(key) ? table[key] : defaultValue;
+  }
+
+  void setConfigValue(const std::string& key, const Json& value) override {
+    Json table = overrides();
+    if ((table.contains(key) ? table[key] : Json()) == value) return;
+    if (value.is_null()) {
+      table.erase(key);
+    } else {
+      table[key] = value;
+    }
+    setValue(kDebugOlineParamConfig, table);
+  }
+
+  void showSwitch(bool isOn) {
+    setValue(kDebugOlineParamOpen, isOn);
+    switch_->setTitleForAllState(isOn ? "开启" : "关闭");
+  }
+
+  void printParams() {
+    showSwitch(false);
+    std::string lines = "获取在线参数";
+    for (const ParamRow& row : kParamRows) {
+      if (const auto* const* text = std::get_if<const TextParam*>(&row.param)) {
+        lines += "\n" + std::string((*text)->key) + "=" + gOnlineParamMgr->getNormalValue(**text);
+      } else {
+        const BoolParam* flag = std::get<const BoolParam*>(row.param);
+        lines += "\n" + std::string(flag->key) + "=" +
+                 (gOnlineParamMgr->getBoolValueWithVersionCode(*flag) ? "true" : "false");
+      }
+    }
+    app->addAlertLayer(NormalAlertConfig{.msg = lines, .alignment = "左对齐", .needCloseBtn = true});
+  }
+
+  XKButton* switch_ = nullptr;
+};
+
+}  // namespace
+
+std::shared_ptr<TestLayerBase> createTestParamsLayer(const TestEntry& entry) {
+  return create<TestParamsLayer>(entry);
+}
+
+}  // namespace sg
