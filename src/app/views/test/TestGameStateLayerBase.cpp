@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "app/models/alert/NormalAlertConfig.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/utils/AppBase.h"
@@ -51,6 +53,10 @@ Json TestGameStateLayerBase::getConfigValue(const std::string& /*key*/, const Js
 
 void TestGameStateLayerBase::setConfigValue(const std::string& /*key*/, const Json& /*value*/) {}
 
+void TestGameStateLayerBase::setConfigBoolValue(const std::string& key, bool value) {
+  setConfigValue(key, value);
+}
+
 void TestGameStateLayerBase::setConfigNumberValue(const std::string& key, std::string_view text) {
   const auto number = parseNumber(text);
   if (!number) {
@@ -92,7 +98,8 @@ void TestGameStateLayerBase::storeTyped(const TestConfigKey& row, const std::str
 
 NodePtr TestGameStateLayerBase::gridCellAtIndex(int index) {
   const TestConfigKey& row = configKeys_.at(index - 1);
-  const Json value = getConfigValue(row.key, row.defaultValue);
+  const Json fallback = row.defaultValue.empty() ? Json() : Json::parse(row.defaultValue, nullptr, false);
+  const Json value = getConfigValue(row.key, fallback.is_discarded() ? Json() : fallback);
   const std::string text = valueText(row, value);
   const Size size{screenSize().width - 40, kRowHeight};
 

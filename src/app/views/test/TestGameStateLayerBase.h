@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/views/test/TestLayerBase.h"
 #include "engine/base/Json.h"
 
@@ -19,8 +17,8 @@ struct TestConfigKey {
   std::string key;
   std::string title;
   TestValueKind kind = TestValueKind::kText;
-  /// Shown when nothing is stored; null for none.
-  Json defaultValue;
+  /// Shown when nothing is stored, as JSON text; empty for none.
+  std::string defaultValue;
   bool isEditable = true;
 };
 
@@ -37,7 +35,7 @@ class TestGameStateLayerBase : public TestLayerBase {
   /// Null removes the value.
   virtual void setConfigValue(const std::string& key, const Json& value);
 
-  void setConfigBoolValue(const std::string& key, bool value) { setConfigValue(key, value); }
+  void setConfigBoolValue(const std::string& key, bool value);
   /// What does not read as a number stores no value.
   void setConfigNumberValue(const std::string& key, std::string_view text);
   /// A UTC+8 date, read by position; a text of the wrong length stores 0.

@@ -2,6 +2,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/configs/UmengConfig.h"
 #include "app/configs/reserved/ReservedParams.h"
 #include "app/models/alert/NormalAlertConfig.h"
@@ -55,13 +57,13 @@ class TestParamsLayer : public TestGameStateLayerBase {
         rows.push_back({.key = std::string((*text)->key),
                         .title = row.title,
                         .kind = TestValueKind::kNumber,
-                        .defaultValue = std::string((*text)->fallback)});
+                        .defaultValue = Json(std::string((*text)->fallback)).dump()});
       } else {
         const BoolParam* flag = std::get<const BoolParam*>(row.param);
         rows.push_back({.key = std::string(flag->key),
                         .title = row.title,
                         .kind = TestValueKind::kBool,
-                        .defaultValue = flag->fallback});
+                        .defaultValue = flag->fallback ? "true" : "false"});
       }
     }
     return rows;
