@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/views/TestRootLayer.h"
+#include "launch/models/viduva/ViduvaVersion.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
 #include "support/Journey.h"
@@ -189,6 +191,34 @@ TEST_F(DebugPanel, TheGameSwitchesOverrideTheOnlineParametersWhileTheyAreOn) {
   EXPECT_TRUE(player.reads("activityDHZXId=1"));
   EXPECT_FALSE(getValue(kDebugOlineParamOpen));
   EXPECT_EQ(getValue(kDebugOlineParamConfig).value("showTestAd", false), true);
+}
+
+TEST_F(DebugPanel, TheDataPageListsTheAccountAndTheAdvertisingSetUp) {
+  startDebugGame();
+  openPage("应用数据");
+  player.until("TestDataLayer");
+  player.snapshot("debug-data");
+  EXPECT_TRUE(player.reads("(UUID) " + getValue(kUuid)));
+  EXPECT_TRUE(player.reads("(枪支级别) 10"));
+  EXPECT_TRUE(player.reads("SDK消息"));
+  EXPECT_TRUE(player.reads("(红包开关参数="));
+}
+
+TEST_F(DebugPanel, WipingTheSavesEndsTheGameAndTheNextStartIsAFirstOne) {
+  startDebugGame();
+  setValue(kTestDeltaTime, int64_t{7});
+  const std::string update = launch::getViduvaDirectory();
+  std::filesystem::create_directories(update + "res");
+  openPage("删除文件");
+  player.until("TestDeleteFileLayer");
+  player.press("TestDeleteFileLayer/text:清理热更新文件夹");
+  EXPECT_FALSE(std::filesystem::exists(update));
+  EXPECT_TRUE(player.isRunning());
+
+  player.press("TestDeleteFileLayer/text:清理隐藏文件夹并退出");
+  ASSERT_TRUE(player.waitFor([&] { return !player.isRunning(); }, 2));
+  player.start();
+  EXPECT_EQ(getValue(kTestDeltaTime), 0) << "the user defaults are new";
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

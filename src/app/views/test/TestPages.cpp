@@ -23,6 +23,8 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestAddItemsLayer", createTestAddItemsLayer},
     {"app.views.test.layers.TestConnectLayer", createTestConnectLayer},
     {"app.views.test.layers.TestParamsLayer", createTestParamsLayer},
+    {"app.views.test.layers.TestDeleteFileLayer", createTestDeleteFileLayer},
+    {"app.views.test.layers.TestDataLayer", createTestDataLayer},
 };
 
 }  // namespace

@@ -15,5 +15,7 @@ std::shared_ptr<TestLayerBase> createTestChangeTimeLayer(const TestEntry& entry)
 std::shared_ptr<TestLayerBase> createTestAddItemsLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestConnectLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestParamsLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestDeleteFileLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestDataLayer(const TestEntry& entry);
 
 }  // namespace sg
