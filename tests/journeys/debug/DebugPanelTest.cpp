@@ -221,6 +221,29 @@ TEST_F(DebugPanel, WipingTheSavesEndsTheGameAndTheNextStartIsAFirstOne) {
   EXPECT_EQ(getValue(kTestDeltaTime), 0) << "the user defaults are new";
 }
 
+TEST_F(DebugPanel, PreviewsOpenTheRealPopupsAndTheNetworkErrorClearsThePanel) {
+  startDebugGame();
+  openPage("弹窗特效");
+  player.until("TestVfxLayer");
+  player.snapshot("debug-previews");
+  const size_t open = app->getController()->getAlertCount();
+  player.press("TestVfxLayer/text:获得钻石");
+  player.wait(1);
+  EXPECT_EQ(app->getController()->getAlertCount(), open + 1);
+  EXPECT_TRUE(player.reads("4098"));
+  player.snapshot("debug-preview-diamonds");
+  player.back();
+  player.wait(1);
+  ASSERT_EQ(app->getController()->getAlertCount(), open);
+
+  player.press("TestVfxLayer/text:网络异常");
+  player.wait(1);
+  EXPECT_FALSE(player.sees("TestVfxLayer"));
+  EXPECT_FALSE(player.sees("TestHomeLayer"));
+  EXPECT_FALSE(gSocketClient->isOpen());
+  EXPECT_TRUE(player.reads("与服务器的连接已断开"));
+}
+
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {
   startDebugGame();
   player.server().game().faults().forgetRequests();

@@ -25,6 +25,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestParamsLayer", createTestParamsLayer},
     {"app.views.test.layers.TestDeleteFileLayer", createTestDeleteFileLayer},
     {"app.views.test.layers.TestDataLayer", createTestDataLayer},
+    {"app.views.test.layers.TestVfxLayer", createTestVfxLayer},
 };
 
 }  // namespace

@@ -17,5 +17,6 @@ std::shared_ptr<TestLayerBase> createTestConnectLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestParamsLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestDeleteFileLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestDataLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestVfxLayer(const TestEntry& entry);
 
 }  // namespace sg
