@@ -17,6 +17,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/views/TestRootLayer.h"
+#include "engine/anim/Skeleton.h"
 #include "launch/models/viduva/ViduvaVersion.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
@@ -242,6 +243,30 @@ TEST_F(DebugPanel, PreviewsOpenTheRealPopupsAndTheNetworkErrorClearsThePanel) {
   EXPECT_FALSE(player.sees("TestHomeLayer"));
   EXPECT_FALSE(gSocketClient->isOpen());
   EXPECT_TRUE(player.reads("与服务器的连接已断开"));
+}
+
+TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {
+  startDebugGame();
+  openPage("骨骼动画");
+  player.until("TestSpineLayer");
+  const auto viewer = [] { return static_cast<Skeleton*>(screen::find("TestSpineLayer/viewer")); };
+  ASSERT_NE(viewer(), nullptr);
+  EXPECT_EQ(viewer()->getAnimationName(), "idle");
+  // The figure has none of the guns' actions, so an action only brings it back to its set-up pose.
+  ASSERT_FALSE(viewer()->hasAnimation("shot_l"));
+  player.press("TestSpineLayer/text:shot_l");
+  EXPECT_EQ(viewer()->getAnimationName(), "");
+  player.snapshot("debug-spine");
+
+  const Skeleton* before = viewer();
+  player.tap("TestSpineLayer/input");
+  player.type("2");
+  player.wait(0.5);
+  const GunConfig* gun = gMgr->getGameManager().catalog().getGunConfig(12);
+  ASSERT_NE(gun, nullptr);
+  EXPECT_TRUE(player.reads(gun->name));
+  EXPECT_NE(viewer(), before) << "a new pet rebuilds the figure";
+  EXPECT_EQ(viewer()->getAnimationName(), "idle");
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

@@ -26,6 +26,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestDeleteFileLayer", createTestDeleteFileLayer},
     {"app.views.test.layers.TestDataLayer", createTestDataLayer},
     {"app.views.test.layers.TestVfxLayer", createTestVfxLayer},
+    {"app.views.test.layers.TestSpineLayer", createTestSpineLayer},
 };
 
 }  // namespace

@@ -18,5 +18,6 @@ std::shared_ptr<TestLayerBase> createTestParamsLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestDeleteFileLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestDataLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestVfxLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestSpineLayer(const TestEntry& entry);
 
 }  // namespace sg
