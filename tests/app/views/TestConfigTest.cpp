@@ -24,8 +24,8 @@ std::vector<std::string> names(const std::vector<TestEntry>& entries) {
 
 TEST(DebugMenu, TheMenuHasTenEntriesInItsOrderAndNoGroup) {
   const auto menu = loadTestConfig();
-  EXPECT_THAT(names(menu), testing::ElementsAre("断网重启", "切服务器", "修改时间", "游戏开关", "删除文件", "增减道具",
-                                                "弹窗特效", "应用数据", "骨骼动画", "通讯调试"));
+  EXPECT_THAT(names(menu), testing::ElementsAre("断网重启", "切服务器", "修改时间", "游戏开关", "删除文件",
+                                                "增减道具", "弹窗特效", "应用数据", "骨骼动画", "通讯调试"));
   EXPECT_TRUE(menu.front().restartApp);
 }
 

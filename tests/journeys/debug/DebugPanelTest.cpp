@@ -16,7 +16,9 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
+#include "app/views/AlertRootLayer.h"
 #include "app/views/TestRootLayer.h"
+#include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
 #include "launch/models/viduva/ViduvaVersion.h"
 #include "server/Server.h"
@@ -26,6 +28,9 @@
 
 namespace sg {
 namespace {
+
+/// What the network clients read.
+constexpr StoreKey<double> kNetDelay{"testNetDelay"};
 
 constexpr const char* kMenu[] = {"断网重启", "增减道具", "通讯调试", "修改时间", "切服务器",
                                  "应用数据", "游戏开关", "删除文件", "弹窗特效", "骨骼动画"};
@@ -267,6 +272,28 @@ TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {
   EXPECT_TRUE(player.reads(gun->name));
   EXPECT_NE(viewer(), before) << "a new pet rebuilds the figure";
   EXPECT_EQ(viewer()->getAnimationName(), "idle");
+}
+
+// No menu row opens the stored-value pages; they are built by the module name that a row would give.
+TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "存储数据", .viewName = "app.views.test.layers.TestNormalValueLayer"}));
+  player.until("TestUserDefaultLayer");
+  player.snapshot("debug-values");
+  EXPECT_EQ(player.textOf("row_testNetDelay/inputValue"), "0");
+  EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "否");
+
+  player.tap("row_testNetDelay/inputValue");
+  player.type("5");
+  EXPECT_EQ(getValue(kNetDelay), 5);
+  player.type("a");
+  EXPECT_TRUE(getValue(StoreKey<Json>{"testNetDelay"}, Json()).is_null())
+      << "what is not a number stores nothing";
+
+  player.press("row_isShowFPS/btnValue");
+  EXPECT_TRUE(getValue(kIsShowFPS));
+  EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "是");
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

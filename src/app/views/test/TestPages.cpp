@@ -27,6 +27,9 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestDataLayer", createTestDataLayer},
     {"app.views.test.layers.TestVfxLayer", createTestVfxLayer},
     {"app.views.test.layers.TestSpineLayer", createTestSpineLayer},
+    {"app.views.test.layers.TestNormalValueLayer", createTestNormalValueLayer},
+    {"app.views.test.layers.TestCommonUserDefaultLayer", createTestCommonUserDefaultLayer},
+    {"app.views.test.layers.TestNormalTodayValueLayer", createTestNormalTodayValueLayer},
 };
 
 }  // namespace

@@ -19,5 +19,9 @@ std::shared_ptr<TestLayerBase> createTestDeleteFileLayer(const TestEntry& entry)
 std::shared_ptr<TestLayerBase> createTestDataLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestVfxLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestSpineLayer(const TestEntry& entry);
+// These no menu row opens.
+std::shared_ptr<TestLayerBase> createTestNormalValueLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestCommonUserDefaultLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestNormalTodayValueLayer(const TestEntry& entry);
 
 }  // namespace sg
