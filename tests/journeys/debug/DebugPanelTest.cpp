@@ -296,6 +296,18 @@ TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
   EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "是");
 }
 
+TEST_F(DebugPanel, TheLongParameterPageCanSwitchTheAdvertisementsOff) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "在线参数", .viewName = "app.views.test.layers.TestOnlineParamsLayer"}));
+  player.until("TestParamsLayer");
+  EXPECT_EQ(player.textOf("row_adOpen/btnValue"), "是");
+  player.press("row_adOpen/btnValue");
+  EXPECT_TRUE(gOnlineParamMgr->getBoolValue(kConfigAdOpen));
+  player.press("btnParamSwitch");
+  EXPECT_FALSE(gOnlineParamMgr->getBoolValue(kConfigAdOpen));
+}
+
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {
   startDebugGame();
   player.server().game().faults().forgetRequests();

@@ -30,6 +30,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestNormalValueLayer", createTestNormalValueLayer},
     {"app.views.test.layers.TestCommonUserDefaultLayer", createTestCommonUserDefaultLayer},
     {"app.views.test.layers.TestNormalTodayValueLayer", createTestNormalTodayValueLayer},
+    {"app.views.test.layers.TestOnlineParamsLayer", createTestOnlineParamsLayer},
 };
 
 }  // namespace

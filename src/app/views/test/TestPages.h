@@ -23,5 +23,6 @@ std::shared_ptr<TestLayerBase> createTestSpineLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestNormalValueLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestCommonUserDefaultLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestNormalTodayValueLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestOnlineParamsLayer(const TestEntry& entry);
 
 }  // namespace sg

@@ -20,10 +20,30 @@ namespace {
 struct ParamRow {
   const char* title;
   std::variant<const TextParam*, const BoolParam*> param;
+  /// For a parameter that is text: whether it is typed as a number.
+  bool isNumber = true;
 };
 
-const ParamRow kParamRows[] = {
+const std::vector<ParamRow> kParamRows{
     {"活动-兑换中心文案的id", &kConfigActivityDHZXId},
+    {"战斗宠物信息是否显示", &kConfigShowFightPetInfo},
+    {"是否开启调试广告", &kConfigShowTestAd},
+};
+
+const std::vector<ParamRow> kOnlineParamRows{
+    {"活动-兑换中心文案的id", &kConfigActivityDHZXId},
+    {"活动-是否开启", &kConfigActivityOpen},
+    {"活动-是否开启《兑换中心》", &kConfigActivityOpenDHZX},
+    {"活动-是否开启《特惠大礼包》", &kConfigActivityOpenTHDLB},
+    {"活动-是否开启《问卷调查》", &kConfigActivityOpenWJDC},
+    {"活动-是否开启《新手大礼包》", &kConfigActivityOpenXSDLB},
+    {"活动-弹出模式\n1:每次启动弹出，2:每天登录弹出，其它不弹出", &kConfigActivityPopupMode},
+    {"广告-是否开启", &kConfigAdOpen},
+    {"AI-模式1的方案选择", &kConfigAiMode1, false},
+    {"AI-模式2是否开启AB测试", &kConfigAiMode2IsNeedAb},
+    {"AI-模式2是否使用A方案（不开启AB测试时）", &kConfigAiMode2IsUseA},
+    {"AI-模式3是否开启AB测试", &kConfigAiMode3IsNeedAb},
+    {"AI-模式3是否使用A方案（不开启AB测试时）", &kConfigAiMode3IsUseA},
     {"战斗宠物信息是否显示", &kConfigShowFightPetInfo},
     {"是否开启调试广告", &kConfigShowTestAd},
 };
@@ -31,7 +51,8 @@ const ParamRow kParamRows[] = {
 /// Overrides of the online parameters, which count while the switch at the top is on.
 class TestParamsLayer : public TestGameStateLayerBase {
  public:
-  using TestGameStateLayerBase::TestGameStateLayerBase;
+  TestParamsLayer(const TestEntry& entry, const std::vector<ParamRow>& rows)
+      : TestGameStateLayerBase(entry), rows_(rows) {}
 
  private:
   void initLayout() override {
@@ -52,11 +73,11 @@ class TestParamsLayer : public TestGameStateLayerBase {
 
   std::vector<TestConfigKey> initConfigKeys() override {
     std::vector<TestConfigKey> rows;
-    for (const ParamRow& row : kParamRows) {
+    for (const ParamRow& row : rows_) {
       if (const auto* const* text = std::get_if<const TextParam*>(&row.param)) {
         rows.push_back({.key = std::string((*text)->key),
                         .title = row.title,
-                        .kind = TestValueKind::kNumber,
+                        .kind = row.isNumber ? TestValueKind::kNumber : TestValueKind::kText,
                         .defaultValue = Json(std::string((*text)->fallback)).dump()});
       } else {
         const BoolParam* flag = std::get<const BoolParam*>(row.param);
@@ -98,7 +119,7 @@ class TestParamsLayer : public TestGameStateLayerBase {
   void printParams() {
     showSwitch(false);
     std::string lines = "获取在线参数";
-    for (const ParamRow& row : kParamRows) {
+    for (const ParamRow& row : rows_) {
       if (const auto* const* text = std::get_if<const TextParam*>(&row.param)) {
         lines += "\n" + std::string((*text)->key) + "=" + gOnlineParamMgr->getNormalValue(**text);
       } else {
@@ -110,13 +131,18 @@ class TestParamsLayer : public TestGameStateLayerBase {
     app->addAlertLayer(NormalAlertConfig{.msg = lines, .alignment = "左对齐", .needCloseBtn = true});
   }
 
+  const std::vector<ParamRow>& rows_;
   XKButton* switch_ = nullptr;
 };
 
 }  // namespace
 
 std::shared_ptr<TestLayerBase> createTestParamsLayer(const TestEntry& entry) {
-  return create<TestParamsLayer>(entry);
+  return create<TestParamsLayer>(entry, kParamRows);
+}
+
+std::shared_ptr<TestLayerBase> createTestOnlineParamsLayer(const TestEntry& entry) {
+  return create<TestParamsLayer>(entry, kOnlineParamRows);
 }
 
 }  // namespace sg
