@@ -264,14 +264,30 @@ TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {
   player.snapshot("debug-spine");
 
   const Skeleton* before = viewer();
-  player.tap("TestSpineLayer/input");
+  // Typed: "1" becomes "12".
+  player.tap("petPicker/input");
   player.type("2");
   player.wait(0.5);
   const GunConfig* gun = gMgr->getGameManager().catalog().getGunConfig(12);
   ASSERT_NE(gun, nullptr);
-  EXPECT_TRUE(player.reads(gun->name));
+  EXPECT_EQ(player.textOf("petPicker/labPickName"), gun->name);
   EXPECT_NE(viewer(), before) << "a new pet rebuilds the figure";
   EXPECT_EQ(viewer()->getAnimationName(), "idle");
+  // An id that no gun has leaves the name and the figure alone.
+  const Skeleton* twelve = viewer();
+  player.type("9");
+  player.wait(0.5);
+  EXPECT_EQ(player.textOf("petPicker/labPickName"), gun->name);
+  EXPECT_EQ(viewer(), twelve);
+
+  // Picked from the grid.
+  player.press("petPicker/btnPick");
+  player.until("TestPickerLayer");
+  player.snapshot("debug-picker");
+  player.press("TestPickerLayer/text:" + gMgr->getGameManager().catalog().getGunConfig(3)->name);
+  player.untilGone("TestPickerLayer");
+  EXPECT_EQ(player.textOf("petPicker/input"), "3");
+  EXPECT_NE(viewer(), twelve);
 }
 
 // No menu row opens the stored-value pages; they are built by the module name that a row would give.

@@ -8,10 +8,10 @@
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/utils/Log.h"
 #include "app/views/test/TestPages.h"
+#include "app/views/test/TestPickerNode.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
-#include "engine/widgets/EditBox.h"
 
 namespace sg {
 namespace {
@@ -22,9 +22,13 @@ constexpr std::array<const char*, 9> kActions{"appear_l",    "appear_r",    "app
 constexpr int kHighestListedLevel = 30;
 
 /// Plays the game's skeletons one animation at a time.
-class TestSpineLayer : public TestLayerBase {
+class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
  public:
   using TestLayerBase::TestLayerBase;
+
+  void itemPickerDidChangeValue(TestPickerNode& /*picker*/, const TestPickerRecord& record) override {
+    pickLevel(record.id);
+  }
 
  private:
   void initLayout() override {
@@ -42,12 +46,19 @@ class TestSpineLayer : public TestLayerBase {
       place(button, {screen.width * (1 + 2 * column) / 6, screen.height - 520 - row * 90});
     }
 
-    auto picker =
-        newInput("宠物选择", 100, "1", [this](EditBox&, const std::string& text) { pickLevel(text); });
-    picker->setPosition(screen.width * 2 / 3 - 120, screen.height - 300);
+    std::vector<TestPickerRecord> guns;
+    for (const GunConfig& gun : gMgr->getGameManager().catalog().getGunConfigs()) {
+      if (gun.level <= kHighestListedLevel)
+        guns.push_back({.id = std::to_string(gun.level), .name = gun.name});
+    }
+    auto picker = create<TestPickerNode>(TestPickerOptions{.title = "宠物选择",
+                                                           .inputWidth = 100,
+                                                           .defaultText = "1",
+                                                           .target = this,
+                                                           .dataSource = std::move(guns)});
+    picker->setName("petPicker");
+    picker->setPosition(screen.width * 2 / 3 - 160, screen.height - 320);
     getRootNode()->addChild(picker);
-    petName_ = place(newLabel("", 20, kWhite), {screen.width * 2 / 3, screen.height - 250});
-    pickLevel("1");
 
     for (int type = 1; type <= 6; ++type) {
       const float column = static_cast<float>((type - 1) % 3);
@@ -70,7 +81,6 @@ class TestSpineLayer : public TestLayerBase {
     const auto level = parseInteger(text);
     const GunConfig* gun = level ? findGun(static_cast<int>(*level)) : nullptr;
     if (!gun) return;
-    petName_->setString(gun->name);
     petId_ = gun->picId;
     buildViewer();
   }
@@ -91,7 +101,6 @@ class TestSpineLayer : public TestLayerBase {
 
   Node* holder_ = nullptr;
   Skeleton* viewer_ = nullptr;
-  Label* petName_ = nullptr;
   int petId_ = 1;
 };
 
