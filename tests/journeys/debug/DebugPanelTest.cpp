@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/configs/AdPositionIdConfig.h"
 #include "app/configs/GameStateConfig.h"
 #include "app/configs/UmengConfig.h"
 #include "app/controllers/ControllerBase.h"
@@ -322,6 +324,43 @@ TEST_F(DebugPanel, TheLongParameterPageCanSwitchTheAdvertisementsOff) {
   EXPECT_TRUE(gOnlineParamMgr->getBoolValue(kConfigAdOpen));
   player.press("btnParamSwitch");
   EXPECT_FALSE(gOnlineParamMgr->getBoolValue(kConfigAdOpen));
+}
+
+TEST_F(DebugPanel, TheWeightedDrawLabCountsEachCategory) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "权重", .viewName = "app.views.test.layers.TestQuanzhongLayer"}));
+  player.until("TestQuanzhongLayer");
+  player.press("TestQuanzhongLayer/text:选择1000次");
+  int total = 0;
+  std::vector<int> counts;
+  for (int category = 1; category <= 5; ++category) {
+    const std::string text = player.textOf("result" + std::to_string(category));
+    ASSERT_TRUE(text.starts_with("x ") && text.ends_with("次")) << text;
+    counts.push_back(std::stoi(text.substr(2)));
+    total += counts.back();
+  }
+  EXPECT_EQ(total, 1000);
+  EXPECT_GT(counts[1], 600);
+  EXPECT_GT(counts[0], 0);
+  EXPECT_EQ(counts[3] + counts[4], 0);
+}
+
+TEST_F(DebugPanel, TheToastLabCountsItsToastsAndSwitchesTheToastsOfFailedReplies) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "Toast", .viewName = "app.views.test.layers.TestToastLayer"}));
+  player.until("TestToastLayer");
+  player.press("TestToastLayer/text:显示Toast");
+  player.press("TestToastLayer/text:显示Toast");
+  EXPECT_TRUE(player.reads("回归顶起 2"));
+
+  EXPECT_EQ(player.textOf("labDebugToast"), "否");
+  player.press("TestToastLayer/text:显示调试包Toast");
+  EXPECT_EQ(player.textOf("labDebugToast"), "是");
+  player.server().game().faults().add({.message = "UpdateDiamond", .code = 44});
+  ASSERT_TRUE(gMgr->getUserManager().requestChangeDiamond(PositionId::kDebugAddDiamond, 1));
+  player.until("text:调试错误码 UpdateDiamond(44)", 5);
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {
