@@ -15,6 +15,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/LaunchSeam.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
@@ -361,6 +362,31 @@ TEST_F(DebugPanel, TheToastLabCountsItsToastsAndSwitchesTheToastsOfFailedReplies
   player.server().game().faults().add({.message = "UpdateDiamond", .code = 44});
   ASSERT_TRUE(gMgr->getUserManager().requestChangeDiamond(PositionId::kDebugAddDiamond, 1));
   player.until("text:调试错误码 UpdateDiamond(44)", 5);
+}
+
+TEST_F(DebugPanel, TheLauncherPageSetsOnlyAnAcceptedChannelAndOnlyOnTheTestServer) {
+  startDebugGame();
+  const auto openLauncherPage = [&] {
+    app->getController()->getAlertRootLayer()->pushAlertLayer(
+        createTestPage({.name = "启动数据", .viewName = "app.views.test.layers.TestLaunchDataValueLayer"}));
+    player.until("TestLaunchDataValueLayer");
+    player.tap("row_debugChannelId/inputValue");
+  };
+  openLauncherPage();
+  player.type("7");
+  EXPECT_EQ(getValue(kDebugChannelId), 0) << "not on the production server";
+  player.press("btnTestClose");
+
+  openPage("切服务器");
+  player.press("btnSrv2");
+  player.press("btnTestClose");
+  player.press("btnTestClose");
+  openLauncherPage();
+  player.type("7");
+  EXPECT_EQ(getValue(kDebugChannelId), 7);
+  EXPECT_EQ(AppToLaunch::getValueForKey(StoreKey<int>{"debugChannelId"}), 7);
+  player.type("3");
+  EXPECT_EQ(getValue(kDebugChannelId), 7) << "73 is no channel of ours";
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

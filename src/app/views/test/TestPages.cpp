@@ -31,6 +31,8 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestCommonUserDefaultLayer", createTestCommonUserDefaultLayer},
     {"app.views.test.layers.TestNormalTodayValueLayer", createTestNormalTodayValueLayer},
     {"app.views.test.layers.TestOnlineParamsLayer", createTestOnlineParamsLayer},
+    {"app.views.test.layers.TestAuthorizeDataValueLayer", createTestAuthorizeDataValueLayer},
+    {"app.views.test.layers.TestLaunchDataValueLayer", createTestLaunchDataValueLayer},
     {"app.views.test.layers.TestQuanzhongLayer", createTestQuanzhongLayer},
     {"app.views.test.layers.TestToastLayer", createTestToastLayer},
 };

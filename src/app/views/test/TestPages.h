@@ -24,6 +24,8 @@ std::shared_ptr<TestLayerBase> createTestNormalValueLayer(const TestEntry& entry
 std::shared_ptr<TestLayerBase> createTestCommonUserDefaultLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestNormalTodayValueLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestOnlineParamsLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAuthorizeDataValueLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestLaunchDataValueLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestQuanzhongLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestToastLayer(const TestEntry& entry);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,9 @@
 #include "app/utils/UserDefaults.h"
 #include "app/views/test/TestGameStateLayerBase.h"
 #include "app/views/test/TestPages.h"
+#include "launch/LaunchManager.h"
+#include "launch/configs/LaunchGlobals.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
 
 namespace sg {
 namespace {
@@ -69,6 +74,26 @@ const std::vector<Row> kCommonRows{
     {"立即结算的金币变化（空表示不调试）", "debugDeltaGold", kNumber, "\"\""},
 };
 
+const std::vector<Row> kAuthorizeRows{
+    {"是否开启授权调试", "debugAuthOpen", kBool, "false"},
+    {"授权列表（逗号隔开）", "debugAuthTypeList", kText, "\"\""},
+    {"授权初始化时间", "debugAuthInitTime", kNumber, "1"},
+    {"授权初始化是否成功", "debugAuthInitSuccess", kBool, "false"},
+    {"授权登录时间", "debugAuthLoginTime", kNumber, "1"},
+    {"授权登录是否成功", "debugAuthLoginSuccess", kBool, "false"},
+};
+
+const std::vector<Row> kLaunchRows{
+    {"调试-渠道号", "debugChannelId", kNumber, "0"},
+    {"客户端激活时间", "clientActivateTime", kDate, "0"},
+    {"启动模块的统计序号", "stnumber", kNumber, "0"},
+    {"uid", "uid", kNumber, "0"},
+    {"uuid", "uuid", kText, "\"\""},
+};
+
+/// The channels that a debug build on the test server may pretend to be.
+constexpr int64_t kDebugChannels[] = {1, 2, 4, 5, 6, 7, 8, 9, 997, 998, 999};
+
 /// Edits the user defaults that the game's test switches and saved values live in, by key.
 class TestUserDefaultLayer : public TestGameStateLayerBase {
  public:
@@ -95,6 +120,35 @@ class TestUserDefaultLayer : public TestGameStateLayerBase {
   }
 
   const std::vector<Row>& rows_;
+};
+
+/// Shows the launcher's own values. Only the debug channel can be changed, and only on the test server.
+class TestLaunchDataValueLayer : public TestGameStateLayerBase {
+ public:
+  using TestGameStateLayerBase::TestGameStateLayerBase;
+
+ private:
+  std::vector<TestConfigKey> initConfigKeys() override {
+    std::vector<TestConfigKey> keys;
+    for (const Row& row : kLaunchRows) keys.push_back(toKey(row));
+    return keys;
+  }
+
+  Json getConfigValue(const std::string& key, const Json& defaultValue) override {
+    return gLaunchMgr->getUserDefaultManager().getValueForKey(StoreKey<Json>{key}, defaultValue);
+  }
+
+  void setConfigValue(const std::string& key, const Json& value) override {
+    if (key != "debugChannelId" || !gLaunch->isTestServer() || !value.is_number()) return;
+    const auto channel = value.get<double>();
+    if (!std::ranges::any_of(kDebugChannels,
+                             [&](int64_t id) { return static_cast<double>(id) == channel; })) {
+      return;
+    }
+    const auto id = static_cast<int64_t>(channel);
+    gLaunchMgr->getUserDefaultManager().setValueForKey(StoreKey<Json>{key}, id);
+    setValue(kDebugChannelId, static_cast<int>(id));
+  }
 };
 
 /// The same over the values of the day, some of them the player's own.
@@ -134,6 +188,14 @@ std::shared_ptr<TestLayerBase> createTestNormalValueLayer(const TestEntry& entry
 
 std::shared_ptr<TestLayerBase> createTestCommonUserDefaultLayer(const TestEntry& entry) {
   return create<TestUserDefaultLayer>(entry, kCommonRows);
+}
+
+std::shared_ptr<TestLayerBase> createTestAuthorizeDataValueLayer(const TestEntry& entry) {
+  return create<TestUserDefaultLayer>(entry, kAuthorizeRows);
+}
+
+std::shared_ptr<TestLayerBase> createTestLaunchDataValueLayer(const TestEntry& entry) {
+  return create<TestLaunchDataValueLayer>(entry);
 }
 
 std::shared_ptr<TestLayerBase> createTestNormalTodayValueLayer(const TestEntry& entry) {
