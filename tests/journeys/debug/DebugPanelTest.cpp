@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/configs/AdPositionIdConfig.h"
+#include "app/configs/ButtonConfig.h"
 #include "app/configs/GameStateConfig.h"
 #include "app/configs/UmengConfig.h"
 #include "app/controllers/ControllerBase.h"
@@ -387,6 +388,20 @@ TEST_F(DebugPanel, TheLauncherPageSetsOnlyAnAcceptedChannelAndOnlyOnTheTestServe
   EXPECT_EQ(AppToLaunch::getValueForKey(StoreKey<int>{"debugChannelId"}), 7);
   player.type("3");
   EXPECT_EQ(getValue(kDebugChannelId), 7) << "73 is no channel of ours";
+}
+
+TEST_F(DebugPanel, TheButtonShowcaseShowsEveryStyleWithItsSizes) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "按钮", .viewName = "app.views.test.layers.public.TestButtonLayer"}));
+  player.until("TestButtonLayer");
+  player.wait(0.5);
+  player.snapshot("debug-buttons");
+  int captions = 0;
+  for (const std::string& text : player.texts())
+    captions += text.find("个空格。宽") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(captions, 4 * static_cast<int>(BottonConfig.size()));
+  EXPECT_TRUE(player.reads("id。宽"));
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

@@ -49,10 +49,9 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
 }
 
 TestLayerBase::TestLayerBase(const TestEntry& entry)
-    : AlertLayerBase({.springsOpen = false, .dim = {0, 0, 0, 0}}), entry_(entry) {
+    : AlertLayerBase({.springsOpen = false, .dim = kVeilColor}), entry_(entry) {
   Node* root = getRootNode();
   const Size screen = gDirector->getVisibleSize();
-  root->add<ColorLayer>(kVeilColor)->setContentSize(screen);
   if (!entry_.name.empty()) {
     auto title = newLabel(entry_.name, kTitleSize, kWhite);
     title->setAnchorPoint({0, 0.5F});

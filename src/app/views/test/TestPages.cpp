@@ -35,6 +35,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestLaunchDataValueLayer", createTestLaunchDataValueLayer},
     {"app.views.test.layers.TestQuanzhongLayer", createTestQuanzhongLayer},
     {"app.views.test.layers.TestToastLayer", createTestToastLayer},
+    {"app.views.test.layers.public.TestButtonLayer", createTestButtonLayer},
 };
 
 }  // namespace

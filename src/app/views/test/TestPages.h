@@ -28,5 +28,6 @@ std::shared_ptr<TestLayerBase> createTestAuthorizeDataValueLayer(const TestEntry
 std::shared_ptr<TestLayerBase> createTestLaunchDataValueLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestQuanzhongLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestToastLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestButtonLayer(const TestEntry& entry);
 
 }  // namespace sg
