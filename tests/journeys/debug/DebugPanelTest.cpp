@@ -15,6 +15,7 @@
 #include "app/models/game/GameManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
+#include "app/uikit/GridViewLayer.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/LaunchSeam.h"
 #include "app/utils/OnlineParamManager.h"
@@ -402,6 +403,24 @@ TEST_F(DebugPanel, TheButtonShowcaseShowsEveryStyleWithItsSizes) {
     captions += text.find("个空格。宽") != std::string::npos ? 1 : 0;
   EXPECT_EQ(captions, 4 * static_cast<int>(BottonConfig.size()));
   EXPECT_TRUE(player.reads("id。宽"));
+}
+
+TEST_F(DebugPanel, TheGridShowcaseScrollsBothGridsToTheMiddleCell) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "列表", .viewName = "app.views.test.layers.public.TestGridLayer"}));
+  player.until("TestGridLayer");
+  player.wait(0.5);
+  player.snapshot("debug-grids");
+  auto* sideways = static_cast<GridViewLayer*>(screen::find("gridSideways"));
+  ASSERT_NE(sideways, nullptr);
+  ASSERT_NE(sideways->getCell(25), nullptr);
+  ASSERT_NE(sideways->getCell(50), nullptr);
+  // Cell 25 is brought to the middle of the view, so cell 1 has gone off to the left.
+  const Rect view = sideways->getWorldBoundingBox();
+  const Vec2 middle = sideways->getCell(25)->getWorldBoundingBox().center();
+  EXPECT_NEAR(middle.x, view.center().x, 60);
+  EXPECT_LT(sideways->getCell(1)->getWorldBoundingBox().x, view.x);
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

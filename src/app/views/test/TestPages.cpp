@@ -36,6 +36,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestQuanzhongLayer", createTestQuanzhongLayer},
     {"app.views.test.layers.TestToastLayer", createTestToastLayer},
     {"app.views.test.layers.public.TestButtonLayer", createTestButtonLayer},
+    {"app.views.test.layers.public.TestGridLayer", createTestGridLayer},
 };
 
 }  // namespace

@@ -29,5 +29,6 @@ std::shared_ptr<TestLayerBase> createTestLaunchDataValueLayer(const TestEntry& e
 std::shared_ptr<TestLayerBase> createTestQuanzhongLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestToastLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestButtonLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestGridLayer(const TestEntry& entry);
 
 }  // namespace sg
