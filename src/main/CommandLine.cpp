@@ -87,6 +87,7 @@ std::variant<DriverOptions, ExitCode> parseDriverCommandLine(int argc, const cha
   program.add_option("--now", options.now, "Where the virtual clock starts (default: now)")
       ->type_name("UNIX_SECONDS")
       ->check(CLI::Range(int64_t{0}, int64_t{1} << 36).description(""));
+  program.add_flag("--debug", options.debug, "Plays a debug build, with its debug panel");
   return parse(program, options, argc, argv);
 }
 

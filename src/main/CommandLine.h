@@ -23,6 +23,8 @@ struct DriverOptions {
   uint64_t seed = 1;
   /// Where the virtual clock starts; by default at the real time.
   std::optional<int64_t> now;
+  /// Plays the game as a build that is not for release: with the debug panel and the test keys.
+  bool debug = false;
 };
 
 /// The program has nothing more to do: it has printed its help, its version or one line on a bad argument.

@@ -11,13 +11,19 @@
 namespace sg {
 namespace {
 
+#ifdef SIXTEEN_DEBUG_BUILD
+constexpr bool kReleaseBuild = false;
+#else
+constexpr bool kReleaseBuild = true;
+#endif
+
 void play(const GameOptions& options) {
   Diagnostics diagnostics;
   const SystemClock clock;
   Random random(std::random_device{}());
   NativeCaller desktop;
 
-  Runtime runtime(options, {.clock = clock, .random = random, .native = desktop, .isRelease = true});
+  Runtime runtime(options, {.clock = clock, .random = random, .native = desktop, .isRelease = kReleaseBuild});
   if (const auto failure = runtime.engine().openWindow()) throw std::runtime_error(*failure);
   runtime.start();
   runtime.engine().run([&] { runtime.pollNetwork(); });

@@ -28,6 +28,7 @@ int64_t framesIn(double seconds) {
 
 Driver::Driver(DriverOptions options, NativeCaller& native)
     : options(std::move(options)),
+      isRelease(!this->options.debug),
       clock(static_cast<double>(this->options.now.value_or(SystemClock().now()))),
       native_(native),
       random_(this->options.seed) {}

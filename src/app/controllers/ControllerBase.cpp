@@ -23,6 +23,7 @@
 #include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/SceneRootLayer.h"
+#include "app/views/TestRootLayer.h"
 #include "app/views/ToastRootLayer.h"
 #include "engine/base/Strings.h"
 #include "engine/files/Files.h"
@@ -33,6 +34,7 @@ namespace sg {
 namespace {
 
 constexpr int kSceneZ = 0;
+constexpr int kTestZ = 99;
 constexpr int kGuideZ = 100;
 constexpr int kAlertZ = 200;
 constexpr int kLoadingZ = 300;
@@ -64,6 +66,8 @@ void ControllerBase::init() {
   app->setController(*this);
 
   // The scene's own layer comes last, so that it can toast or open a popup while it is being built.
+  // Only a game that is not a release build has the debug panel.
+  if (!kIsRelease) testRootLayer_ = addChild(create<TestRootLayer>(*this), kTestZ);
   guideRootLayer_ = addChild(create<GuideRootLayer>(*this), kGuideZ);
   alertRootLayer_ = addChild(create<AlertRootLayer>(*this), kAlertZ);
   loadingRootLayer_ = addChild(create<LoadingRootLayer>(*this), kLoadingZ);

@@ -19,6 +19,7 @@ class GuideRootLayer;
 class LoadingRootLayer;
 class SceneProtocal;
 class SceneRootLayer;
+class TestRootLayer;
 class ToastRootLayer;
 struct DiamondChange;
 struct EventAction;
@@ -35,6 +36,8 @@ class ControllerBase : public NodeBase {
   AlertRootLayer* getAlertRootLayer() const { return alertRootLayer_; }
   LoadingRootLayer* getLoadingRootLayer() const { return loadingRootLayer_; }
   ToastRootLayer* getToastRootLayer() const { return toastRootLayer_; }
+  /// Null in a release build.
+  TestRootLayer* getTestRootLayer() const { return testRootLayer_; }
 
   ConnectProtocal& getConnection() const { return *connection_; }
   SceneProtocal& getSceneHistory() const { return *sceneHistory_; }
@@ -88,6 +91,7 @@ class ControllerBase : public NodeBase {
   AlertRootLayer* alertRootLayer_ = nullptr;
   LoadingRootLayer* loadingRootLayer_ = nullptr;
   ToastRootLayer* toastRootLayer_ = nullptr;
+  TestRootLayer* testRootLayer_ = nullptr;
 
   std::unique_ptr<AlertLayerProtocal> alertButtons_;
   std::unique_ptr<SceneProtocal> sceneHistory_;

@@ -1,0 +1,90 @@
+#include "app/views/test/TestLayerBase.h"
+
+#include <utility>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/widgets/EditBox.h"
+
+namespace sg {
+namespace {
+
+constexpr Color kVeilColor{0, 0, 0, 200};
+constexpr Color kInputBoxColor = Color::rgb(0xdcdcdc);
+constexpr float kInputHeight = 58;
+constexpr float kInputFontSize = 38;
+constexpr float kTitleSize = 34;
+constexpr float kCloseSize = 60;
+constexpr float kEdge = 10;
+constexpr float kPressedScale = 1.06F;
+
+}  // namespace
+
+TestInput::TestInput(std::string_view title, float width, std::string_view text, ChangeCallback onChange,
+                     Color labelColor, bool disabled) {
+  setAnchorPoint({0, 0.5F});
+  const auto label = TestLayerBase::newLabel(title, kInputFontSize, labelColor);
+  const float labelWidth = title.empty() ? 0 : label->getContentSize().width;
+  const float boxX = title.empty() ? 0 : labelWidth + kEdge;
+  setContentSize({boxX + width, kInputHeight});
+  if (!title.empty()) addChild(label)->setPosition(labelWidth / 2, kInputHeight / 2);
+
+  Node* box = add<ColorLayer>(kInputBoxColor);
+  box->setContentSize({width, kInputHeight});
+  box->setPosition(boxX, 0);
+  input = add<EditBox>(EditBoxOptions{.size = {width - 4, kInputHeight},
+                                      .text = std::string(text),
+                                      .fontSize = kInputFontSize,
+                                      .textColor = Color::rgb(0xff0000)});
+  input->setName("input");
+  input->setAnchorPoint({0, 0.5F});
+  input->setPosition(boxX + 2, kInputHeight / 2);
+  input->setEnabled(!disabled);
+  if (onChange) {
+    input->setCallback([box = input, onChange = std::move(onChange)](EditEvent event) {
+      if (event == EditEvent::kChanged) onChange(*box, box->getText());
+    });
+  }
+}
+
+TestLayerBase::TestLayerBase(const TestEntry& entry)
+    : AlertLayerBase({.springsOpen = false, .dim = kVeilColor}), entry_(entry) {
+  Node* root = getRootNode();
+  const Size screen = gDirector->getVisibleSize();
+  if (!entry_.name.empty()) {
+    auto title = newLabel(entry_.name, kTitleSize, kWhite);
+    title->setAnchorPoint({0, 0.5F});
+    title->setPosition(kEdge, screen.height - 40);
+    root->addChild(title);
+  }
+  auto close = newButton("关闭", kCloseSize);
+  close->setName("btnTestClose");
+  close->setClickedListener([this] { this->close(); });
+  close->setAnchorPoint({1, 0.5F});
+  close->setPosition(screen.width - kEdge, screen.height - 40);
+  root->addChild(close);
+}
+
+Size TestLayerBase::screenSize() {
+  return gDirector->getVisibleSize();
+}
+
+std::shared_ptr<Label> TestLayerBase::newLabel(std::string_view text, float size, Color color) {
+  return create<Label>(LabelOptions{
+      .text = std::string(text), .size = size, .color = color, .valign = VerticalAlign::kCenter});
+}
+
+std::shared_ptr<XKButton> TestLayerBase::newButton(std::string_view title, float size, Color color) {
+  auto label = newLabel(title, size, color);
+  return create<XKButton>(
+      ButtonNodes{.size = label->getContentSize(), .label = label, .onScale = kPressedScale});
+}
+
+std::shared_ptr<TestInput> TestLayerBase::newInput(std::string_view title, float width, std::string_view text,
+                                                   TestInput::ChangeCallback onChange, Color labelColor,
+                                                   bool disabled) {
+  return create<TestInput>(title, width, text, std::move(onChange), labelColor, disabled);
+}
+
+}  // namespace sg

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/uikit/alert/AlertLayerBase.h"
+#include "app/uikit/buttons/XKButton.h"
+#include "app/views/test/TestConfig.h"
+
+namespace sg {
+
+class EditBox;
+class Label;
+
+inline constexpr Color kTestTextColor = Color::rgb(0x3385c8);
+
+/// A titled text field: the title, then a light grey box with the field in it.
+class TestInput : public NodeBase {
+ public:
+  using ChangeCallback = std::function<void(EditBox& box, const std::string& text)>;
+
+  TestInput(std::string_view title, float width, std::string_view text, ChangeCallback onChange,
+            Color labelColor = kWhite, bool disabled = false);
+
+  EditBox* input = nullptr;
+};
+
+/// Every page of the debug panel: a full-screen popup with a title and a close button, which keeps touches
+/// from the game beneath. The factories build the pages' small widgets.
+class TestLayerBase : public AlertLayerBase {
+ public:
+  using Callback = std::function<void(TestLayerBase& page, const TestEntry& entry)>;
+
+  explicit TestLayerBase(const TestEntry& entry);
+
+  void setCallBack(Callback callback) { callBack_ = std::move(callback); }
+  const TestEntry& getEntry() const { return entry_; }
+
+  static std::shared_ptr<Label> newLabel(std::string_view text, float size = 26,
+                                         Color color = kTestTextColor);
+  /// Just its title, pressed at 1.06.
+  static std::shared_ptr<XKButton> newButton(std::string_view title, float size,
+                                             Color color = kTestTextColor);
+  static std::shared_ptr<TestInput> newInput(std::string_view title, float width, std::string_view text = "",
+                                             TestInput::ChangeCallback onChange = {},
+                                             Color labelColor = kWhite, bool disabled = false);
+
+ protected:
+  const Callback& getCallBack() const { return callBack_; }
+  static Size screenSize();
+  /// Adds the node to the page's content, centred on the point.
+  template <class T>
+  T* place(std::shared_ptr<T> node, Vec2 centre) {
+    node->setAnchorPoint({0.5F, 0.5F});
+    node->setPosition(centre);
+    return static_cast<T*>(getRootNode()->addChild(std::move(node)));
+  }
+
+ private:
+  TestEntry entry_;
+  Callback callBack_;
+};
+
+}  // namespace sg

@@ -1,0 +1,51 @@
+#include "app/views/test/TestPages.h"
+
+#include <string_view>
+
+#include "app/views/test/TestHomeLayer.h"
+
+namespace sg {
+namespace {
+
+struct PageMaker {
+  std::string_view viewName;
+  std::shared_ptr<TestLayerBase> (*make)(const TestEntry& entry);
+};
+
+std::shared_ptr<TestLayerBase> createTestHomeLayer(const TestEntry& entry) {
+  return create<TestHomeLayer>(entry);
+}
+
+constexpr PageMaker kPageMakers[] = {
+    {kTestHomeView, createTestHomeLayer},
+    {"app.views.test.layers.TestChangeServerLayer", createTestChangeServerLayer},
+    {"app.views.test.layers.TestChangeTimeLayer", createTestChangeTimeLayer},
+    {"app.views.test.layers.TestAddItemsLayer", createTestAddItemsLayer},
+    {"app.views.test.layers.TestConnectLayer", createTestConnectLayer},
+    {"app.views.test.layers.TestParamsLayer", createTestParamsLayer},
+    {"app.views.test.layers.TestDeleteFileLayer", createTestDeleteFileLayer},
+    {"app.views.test.layers.TestDataLayer", createTestDataLayer},
+    {"app.views.test.layers.TestVfxLayer", createTestVfxLayer},
+    {"app.views.test.layers.TestSpineLayer", createTestSpineLayer},
+    {"app.views.test.layers.TestNormalValueLayer", createTestNormalValueLayer},
+    {"app.views.test.layers.TestCommonUserDefaultLayer", createTestCommonUserDefaultLayer},
+    {"app.views.test.layers.TestNormalTodayValueLayer", createTestNormalTodayValueLayer},
+    {"app.views.test.layers.TestOnlineParamsLayer", createTestOnlineParamsLayer},
+    {"app.views.test.layers.TestAuthorizeDataValueLayer", createTestAuthorizeDataValueLayer},
+    {"app.views.test.layers.TestLaunchDataValueLayer", createTestLaunchDataValueLayer},
+    {"app.views.test.layers.TestQuanzhongLayer", createTestQuanzhongLayer},
+    {"app.views.test.layers.TestToastLayer", createTestToastLayer},
+    {"app.views.test.layers.public.TestButtonLayer", createTestButtonLayer},
+    {"app.views.test.layers.public.TestGridLayer", createTestGridLayer},
+};
+
+}  // namespace
+
+std::shared_ptr<TestLayerBase> createTestPage(const TestEntry& entry) {
+  for (const PageMaker& maker : kPageMakers) {
+    if (maker.viewName == entry.viewName) return maker.make(entry);
+  }
+  return nullptr;
+}
+
+}  // namespace sg

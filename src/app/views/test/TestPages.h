@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "app/views/test/TestLayerBase.h"
+
+namespace sg {
+
+/// The page that the entry's view names, built with the entry; null for a name that no page has.
+std::shared_ptr<TestLayerBase> createTestPage(const TestEntry& entry);
+
+// The pages, each in its own file under layers/.
+std::shared_ptr<TestLayerBase> createTestChangeServerLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestChangeTimeLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAddItemsLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestConnectLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestParamsLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestDeleteFileLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestDataLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestVfxLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestSpineLayer(const TestEntry& entry);
+// These no menu row opens.
+std::shared_ptr<TestLayerBase> createTestNormalValueLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestCommonUserDefaultLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestNormalTodayValueLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestOnlineParamsLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAuthorizeDataValueLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestLaunchDataValueLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestQuanzhongLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestToastLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestButtonLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestGridLayer(const TestEntry& entry);
+
+}  // namespace sg

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/configs/ButtonConfig.h"
+#include "app/configs/RewardItem.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/game/GameManager.h"
+#include "app/models/game/GunData.h"
+#include "app/models/game/Income.h"
+#include "app/uikit/buttons/ButtonHelper.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/test/TestPages.h"
+
+namespace sg {
+namespace {
+
+GunPtr sampleGun(int picId, int level) {
+  auto gun = std::make_shared<GunData>();
+  gun->picId = picId;
+  gun->type = 2;
+  gun->level = level;
+  return gun;
+}
+
+void showItem(ItemId id, double count) {
+  alertRoot().showGainAwardAlert({RewardItem{.id = id, .count = count}});
+}
+
+/// Opens the game's reward and offer popups with sample values, so that they can be looked at without playing
+/// up to them. Once open, they act as in play.
+class TestVfxLayer : public TestLayerBase {
+ public:
+  explicit TestVfxLayer(const TestEntry& entry)
+      : TestLayerBase(entry),
+        topLevel_(std::max(1, gMgr->getGameManager().board().getTopGunLevel())),
+        lowLevel_(std::max(1, topLevel_ - 7)),
+        offline_(gMgr->getGameManager().income().calOfflineData(3600, false)) {}
+
+ private:
+  struct Preview {
+    std::string title;
+    std::function<void()> open;
+  };
+
+  void initLayout() override {
+    const std::vector<Preview> previews{
+        {"获得枪支", [this] { alertRoot().showGotNewGunAlert(sampleGun(11, topLevel_ + 1)); }},
+        {"获得金币", [] { showItem(ItemId::kGold, 1009988); }},
+        {"获得钻石", [] { showItem(ItemId::kDiamond, 4098); }},
+        {"超级进化", [this] { showSuperEvolution(); }},
+        {"免费壹枪", [this] { alertRoot().showFreeGunsAlert(lowLevel_, 1); }},
+        {"免费肆枪", [this] { alertRoot().showFreeGunsAlert(lowLevel_, 4); }},
+        {"离线收益", [this] { alertRoot().showOfflineScoreAlert(offline_); }},
+        {"空中宝箱", [] { showAirdrop(); }},
+        {"通关红包", [] { alertRoot().showStageAmountAlert(10); }},
+        {"突发事件", [] { alertRoot().showLiaoshiAlert(); }},
+        {"新人红包", [] { alertRoot().showRegisterHongzuanAlert(); }},
+        {"免费手机", [] { alertRoot().showFreeMobilePhoneAlert(); }},
+        {"无门槛", [] { alertRoot().showHongzuanWumkexAlert(); }},
+        {"手机碎片", [] { showItem(ItemId::kPhoneFragment, 2); }},
+        {"红包碎片", [] { showItem(ItemId::kRedFragment, 2); }},
+        {"网络异常", [] { alertRoot().showNetworkError("调试网络错误"); }},
+    };
+    const Size screen = screenSize();
+    for (size_t i = 0; i < previews.size(); ++i) {
+      auto button = ButtonHelper::createButtonWithType(kNewYellowButton, previews[i].title, {.width = 160});
+      button->setClickedListener(previews[i].open);
+      const float column = static_cast<float>(i % 4);
+      const float row = static_cast<float>(i / 4);
+      place(button, {screen.width * (1 + 2 * column) / 8, screen.height - 200 - row * 110});
+    }
+  }
+
+  void showSuperEvolution() const {
+    GunPtr gun = sampleGun(2, lowLevel_);
+    gun->superLevel = gun->level + 2;
+    gun->superType = gun->type;
+    gun->superPicId = gMgr->getGameManager().catalog().getGunPicId(gun->level + 2);
+    alertRoot().showSuperUpAlert(gun);
+  }
+
+  static void showAirdrop() {
+    OnlineReward& airdrop = gMgr->getAdManager().onlineReward();
+    airdrop.setOnlineReward(airdrop.createOnlineRewards());
+    alertRoot().showOnlineReward();
+  }
+
+  int topLevel_;
+  int lowLevel_;
+  OfflineData offline_;
+};
+
+}  // namespace
+
+std::shared_ptr<TestLayerBase> createTestVfxLayer(const TestEntry& entry) {
+  return create<TestVfxLayer>(entry);
+}
+
+}  // namespace sg

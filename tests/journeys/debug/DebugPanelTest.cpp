@@ -1,0 +1,443 @@
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/configs/AdPositionIdConfig.h"
+#include "app/configs/ButtonConfig.h"
+#include "app/configs/GameStateConfig.h"
+#include "app/configs/UmengConfig.h"
+#include "app/controllers/ControllerBase.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/network/SocketClient.h"
+#include "app/uikit/GridViewLayer.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/LaunchSeam.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/TestRootLayer.h"
+#include "app/views/test/TestPages.h"
+#include "engine/anim/Skeleton.h"
+#include "launch/models/viduva/ViduvaVersion.h"
+#include "server/Server.h"
+#include "server/game/GameServer.h"
+#include "support/Journey.h"
+#include "support/Veteran.h"
+
+namespace sg {
+namespace {
+
+/// What the network clients read.
+constexpr StoreKey<double> kNetDelay{"testNetDelay"};
+
+constexpr const char* kMenu[] = {"断网重启", "增减道具", "通讯调试", "修改时间", "切服务器",
+                                 "应用数据", "游戏开关", "删除文件", "弹窗特效", "骨骼动画"};
+
+class DebugPanel : public Journey {
+ protected:
+  void startDebugGame() {
+    player.isRelease = false;
+    player.startPlaying(asVeteran());
+  }
+
+  void openMenu() {
+    player.press("btnTestEnter");
+    player.until("TestHomeLayer");
+  }
+
+  void openPage(const std::string& caption) {
+    openMenu();
+    player.press("TestHomeLayer/text:" + caption);
+  }
+
+  int64_t diamondsOnServer() { return player.server().game().player().diamond; }
+};
+
+TEST_F(DebugPanel, EverySceneOfADebugGameHasTheButtonAndAReleaseGameHasNone) {
+  player.isRelease = false;
+  player.launch();
+  std::set<std::string> scenes;
+  ASSERT_TRUE(player.waitFor([&] {
+    if (const ControllerBase* controller = app ? app->getController() : nullptr) {
+      EXPECT_NE(controller->getTestRootLayer(), nullptr) << player.scene();
+      scenes.insert(player.scene());
+    }
+    return player.scene() == "HomeScene";
+  }));
+  EXPECT_TRUE(scenes.contains("LoginScene"));
+  EXPECT_TRUE(player.sees("btnTestEnter"));
+
+  player.isRelease = true;
+  player.restart();
+  EXPECT_EQ(app->getController()->getTestRootLayer(), nullptr);
+  EXPECT_FALSE(player.sees("btnTestEnter"));
+}
+
+TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
+  startDebugGame();
+  Node* button = app->getController()->getTestRootLayer()->getTestEnterLayer()->getButton();
+  const Vec2 start = button->getPosition();
+  player.drag("btnTestEnter", "360,900");
+  player.wait(0.5);
+  EXPECT_FALSE(player.sees("TestHomeLayer"));
+  EXPECT_NEAR(button->getPosition().y, 900, 2);
+  EXPECT_NE(button->getPosition(), start);
+
+  openMenu();
+  std::string order;
+  for (const std::string& text : player.texts()) {
+    for (const char* caption : kMenu) {
+      if (text == caption) order += text + " ";
+    }
+  }
+  EXPECT_EQ(order,
+            "断网重启 切服务器 修改时间 游戏开关 删除文件 增减道具 弹窗特效 应用数据 骨骼动画 通讯调试 ");
+  EXPECT_FALSE(player.reads("》"));
+  player.snapshot("debug-menu");
+
+  // The menu is a popup like the game's, and keeps touches from the button beneath.
+  player.tap("btnTestEnter");
+  player.wait(0.5);
+  EXPECT_EQ(app->getController()->getAlertCount(), 1U);
+  player.press("btnTestClose");
+  player.untilGone("TestHomeLayer");
+}
+
+TEST_F(DebugPanel, TheConnectionDropLeavesTheMenuOpen) {
+  startDebugGame();
+  ASSERT_TRUE(gSocketClient->isOpen());
+  openMenu();
+  player.press("TestHomeLayer/text:断网重启");
+  player.wait(1);
+  EXPECT_FALSE(gSocketClient->isOpen());
+  EXPECT_TRUE(player.sees("TestHomeLayer"));
+  player.dismissPopups();
+}
+
+TEST_F(DebugPanel, ItemGrantsGoThroughTheGameAndTheServer) {
+  startDebugGame();
+  const double gold = gMgr->getUserManager().getUserGold();
+  const int64_t diamonds = diamondsOnServer();
+  const size_t guns = gMgr->getGameManager().board().getGunDatas().size();
+  openPage("增减道具");
+  player.until("TestAddItemsLayer");
+  player.snapshot("debug-items");
+
+  player.press("TestAddItemsLayer/text:增加金币");
+  EXPECT_EQ(gMgr->getUserManager().getUserGold(), gold + 10000);
+  player.press("TestAddItemsLayer/text:增加钻石");
+  player.wait(1);
+  EXPECT_EQ(diamondsOnServer(), diamonds + 10000);
+  EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamondsOnServer());
+  player.press("TestAddItemsLayer/text:增加宠物");
+  EXPECT_EQ(gMgr->getGameManager().board().getGunDatas().size(), guns + 1);
+
+  // The board goes on earning, so the balance is read in the frame of the tap.
+  player.until("TestAddItemsLayer/text:金币清零");
+  player.tap("TestAddItemsLayer/text:金币清零");
+  player.step();
+  EXPECT_LT(gMgr->getUserManager().getUserGold(), 1000);
+  player.wait(0.5);
+  player.press("TestAddItemsLayer/text:钻石清零");
+  player.wait(1);
+  EXPECT_EQ(diamondsOnServer(), 0);
+}
+
+TEST_F(DebugPanel, OnTheTestServerTheClockPageMovesTheGamesClock) {
+  startDebugGame();
+  openPage("修改时间");
+  player.until("TestChangeTimeLayer");
+  player.press("btnAddDay");
+  player.press("btnConform");
+  player.wait(0.5);
+  // On the production server the offset is kept but does not act.
+  EXPECT_NEAR(static_cast<double>(getValue(kTestDeltaTime)), 86400, 5);
+  EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()), static_cast<double>(player.clock.now()), 5);
+  player.press("btnTestClose");
+  player.press("btnTestClose");
+
+  openPage("切服务器");
+  player.until("TestChangeServerLayer");
+  EXPECT_TRUE(player.reads("当前服务器：正式服"));
+  player.press("btnSrv2");
+  EXPECT_TRUE(player.reads("成功切入测试服"));
+  player.snapshot("debug-server");
+  EXPECT_EQ(getValue(kUuid), "");
+  EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()), static_cast<double>(player.clock.now()) + 86400,
+              5);
+
+  player.press("btnTestClose");
+  player.press("btnTestClose");
+  openPage("修改时间");
+  player.until("TestChangeTimeLayer");
+  EXPECT_TRUE(player.reads("注册2天"));
+  player.snapshot("debug-clock");
+  player.press("btnReset");
+  EXPECT_EQ(getValue(kTestDeltaTime), 0);
+  EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()), static_cast<double>(player.clock.now()), 5);
+}
+
+TEST_F(DebugPanel, TheGameSwitchesOverrideTheOnlineParametersWhileTheyAreOn) {
+  startDebugGame();
+  openPage("游戏开关");
+  player.until("TestParamsLayer");
+  EXPECT_EQ(player.textOf("row_showTestAd/btnValue"), "否");
+  player.press("row_showTestAd/btnValue");
+  EXPECT_EQ(player.textOf("row_showTestAd/btnValue"), "是");
+  EXPECT_FALSE(gOnlineParamMgr->getBoolValue(kConfigShowTestAd)) << "the switch is still off";
+  player.press("btnParamSwitch");
+  EXPECT_TRUE(gOnlineParamMgr->getBoolValue(kConfigShowTestAd));
+  player.snapshot("debug-switches");
+
+  // The print turns the overrides off, and shows what the game sees then.
+  player.press("TestParamsLayer/text:打印在线参数");
+  player.until("text:showTestAd=false");
+  EXPECT_TRUE(player.reads("activityDHZXId=1"));
+  EXPECT_FALSE(getValue(kDebugOlineParamOpen));
+  EXPECT_EQ(getValue(kDebugOlineParamConfig).value("showTestAd", false), true);
+}
+
+TEST_F(DebugPanel, TheDataPageListsTheAccountAndTheAdvertisingSetUp) {
+  startDebugGame();
+  openPage("应用数据");
+  player.until("TestDataLayer");
+  player.snapshot("debug-data");
+  EXPECT_TRUE(player.reads("(UUID) " + getValue(kUuid)));
+  EXPECT_TRUE(player.reads("(枪支级别) 10"));
+  EXPECT_TRUE(player.reads("SDK消息"));
+  EXPECT_TRUE(player.reads("(红包开关参数="));
+}
+
+TEST_F(DebugPanel, WipingTheSavesEndsTheGameAndTheNextStartIsAFirstOne) {
+  startDebugGame();
+  setValue(kTestDeltaTime, int64_t{7});
+  const std::string update = launch::getViduvaDirectory();
+  std::filesystem::create_directories(update + "res");
+  openPage("删除文件");
+  player.until("TestDeleteFileLayer");
+  player.press("TestDeleteFileLayer/text:清理热更新文件夹");
+  EXPECT_FALSE(std::filesystem::exists(update));
+  EXPECT_TRUE(player.isRunning());
+
+  player.press("TestDeleteFileLayer/text:清理隐藏文件夹并退出");
+  ASSERT_TRUE(player.waitFor([&] { return !player.isRunning(); }, 2));
+  player.start();
+  EXPECT_EQ(getValue(kTestDeltaTime), 0) << "the user defaults are new";
+}
+
+TEST_F(DebugPanel, PreviewsOpenTheRealPopupsAndTheNetworkErrorClearsThePanel) {
+  startDebugGame();
+  openPage("弹窗特效");
+  player.until("TestVfxLayer");
+  player.snapshot("debug-previews");
+  const size_t open = app->getController()->getAlertCount();
+  player.press("TestVfxLayer/text:获得钻石");
+  player.wait(1);
+  EXPECT_EQ(app->getController()->getAlertCount(), open + 1);
+  EXPECT_TRUE(player.reads("4098"));
+  player.snapshot("debug-preview-diamonds");
+  player.back();
+  player.wait(1);
+  ASSERT_EQ(app->getController()->getAlertCount(), open);
+
+  player.press("TestVfxLayer/text:网络异常");
+  player.wait(1);
+  EXPECT_FALSE(player.sees("TestVfxLayer"));
+  EXPECT_FALSE(player.sees("TestHomeLayer"));
+  EXPECT_FALSE(gSocketClient->isOpen());
+  EXPECT_TRUE(player.reads("与服务器的连接已断开"));
+}
+
+TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {
+  startDebugGame();
+  openPage("骨骼动画");
+  player.until("TestSpineLayer");
+  const auto viewer = [] { return static_cast<Skeleton*>(screen::find("TestSpineLayer/viewer")); };
+  ASSERT_NE(viewer(), nullptr);
+  EXPECT_EQ(viewer()->getAnimationName(), "idle");
+  // The figure has none of the guns' actions, so an action only brings it back to its set-up pose.
+  ASSERT_FALSE(viewer()->hasAnimation("shot_l"));
+  player.press("TestSpineLayer/text:shot_l");
+  EXPECT_EQ(viewer()->getAnimationName(), "");
+  player.snapshot("debug-spine");
+
+  const Skeleton* before = viewer();
+  // Typed: "1" becomes "12".
+  player.tap("petPicker/input");
+  player.type("2");
+  player.wait(0.5);
+  const GunConfig* gun = gMgr->getGameManager().catalog().getGunConfig(12);
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(player.textOf("petPicker/labPickName"), gun->name);
+  EXPECT_NE(viewer(), before) << "a new pet rebuilds the figure";
+  EXPECT_EQ(viewer()->getAnimationName(), "idle");
+  // An id that no gun has leaves the name and the figure alone.
+  const Skeleton* twelve = viewer();
+  player.type("9");
+  player.wait(0.5);
+  EXPECT_EQ(player.textOf("petPicker/labPickName"), gun->name);
+  EXPECT_EQ(viewer(), twelve);
+
+  // Picked from the grid.
+  player.press("petPicker/btnPick");
+  player.until("TestPickerLayer");
+  player.snapshot("debug-picker");
+  player.press("TestPickerLayer/text:" + gMgr->getGameManager().catalog().getGunConfig(3)->name);
+  player.untilGone("TestPickerLayer");
+  EXPECT_EQ(player.textOf("petPicker/input"), "3");
+  EXPECT_NE(viewer(), twelve);
+}
+
+// No menu row opens the stored-value pages; they are built by the module name that a row would give.
+TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "存储数据", .viewName = "app.views.test.layers.TestNormalValueLayer"}));
+  player.until("TestUserDefaultLayer");
+  player.snapshot("debug-values");
+  EXPECT_EQ(player.textOf("row_testNetDelay/inputValue"), "0");
+  EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "否");
+
+  player.tap("row_testNetDelay/inputValue");
+  player.type("5");
+  EXPECT_EQ(getValue(kNetDelay), 5);
+  player.type("a");
+  EXPECT_TRUE(getValue(StoreKey<Json>{"testNetDelay"}, Json()).is_null())
+      << "what is not a number stores nothing";
+
+  player.press("row_isShowFPS/btnValue");
+  EXPECT_TRUE(getValue(kIsShowFPS));
+  EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "是");
+}
+
+TEST_F(DebugPanel, TheLongParameterPageCanSwitchTheAdvertisementsOff) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "在线参数", .viewName = "app.views.test.layers.TestOnlineParamsLayer"}));
+  player.until("TestParamsLayer");
+  EXPECT_EQ(player.textOf("row_adOpen/btnValue"), "是");
+  player.press("row_adOpen/btnValue");
+  EXPECT_TRUE(gOnlineParamMgr->getBoolValue(kConfigAdOpen));
+  player.press("btnParamSwitch");
+  EXPECT_FALSE(gOnlineParamMgr->getBoolValue(kConfigAdOpen));
+}
+
+TEST_F(DebugPanel, TheWeightedDrawLabCountsEachCategory) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "权重", .viewName = "app.views.test.layers.TestQuanzhongLayer"}));
+  player.until("TestQuanzhongLayer");
+  player.press("TestQuanzhongLayer/text:选择1000次");
+  int total = 0;
+  std::vector<int> counts;
+  for (int category = 1; category <= 5; ++category) {
+    const std::string text = player.textOf("result" + std::to_string(category));
+    ASSERT_TRUE(text.starts_with("x ") && text.ends_with("次")) << text;
+    counts.push_back(std::stoi(text.substr(2)));
+    total += counts.back();
+  }
+  EXPECT_EQ(total, 1000);
+  EXPECT_GT(counts[1], 600);
+  EXPECT_GT(counts[0], 0);
+  EXPECT_EQ(counts[3] + counts[4], 0);
+}
+
+TEST_F(DebugPanel, TheToastLabCountsItsToastsAndSwitchesTheToastsOfFailedReplies) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "Toast", .viewName = "app.views.test.layers.TestToastLayer"}));
+  player.until("TestToastLayer");
+  player.press("TestToastLayer/text:显示Toast");
+  player.press("TestToastLayer/text:显示Toast");
+  EXPECT_TRUE(player.reads("回归顶起 2"));
+
+  EXPECT_EQ(player.textOf("labDebugToast"), "否");
+  player.press("TestToastLayer/text:显示调试包Toast");
+  EXPECT_EQ(player.textOf("labDebugToast"), "是");
+  player.server().game().faults().add({.message = "UpdateDiamond", .code = 44});
+  ASSERT_TRUE(gMgr->getUserManager().requestChangeDiamond(PositionId::kDebugAddDiamond, 1));
+  player.until("text:调试错误码 UpdateDiamond(44)", 5);
+}
+
+TEST_F(DebugPanel, TheLauncherPageSetsOnlyAnAcceptedChannelAndOnlyOnTheTestServer) {
+  startDebugGame();
+  const auto openLauncherPage = [&] {
+    app->getController()->getAlertRootLayer()->pushAlertLayer(
+        createTestPage({.name = "启动数据", .viewName = "app.views.test.layers.TestLaunchDataValueLayer"}));
+    player.until("TestLaunchDataValueLayer");
+    player.tap("row_debugChannelId/inputValue");
+  };
+  openLauncherPage();
+  player.type("7");
+  EXPECT_EQ(getValue(kDebugChannelId), 0) << "not on the production server";
+  player.press("btnTestClose");
+
+  openPage("切服务器");
+  player.press("btnSrv2");
+  player.press("btnTestClose");
+  player.press("btnTestClose");
+  openLauncherPage();
+  player.type("7");
+  EXPECT_EQ(getValue(kDebugChannelId), 7);
+  EXPECT_EQ(AppToLaunch::getValueForKey(StoreKey<int>{"debugChannelId"}), 7);
+  player.type("3");
+  EXPECT_EQ(getValue(kDebugChannelId), 7) << "73 is no channel of ours";
+}
+
+TEST_F(DebugPanel, TheButtonShowcaseShowsEveryStyleWithItsSizes) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "按钮", .viewName = "app.views.test.layers.public.TestButtonLayer"}));
+  player.until("TestButtonLayer");
+  player.wait(0.5);
+  player.snapshot("debug-buttons");
+  int captions = 0;
+  for (const std::string& text : player.texts())
+    captions += text.find("个空格。宽") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(captions, 4 * static_cast<int>(BottonConfig.size()));
+  EXPECT_TRUE(player.reads("id。宽"));
+}
+
+TEST_F(DebugPanel, TheGridShowcaseScrollsBothGridsToTheMiddleCell) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "列表", .viewName = "app.views.test.layers.public.TestGridLayer"}));
+  player.until("TestGridLayer");
+  player.wait(0.5);
+  player.snapshot("debug-grids");
+  auto* sideways = static_cast<GridViewLayer*>(screen::find("gridSideways"));
+  ASSERT_NE(sideways, nullptr);
+  ASSERT_NE(sideways->getCell(25), nullptr);
+  ASSERT_NE(sideways->getCell(50), nullptr);
+  // Cell 25 is brought to the middle of the view, so cell 1 has gone off to the left.
+  const Rect view = sideways->getWorldBoundingBox();
+  const Vec2 middle = sideways->getCell(25)->getWorldBoundingBox().center();
+  EXPECT_NEAR(middle.x, view.center().x, 60);
+  EXPECT_LT(sideways->getCell(1)->getWorldBoundingBox().x, view.x);
+}
+
+TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {
+  startDebugGame();
+  player.server().game().faults().forgetRequests();
+  openPage("通讯调试");
+  player.until("TestConnectLayer");
+  player.press("TestConnectLayer/text:授权登录");
+  player.wait(2);
+  player.press("TestConnectLayer/text:下载数据");
+  player.wait(1);
+  const auto& faults = player.server().game().faults();
+  EXPECT_EQ(faults.countRequests("Auth"), 1);
+  EXPECT_EQ(faults.countRequests("Switch"), 1);
+  EXPECT_EQ(faults.countRequests("FetchData"), 1);
+  EXPECT_EQ(faults.countRequests("FetchClientExtData"), 1);
+}
+
+}  // namespace
+}  // namespace sg
