@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ class AdJourney : public Journey {
     player.start([&](server::Server& server) {
       asVeteran(veteran)(server);
       for (const auto& [set, name, rows] : tables_) server.tables().replace(set, name, rows);
+      if (record_) server.game().editPlayer(record_);
     });
     player.waitFor([&] { return board().getTopGunLevel() == veteran.guns.front(); });
     leaveHome();
@@ -42,7 +44,8 @@ class AdJourney : public Journey {
     player.step();
   }
 
-  // These two count from the next `start`.
+  // These count from the next `start`.
+  void useRecord(std::function<void(server::Player&)> change) { record_ = std::move(change); }
   void useTable(std::string name, std::string_view rows) {
     tables_.push_back({server::Tables::Set::GameConfigs, std::move(name), parseJson(rows)});
   }
@@ -70,6 +73,7 @@ class AdJourney : public Journey {
   };
 
   std::vector<Table> tables_;
+  std::function<void(server::Player&)> record_;
 };
 
 }  // namespace sg

@@ -1,0 +1,101 @@
+#include <utility>
+
+#include "AdJourney.h"
+#include "app/models/advertisement/AdPositions.h"
+#include "app/models/market/ShopManager.h"
+#include "app/utils/XKTime.h"
+#include "app/views/AlertRootLayer.h"
+
+namespace sg {
+namespace {
+
+/// Positions' gates, daily limits and cool-downs, which the device keeps and must keep through a restart and
+/// until the day or the time is really over.
+class Limits : public AdJourney {
+ protected:
+  static AdPositions& positions() { return ads().positions(); }
+  static bool offers(PositionId position) { return positions().checkAdAllowShowByPositionId(position); }
+  static const DailyVideos& ladder() { return gMgr->getShopManager().diamondUpgrade(); }
+
+  void openMarket() {
+    if (!alertRoot().showNewMarketLayer()) throw tools::DriverError("the market does not open");
+    player.wait(1);
+  }
+};
+
+/// The top level, and whether free guns are offered to it.
+class FreeGunsGate : public Limits, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(FreeGunsGate, KeepsTheTutorialFreeOfOffers) {
+  const auto [top, offered] = GetParam();
+  start({.guns = {top}});
+  EXPECT_EQ(offers(kAdPosFreeGuns), offered);
+  restart(3600);
+  EXPECT_EQ(offers(kAdPosFreeGuns), offered) << "after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(TopLevels, FreeGunsGate,
+                         testing::Values(std::pair(2, false), std::pair(5, false), std::pair(6, true)));
+
+TEST_F(Limits, TheLadderGivesFiveVideosADayThroughRestartsAndNoMore) {
+  start({.guns = {12}});
+  ASSERT_EQ(ladder().getAdCount(), 5);
+  for (int video = 1; video <= 5; ++video) {
+    openMarket();
+    player.until("Panel_3/btnAD_0", 3600);
+    player.press("Panel_3/btnAD_0");
+    player.watchVideo();
+    EXPECT_EQ(ladder().getAdCount(), 5 - video);
+    EXPECT_FALSE(ladder().getCanSeeAd()) << "it cools down";
+    if (video % 2 == 0) {
+      restart(10);
+      EXPECT_EQ(ladder().getAdCount(), 5 - video) << "after a restart";
+      EXPECT_FALSE(ladder().getCanSeeAd()) << "still cooling after a restart";
+    }
+    player.dismissPopups();
+  }
+
+  player.wait(600);
+  EXPECT_FALSE(ladder().getCanSeeAd());
+  EXPECT_FALSE(gMgr->getShopManager().requestDiamondUpgradeAward());
+  restart(600);
+  EXPECT_EQ(ladder().getAdCount(), 0);
+  openMarket();
+  EXPECT_EQ(player.textOf("btnWait_0"), "明天继续");
+
+  player.clock.setWallTime(kNextMidnight - 1);
+  player.wait(0.5);
+  EXPECT_EQ(ladder().getAdCount(), 0);
+  player.clock.setWallTime(kNextMidnight + 1);
+  player.wait(1);
+  EXPECT_EQ(ladder().getAdCount(), 5);
+  restart(10);
+  EXPECT_EQ(ladder().getAdCount(), 5);
+}
+
+TEST_F(Limits, ASuddenEventsCoolDownOutlastsARestartAndMidnight) {
+  constexpr int64_t kCoolTime = 6 * 60;
+  start({.guns = {12}});
+  player.clock.setWallTime(kNextMidnight - 120);
+  ASSERT_TRUE(offers(kAdPosLiaoshi));
+  ASSERT_TRUE(alertRoot().showLiaoshiAlert());
+  player.wait(1);
+  const int64_t shown = XKTime::GetCurrentTime();
+  player.press("btnVideo");
+  player.watchVideo();
+  EXPECT_FALSE(offers(kAdPosLiaoshi));
+  const int64_t ends = positions().getPositionCdTime(kAdPosLiaoshi);
+  EXPECT_GE(ends, shown + kCoolTime);
+  EXPECT_LE(ends, XKTime::GetCurrentTime() + kCoolTime);
+
+  // Midnight passes while the game is closed.
+  restart(150);
+  ASSERT_GT(XKTime::GetCurrentTime(), kNextMidnight);
+  EXPECT_FALSE(offers(kAdPosLiaoshi));
+  EXPECT_EQ(positions().getPositionCdTime(kAdPosLiaoshi), ends);
+  player.waitFor([&] { return XKTime::GetCurrentTime() > ends; }, kCoolTime);
+  EXPECT_TRUE(offers(kAdPosLiaoshi));
+}
+
+}  // namespace
+}  // namespace sg
