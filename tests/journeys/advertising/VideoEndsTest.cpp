@@ -12,6 +12,7 @@
 #include "app/views/AlertRootLayer.h"
 #include "engine/widgets/Widget.h"
 #include "server/game/GameFaults.h"
+#include "server/http/HttpFaults.h"
 
 // The ways a video can end other than by being watched and closed, and what each leaves behind.
 
@@ -192,16 +193,29 @@ TEST_F(VideoEnds, AnOwnVideoThatNeverStartsFallsBackToThePictureCountdown) {
               {"appDatas",
                Json::array({{{"pic", "tips/tip_merge.png"}, {"video", "tips/none.mp4"}, {"time", 3}}})}});
   start();
-  const double gold = user().getUserGold();
-  ASSERT_TRUE(askForGold());
-  player.until("SelfADAlertLayer/nodePic/NetVideo", 2);
-  const auto countdown = [&] { return player.textOf("SelfADAlertLayer/labTime"); };
-  EXPECT_EQ(countdown(), "") << "the video has the time";
-  ASSERT_TRUE(player.waitFor([&] { return !countdown().empty(); }, 10));
-  EXPECT_EQ(countdown(), "3s");
-  EXPECT_FALSE(player.sees("SelfADAlertLayer/nodePic/NetVideo"));
-  player.watchVideo();
-  EXPECT_EQ(user().getUserGold(), gold + 500);
+  // The first never comes, the second is not there; the player waits some seconds for the first.
+  for (const bool answers : {false, true}) {
+    SCOPED_TRACE(answers ? "missing" : "never answered");
+    player.server().httpFaults().clear();
+    if (!answers) {
+      player.server().httpFaults().add(
+          {.path = "none.mp4", .response = {.delivery = server::Response::Delivery::Never}});
+    }
+    const double gold = user().getUserGold();
+    ASSERT_TRUE(askForGold());
+    player.until("SelfADAlertLayer/nodePic/NetVideo", 2);
+    const auto countdown = [&] { return player.textOf("SelfADAlertLayer/labTime"); };
+    EXPECT_EQ(countdown(), "") << "the video has the time";
+    if (!answers) {
+      player.wait(5);
+      EXPECT_EQ(countdown(), "") << "it is given a few seconds";
+    }
+    ASSERT_TRUE(player.waitFor([&] { return !countdown().empty(); }, 10));
+    EXPECT_EQ(countdown(), "3s");
+    EXPECT_FALSE(player.sees("SelfADAlertLayer/nodePic/NetVideo"));
+    player.watchVideo();
+    EXPECT_EQ(user().getUserGold(), gold + 500);
+  }
 }
 
 /// What a phone's native network reports, and whether that pays.
