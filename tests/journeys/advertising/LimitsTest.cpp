@@ -3,6 +3,7 @@
 #include "AdJourney.h"
 #include "app/models/advertisement/AdPositions.h"
 #include "app/models/market/ShopManager.h"
+#include "app/models/user/TrainManager.h"
 #include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
 
@@ -71,6 +72,59 @@ TEST_F(Limits, TheLadderGivesFiveVideosADayThroughRestartsAndNoMore) {
   EXPECT_EQ(ladder().getAdCount(), 5);
   restart(10);
   EXPECT_EQ(ladder().getAdCount(), 5);
+}
+
+/// A video of the market, its button, and its cool-down in minutes.
+struct MarketVideo {
+  const DailyVideos& (ShopManager::*videos)() const;
+  const char* button;
+  int coolMinutes;
+};
+
+TEST_F(Limits, AtMidnightTheCountsBeginAgainButTheCoolDownsRunOn) {
+  const MarketVideo videos[] = {{&ShopManager::diamondBox, "Panel_1/btnAD", 5},
+                                {&ShopManager::diamondUpgrade, "Panel_3/btnAD_0", 2},
+                                {&ShopManager::freeExchange, "Panel_2/btnAD", 5}};
+  const auto daily = [](const MarketVideo& video) -> const DailyVideos& {
+    return (gMgr->getShopManager().*video.videos)();
+  };
+  const auto trainings = []() -> TrainManager& { return gMgr->getTrainManager(); };
+  start({.guns = {12}, .diamonds = 100});
+  const int64_t watched = kNextMidnight - 60;
+  player.clock.setWallTime(static_cast<double>(watched));
+  openMarket();
+  for (const MarketVideo& video : videos) {
+    SCOPED_TRACE(video.button);
+    ASSERT_EQ(daily(video).getData().coolTime, video.coolMinutes);
+    player.press(video.button);
+    player.watchVideo();
+    player.dismissPopups();
+    openMarket();
+    EXPECT_FALSE(daily(video).getCanSeeAd());
+  }
+  player.dismissPopups();
+  ASSERT_TRUE(alertRoot().showTrainAlert());
+  player.wait(1);
+  player.press("TrainAlertLayer/btnAD");
+  player.watchVideo();
+  const int trainingsLeft = trainings().getTrainRemCount();
+  EXPECT_FALSE(trainings().getTrainRandomCanSeeAd());
+
+  player.clock.setWallTime(static_cast<double>(kNextMidnight + 10));
+  player.wait(1);
+  for (const MarketVideo& video : videos) {
+    SCOPED_TRACE(video.button);
+    EXPECT_EQ(daily(video).getAdCount(), *daily(video).getData().dailyLimit) << "a new day's videos";
+    EXPECT_FALSE(daily(video).getCanSeeAd()) << "but the cool-down goes on";
+  }
+  EXPECT_GT(trainings().getTrainRemCount(), trainingsLeft);
+  EXPECT_FALSE(trainings().getTrainRandomCanSeeAd());
+
+  restart(3 * 60);
+  for (const MarketVideo& video : videos) {
+    SCOPED_TRACE(video.button);
+    EXPECT_EQ(daily(video).getCanSeeAd(), XKTime::GetCurrentTime() > watched + video.coolMinutes * 60 + 60);
+  }
 }
 
 TEST_F(Limits, ASuddenEventsCoolDownOutlastsARestartAndMidnight) {
