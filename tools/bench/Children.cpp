@@ -171,12 +171,14 @@ Json busyMemory(const std::filesystem::path& dataFolder) {
   BusyHome home(dataFolder);
   home.start();
   Engine& engine = home.driver().runtime().engine();
+  // Each frame waits for its painting, as the floor's frames do: off screen nothing else holds the game
+  // back, and the graphics device would queue frames up and hold their memory.
   const auto drawFor = [&](int frames) {
     for (int frame = 0; frame < frames; ++frame) {
       home.step();
       engine.draw();
+      engine.finishDrawing();
     }
-    engine.finishDrawing();
   };
   drawFor(300);
   for (const auto show : {&AlertRootLayer::showTujianAlert, &AlertRootLayer::showHongzuanAlert}) {
