@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,10 +25,21 @@ namespace sg {
 class AdJourney : public Journey {
  protected:
   void start(Veteran veteran = {.guns = {12, 5}}) {
-    player.start([&](server::Server& server) {
+    const auto prepare = [&](server::Server& server) {
       asVeteran(veteran)(server);
       for (const auto& [set, name, rows] : tables_) server.tables().replace(set, name, rows);
-    });
+      if (record_) server.game().editPlayer(record_);
+    };
+    if (player.platform == Platform::Android) {
+      // The phone's platform lets the player in.
+      native.answers = {{"device_getChannelId", int64_t{997}}, {"app_getNetworkType", int64_t{1}}};
+      player.launch(prepare);
+      player.until("AuthorizeScene");
+      native.invokeCallback("Event_callBack", "app.authorizeFinished|200|aPhoneTicket|store");
+      player.until("HomeScene");
+    } else {
+      player.start(prepare);
+    }
     player.waitFor([&] { return board().getTopGunLevel() == veteran.guns.front(); });
     leaveHome();
   }
@@ -42,10 +54,13 @@ class AdJourney : public Journey {
     player.step();
   }
 
-  // These two count from the next `start`.
+  // These count from the next `start`.
+  void useRecord(std::function<void(server::Player&)> change) { record_ = std::move(change); }
   void useTable(std::string name, std::string_view rows) {
     tables_.push_back({server::Tables::Set::GameConfigs, std::move(name), parseJson(rows)});
   }
+  /// No row for this channel.
+  void useNoNetwork() { tables_.push_back({server::Tables::Set::CustDatas, "sdk_config", Json::array()}); }
   void useNetwork(Json row) {
     row["channels"] = {997, 0};
     tables_.push_back({server::Tables::Set::CustDatas, "sdk_config", Json::array({row})});
@@ -70,6 +85,7 @@ class AdJourney : public Journey {
   };
 
   std::vector<Table> tables_;
+  std::function<void(server::Player&)> record_;
 };
 
 }  // namespace sg

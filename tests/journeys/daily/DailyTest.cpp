@@ -2,6 +2,7 @@
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "server/Server.h"
@@ -121,6 +122,38 @@ TEST_F(Daily, TheFragmentPageOpenedAfterTheActivityLeavesNothingBehind) {
   EXPECT_TRUE(alertRoot().getAlertArr().empty());
   player.pressInMenu("btnMail");
   EXPECT_TRUE(player.sees("MailAlertLayer"));
+}
+
+TEST_F(Daily, AReloginRecomputesWhichSignRewardsAreDue) {
+  startAtHome();
+  // A login builds the managers anew.
+  const auto sign = []() -> SignManager& { return gMgr->getSignManager(); };
+  const auto statusOfFirst = [&] { return sign().getSignActRwDatas().at(0).status; };
+  const int firstTotal = sign().getSignActRwDatas().at(0).total;
+  const auto relogin = [&] {
+    app->relogin();
+    player.wait(1);
+    player.until("HomeScene");
+    player.wait(1);
+  };
+
+  game().editPlayer([&](server::Player& record) { record.signTotal = firstTotal - 1; });
+  relogin();
+  EXPECT_EQ(statusOfFirst(), SignActStatus::kNotDue);
+
+  // Signed in on another device.
+  game().editPlayer([&](server::Player& record) { record.signTotal = firstTotal; });
+  relogin();
+  ASSERT_EQ(statusOfFirst(), SignActStatus::kClaimable);
+  const int64_t amount = amountOnServer();
+  ASSERT_TRUE(sign().requestRecSignActReward(firstTotal));
+  ASSERT_TRUE(player.waitFor([&] { return statusOfFirst() == SignActStatus::kClaimed; }, 5));
+  EXPECT_GT(amountOnServer(), amount);
+
+  relogin();
+  EXPECT_EQ(statusOfFirst(), SignActStatus::kClaimed);
+  player.restart();
+  EXPECT_EQ(statusOfFirst(), SignActStatus::kClaimed);
 }
 
 }  // namespace

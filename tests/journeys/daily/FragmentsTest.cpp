@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/fragment/FreePhoneManager.h"
 #include "app/models/user/UserManager.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
@@ -60,6 +61,22 @@ TEST_F(FragmentActivity, TheDaysSignAndADrawPayWhatTheScreenShows) {
   }
   EXPECT_EQ(held("panel1/labTaskInfo"), after.phoneFragments);
   EXPECT_EQ(held("panel4/labProgress"), after.redFragments);
+}
+
+TEST_F(FragmentActivity, FromTheSeventhSignOnTheRedPointCountsOnlyTheDraws) {
+  for (const auto& [signs, signCounts] : {std::pair(6, true), std::pair(7, false), std::pair(9, false)}) {
+    player.start([signs](server::Server& server) {
+      asVeteran({.guns = {12}})(server);
+      server.game().editPlayer(
+          [signs](server::Player& record) { record.state<server::FragmentState>().signTotal = signs; });
+    });
+    FreePhoneManager& phone = gMgr->getFreePhoneManager();
+    ASSERT_TRUE(phone.requestFetchFragmentDrawData());
+    ASSERT_TRUE(player.waitFor([&] { return phone.getFragmentDrawData().signTotal == signs; }, 5));
+    EXPECT_EQ(phone.getFreePhoneUnreadNum(), phone.getFragmentDrawData().remNb + (signCounts ? 1 : 0))
+        << signs << " signs";
+    player.quit();
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/mail/MailManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/text/NumberText.h"
 #include "server/Server.h"
+#include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
 #include "server/game/features/MailState.h"
 #include "support/Journey.h"
@@ -46,6 +48,34 @@ TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
   player.pressInMenu("btnMail");
   player.until("btnCell/imgState");
   EXPECT_FALSE(player.sees("btnCell/imgNew"));
+}
+
+TEST_F(Mailbox, AFailedFetchNeitherHoldsTheListNorEmptiesIt) {
+  player.finishTutorial();
+  player.dismissPopups();
+  MailManager& mail = gMgr->getMailManager();
+  const int unread = mail.getMailUnreadNum();
+  ASSERT_GE(unread, 1) << "the welcome letter";
+  server::GameFaults& faults = player.server().game().faults();
+
+  faults.add({.message = "FetchMails", .code = 500, .times = 1});
+  faults.forgetRequests();
+  EXPECT_FALSE(mail.getMailDatas().has_value());
+  player.wait(1);
+  EXPECT_EQ(faults.countRequests("FetchMails"), 1);
+  EXPECT_EQ(mail.getMailUnreadNum(), unread) << "the red point stays";
+  EXPECT_FALSE(mail.getMailDatas().has_value()) << "nothing is held, so it asks again";
+  player.wait(1);
+  EXPECT_EQ(faults.countRequests("FetchMails"), 2);
+  const auto list = mail.getMailDatas();
+  ASSERT_TRUE(list.has_value());
+  EXPECT_EQ(list->size(), 1);
+
+  // A good reply holds for five minutes.
+  faults.forgetRequests();
+  player.wait(290);
+  EXPECT_TRUE(mail.getMailDatas().has_value());
+  EXPECT_EQ(faults.countRequests("FetchMails"), 0);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
+#include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
 #include "server/Server.h"
+#include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
@@ -65,6 +67,49 @@ TEST_F(DailyTasks, SpeedUpsAndTrainingFillTheFirstBoxWhichPaysDiamonds) {
   EXPECT_TRUE(player.sees("Image_box_1/imgYlq_0") || !player.hasPopup());
   EXPECT_EQ(player.textOf("node_diamond/labDiamond"), std::to_string(diamondsOnServer()));
   EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamondsOnServer());
+}
+
+TEST_F(DailyTasks, TheDayTurnsBetweenSavesAndRestartsLeaveUnfinishedTasksInPlay) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  // Each start builds the managers anew.
+  const auto tasks = []() -> TaskManager& { return gMgr->getTaskManager(); };
+  const auto task = [&](TaskId group) { return *tasks().getDailyTaskData(group); };
+  const auto countUpTo = [&](TaskId group, int progress) {
+    while (task(group).progress < progress) tasks().increaseDailyTaskData(group);
+  };
+  constexpr TaskId kClaimed = TaskId::kTrain;
+  constexpr TaskId kUnfinished = TaskId::kMergeGun;
+
+  countUpTo(kClaimed, task(kClaimed).maxProgress);
+  ASSERT_TRUE(tasks().requestRecDailyTaskRw(kClaimed));
+  ASSERT_TRUE(player.waitFor([&] { return task(kClaimed).status == TaskStatus::kClaimed; }, 5));
+  ASSERT_GT(task(kUnfinished).maxProgress, 3);
+  countUpTo(kUnfinished, 3);
+
+  for (int restart = 1; restart <= 2; ++restart) {
+    player.restart(60);
+    player.waitFor([&] { return tasks().getBoolFetchDailyTaskFinish(); }, 5);
+    player.wait(1);
+    EXPECT_EQ(task(kClaimed).status, TaskStatus::kClaimed) << "restart " << restart;
+    EXPECT_EQ(task(kUnfinished).status, TaskStatus::kRunning) << "restart " << restart;
+    EXPECT_EQ(task(kUnfinished).progress, 3) << "restart " << restart;
+    EXPECT_EQ(task(kUnfinished).lastLv, 0) << "restart " << restart;
+  }
+
+  // The day turns while the game runs: the next count is the new day's first, and is saved under it.
+  player.server().game().faults().forgetRequests();
+  player.clock.setWallTime(kNextMidnight + 60);
+  tasks().increaseDailyTaskData(kUnfinished);
+  EXPECT_EQ(task(kUnfinished).progress, 1);
+  EXPECT_EQ(task(kClaimed).status, TaskStatus::kRunning);
+  EXPECT_EQ(task(kClaimed).progress, 0);
+  player.wait(1);
+  EXPECT_GE(player.server().game().faults().countRequests("FetchDailyTaskData"), 1);
+  EXPECT_EQ(task(kClaimed).status, TaskStatus::kRunning) << "yesterday's claim is not today's";
+  player.restart();
+  player.wait(1);
+  EXPECT_EQ(task(kUnfinished).progress, 1);
+  EXPECT_EQ(task(kClaimed).status, TaskStatus::kRunning);
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ int TrainManager::getTrainRemCount() const {
 }
 
 int64_t TrainManager::getTrainCdTime() const {
-  return getTodayValue(kTrainRandomAdCdTime, XKTime::GetCurrentTime());
+  // Unlike the count of the day's videos, the cool-down runs on past midnight.
+  return getValue(kTrainRandomAdCdTime, XKTime::GetCurrentTime());
 }
 
 bool TrainManager::getTrainRandomCanSeeAd() const {
@@ -142,7 +143,7 @@ void TrainManager::upgradeRandomTrain(TrainId id) {
   setTrainDatasWithUpgrade(id);
   app->addToast(fmt::format("训练项{}提升一级", static_cast<int>(id)));
   setTodayValue(kTrainRandomAdRecount, std::max(getTrainRemCount() - 1, 0));
-  setTodayValue(kTrainRandomAdCdTime, XKTime::GetCurrentTime() + coolSeconds_);
+  setValue(kTrainRandomAdCdTime, XKTime::GetCurrentTime() + coolSeconds_);
   sendMsg(kUpgradeRandomTrain, {.code = NetCode::OK, .data = NoPayload{}});
 }
 

@@ -1,0 +1,155 @@
+#include <utility>
+
+#include "AdJourney.h"
+#include "app/models/advertisement/AdPositions.h"
+#include "app/models/market/ShopManager.h"
+#include "app/models/user/TrainManager.h"
+#include "app/utils/XKTime.h"
+#include "app/views/AlertRootLayer.h"
+
+namespace sg {
+namespace {
+
+/// Positions' gates, daily limits and cool-downs, which the device keeps and must keep through a restart and
+/// until the day or the time is really over.
+class Limits : public AdJourney {
+ protected:
+  static AdPositions& positions() { return ads().positions(); }
+  static bool offers(PositionId position) { return positions().checkAdAllowShowByPositionId(position); }
+  static const DailyVideos& ladder() { return gMgr->getShopManager().diamondUpgrade(); }
+
+  void openMarket() {
+    if (!alertRoot().showNewMarketLayer()) throw tools::DriverError("the market does not open");
+    player.wait(1);
+  }
+};
+
+/// The top level, and whether free guns are offered to it.
+class FreeGunsGate : public Limits, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(FreeGunsGate, KeepsTheTutorialFreeOfOffers) {
+  const auto [top, offered] = GetParam();
+  start({.guns = {top}});
+  EXPECT_EQ(offers(kAdPosFreeGuns), offered);
+  restart(3600);
+  EXPECT_EQ(offers(kAdPosFreeGuns), offered) << "after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(TopLevels, FreeGunsGate,
+                         testing::Values(std::pair(2, false), std::pair(5, false), std::pair(6, true)));
+
+TEST_F(Limits, TheLadderGivesFiveVideosADayThroughRestartsAndNoMore) {
+  start({.guns = {12}});
+  ASSERT_EQ(ladder().getAdCount(), 5);
+  for (int video = 1; video <= 5; ++video) {
+    openMarket();
+    player.until("Panel_3/btnAD_0", 3600);
+    player.press("Panel_3/btnAD_0");
+    player.watchVideo();
+    EXPECT_EQ(ladder().getAdCount(), 5 - video);
+    EXPECT_FALSE(ladder().getCanSeeAd()) << "it cools down";
+    if (video % 2 == 0) {
+      restart(10);
+      EXPECT_EQ(ladder().getAdCount(), 5 - video) << "after a restart";
+      EXPECT_FALSE(ladder().getCanSeeAd()) << "still cooling after a restart";
+    }
+    player.dismissPopups();
+  }
+
+  player.wait(600);
+  EXPECT_FALSE(ladder().getCanSeeAd());
+  EXPECT_FALSE(gMgr->getShopManager().requestDiamondUpgradeAward());
+  restart(600);
+  EXPECT_EQ(ladder().getAdCount(), 0);
+  openMarket();
+  EXPECT_EQ(player.textOf("btnWait_0"), "明天继续");
+
+  player.clock.setWallTime(kNextMidnight - 1);
+  player.wait(0.5);
+  EXPECT_EQ(ladder().getAdCount(), 0);
+  player.clock.setWallTime(kNextMidnight + 1);
+  player.wait(1);
+  EXPECT_EQ(ladder().getAdCount(), 5);
+  restart(10);
+  EXPECT_EQ(ladder().getAdCount(), 5);
+}
+
+/// A video of the market, its button, and its cool-down in minutes.
+struct MarketVideo {
+  const DailyVideos& (ShopManager::*videos)() const;
+  const char* button;
+  int coolMinutes;
+};
+
+TEST_F(Limits, AtMidnightTheCountsBeginAgainButTheCoolDownsRunOn) {
+  const MarketVideo videos[] = {{&ShopManager::diamondBox, "Panel_1/btnAD", 5},
+                                {&ShopManager::diamondUpgrade, "Panel_3/btnAD_0", 2},
+                                {&ShopManager::freeExchange, "Panel_2/btnAD", 5}};
+  const auto daily = [](const MarketVideo& video) -> const DailyVideos& {
+    return (gMgr->getShopManager().*video.videos)();
+  };
+  const auto trainings = []() -> TrainManager& { return gMgr->getTrainManager(); };
+  start({.guns = {12}, .diamonds = 100});
+  const int64_t watched = kNextMidnight - 60;
+  player.clock.setWallTime(static_cast<double>(watched));
+  openMarket();
+  for (const MarketVideo& video : videos) {
+    SCOPED_TRACE(video.button);
+    ASSERT_EQ(daily(video).getData().coolTime, video.coolMinutes);
+    player.press(video.button);
+    player.watchVideo();
+    player.dismissPopups();
+    openMarket();
+    EXPECT_FALSE(daily(video).getCanSeeAd());
+  }
+  player.dismissPopups();
+  ASSERT_TRUE(alertRoot().showTrainAlert());
+  player.wait(1);
+  player.press("TrainAlertLayer/btnAD");
+  player.watchVideo();
+  const int trainingsLeft = trainings().getTrainRemCount();
+  EXPECT_FALSE(trainings().getTrainRandomCanSeeAd());
+
+  player.clock.setWallTime(static_cast<double>(kNextMidnight + 10));
+  player.wait(1);
+  for (const MarketVideo& video : videos) {
+    SCOPED_TRACE(video.button);
+    EXPECT_EQ(daily(video).getAdCount(), *daily(video).getData().dailyLimit) << "a new day's videos";
+    EXPECT_FALSE(daily(video).getCanSeeAd()) << "but the cool-down goes on";
+  }
+  EXPECT_GT(trainings().getTrainRemCount(), trainingsLeft);
+  EXPECT_FALSE(trainings().getTrainRandomCanSeeAd());
+
+  restart(3 * 60);
+  for (const MarketVideo& video : videos) {
+    SCOPED_TRACE(video.button);
+    EXPECT_EQ(daily(video).getCanSeeAd(), XKTime::GetCurrentTime() > watched + video.coolMinutes * 60 + 60);
+  }
+}
+
+TEST_F(Limits, ASuddenEventsCoolDownOutlastsARestartAndMidnight) {
+  constexpr int64_t kCoolTime = 6 * 60;
+  start({.guns = {12}});
+  player.clock.setWallTime(kNextMidnight - 120);
+  ASSERT_TRUE(offers(kAdPosLiaoshi));
+  ASSERT_TRUE(alertRoot().showLiaoshiAlert());
+  player.wait(1);
+  const int64_t shown = XKTime::GetCurrentTime();
+  player.press("btnVideo");
+  player.watchVideo();
+  EXPECT_FALSE(offers(kAdPosLiaoshi));
+  const int64_t ends = positions().getPositionCdTime(kAdPosLiaoshi);
+  EXPECT_GE(ends, shown + kCoolTime);
+  EXPECT_LE(ends, XKTime::GetCurrentTime() + kCoolTime);
+
+  // Midnight passes while the game is closed.
+  restart(150);
+  ASSERT_GT(XKTime::GetCurrentTime(), kNextMidnight);
+  EXPECT_FALSE(offers(kAdPosLiaoshi));
+  EXPECT_EQ(positions().getPositionCdTime(kAdPosLiaoshi), ends);
+  player.waitFor([&] { return XKTime::GetCurrentTime() > ends; }, kCoolTime);
+  EXPECT_TRUE(offers(kAdPosLiaoshi));
+}
+
+}  // namespace
+}  // namespace sg

@@ -1,0 +1,260 @@
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AdJourney.h"
+#include "app/models/advertisement/VideoRoad.h"
+#include "app/models/login/LoginManager.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/AudioManager.h"
+#include "app/utils/MsgManager.h"
+#include "app/views/AlertRootLayer.h"
+#include "engine/widgets/Widget.h"
+#include "server/game/GameFaults.h"
+#include "server/http/HttpFaults.h"
+
+// The ways a video can end other than by being watched and closed, and what each leaves behind.
+
+namespace sg {
+namespace {
+
+using server::GameFault;
+
+class VideoEnds : public AdJourney {
+ protected:
+  static bool isAdOpen() { return app->isAlertOpen(AlertId::kAdAlertLayer); }
+  static bool isEnabled(std::string_view target) {
+    const auto* button = dynamic_cast<const Widget*>(screen::find(target));
+    return button && button->isEnabled();
+  }
+  static bool soundsPlay() { return gAudioMgr->playEffect("sound/click.mp3").has_value(); }
+
+  /// Answers the network-error popup, as often as it comes, by playing on alone.
+  void playAlone() {
+    for (int answer = 0;
+         answer < 5 && player.waitFor([] { return app->isAlertOpen(AlertId::kNetworkError); }, 1); ++answer) {
+      player.press("NormalAlertLayer/btnLeft");
+    }
+  }
+
+  /// The codes of the failures announced meanwhile.
+  std::vector<int> failures;
+  /// Lives as long as one launch of the game.
+  std::optional<MsgListener> listener;
+
+  void listenForFailures() {
+    listener.emplace();
+    listener->regMsg(kEventMgrAdShowed,
+                     [this](const AdFailure& failure) { failures.push_back(failure.code); });
+  }
+};
+
+TEST_F(VideoEnds, AnAdvertisementThatLeavesWithItsSceneResetsTheVideoAndPaysNothing) {
+  start();
+  const double gold = user().getUserGold();
+  ASSERT_TRUE(soundsPlay());
+  ASSERT_TRUE(askForGold());
+  // It has earned its reward, but is never closed.
+  player.until("SelfADAlertLayer/btnClose");
+  player.wait(0.1);
+  ASSERT_EQ(road().getVedioStatus(), VideoStatus::kRewarded);
+  EXPECT_FALSE(soundsPlay());
+  const size_t guns = board().getGunDatas().size();
+  EXPECT_TRUE(gMgr->getGameManager().airdrops().checkAndLandEgg());
+  EXPECT_EQ(board().getGunDatas().size(), guns) << "nothing lands while a video shows";
+
+  leaveHome();
+  player.wait(1);
+  EXPECT_FALSE(isAdOpen());
+  EXPECT_EQ(road().getVedioStatus(), VideoStatus::kNone);
+  EXPECT_FALSE(ads().isVideoShowing());
+  EXPECT_TRUE(soundsPlay());
+  EXPECT_EQ(user().getUserGold(), gold);
+  EXPECT_TRUE(gMgr->getGameManager().airdrops().checkAndLandEgg());
+  EXPECT_EQ(board().getGunDatas().size(), guns + 1);
+
+  // The next video plays and pays as usual.
+  ASSERT_TRUE(askForGold());
+  player.watchVideo();
+  EXPECT_EQ(user().getUserGold(), gold + 500);
+}
+
+TEST_F(VideoEnds, WithoutANetworkOrItsAdvertisementsNothingIsReady) {
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"no row", [this] { useNoNetwork(); }},
+      {"no appDatas",
+       [this] {
+         useNetwork({{"sdk_id", 9}, {"id", "1"}, {"appDatas", Json::array()}});
+       }},
+  };
+  for (const auto& [name, prepare] : cases) {
+    SCOPED_TRACE(name);
+    prepare();
+    start();
+    listenForFailures();
+    const double gold = user().getUserGold();
+    EXPECT_EQ(road().getCurSdkConfig(), nullptr);
+    EXPECT_FALSE(askForGold());
+    player.wait(1);
+    EXPECT_FALSE(isAdOpen());
+    EXPECT_THAT(failures, testing::ElementsAre(501));
+    EXPECT_TRUE(player.reads("广告尚未准备好"));
+    EXPECT_EQ(road().getVedioStatus(), VideoStatus::kNone);
+    EXPECT_EQ(user().getUserGold(), gold);
+    listener.reset();
+    player.quit();
+    failures.clear();
+  }
+}
+
+/// The popups that offer a video, each with its button, played without a connection.
+struct OfferedVideo {
+  std::string popup;
+  std::function<AlertLayerBase*()> open;
+  std::string button;
+};
+
+TEST_F(VideoEnds, WithoutAConnectionEveryOfferGivesItsControlsBack) {
+  const std::vector<OfferedVideo> offers = {
+      {"MarketAlertLayer", [] { return alertRoot().showNewMarketLayer(); }, "Panel_1/btnAD"},
+      {"SpeedupAlertLayer", [] { return alertRoot().showGameSpeedUpAlert(); }, "SpeedupAlertLayer/btnAD"},
+      {"FreeGunsAlertLayer", [] { return alertRoot().showFreeGunsAlert(6, 2); }, "btnVideo"},
+      {"HongzuanBoxAlertLayer", [] { return alertRoot().showHongzuanBoxAlert(); }, "btnVideo"},
+      {"OfflineAlertLayer", [] { return alertRoot().showOfflineScoreAlert({.time = 600, .score = 100}); },
+       "OfflineAlertLayer/btnVideo"},
+      {"EnvelopeAlertLayer", [] { return alertRoot().showRegisterHongzuanAlert(); }, "btnOpen"},
+  };
+  player.startPlaying(asVeteran({.guns = {12, 5}}));
+  // The connection is lost for good, and the player plays on alone.
+  game().faults().add({.message = "Reconnect", .effect = GameFault::Effect::StaySilent});
+  game().faults().dropSockets();
+  player.until("NormalAlertLayer/btnLeft", 20);
+  playAlone();
+  gMgr->getGameManager().airdrops().stopLandEggHandle();
+  player.dismissPopups();
+  ASSERT_FALSE(gMgr->getLoginManager().getIsLogin());
+
+  for (const OfferedVideo& offer : offers) {
+    SCOPED_TRACE(offer.popup);
+    AlertLayerBase* popup = offer.open();
+    ASSERT_NE(popup, nullptr);
+    player.wait(1);
+    const bool closesByBackKey = popup->getEnableBackKeyToClose();
+    const auto* button = dynamic_cast<const Widget*>(screen::find(offer.button));
+    ASSERT_NE(button, nullptr);
+    player.press(offer.button);
+    player.wait(1);
+    EXPECT_FALSE(isAdOpen());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(popup->getEnableBackKeyToClose(), closesByBackKey);
+    // The game offers to log in again, which the player turns down.
+    playAlone();
+    player.dismissPopups();
+    EXPECT_FALSE(player.hasPopup());
+  }
+}
+
+TEST_F(VideoEnds, AClaimThatComesToNothingGivesTheButtonBack) {
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"left early", [this] { player.leaveVideoEarly(); }},
+      {"refused",
+       [this] {
+         game().faults().add({.message = "RcAmountBoxReward", .code = 500, .times = 1});
+         player.watchVideo();
+       }},
+      {"connection lost",
+       [this] {
+         game().faults().add(
+             {.message = "RcAmountBoxReward", .effect = GameFault::Effect::DropSocket, .times = 1});
+         player.watchVideo();
+       }},
+  };
+  player.startPlaying(asVeteran({.guns = {12, 5}}));
+  for (const auto& [name, end] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(alertRoot().showHongzuanBoxAlert(), nullptr);
+    player.wait(1);
+    const int64_t amount = user().getUserAmount();
+    player.press("btnVideo");
+    end();
+    player.wait(0.5);
+    EXPECT_EQ(user().getUserAmount(), amount);
+    EXPECT_TRUE(isEnabled("HongzuanBoxAlertLayer/btnVideo"));
+    player.dismissPopups();
+    EXPECT_FALSE(player.hasPopup());
+  }
+}
+
+TEST_F(VideoEnds, AnOwnVideoThatNeverStartsFallsBackToThePictureCountdown) {
+  player.platform = Platform::Android;
+  useNetwork({{"id", "1"},
+              {"sdk_id", 9},
+              {"appDatas",
+               Json::array({{{"pic", "tips/tip_merge.png"}, {"video", "tips/none.mp4"}, {"time", 3}}})}});
+  start();
+  // The first never comes, the second is not there; the player waits some seconds for the first.
+  for (const bool answers : {false, true}) {
+    SCOPED_TRACE(answers ? "missing" : "never answered");
+    player.server().httpFaults().clear();
+    if (!answers) {
+      player.server().httpFaults().add(
+          {.path = "none.mp4", .response = {.delivery = server::Response::Delivery::Never}});
+    }
+    const double gold = user().getUserGold();
+    ASSERT_TRUE(askForGold());
+    player.until("SelfADAlertLayer/nodePic/NetVideo", 2);
+    const auto countdown = [&] { return player.textOf("SelfADAlertLayer/labTime"); };
+    EXPECT_EQ(countdown(), "") << "the video has the time";
+    if (!answers) {
+      player.wait(5);
+      EXPECT_EQ(countdown(), "") << "it is given a few seconds";
+    }
+    ASSERT_TRUE(player.waitFor([&] { return !countdown().empty(); }, 10));
+    EXPECT_EQ(countdown(), "3s");
+    EXPECT_FALSE(player.sees("SelfADAlertLayer/nodePic/NetVideo"));
+    player.watchVideo();
+    EXPECT_EQ(user().getUserGold(), gold + 500);
+  }
+}
+
+/// What a phone's native network reports, and whether that pays.
+struct NativeEnding {
+  const char* name;
+  std::vector<std::string> reports;
+  bool pays;
+};
+
+TEST_F(VideoEnds, ANativeCloseWithoutItsRewardDataPaysNothing) {
+  const std::vector<NativeEnding> endings = {
+      {"rewarded",
+       {"ad.videoShowed|200|4##1##1", "ad.videoRewarded|200|4##1##1", "ad.videoClosed|200|4##1##1"},
+       true},
+      {"closed twice",
+       {"ad.videoShowed|200|4##1##1", "ad.videoRewarded|200|4##1##1", "ad.videoClosed|200|4##1##1",
+        "ad.videoClosed|200|4##1##1"},
+       true},
+      {"no reward", {"ad.videoShowed|200|4##1##1", "ad.videoClosed|200|4##1##1"}, false},
+      {"close without data",
+       {"ad.videoShowed|200|4##1##1", "ad.videoRewarded|200|4##1##1", "ad.videoClosed|200|"},
+       false},
+  };
+  player.platform = Platform::Android;
+  useNetwork({{"id", "1"}, {"sdk_id", 1}, {"video_id", "v"}, {"task_id", 1}});
+  start();
+  for (const NativeEnding& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    const double gold = user().getUserGold();
+    ASSERT_TRUE(askForGold());
+    for (const std::string& report : ending.reports) {
+      native.invokeCallback("Event_callBack", report);
+      player.wait(0.1);
+    }
+    player.wait(1);
+    EXPECT_EQ(user().getUserGold(), gold + (ending.pays ? 500 : 0));
+    EXPECT_EQ(road().getVedioStatus(), VideoStatus::kNone);
+  }
+}
+
+}  // namespace
+}  // namespace sg
