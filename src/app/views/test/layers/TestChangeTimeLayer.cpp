@@ -48,7 +48,8 @@ class TestChangeTimeLayer : public TestLayerBase {
       button->setName(kSteps[i].node);
       button->setClickedListener([this, i] { addCurTimeOnClicked(kSteps[i].seconds); });
       const float column = static_cast<float>(i % 2);
-      const float row = static_cast<float>(i / 2);
+      const int rowIndex = i / 2;
+      const float row = static_cast<float>(rowIndex);
       place(button, {screen.width * (1 + 2 * column) / 4, y + 80 - row * 90});
     }
     auto conform = newButton("确定修改", 50);

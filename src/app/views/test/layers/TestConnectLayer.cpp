@@ -37,7 +37,8 @@ class TestConnectLayer : public TestLayerBase {
       auto button = ButtonHelper::createButtonWithType(kNewYellowButton, kConnectTests[i].caption);
       button->setClickedListener([this, i] { connectTest(i + 1); });
       const float column = static_cast<float>(i % 4);
-      const float row = static_cast<float>(i / 4);
+      const int rowIndex = i / 4;
+      const float row = static_cast<float>(rowIndex);
       place(button, {screen.width / 8 + column * screen.width / 4, screen.height / 2 - row * 100});
     }
   }

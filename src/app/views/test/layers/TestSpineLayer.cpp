@@ -42,7 +42,8 @@ class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
       auto button = ButtonHelper::createButtonWithType(kA2YellowButton, kActions[i], {.width = 200});
       button->setClickedListener([this, i] { playAction(kActions[i]); });
       const float column = static_cast<float>(i % 3);
-      const float row = static_cast<float>(i / 3);
+      const int rowIndex = i / 3;
+      const float row = static_cast<float>(rowIndex);
       place(button, {screen.width * (1 + 2 * column) / 6, screen.height - 520 - row * 90});
     }
 
@@ -62,7 +63,8 @@ class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
 
     for (int type = 1; type <= 6; ++type) {
       const float column = static_cast<float>((type - 1) % 3);
-      const float row = static_cast<float>((type - 1) / 3);
+      const int rowIndex = (type - 1) / 3;
+      const float row = static_cast<float>(rowIndex);
       addSpine(getRootNode(), {.name = "guntype_" + std::to_string(type),
                                .anim = "shot",
                                .loop = true,

@@ -130,6 +130,7 @@ class TestLaunchDataValueLayer : public TestGameStateLayerBase {
  private:
   std::vector<TestConfigKey> initConfigKeys() override {
     std::vector<TestConfigKey> keys;
+    keys.reserve(kLaunchRows.size());
     for (const Row& row : kLaunchRows) keys.push_back(toKey(row));
     return keys;
   }

@@ -70,7 +70,8 @@ class TestVfxLayer : public TestLayerBase {
       auto button = ButtonHelper::createButtonWithType(kNewYellowButton, previews[i].title, {.width = 160});
       button->setClickedListener(previews[i].open);
       const float column = static_cast<float>(i % 4);
-      const float row = static_cast<float>(i / 4);
+      const int rowIndex = i / 4;
+      const float row = static_cast<float>(rowIndex);
       place(button, {screen.width * (1 + 2 * column) / 8, screen.height - 200 - row * 110});
     }
   }
