@@ -403,6 +403,20 @@ TEST_F(DebugPanel, TheButtonShowcaseShowsEveryStyleWithItsSizes) {
     captions += text.find("个空格。宽") != std::string::npos ? 1 : 0;
   EXPECT_EQ(captions, 4 * static_cast<int>(BottonConfig.size()));
   EXPECT_TRUE(player.reads("id。宽"));
+
+  // Each style and its caption stay inside their cell, however wide the style is.
+  const auto* grid = static_cast<GridViewLayer*>(screen::find("gridButtons"));
+  ASSERT_NE(grid, nullptr);
+  for (int index = 1; index <= 5 * static_cast<int>(BottonConfig.size()); ++index) {
+    const Node* cell = grid->getCell(index);
+    ASSERT_NE(cell, nullptr) << index;
+    const Rect box = cell->getWorldBoundingBox();
+    for (const NodePtr& child : cell->getChildren()) {
+      const Rect inner = child->getWorldBoundingBox();
+      EXPECT_GE(inner.x, box.x - 0.5F) << index;
+      EXPECT_LE(inner.x + inner.width, box.x + box.width + 0.5F) << index;
+    }
+  }
 }
 
 TEST_F(DebugPanel, TheGridShowcaseScrollsBothGridsToTheMiddleCell) {
