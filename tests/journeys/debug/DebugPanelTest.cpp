@@ -304,6 +304,13 @@ TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
   player.snapshot("debug-values");
   EXPECT_EQ(player.textOf("row_testNetDelay/inputValue"), "0");
   EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "否");
+  // The longest titles stay on the row.
+  for (const char* key : {"row_debugChannelId", "row_homeBtnMaxCount"}) {
+    const Node* row = screen::find(std::string(key));
+    const Node* title = screen::find(std::string(key) + "/labTitle");
+    ASSERT_TRUE(row && title) << key;
+    EXPECT_GE(title->getWorldBoundingBox().x, row->getWorldBoundingBox().x) << key;
+  }
 
   player.tap("row_testNetDelay/inputValue");
   player.type("5");
