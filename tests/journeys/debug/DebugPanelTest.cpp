@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/configs/AdPositionIdConfig.h"
@@ -16,6 +17,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/uikit/GridViewLayer.h"
+#include "app/uikit/NetImage.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/LaunchSeam.h"
 #include "app/utils/OnlineParamManager.h"
@@ -25,9 +27,11 @@
 #include "app/views/TestRootLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/scene/Sprite.h"
 #include "launch/models/viduva/ViduvaVersion.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
+#include "server/http/HttpFaults.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -442,6 +446,52 @@ TEST_F(DebugPanel, TheGridShowcaseScrollsBothGridsToTheMiddleCell) {
   const Vec2 middle = sideways->getCell(25)->getWorldBoundingBox().center();
   EXPECT_NEAR(middle.x, view.center().x, 60);
   EXPECT_LT(sideways->getCell(1)->getWorldBoundingBox().x, view.x);
+}
+
+TEST_F(DebugPanel, TheCurvePageDragsOnlyTheSquareUnderTheFingerAndMeasuresFromTheStart) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "贝塞尔", .viewName = "app.views.test.layers.public.TestBezierLayer"}));
+  player.until("TestBezierLayer");
+  EXPECT_TRUE(player.reads("p1:(-400.0, 0.0); p2:(0.0, 400.0); end:(-400.0, 400.0)"));
+  EXPECT_TRUE(player.reads("p1:(1.00, 0.00); p2:(0.00, 1.00); end:(1.00, 1.00)"));
+
+  const Node* control = screen::find("TestBezierLayer/point2");
+  const Vec2 before = control->getPosition();
+  const Vec2 centre = control->getWorldBoundingBox().center();
+  player.drag("TestBezierLayer/point2", fmt::format("{},{}", centre.x + 40, centre.y - 100));
+  player.wait(0.5);
+  EXPECT_NEAR(control->getPosition().x, before.x + 40, 2);
+  EXPECT_NEAR(control->getPosition().y, before.y - 100, 2);
+  EXPECT_TRUE(player.reads("p2:(40.0, 300.0)"));
+  player.snapshot("debug-curve");
+
+  // A drag that begins beside the squares moves none of them.
+  std::vector<Vec2> squares;
+  for (const char* name : {"point1", "point2", "pointStart", "pointEnd"})
+    squares.push_back(screen::find(std::string("TestBezierLayer/") + name)->getPosition());
+  player.drag("360,700", "500,500");
+  player.wait(0.5);
+  size_t i = 0;
+  for (const char* name : {"point1", "point2", "pointStart", "pointEnd"})
+    EXPECT_EQ(screen::find(std::string("TestBezierLayer/") + name)->getPosition(), squares[i++]) << name;
+}
+
+TEST_F(DebugPanel, TheNetworkImagePageLoadsItsPictureOnceForBothImages) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "网络图片", .viewName = "app.views.test.layers.public.TestNetImageLayer"}));
+  player.until("TestNetImageLayer");
+  const auto* alone = static_cast<NetImage*>(screen::find("TestNetImageLayer/imageAlone"));
+  const auto* standIn = static_cast<NetImage*>(screen::find("TestNetImageLayer/imageWithStandIn"));
+  ASSERT_TRUE(alone && standIn);
+  EXPECT_TRUE(standIn->getDefaultSpriteFrame().has_value());
+  ASSERT_TRUE(
+      player.waitFor([&] { return alone->getSprite() != nullptr && alone->getSprite()->isVisible(); }, 5));
+  player.wait(0.5);
+  player.snapshot("debug-net-images");
+  EXPECT_EQ(player.server().httpFaults().countRequests("share_icon.png"), 1);
+  EXPECT_FLOAT_EQ(alone->getSprite()->getBoundingBox().height, 100);
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

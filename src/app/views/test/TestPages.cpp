@@ -37,6 +37,8 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestToastLayer", createTestToastLayer},
     {"app.views.test.layers.public.TestButtonLayer", createTestButtonLayer},
     {"app.views.test.layers.public.TestGridLayer", createTestGridLayer},
+    {"app.views.test.layers.public.TestBezierLayer", createTestBezierLayer},
+    {"app.views.test.layers.public.TestNetImageLayer", createTestNetImageLayer},
 };
 
 }  // namespace

@@ -30,5 +30,7 @@ std::shared_ptr<TestLayerBase> createTestQuanzhongLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestToastLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestButtonLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestGridLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestBezierLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestNetImageLayer(const TestEntry& entry);
 
 }  // namespace sg
