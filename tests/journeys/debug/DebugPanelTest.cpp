@@ -494,6 +494,36 @@ TEST_F(DebugPanel, TheNetworkImagePageLoadsItsPictureOnceForBothImages) {
   EXPECT_FLOAT_EQ(alone->getSprite()->getBoundingBox().height, 100);
 }
 
+TEST_F(DebugPanel, TheMessageBrowserWrapsBothWaysAndItsPopupsStayOpen) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "弹框", .viewName = "app.views.test.layers.public.TestAlertLayer"}));
+  player.until("TestAlertLayer");
+  const auto shownId = [&] { return player.textOf("alertPicker/input"); };
+  EXPECT_EQ(shownId(), "1");
+  EXPECT_TRUE(player.reads("确定要退出游戏吗"));
+  player.press("TestAlertLayer/text:上一个");
+  EXPECT_EQ(shownId(), "99");
+  EXPECT_TRUE(player.reads("看完视频才能领取奖励"));
+  player.snapshot("debug-messages");
+  player.press("TestAlertLayer/text:下一个");
+  EXPECT_EQ(shownId(), "1");
+
+  player.press("alertPreview/btnRight");
+  player.wait(0.5);
+  EXPECT_TRUE(player.reads("确定要退出游戏吗")) << "its buttons leave it open";
+  EXPECT_TRUE(player.isRunning());
+
+  player.press("TestAlertLayer/text:自动");
+  player.wait(1);
+  player.tap("TestAlertLayer/text:停止");
+  player.step();
+  const std::string stopped = shownId();
+  EXPECT_NE(stopped, "1");
+  player.wait(1.5);
+  EXPECT_EQ(shownId(), stopped);
+}
+
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {
   startDebugGame();
   player.server().game().faults().forgetRequests();

@@ -39,6 +39,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.public.TestGridLayer", createTestGridLayer},
     {"app.views.test.layers.public.TestBezierLayer", createTestBezierLayer},
     {"app.views.test.layers.public.TestNetImageLayer", createTestNetImageLayer},
+    {"app.views.test.layers.public.TestAlertLayer", createTestAlertLayer},
 };
 
 }  // namespace

@@ -32,5 +32,6 @@ std::shared_ptr<TestLayerBase> createTestButtonLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestGridLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestBezierLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestNetImageLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAlertLayer(const TestEntry& entry);
 
 }  // namespace sg
