@@ -524,6 +524,32 @@ TEST_F(DebugPanel, TheMessageBrowserWrapsBothWaysAndItsPopupsStayOpen) {
   EXPECT_EQ(shownId(), stopped);
 }
 
+TEST_F(DebugPanel, EachTapOnTheFallingGoldStartsOneMoreThatRemovesItselfWhenItLies) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(createTestPage(
+      {.name = "掉落金币", .viewName = "app.views.test.layers.public.TestGoldDropAnimateNode"}));
+  player.until("TestGoldDropLayer");
+  const auto drops = [] {
+    int count = 0;
+    for (const NodePtr& child : screen::find("TestGoldDropLayer/field1")->getParent()->getChildren())
+      count += child->getName() == "goldDrop" ? 1 : 0;
+    return count;
+  };
+  // The count is read as typed: 50 becomes 500.
+  player.tap("field1/inputBox");
+  player.type("0");
+  player.tap("TestGoldDropLayer/btnPlay");
+  player.wait(0.3);
+  player.tap("TestGoldDropLayer/btnPlay");
+  player.wait(0.3);
+  EXPECT_EQ(drops(), 2);
+  EXPECT_EQ(screen::find("goldDrop")->getChildren().size(), 500U);
+  player.snapshot("debug-gold-drop");
+  // The longest fall is 2.5 s.
+  player.wait(3);
+  EXPECT_EQ(drops(), 0);
+}
+
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {
   startDebugGame();
   player.server().game().faults().forgetRequests();

@@ -40,6 +40,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.public.TestBezierLayer", createTestBezierLayer},
     {"app.views.test.layers.public.TestNetImageLayer", createTestNetImageLayer},
     {"app.views.test.layers.public.TestAlertLayer", createTestAlertLayer},
+    {"app.views.test.layers.public.TestGoldDropAnimateNode", createTestGoldDropLayer},
 };
 
 }  // namespace

@@ -33,5 +33,6 @@ std::shared_ptr<TestLayerBase> createTestGridLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestBezierLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestNetImageLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestAlertLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestGoldDropLayer(const TestEntry& entry);
 
 }  // namespace sg
