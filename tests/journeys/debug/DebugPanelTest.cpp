@@ -28,6 +28,7 @@
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/EditBox.h"
 #include "launch/models/viduva/ViduvaVersion.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
@@ -548,6 +549,53 @@ TEST_F(DebugPanel, EachTapOnTheFallingGoldStartsOneMoreThatRemovesItselfWhenItLi
   // The longest fall is 2.5 s.
   player.wait(3);
   EXPECT_EQ(drops(), 0);
+}
+
+TEST_F(DebugPanel, ThePushPageReportsTheDesktopsRefusalAndThePasteboardPageShowsWhatItCopied) {
+  startDebugGame();
+  const auto openPush = [&] {
+    app->getController()->getAlertRootLayer()->pushAlertLayer(
+        createTestPage({.name = "推送", .viewName = "app.views.test.layers.TestPushLayer"}));
+    player.until("TestPushLayer");
+  };
+  openPush();
+  player.wait(0.5);
+  // The lists were asked for before the page listened.
+  EXPECT_EQ(player.textOf("labTags"), "已有普通标签：无");
+  EXPECT_EQ(player.textOf("labWeightedTags"), "已有权重标签：无");
+  player.snapshot("debug-push");
+
+  player.press("groupTags/text:添加");
+  EXPECT_TRUE(player.reads("请先输入标签"));
+  player.tap("groupTags/input");
+  player.type("vip");
+  player.press("groupTags/text:添加");
+  EXPECT_TRUE(player.reads("添加普通标签失败"));
+  EXPECT_EQ(player.textOf("labTags"), "普通标签列表：设备不支持");
+  player.tap("groupWeightedTags/input");
+  player.type("vip=10");
+  player.press("groupWeightedTags/text:删除");
+  EXPECT_EQ(player.textOf("labWeightedTags"), "标签权重列表：设备不支持");
+
+  player.tap("inputDelay/input");
+  player.type("x");
+  player.press("TestPushLayer/text:推送本地消息");
+  EXPECT_TRUE(player.reads("推送本地消息"));
+
+  // What the token's button copies is what the pasteboard page pastes.
+  const std::string token = static_cast<EditBox*>(screen::find("groupToken/input"))->getText();
+  EXPECT_EQ(token, "注册PushSDK失败，无法获取设备码") << "the desktop has no push service";
+  player.press("groupToken/text:复制");
+  player.press("btnTestClose");
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "粘贴板", .viewName = "app.views.test.layers.TestPasteboardLayer"}));
+  player.until("TestPasteboardLayer");
+  player.press("TestPasteboardLayer/text:粘贴板的文字到上面展示");
+  EXPECT_EQ(player.textOf("labPasted"), token);
+  EXPECT_TRUE(player.reads("粘贴完成！"));
+  player.press("TestPasteboardLayer/text:拷贝上面的文字到粘贴板");
+  EXPECT_TRUE(player.reads("拷贝成功！"));
+  player.snapshot("debug-pasteboard");
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

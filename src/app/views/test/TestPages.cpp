@@ -41,6 +41,8 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.public.TestNetImageLayer", createTestNetImageLayer},
     {"app.views.test.layers.public.TestAlertLayer", createTestAlertLayer},
     {"app.views.test.layers.public.TestGoldDropAnimateNode", createTestGoldDropLayer},
+    {"app.views.test.layers.TestPasteboardLayer", createTestPasteboardLayer},
+    {"app.views.test.layers.TestPushLayer", createTestPushLayer},
 };
 
 }  // namespace
