@@ -580,7 +580,8 @@ TEST_F(DebugPanel, ThePushPageReportsTheDesktopsRefusalAndThePasteboardPageShows
   player.tap("inputDelay/input");
   player.type("x");
   player.press("TestPushLayer/text:推送本地消息");
-  EXPECT_TRUE(player.reads("推送本地消息"));
+  // The desktop schedules no notifications.
+  EXPECT_TRUE(player.reads("推送本地消息失败"));
 
   // What the token's button copies is what the pasteboard page pastes.
   const std::string token = static_cast<EditBox*>(screen::find("groupToken/input"))->getText();
