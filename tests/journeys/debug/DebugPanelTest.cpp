@@ -27,6 +27,7 @@
 #include "app/views/TestRootLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/EditBox.h"
 #include "launch/models/viduva/ViduvaVersion.h"
@@ -597,6 +598,20 @@ TEST_F(DebugPanel, ThePushPageReportsTheDesktopsRefusalAndThePasteboardPageShows
   player.press("TestPasteboardLayer/text:拷贝上面的文字到粘贴板");
   EXPECT_TRUE(player.reads("拷贝成功！"));
   player.snapshot("debug-pasteboard");
+}
+
+TEST_F(DebugPanel, TheGunNamePageListsEveryGunInOrder) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "枪名", .viewName = "app.views.test.layers.TestFontLayer"}));
+  player.until("TestFontLayer");
+  player.snapshot("debug-gun-names");
+  std::string expected;
+  for (const GunConfig& gun : gMgr->getGameManager().catalog().getGunConfigs())
+    expected += (expected.empty() ? "" : "\r\n") + gun.name + " []";
+  const auto* names = static_cast<Label*>(screen::find("gunNames")->findDescendant("labNames"));
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(names->getString(), expected);
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

@@ -43,6 +43,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.public.TestGoldDropAnimateNode", createTestGoldDropLayer},
     {"app.views.test.layers.TestPasteboardLayer", createTestPasteboardLayer},
     {"app.views.test.layers.TestPushLayer", createTestPushLayer},
+    {"app.views.test.layers.TestFontLayer", createTestFontLayer},
 };
 
 }  // namespace
