@@ -23,6 +23,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
+#include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/TestRootLayer.h"
 #include "app/views/test/TestPages.h"
@@ -612,6 +613,22 @@ TEST_F(DebugPanel, TheGunNamePageListsEveryGunInOrder) {
   const auto* names = static_cast<Label*>(screen::find("gunNames")->findDescendant("labNames"));
   ASSERT_NE(names, nullptr);
   EXPECT_EQ(names->getString(), expected);
+}
+
+TEST_F(DebugPanel, TheDevicePageShowsTheBridgesDataAndItsCloseUncoversTheButtons) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "设备", .viewName = "app.views.test.layers.TestMiddleDeviceLayer"}));
+  player.until("TestMiddleDeviceLayer");
+  player.until("deviceData");
+  EXPECT_TRUE(player.reads("uuid=" + gAppMiddleMgr->device_getUUID()));
+  EXPECT_TRUE(player.reads("userDataSavePath="));
+  player.snapshot("debug-device");
+  player.press("deviceData/btnClose");
+  player.untilGone("deviceData");
+  EXPECT_TRUE(player.sees("TestMiddleDeviceLayer")) << "the page stays";
+  player.press("TestMiddleDeviceLayer/text:拨打电话（ID100万，10086）");
+  player.press("TestMiddleDeviceLayer/text:震动（记得开启震动）");
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

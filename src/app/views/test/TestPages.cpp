@@ -44,6 +44,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestPasteboardLayer", createTestPasteboardLayer},
     {"app.views.test.layers.TestPushLayer", createTestPushLayer},
     {"app.views.test.layers.TestFontLayer", createTestFontLayer},
+    {"app.views.test.layers.TestMiddleDeviceLayer", createTestMiddleDeviceLayer},
 };
 
 }  // namespace

@@ -37,5 +37,6 @@ std::shared_ptr<TestLayerBase> createTestGoldDropLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPasteboardLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPushLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestFontLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddleDeviceLayer(const TestEntry& entry);
 
 }  // namespace sg
