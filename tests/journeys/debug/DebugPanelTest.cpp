@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/configs/AdPositionIdConfig.h"
@@ -16,18 +17,24 @@
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/uikit/GridViewLayer.h"
+#include "app/uikit/NetImage.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/LaunchSeam.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
+#include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/TestRootLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/EditBox.h"
 #include "launch/models/viduva/ViduvaVersion.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
+#include "server/http/HttpFaults.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -304,6 +311,13 @@ TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
   player.snapshot("debug-values");
   EXPECT_EQ(player.textOf("row_testNetDelay/inputValue"), "0");
   EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "否");
+  // The longest titles stay on the row.
+  for (const char* key : {"row_debugChannelId", "row_homeBtnMaxCount"}) {
+    const Node* row = screen::find(std::string(key));
+    const Node* title = screen::find(std::string(key) + "/labTitle");
+    ASSERT_TRUE(row && title) << key;
+    EXPECT_GE(title->getWorldBoundingBox().x, row->getWorldBoundingBox().x) << key;
+  }
 
   player.tap("row_testNetDelay/inputValue");
   player.type("5");
@@ -403,6 +417,20 @@ TEST_F(DebugPanel, TheButtonShowcaseShowsEveryStyleWithItsSizes) {
     captions += text.find("个空格。宽") != std::string::npos ? 1 : 0;
   EXPECT_EQ(captions, 4 * static_cast<int>(BottonConfig.size()));
   EXPECT_TRUE(player.reads("id。宽"));
+
+  // Each style and its caption stay inside their cell, however wide the style is.
+  const auto* grid = static_cast<GridViewLayer*>(screen::find("gridButtons"));
+  ASSERT_NE(grid, nullptr);
+  for (int index = 1; index <= 5 * static_cast<int>(BottonConfig.size()); ++index) {
+    const Node* cell = grid->getCell(index);
+    ASSERT_NE(cell, nullptr) << index;
+    const Rect box = cell->getWorldBoundingBox();
+    for (const NodePtr& child : cell->getChildren()) {
+      const Rect inner = child->getWorldBoundingBox();
+      EXPECT_GE(inner.x, box.x - 0.5F) << index;
+      EXPECT_LE(inner.x + inner.width, box.x + box.width + 0.5F) << index;
+    }
+  }
 }
 
 TEST_F(DebugPanel, TheGridShowcaseScrollsBothGridsToTheMiddleCell) {
@@ -421,6 +449,186 @@ TEST_F(DebugPanel, TheGridShowcaseScrollsBothGridsToTheMiddleCell) {
   const Vec2 middle = sideways->getCell(25)->getWorldBoundingBox().center();
   EXPECT_NEAR(middle.x, view.center().x, 60);
   EXPECT_LT(sideways->getCell(1)->getWorldBoundingBox().x, view.x);
+}
+
+TEST_F(DebugPanel, TheCurvePageDragsOnlyTheSquareUnderTheFingerAndMeasuresFromTheStart) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "贝塞尔", .viewName = "app.views.test.layers.public.TestBezierLayer"}));
+  player.until("TestBezierLayer");
+  EXPECT_TRUE(player.reads("p1:(-400.0, 0.0); p2:(0.0, 400.0); end:(-400.0, 400.0)"));
+  EXPECT_TRUE(player.reads("p1:(1.00, 0.00); p2:(0.00, 1.00); end:(1.00, 1.00)"));
+
+  const Node* control = screen::find("TestBezierLayer/point2");
+  const Vec2 before = control->getPosition();
+  const Vec2 centre = control->getWorldBoundingBox().center();
+  player.drag("TestBezierLayer/point2", fmt::format("{},{}", centre.x + 40, centre.y - 100));
+  player.wait(0.5);
+  EXPECT_NEAR(control->getPosition().x, before.x + 40, 2);
+  EXPECT_NEAR(control->getPosition().y, before.y - 100, 2);
+  EXPECT_TRUE(player.reads("p2:(40.0, 300.0)"));
+  player.snapshot("debug-curve");
+
+  // A drag that begins beside the squares moves none of them.
+  std::vector<Vec2> squares;
+  for (const char* name : {"point1", "point2", "pointStart", "pointEnd"})
+    squares.push_back(screen::find(std::string("TestBezierLayer/") + name)->getPosition());
+  player.drag("360,700", "500,500");
+  player.wait(0.5);
+  size_t i = 0;
+  for (const char* name : {"point1", "point2", "pointStart", "pointEnd"})
+    EXPECT_EQ(screen::find(std::string("TestBezierLayer/") + name)->getPosition(), squares[i++]) << name;
+}
+
+TEST_F(DebugPanel, TheNetworkImagePageLoadsItsPictureOnceForBothImages) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "网络图片", .viewName = "app.views.test.layers.public.TestNetImageLayer"}));
+  player.until("TestNetImageLayer");
+  const auto* alone = static_cast<NetImage*>(screen::find("TestNetImageLayer/imageAlone"));
+  const auto* standIn = static_cast<NetImage*>(screen::find("TestNetImageLayer/imageWithStandIn"));
+  ASSERT_TRUE(alone && standIn);
+  EXPECT_TRUE(standIn->getDefaultSpriteFrame().has_value());
+  ASSERT_TRUE(
+      player.waitFor([&] { return alone->getSprite() != nullptr && alone->getSprite()->isVisible(); }, 5));
+  player.wait(0.5);
+  player.snapshot("debug-net-images");
+  EXPECT_EQ(player.server().httpFaults().countRequests("share_icon.png"), 1);
+  EXPECT_FLOAT_EQ(alone->getSprite()->getBoundingBox().height, 100);
+}
+
+TEST_F(DebugPanel, TheMessageBrowserWrapsBothWaysAndItsPopupsStayOpen) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "弹框", .viewName = "app.views.test.layers.public.TestAlertLayer"}));
+  player.until("TestAlertLayer");
+  const auto shownId = [&] { return player.textOf("alertPicker/input"); };
+  EXPECT_EQ(shownId(), "1");
+  EXPECT_TRUE(player.reads("确定要退出游戏吗"));
+  player.press("TestAlertLayer/text:上一个");
+  EXPECT_EQ(shownId(), "99");
+  EXPECT_TRUE(player.reads("看完视频才能领取奖励"));
+  player.snapshot("debug-messages");
+  player.press("TestAlertLayer/text:下一个");
+  EXPECT_EQ(shownId(), "1");
+
+  player.press("alertPreview/btnRight");
+  player.wait(0.5);
+  EXPECT_TRUE(player.reads("确定要退出游戏吗")) << "its buttons leave it open";
+  EXPECT_TRUE(player.isRunning());
+
+  player.press("TestAlertLayer/text:自动");
+  player.wait(1);
+  player.tap("TestAlertLayer/text:停止");
+  player.step();
+  const std::string stopped = shownId();
+  EXPECT_NE(stopped, "1");
+  player.wait(1.5);
+  EXPECT_EQ(shownId(), stopped);
+}
+
+TEST_F(DebugPanel, EachTapOnTheFallingGoldStartsOneMoreThatRemovesItselfWhenItLies) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(createTestPage(
+      {.name = "掉落金币", .viewName = "app.views.test.layers.public.TestGoldDropAnimateNode"}));
+  player.until("TestGoldDropLayer");
+  const auto drops = [] {
+    int count = 0;
+    for (const NodePtr& child : screen::find("TestGoldDropLayer/field1")->getParent()->getChildren())
+      count += child->getName() == "goldDrop" ? 1 : 0;
+    return count;
+  };
+  // The count is read as typed: 50 becomes 500.
+  player.tap("field1/inputBox");
+  player.type("0");
+  player.tap("TestGoldDropLayer/btnPlay");
+  player.wait(0.3);
+  player.tap("TestGoldDropLayer/btnPlay");
+  player.wait(0.3);
+  EXPECT_EQ(drops(), 2);
+  EXPECT_EQ(screen::find("goldDrop")->getChildren().size(), 500U);
+  player.snapshot("debug-gold-drop");
+  // The longest fall is 2.5 s.
+  player.wait(3);
+  EXPECT_EQ(drops(), 0);
+}
+
+TEST_F(DebugPanel, ThePushPageReportsTheDesktopsRefusalAndThePasteboardPageShowsWhatItCopied) {
+  startDebugGame();
+  const auto openPush = [&] {
+    app->getController()->getAlertRootLayer()->pushAlertLayer(
+        createTestPage({.name = "推送", .viewName = "app.views.test.layers.TestPushLayer"}));
+    player.until("TestPushLayer");
+  };
+  openPush();
+  player.wait(0.5);
+  // The lists were asked for before the page listened.
+  EXPECT_EQ(player.textOf("labTags"), "已有普通标签：无");
+  EXPECT_EQ(player.textOf("labWeightedTags"), "已有权重标签：无");
+  player.snapshot("debug-push");
+
+  player.press("groupTags/text:添加");
+  EXPECT_TRUE(player.reads("请先输入标签"));
+  player.tap("groupTags/input");
+  player.type("vip");
+  player.press("groupTags/text:添加");
+  EXPECT_TRUE(player.reads("添加普通标签失败"));
+  EXPECT_EQ(player.textOf("labTags"), "普通标签列表：设备不支持");
+  player.tap("groupWeightedTags/input");
+  player.type("vip=10");
+  player.press("groupWeightedTags/text:删除");
+  EXPECT_EQ(player.textOf("labWeightedTags"), "标签权重列表：设备不支持");
+
+  player.tap("inputDelay/input");
+  player.type("x");
+  player.press("TestPushLayer/text:推送本地消息");
+  // The desktop schedules no notifications.
+  EXPECT_TRUE(player.reads("推送本地消息失败"));
+
+  // What the token's button copies is what the pasteboard page pastes.
+  const std::string token = static_cast<EditBox*>(screen::find("groupToken/input"))->getText();
+  EXPECT_EQ(token, "注册PushSDK失败，无法获取设备码") << "the desktop has no push service";
+  player.press("groupToken/text:复制");
+  player.press("btnTestClose");
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "粘贴板", .viewName = "app.views.test.layers.TestPasteboardLayer"}));
+  player.until("TestPasteboardLayer");
+  player.press("TestPasteboardLayer/text:粘贴板的文字到上面展示");
+  EXPECT_EQ(player.textOf("labPasted"), token);
+  EXPECT_TRUE(player.reads("粘贴完成！"));
+  player.press("TestPasteboardLayer/text:拷贝上面的文字到粘贴板");
+  EXPECT_TRUE(player.reads("拷贝成功！"));
+  player.snapshot("debug-pasteboard");
+}
+
+TEST_F(DebugPanel, TheGunNamePageListsEveryGunInOrder) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "枪名", .viewName = "app.views.test.layers.TestFontLayer"}));
+  player.until("TestFontLayer");
+  player.snapshot("debug-gun-names");
+  std::string expected;
+  for (const GunConfig& gun : gMgr->getGameManager().catalog().getGunConfigs())
+    expected += (expected.empty() ? "" : "\r\n") + gun.name + " []";
+  const auto* names = static_cast<Label*>(screen::find("gunNames")->findDescendant("labNames"));
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(names->getString(), expected);
+}
+
+TEST_F(DebugPanel, TheDevicePageShowsTheBridgesDataAndItsCloseUncoversTheButtons) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "设备", .viewName = "app.views.test.layers.TestMiddleDeviceLayer"}));
+  player.until("TestMiddleDeviceLayer");
+  player.until("deviceData");
+  EXPECT_TRUE(player.reads("uuid=" + gAppMiddleMgr->device_getUUID()));
+  EXPECT_TRUE(player.reads("userDataSavePath="));
+  player.snapshot("debug-device");
+  player.press("deviceData/btnClose");
+  player.untilGone("deviceData");
+  EXPECT_TRUE(player.sees("TestMiddleDeviceLayer")) << "the page stays";
+  player.press("TestMiddleDeviceLayer/text:拨打电话（ID100万，10086）");
+  player.press("TestMiddleDeviceLayer/text:震动（记得开启震动）");
 }
 
 TEST_F(DebugPanel, TheConnectionPageSendsSingleStepsOfTheLogin) {

@@ -107,8 +107,12 @@ NodePtr TestGameStateLayerBase::gridCellAtIndex(int index) {
   cell->setContentSize(size);
   cell->setName("row_" + row.key);
   auto* title = cell->addChild(newLabel(row.title, 26, kBlack));
+  title->setName("labTitle");
   title->setAnchorPoint({1, 0.5F});
   title->setPosition(size.width / 2 - 10, size.height / 2);
+  // A long title is shown smaller rather than run off the row's left edge.
+  const float room = size.width / 2 - 20;
+  if (const float width = title->getContentSize().width; width > room) title->setScale(room / width);
   const Vec2 right{size.width * 3 / 4, size.height / 2};
 
   if (row.kind == TestValueKind::kBool) {

@@ -37,6 +37,14 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestToastLayer", createTestToastLayer},
     {"app.views.test.layers.public.TestButtonLayer", createTestButtonLayer},
     {"app.views.test.layers.public.TestGridLayer", createTestGridLayer},
+    {"app.views.test.layers.public.TestBezierLayer", createTestBezierLayer},
+    {"app.views.test.layers.public.TestNetImageLayer", createTestNetImageLayer},
+    {"app.views.test.layers.public.TestAlertLayer", createTestAlertLayer},
+    {"app.views.test.layers.public.TestGoldDropAnimateNode", createTestGoldDropLayer},
+    {"app.views.test.layers.TestPasteboardLayer", createTestPasteboardLayer},
+    {"app.views.test.layers.TestPushLayer", createTestPushLayer},
+    {"app.views.test.layers.TestFontLayer", createTestFontLayer},
+    {"app.views.test.layers.TestMiddleDeviceLayer", createTestMiddleDeviceLayer},
 };
 
 }  // namespace

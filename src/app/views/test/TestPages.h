@@ -30,5 +30,13 @@ std::shared_ptr<TestLayerBase> createTestQuanzhongLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestToastLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestButtonLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestGridLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestBezierLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestNetImageLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAlertLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestGoldDropLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestPasteboardLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestPushLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestFontLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddleDeviceLayer(const TestEntry& entry);
 
 }  // namespace sg

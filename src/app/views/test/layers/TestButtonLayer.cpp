@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,8 +15,15 @@ namespace sg {
 namespace {
 
 constexpr int kColumns = 5;
+constexpr float kInset = 6;
 constexpr std::array<const char*, kColumns> kTitles{"", "购 买", "购  买", "购   买", "购    买"};
 constexpr std::array<const char*, kColumns> kCaptions{"id", "1个空格", "2个空格", "3个空格", "4个空格"};
+
+void fitInto(Node& node, Size size, Size room) {
+  if (size.width <= 0 || size.height <= 0) return;
+  const float scale = std::min({1.0F, room.width / size.width, room.height / size.height});
+  node.setScale(scale);
+}
 
 /// Every button style with five titles, to see how each style sizes itself.
 class TestButtonLayer : public TestLayerBase {
@@ -34,6 +42,7 @@ class TestButtonLayer : public TestLayerBase {
                         .autoEnableScroll = true,
                         .onceUpdateCellCount = GridViewOptions::kAllCells,
                         .gridCellAtIndex = [this](int index) { return gridCellAtIndex(index); }});
+    grid->setName("gridButtons");
     grid->setCellNumber(static_cast<int>(BottonConfig.size()) * kColumns);
     grid->reloadView();
   }
@@ -49,12 +58,15 @@ class TestButtonLayer : public TestLayerBase {
     const Size buttonSize = button->getContentSize();
     button->setAnchorPoint({0.5F, 0.5F});
     button->setPosition(size.width / 2, size.height / 2 + 12);
+    // A style wider than its cell is shown smaller; its caption still gives its own size.
+    fitInto(*button, buttonSize, {size.width - kInset, size.height - 24 - kInset});
     cell->addChild(button);
     auto label = newLabel(fmt::format("{}。宽{}, 高{}", kCaptions[column], static_cast<int>(buttonSize.width),
                                       static_cast<int>(buttonSize.height)),
                           18, kBlack);
     label->setAnchorPoint({0.5F, 0.5F});
     label->setPosition(size.width / 2, 12);
+    fitInto(*label, label->getContentSize(), {size.width - kInset, 24});
     cell->addChild(label);
     return cell;
   }

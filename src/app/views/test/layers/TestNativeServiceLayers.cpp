@@ -1,0 +1,248 @@
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "app/configs/ButtonConfig.h"
+#include "app/configs/GameStateConfig.h"
+#include "app/uikit/buttons/ButtonHelper.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/bridge/AppMiddleManager.h"
+#include "app/utils/bridge/BridgeEvents.h"
+#include "app/views/test/TestPages.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Label.h"
+#include "engine/widgets/EditBox.h"
+
+namespace sg {
+namespace {
+
+constexpr double kToastTime = 3;
+constexpr int kSuccess = 200;
+
+void toast(const std::string& text) {
+  app->addToast(text, kToastTime);
+}
+
+/// Copies a text to the pasteboard and shows what the pasteboard holds.
+class TestPasteboardLayer : public TestLayerBase {
+ public:
+  using TestLayerBase::TestLayerBase;
+
+ private:
+  void initLayout() override {
+    const Size screen = screenSize();
+    label_ = getRootNode()->add<Label>(LabelOptions{.text = "",
+                                                    .size = 24,
+                                                    .color = kWhite,
+                                                    .align = TextAlign::kCenter,
+                                                    .dimensions = {screen.width - 80, 0}});
+    label_->setName("labPasted");
+    label_->setAnchorPoint({0.5F, 0.5F});
+    label_->setPosition(screen.width / 2, screen.height * 2 / 3);
+
+    auto copy = ButtonHelper::createButtonWithType(kNewGreenButton, "拷贝上面的文字到粘贴板");
+    copy->setClickedListener([this] {
+      toast(gAppMiddleMgr->device_copyString(label_->getString()) ? "拷贝成功！" : "拷贝失败！");
+    });
+    place(copy, {screen.width / 2, screen.height / 2});
+    auto paste = ButtonHelper::createButtonWithType(kNewGreenButton, "粘贴板的文字到上面展示");
+    paste->setClickedListener([this] {
+      label_->setString(gAppMiddleMgr->device_getPasteString());
+      toast("粘贴完成！");
+    });
+    place(paste, {screen.width / 2, screen.height / 2 - 140});
+  }
+
+  Label* label_ = nullptr;
+};
+
+/// The push token and alias, the two kinds of push tags, and local notifications.
+class TestPushLayer : public TestLayerBase {
+ public:
+  using TestLayerBase::TestLayerBase;
+
+ private:
+  using GroupHandler = std::function<void(XKButton& button, EditBox& input)>;
+
+  void initLayout() override {
+    const Size screen = screenSize();
+    float y = screen.height - 140;
+    const auto next = [&y](float gap) { return y -= gap; };
+
+    std::string token = gAppMiddleMgr->device_getPushToken();
+    if (token.empty()) token = "注册PushSDK失败，无法获取设备码";
+    addGroup(
+        "groupToken", y,
+        newInputButtonGroupNode("设备码", screen.width - 465, token, "复制", [](XKButton&, EditBox& input) {
+          if (input.getText().empty()) {
+            toast("没有复制内容");
+            return;
+          }
+          gAppMiddleMgr->device_copyString(input.getText());
+        }));
+    addLine(fmt::format("别名：{}（别名会在注册登录账号时候设置）", getValue(kPid)), next(80));
+    tags_ = addLine("已有普通标签：无", next(60));
+    tags_->setName("labTags");
+    addGroup(
+        "groupTags", next(80),
+        newInputButtonGroupNode(
+            "操作普通标签", 200, "", "添加",
+            [](XKButton&, EditBox& input) { withTags(input, &AppMiddleManager::device_addPushTags); }, "删除",
+            [](XKButton&, EditBox& input) { withTags(input, &AppMiddleManager::device_deletePushTags); }));
+    addLine("（例：tag1 或 tag1,tag2,tag3）", next(60));
+    weightedTags_ = addLine("已有权重标签：无", next(60));
+    weightedTags_->setName("labWeightedTags");
+    addGroup(
+        "groupWeightedTags", next(80),
+        newInputButtonGroupNode(
+            "操作权重标签", 200, "", "添加",
+            [](XKButton&, EditBox& input) { withTags(input, &AppMiddleManager::device_addPushWeightedTags); },
+            "删除",
+            [](XKButton&, EditBox& input) {
+              withTags(input, &AppMiddleManager::device_deletePushWeightedTags);
+            }));
+    addLine("（例：vip=10 或 vip=10,new=0,old=-5）", next(60));
+
+    title_ = addInput("inputTitle", "标题", 300, "测试", next(90));
+    content_ = addInput("inputContent", "内容", screen.width - 120, "这是一条本地推送测试消息", next(80));
+    delay_ = addInput("inputDelay", "延时（秒）", 150, "60", next(80));
+
+    auto push = newButton("推送本地消息", 32);
+    push->setClickedListener([this] { pushNotification(); });
+    place(push, {screen.width / 4, next(100)});
+    auto clear = newButton("清理本地消息", 32);
+    clear->setClickedListener([] {
+      if (!gAppMiddleMgr->device_clearAllNotification()) toast("清理本地消息失败");
+    });
+    place(clear, {screen.width * 3 / 4, y});
+
+    // Asked for before the listeners exist: an answer that comes at once is not heard.
+    gAppMiddleMgr->device_getPushTags();
+    gAppMiddleMgr->device_getPushWeightedTags();
+  }
+
+  void initEventListener() override {
+    regMsg(kMiddlePushGetTags, [this](const BridgeResult& result) {
+      if (result.code != kSuccess) toast("获取普通标签列表失败");
+      tags_->setString("普通标签列表：" + result.msg);
+    });
+    regMsg(kMiddlePushGetWeightedTags, [this](const BridgeResult& result) {
+      if (result.code != kSuccess) toast("获取权重标签列表失败");
+      weightedTags_->setString("标签权重列表：" + result.msg);
+    });
+    const auto changed = [this](auto event, const char* done, const char* failed,
+                                void (AppMiddleManager::*ask)()) {
+      regMsg(event, [done, failed, ask](const BridgeResult& result) {
+        if (result.code == kSuccess) {
+          toast(done);
+        } else {
+          fmt::print("{}\n", result.msg);
+          toast(failed);
+        }
+        (gAppMiddleMgr->*ask)();
+      });
+    };
+    changed(kMiddlePushAddTags, "添加普通标签成功", "添加普通标签失败",
+            &AppMiddleManager::device_getPushTags);
+    changed(kMiddlePushDeleteTags, "删除普通标签成功", "删除普通标签失败",
+            &AppMiddleManager::device_getPushTags);
+    changed(kMiddlePushAddWeightedTags, "添加权重标签成功", "添加权重标签失败",
+            &AppMiddleManager::device_getPushWeightedTags);
+    changed(kMiddlePushDeleteWeightedTags, "删除权重标签成功", "删除权重标签失败",
+            &AppMiddleManager::device_getPushWeightedTags);
+  }
+
+  static void withTags(EditBox& input, void (AppMiddleManager::*operation)(std::string_view)) {
+    if (input.getText().empty()) {
+      toast("请先输入标签");
+      return;
+    }
+    (gAppMiddleMgr->*operation)(input.getText());
+  }
+
+  void pushNotification() {
+    const std::string title = title_->getText();
+    const std::string content = content_->getText();
+    const std::string delay = delay_->getText();
+    if (title.empty()) return toast("请先输入标题");
+    if (content.empty()) return toast("请先输入内容");
+    if (delay.empty()) return toast("请先输入延时");
+    fmt::print("{} {} {}\n", title, content, delay);
+    // A delay that is no number leaves the time to the device.
+    const auto seconds = parseNumber(delay);
+    const bool isScheduled =
+        gAppMiddleMgr->device_notification(title, content, seconds ? static_cast<int>(*seconds) : 0);
+    toast(isScheduled ? "推送本地消息成功" : "推送本地消息失败");
+  }
+
+  /// A titled input with up to two buttons after it; each tap hands over the button and the input.
+  std::shared_ptr<Node> newInputButtonGroupNode(std::string_view title, float inputWidth,
+                                                std::string_view text, std::string_view firstTitle,
+                                                GroupHandler firstHandler, std::string_view secondTitle = {},
+                                                GroupHandler secondHandler = {}) {
+    auto group = create<Node>();
+    auto input = newInput(title, inputWidth, text);
+    EditBox* box = input->input;
+    float x = input->getContentSize().width + 5;
+    group->setContentSize(input->getContentSize());
+    input->setPosition(0, input->getContentSize().height / 2);
+    group->addChild(input);
+    for (const auto& [buttonTitle, handler] :
+         {std::pair{firstTitle, firstHandler}, std::pair{secondTitle, secondHandler}}) {
+      if (buttonTitle.empty()) continue;
+      auto button = newButton(buttonTitle, 28);
+      auto* shown = button.get();
+      button->setClickedListener([shown, box, handler] {
+        if (handler) handler(*shown, *box);
+      });
+      button->setAnchorPoint({0, 0.5F});
+      button->setPosition(x, input->getContentSize().height / 2);
+      x += button->getContentSize().width + 30;
+      group->addChild(button);
+    }
+    return group;
+  }
+
+  void addGroup(const char* name, float y, std::shared_ptr<Node> group) {
+    group->setName(name);
+    group->setAnchorPoint({0, 0.5F});
+    group->setPosition(20, y);
+    getRootNode()->addChild(std::move(group));
+  }
+
+  Label* addLine(const std::string& text, float y) {
+    auto* label = getRootNode()->addChild(newLabel(text, 24, kWhite));
+    label->setAnchorPoint({0, 0.5F});
+    label->setPosition(20, y);
+    return label;
+  }
+
+  EditBox* addInput(const char* name, std::string_view title, float width, std::string_view text, float y) {
+    auto input = newInput(title, width, text);
+    input->setName(name);
+    input->setPosition(20, y);
+    EditBox* box = input->input;
+    getRootNode()->addChild(input);
+    return box;
+  }
+
+  Label* tags_ = nullptr;
+  Label* weightedTags_ = nullptr;
+  EditBox* title_ = nullptr;
+  EditBox* content_ = nullptr;
+  EditBox* delay_ = nullptr;
+};
+
+}  // namespace
+
+std::shared_ptr<TestLayerBase> createTestPasteboardLayer(const TestEntry& entry) {
+  return create<TestPasteboardLayer>(entry);
+}
+
+std::shared_ptr<TestLayerBase> createTestPushLayer(const TestEntry& entry) {
+  return create<TestPushLayer>(entry);
+}
+
+}  // namespace sg
