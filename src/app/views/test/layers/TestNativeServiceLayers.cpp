@@ -194,7 +194,7 @@ class TestPushLayer : public TestLayerBase {
       if (buttonTitle.empty()) continue;
       auto button = newButton(buttonTitle, 28);
       auto* shown = button.get();
-      button->setClickedListener([shown, box, handler] {
+      button->setClickedListener([shown, box, handler = handler] {
         if (handler) handler(*shown, *box);
       });
       button->setAnchorPoint({0, 0.5F});
@@ -205,11 +205,11 @@ class TestPushLayer : public TestLayerBase {
     return group;
   }
 
-  void addGroup(const char* name, float y, std::shared_ptr<Node> group) {
+  void addGroup(const char* name, float y, const std::shared_ptr<Node>& group) {
     group->setName(name);
     group->setAnchorPoint({0, 0.5F});
     group->setPosition(20, y);
-    getRootNode()->addChild(std::move(group));
+    getRootNode()->addChild(group);
   }
 
   Label* addLine(const std::string& text, float y) {
