@@ -64,7 +64,9 @@ TEST_F(FragmentActivity, TheDaysSignAndADrawPayWhatTheScreenShows) {
 }
 
 TEST_F(FragmentActivity, FromTheSeventhSignOnTheRedPointCountsOnlyTheDraws) {
-  for (const auto& [signs, signCounts] : {std::pair(6, true), std::pair(7, false), std::pair(9, false)}) {
+  for (const auto& row : {std::pair(6, true), std::pair(7, false), std::pair(9, false)}) {
+    const int signs = row.first;
+    const bool signCounts = row.second;
     player.start([signs](server::Server& server) {
       asVeteran({.guns = {12}})(server);
       server.game().editPlayer(
