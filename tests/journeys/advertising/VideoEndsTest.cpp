@@ -115,7 +115,7 @@ struct OfferedVideo {
   std::string button;
 };
 
-TEST_F(VideoEnds, WithoutAConnectionEveryOfferGivesItsControlsBack) {
+TEST_F(VideoEnds, WithoutAConnectionEveryOfferEndsInTheNetworkError) {
   const std::vector<OfferedVideo> offers = {
       {"MarketAlertLayer", [] { return alertRoot().showNewMarketLayer(); }, "Panel_1/btnAD"},
       {"SpeedupAlertLayer", [] { return alertRoot().showGameSpeedUpAlert(); }, "SpeedupAlertLayer/btnAD"},
@@ -137,17 +137,15 @@ TEST_F(VideoEnds, WithoutAConnectionEveryOfferGivesItsControlsBack) {
 
   for (const OfferedVideo& offer : offers) {
     SCOPED_TRACE(offer.popup);
-    AlertLayerBase* popup = offer.open();
-    ASSERT_NE(popup, nullptr);
+    const WeakNode<AlertLayerBase> popup = offer.open();
+    ASSERT_TRUE(popup);
     player.wait(1);
-    const bool closesByBackKey = popup->getEnableBackKeyToClose();
-    const auto* button = dynamic_cast<const Widget*>(screen::find(offer.button));
-    ASSERT_NE(button, nullptr);
     player.press(offer.button);
     player.wait(1);
+    // No video plays: the network-error popup takes the screen, so no popup is left with dead controls.
     EXPECT_FALSE(isAdOpen());
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(popup->getEnableBackKeyToClose(), closesByBackKey);
+    EXPECT_FALSE(popup);
+    EXPECT_TRUE(player.sees("NormalAlertLayer/btnLeft"));
     // The game offers to log in again, which the player turns down.
     playAlone();
     player.dismissPopups();
