@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/configs/RewardItem.h"
@@ -67,6 +68,7 @@ class LocalSign {
   /// The streak as of `now`: restarted after a missed day, and with the next day due while today's draw is
   /// open.
   const SignInfo& getSignInfo(int64_t now, bool todayDrawn);
+  void setSignInfo(SignInfo info) { info_ = std::move(info); }
   void setSignState(int day, int state);
   std::optional<int> getSignState(int day) const;
   /// Today's draw is done: the streak grows by a day, whose reward opens.
