@@ -95,6 +95,7 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showNewMarketLayer();
   AlertLayerBase* showDiamondNotenough() { return showNewMarketLayer(); }
   AlertLayerBase* showGoldExchange() { return showNewMarketLayer(); }
+  AlertLayerBase* showGoldExchangeAlert();
   AlertLayerBase* showNewMarketAwardItem(std::vector<RewardItem> results);
 
   // Tasks, sign-in and the lucky wheel.
