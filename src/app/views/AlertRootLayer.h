@@ -86,6 +86,7 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showHongzuanBoxAlert();
   /// The cash-out screen.
   AlertLayerBase* showHongzuanAlert();
+  AlertLayerBase* showHongzuanRuleAlert();
   AlertLayerBase* showVuskCashoutAlert(const VuskCashout& cashout);
   AlertLayerBase* showTXHisAlert();
   /// The no-threshold activity.
