@@ -86,6 +86,7 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showHongzuanBoxAlert();
   /// The cash-out screen.
   AlertLayerBase* showHongzuanAlert();
+  AlertLayerBase* showHongzuanRuleAlert();
   AlertLayerBase* showVuskCashoutAlert(const VuskCashout& cashout);
   AlertLayerBase* showTXHisAlert();
   /// The no-threshold activity.
@@ -95,6 +96,7 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showNewMarketLayer();
   AlertLayerBase* showDiamondNotenough() { return showNewMarketLayer(); }
   AlertLayerBase* showGoldExchange() { return showNewMarketLayer(); }
+  AlertLayerBase* showGoldExchangeAlert();
   AlertLayerBase* showNewMarketAwardItem(std::vector<RewardItem> results);
 
   // Tasks, sign-in and the lucky wheel.
