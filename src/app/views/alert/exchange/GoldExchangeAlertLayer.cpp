@@ -62,9 +62,9 @@ class GoldExchangeAlertLayer : public AlertLayerBase {
  private:
   void initLayout() override {
     setText("labExchange", getNumberStr(exchangeValue_));
-    onClick("btnHelp", [this] { alertRoot().showHelpAlert(5); });
+    onClick("btnHelp", [] { alertRoot().showHelpAlert(5); });
     for (const auto& [name, count] : {std::pair{"pnl1", 1}, std::pair{"pnl2", 10}}) {
-      view(name)->view<Widget>("btnExchange")->setClickHandler([this, count] { exchange(count); });
+      view(name)->view<Widget>("btnExchange")->setClickHandler([this, count = count] { exchange(count); });
     }
     refreshCells();
   }
