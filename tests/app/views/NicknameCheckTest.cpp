@@ -3,6 +3,7 @@
 
 #include "app/models/sensitive/SensitiveWordManager.h"
 #include "app/views/alert/account/NicknameCheck.h"
+#include "support/BlankStage.h"
 
 namespace sg {
 namespace {
@@ -16,7 +17,10 @@ constexpr const char* kSpace = "昵称中不能包含空格";
 constexpr const char* kLineFeed = "昵称中不能包含换行符";
 constexpr const char* kDefault = "自定义昵称不能采用：玩家+数字";
 
-TEST(NicknameCheck, TheFirstFailingRuleDecides) {
+/// The filter is a manager, so it needs the game's bus.
+class NicknameCheck : public BlankStage {};
+
+TEST_F(NicknameCheck, TheFirstFailingRuleDecides) {
   SensitiveWordManager filter;
   filter.setWordList({"坏蛋", "a.b", ""});
   const struct {

@@ -16,7 +16,10 @@ TEST(SensitiveWord, EveryCommaEndsAnEntryAndEmptyOnesStay) {
   EXPECT_THAT(SensitiveWordManager::splitWords(""), ElementsAre(""));
 }
 
-TEST(SensitiveWord, AWordIsFoundOnlyAsItsExactBytes) {
+/// A filter of its own is a manager too, so it needs the game's bus.
+class SensitiveWordInGame : public BlankStage {};
+
+TEST_F(SensitiveWordInGame, AWordIsFoundOnlyAsItsExactBytes) {
   SensitiveWordManager filter;
   filter.setWordList({"", "坏蛋", "a.b", "x*y", "bad", "(^$+?|-\\[%)"});
   const struct {
@@ -32,7 +35,7 @@ TEST(SensitiveWord, AWordIsFoundOnlyAsItsExactBytes) {
   for (const auto& [text, isBanned] : cases) EXPECT_EQ(filter.checkWord(text), isBanned) << text;
 }
 
-TEST(SensitiveWord, WithAnEmptyListEveryTextPasses) {
+TEST_F(SensitiveWordInGame, WithAnEmptyListEveryTextPasses) {
   SensitiveWordManager filter;
   filter.setWordList({});
   EXPECT_THAT(filter.getWordList(), IsEmpty());
@@ -40,8 +43,6 @@ TEST(SensitiveWord, WithAnEmptyListEveryTextPasses) {
   filter.setWordList({"", ""});
   EXPECT_FALSE(filter.checkWord("法轮功"));
 }
-
-class SensitiveWordInGame : public BlankStage {};
 
 TEST_F(SensitiveWordInGame, TheBuiltInListRefusesItsWordsAndPassesPlainNames) {
   SensitiveWordManager& filter = gMgr->getSensitiveWordManager();
