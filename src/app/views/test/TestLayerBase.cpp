@@ -66,6 +66,14 @@ TestLayerBase::TestLayerBase(const TestEntry& entry)
   root->addChild(close);
 }
 
+XKButton* TestLayerBase::placeButton(std::string_view name, std::string_view title, float size, Vec2 centre,
+                                     XKButton::Callback onClick) {
+  auto button = newButton(title, size);
+  button->setName(std::string(name));
+  button->setClickedListener(std::move(onClick));
+  return place(button, centre);
+}
+
 Size TestLayerBase::screenSize() {
   return gDirector->getVisibleSize();
 }

@@ -57,6 +57,9 @@ class TestLayerBase : public AlertLayerBase {
     node->setPosition(centre);
     return static_cast<T*>(getRootNode()->addChild(std::move(node)));
   }
+  /// A button of `newButton`, named for finding it and centred on the point.
+  XKButton* placeButton(std::string_view name, std::string_view title, float size, Vec2 centre,
+                        XKButton::Callback onClick);
 
  private:
   TestEntry entry_;

@@ -53,23 +53,16 @@ class TestChangeServerLayer : public TestLayerBase {
     uuid_ = place(newLabel("", 24, kWhite), {screen.width / 2, y + 120});
     uuid_->setName("labUuid");
     for (size_t i = 0; i < kServers.size(); ++i) {
-      auto button = newButton(kServers[i].name, 50);
-      button->setName("btnSrv" + std::to_string(i + 1));
-      button->setClickedListener([this, i] { onClickChangeSrv(i); });
-      buttons_[i] = place(button, {screen.width * (1 + 2 * static_cast<float>(i)) / 4, y});
+      buttons_[i] = placeButton("btnSrv" + std::to_string(i + 1), kServers[i].name, 50,
+                                {screen.width * (1 + 2 * static_cast<float>(i)) / 4, y},
+                                [this, i] { onClickChangeSrv(i); });
     }
     auto marker = create<ColorLayer>(kTestTextColor);
     marker->setContentSize({120, 8});
     indicate_ = place(marker, {0, y - 50});
     indicate_->setName("imgIndicate");
-    auto reg = newButton("重新注册", 44);
-    reg->setName("btnReg");
-    reg->setClickedListener([this] { onClickReg(); });
-    place(reg, {screen.width / 4, y - 200});
-    auto quit = newButton("退出游戏", 44);
-    quit->setName("btnExit");
-    quit->setClickedListener([] { app->exit(); });
-    place(quit, {screen.width * 3 / 4, y - 200});
+    placeButton("btnReg", "重新注册", 44, {screen.width / 4, y - 200}, [this] { onClickReg(); });
+    placeButton("btnExit", "退出游戏", 44, {screen.width * 3 / 4, y - 200}, [] { app->exit(); });
     showServerInfo();
   }
 

@@ -44,22 +44,14 @@ class TestChangeTimeLayer : public TestLayerBase {
     time_ = getRootNode()->addChild(field)->input;
 
     for (size_t i = 0; i < kSteps.size(); ++i) {
-      auto button = newButton(kSteps[i].caption, 44);
-      button->setName(kSteps[i].node);
-      button->setClickedListener([this, i] { addCurTimeOnClicked(kSteps[i].seconds); });
-      const float column = static_cast<float>(i % 2);
-      const int rowIndex = i / 2;
-      const float row = static_cast<float>(rowIndex);
-      place(button, {screen.width * (1 + 2 * column) / 4, y + 80 - row * 90});
+      const auto column = static_cast<float>(i % 2);
+      const auto row = static_cast<float>(i / 2);
+      placeButton(kSteps[i].node, kSteps[i].caption, 44,
+                  {screen.width * (1 + 2 * column) / 4, y + 80 - row * 90},
+                  [this, i] { addCurTimeOnClicked(kSteps[i].seconds); });
     }
-    auto conform = newButton("确定修改", 50);
-    conform->setName("btnConform");
-    conform->setClickedListener([this] { conformOnClicked(); });
-    place(conform, {screen.width / 4, y - 240});
-    auto reset = newButton("重置时间", 50);
-    reset->setName("btnReset");
-    reset->setClickedListener([this] { resetOnClicked(); });
-    place(reset, {screen.width * 3 / 4, y - 240});
+    placeButton("btnConform", "确定修改", 50, {screen.width / 4, y - 240}, [this] { conformOnClicked(); });
+    placeButton("btnReset", "重置时间", 50, {screen.width * 3 / 4, y - 240}, [this] { resetOnClicked(); });
     regTime_ = place(newLabel("", 32, kWhite), {screen.width / 2, y - 360});
     regTime_->setName("labRegTime");
     updateRegisterDay();

@@ -33,18 +33,15 @@ class TestDeleteFileLayer : public TestLayerBase {
     const std::string updatePath = launch::getViduvaDirectory();
 
     place(newLabel(savePath, 20, kPathColor), {centre.x, centre.y + 50});
-    auto wipeSaves = newButton("清理隐藏文件夹并退出", 60);
-    wipeSaves->setClickedListener([savePath] {
+    placeButton("", "清理隐藏文件夹并退出", 60, centre, [savePath] {
       removeDirectory(savePath);
       // Nothing may save again before the game ends.
       gDirector->end();
     });
-    place(wipeSaves, centre);
 
     place(newLabel(updatePath, 20, kPathColor), {centre.x, centre.y - 100});
-    auto wipeUpdate = newButton("清理热更新文件夹", 60);
-    wipeUpdate->setClickedListener([updatePath] { removeDirectory(updatePath); });
-    place(wipeUpdate, {centre.x, centre.y - 150});
+    placeButton("", "清理热更新文件夹", 60, {centre.x, centre.y - 150},
+                [updatePath] { removeDirectory(updatePath); });
 
     auto address = newInput("网址", screen.width - 220, kStoreLink);
     address->setPosition(40, screen.height - 120);
