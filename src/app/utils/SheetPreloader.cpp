@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Engine.h"
 
 namespace sg {
 
@@ -13,7 +15,11 @@ SheetPreloader::SheetPreloader(std::vector<std::string> sheets) : sheets_(std::m
 
 void SheetPreloader::loadNext() {
   if (next_ == sheets_.size()) return;
-  loading_ = gSpriteFrames->addSpriteFramesAsync(sheets_[next_++], [this](bool) { loadNext(); });
+  loading_ = gScheduler->after(0, [this] {
+    if (const TexturePtr texture = gSpriteFrames->getSheetTexture(sheets_[next_++]))
+      gEngine->prepareTexture(*texture);
+    loadNext();
+  });
 }
 
 }  // namespace sg

@@ -79,6 +79,11 @@ void GraphicsDevice::paint(std::span<const Batch> batches, const Viewport& viewp
   glFlush();
 }
 
+void GraphicsDevice::prepare(Texture& texture) {
+  bindTexture(texture);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void GraphicsDevice::finish() {
   glFinish();
 }
@@ -108,7 +113,7 @@ void GraphicsDevice::bindTexture(Texture& texture) {
     allocateBoundTexture(texture.getSize(), format);
   }
   glBindTexture(GL_TEXTURE_2D, id);
-  if (const auto rows = texture.takeChangedRows()) {
+  while (const auto rows = texture.takeChangedRows()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, texture.getSize().width, rows->count, format,
                     GL_UNSIGNED_BYTE, rows->data());
   }

@@ -20,6 +20,8 @@ class GraphicsDevice {
   GraphicsDevice();
 
   void paint(std::span<const Batch> batches, const Viewport& viewport, PaintTarget target);
+  /// Hands the texture's pixels over now rather than when it is first drawn.
+  void prepare(Texture& texture);
   /// Waits until everything given so far is painted. Until then a frame's cost is not known.
   void finish();
   /// What was last painted off screen.

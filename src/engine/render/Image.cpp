@@ -1,12 +1,10 @@
 #include "engine/render/Image.h"
 
-#include <array>
-#include <cstring>
-#include <fstream>
 #include <memory>
-#include <string_view>
 
 #include <SDL_image.h>
+
+#include "engine/render/PngRows.h"
 
 namespace sg {
 namespace {
@@ -20,6 +18,23 @@ bool isPlausible(PixelSize size) {
   return size.width > 0 && size.height > 0 && size.width <= kLongestSide && size.height <= kLongestSide;
 }
 
+/// A PNG file decodes straight into the image's own pixels: a sheet is tens of megabytes, and a decoder's
+/// buffer beside it would double what a picture costs while it loads.
+std::optional<Image> readPng(PngRows& rows) {
+  auto image = Image::filled(rows.getSize(), {});
+  if (!rows.read(image.pixels)) return std::nullopt;
+  return image;
+}
+
+Surface loadSurface(const std::filesystem::path& path) {
+  Surface rgba(IMG_Load(path.c_str()), SDL_FreeSurface);
+  if (!rgba || !isPlausible({rgba->w, rgba->h})) return {nullptr, SDL_FreeSurface};
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  return rgba;
+}
+
 }  // namespace
 
 Image Image::filled(PixelSize size, Color color) {
@@ -27,29 +42,13 @@ Image Image::filled(PixelSize size, Color color) {
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& path) {
-  Surface rgba(IMG_Load(path.c_str()), SDL_FreeSurface);
-  if (!rgba || !isPlausible({rgba->w, rgba->h})) return std::nullopt;
-  // Most pictures decode in this format already, and a sheet is too large to be copied for nothing.
-  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return std::nullopt;
-  }
-
+  if (const auto rows = PngRows::open(path)) return readPng(*rows);
+  // The other formats are small pictures from outside: banners and avatars.
+  const Surface rgba = loadSurface(path);
+  if (!rgba) return std::nullopt;
   // Rows of four-byte pixels have no padding.
   const auto* first = static_cast<const Color*>(rgba->pixels);
   return Image{{rgba->w, rgba->h}, {first, first + static_cast<ptrdiff_t>(rgba->w) * rgba->h}};
-}
-
-std::optional<PixelSize> Image::peekPngSize(const std::filesystem::path& path) {
-  constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-  std::array<char, kStart.size() + 8> header{};
-  if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
-  if (std::string_view(header.data(), kStart.size()) != kStart) return std::nullopt;
-
-  std::array<Uint32, 2> sides{};
-  std::memcpy(sides.data(), &header[kStart.size()], sizeof sides);
-  const PixelSize size{static_cast<int>(SDL_SwapBE32(sides[0])), static_cast<int>(SDL_SwapBE32(sides[1]))};
-  return isPlausible(size) ? std::optional(size) : std::nullopt;
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {

@@ -23,8 +23,6 @@ struct Image {
   static Image filled(PixelSize size, Color color);
   /// Reads PNG, JPEG and the other usual formats, which it tells by their content.
   static std::optional<Image> load(const std::filesystem::path& path);
-  /// The size of a PNG file, without decoding it.
-  static std::optional<PixelSize> peekPngSize(const std::filesystem::path& path);
 
   bool savePng(const std::filesystem::path& path) const;
 

@@ -61,11 +61,8 @@ bool SpriteFrameCache::addSpriteFrames(std::string_view sheet) {
   return true;
 }
 
-Timer SpriteFrameCache::addSpriteFramesAsync(std::string sheet, std::function<void(bool)> onLoaded) {
-  std::string texture = textureOf(sheet);
-  return gTextures->addImageAsync(std::move(texture),
-                                  [this, sheet = std::move(sheet), onLoaded = std::move(onLoaded)](
-                                      const TexturePtr&) { onLoaded(addSpriteFrames(sheet)); });
+TexturePtr SpriteFrameCache::getSheetTexture(std::string_view sheet) {
+  return addSpriteFrames(sheet) ? gTextures->addImage(textureOf(sheet)) : nullptr;
 }
 
 void SpriteFrameCache::removeSpriteFrames(std::string_view sheet) {

@@ -35,8 +35,8 @@ class SpriteFrameCache {
  public:
   /// False, and reported, when the sheet or its texture is missing.
   bool addSpriteFrames(std::string_view sheet);
-  /// The same in a later frame, with the texture decoded.
-  Timer addSpriteFramesAsync(std::string sheet, std::function<void(bool isLoaded)> onLoaded);
+  /// The texture of the sheet, whose frames are loaded when needed; null when either is missing.
+  TexturePtr getSheetTexture(std::string_view sheet);
   /// Drops the sheet's frames and its texture. Sprites that show them keep showing them.
   void removeSpriteFrames(std::string_view sheet);
   bool isSheetLoaded(std::string_view sheet) const;

@@ -4,14 +4,39 @@
 #include <utility>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/render/PngRows.h"
 
 namespace sg {
+namespace {
+
+/// How many rows of a file go to the graphics device at a time: half a megabyte of the widest sheets.
+constexpr int kBandRows = 64;
+
+/// Premultiplies in place; true when every pixel was opaque.
+bool premultiply(std::span<Color> pixels) {
+  bool isOpaque = true;
+  for (Color& pixel : pixels) {
+    if (pixel.a == 255) continue;
+    isOpaque = false;
+    pixel.r = static_cast<uint8_t>((pixel.r * pixel.a + 127) / 255);
+    pixel.g = static_cast<uint8_t>((pixel.g * pixel.a + 127) / 255);
+    pixel.b = static_cast<uint8_t>((pixel.b * pixel.a + 127) / 255);
+  }
+  return isOpaque;
+}
+
+}  // namespace
+
+Texture::Texture(PixelSize size, Format format) : size_(size), format_(format) {}
+
+Texture::~Texture() = default;
 
 TexturePtr Texture::fromFile(const std::filesystem::path& path) {
   TexturePtr texture;
-  if (const auto size = Image::peekPngSize(path)) {
-    texture = std::make_shared<Texture>(*size, Format::kPremultipliedRgba);
+  if (const auto rows = PngRows::open(path)) {
+    texture = std::make_shared<Texture>(rows->getSize(), Format::kPremultipliedRgba);
     texture->needsDecoding_ = true;
+    texture->isOpaque_ = !rows->hasAlpha();
   } else if (auto image = Image::load(path)) {
     texture = fromImage(std::move(*image));
   }
@@ -27,12 +52,14 @@ TexturePtr Texture::fromImage(Image image) {
 
 bool Texture::decode() {
   if (!std::exchange(needsDecoding_, false)) return true;
+  reading_.reset();
   auto image = Image::load(path_);
   const bool isSound = image && image->size == size_;
   if (isSound) {
     setPixels(std::move(*image));
   } else {
     setPixels(Image::filled(size_, {0, 0, 0, 0}));
+    isOpaque_ = false;
   }
   return isSound;
 }
@@ -41,22 +68,16 @@ void Texture::decodeForDrawing() {
   if (!decode()) gDiagnostics->reportMissing(path_.string());
 }
 
-bool Texture::isOpaque() {
-  decodeForDrawing();
+bool Texture::isOpaque() const {
   return isOpaque_;
 }
 
 void Texture::setPixels(Image image) {
   // A sheet is tens of megabytes, so its pixels are premultiplied where they are and never copied.
   colors_ = std::move(image.pixels);
-  isOpaque_ = true;
-  for (Color& pixel : colors_) {
-    if (pixel.a == 255) continue;
-    isOpaque_ = false;
-    pixel.r = static_cast<uint8_t>((pixel.r * pixel.a + 127) / 255);
-    pixel.g = static_cast<uint8_t>((pixel.g * pixel.a + 127) / 255);
-    pixel.b = static_cast<uint8_t>((pixel.b * pixel.a + 127) / 255);
-  }
+  const bool isOpaque = premultiply(colors_);
+  // A file tells whether it can hold transparency; it keeps its word though its pixels happen to be opaque.
+  if (path_.empty()) isOpaque_ = isOpaque;
   firstChangedRow_ = 0;
   endOfChangedRows_ = size_.height;
 }
@@ -75,6 +96,7 @@ void Texture::writeCoverage(int x, int y, PixelSize size, std::span<const uint8_
 }
 
 std::optional<Texture::Rows> Texture::takeChangedRows() {
+  if (needsDecoding_ && (reading_ || (reading_ = PngRows::open(path_)))) return readRows();
   decodeForDrawing();
   const int first = std::exchange(firstChangedRow_, size_.height);
   const int end = std::exchange(endOfChangedRows_, 0);
@@ -84,6 +106,33 @@ std::optional<Texture::Rows> Texture::takeChangedRows() {
   }
   const auto rowAt = [this](ptrdiff_t row) { return coverage_.begin() + row * size_.width; };
   return Rows{.first = first, .count = end - first, .coverage = {rowAt(first), rowAt(end)}};
+}
+
+std::optional<Texture::Rows> Texture::readRows() {
+  if (reading_->getSize() != size_) {
+    // The file changed since its size was read.
+    reading_.reset();
+    decodeForDrawing();
+    return takeChangedRows();
+  }
+  const int first = size_.height - reading_->rowsLeft();
+  const int count = std::min(kBandRows, reading_->rowsLeft());
+  Rows rows{
+      .first = first, .count = count, .colors = std::vector<Color>(static_cast<size_t>(count) * size_.width)};
+  if (reading_->read(rows.colors)) {
+    premultiply(rows.colors);
+  } else {
+    // What was read of a damaged file stays; the rest is transparent.
+    gDiagnostics->reportMissing(path_.string());
+    isOpaque_ = false;
+    rows.count = size_.height - first;
+    rows.colors.assign(static_cast<size_t>(rows.count) * size_.width, {0, 0, 0, 0});
+  }
+  if (first + rows.count == size_.height) {
+    reading_.reset();
+    needsDecoding_ = false;
+  }
+  return rows;
 }
 
 }  // namespace sg

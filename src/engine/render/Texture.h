@@ -11,8 +11,10 @@
 
 namespace sg {
 
-/// A picture to draw from. A PNG file is decoded only when it is first drawn, and its pixels leave main
-/// memory once the graphics device has them.
+class PngRows;
+
+/// A picture to draw from. A PNG file is decoded only when it is first drawn, a band of rows at a time that
+/// goes to the graphics device at once, so its pixels never lie in main memory whole.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   enum class Format { kPremultipliedRgba, kCoverage };
@@ -34,24 +36,30 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> fromFile(const std::filesystem::path& path);
   static std::shared_ptr<Texture> fromImage(Image image);
 
-  Texture(PixelSize size, Format format) : size_(size), format_(format) {}
+  Texture(PixelSize size, Format format);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
 
   PixelSize getSize() const { return size_; }
   Format getFormat() const { return format_; }
   /// Empty for a texture that was not read from a file.
   const std::filesystem::path& getPath() const { return path_; }
 
-  /// Decodes the file now. False when it turns out to be damaged; the texture is then transparent.
+  /// Decodes the file now, whole. False when it turns out to be damaged; the texture is then transparent.
   bool decode();
-  /// Whether every pixel hides what lies behind it.
-  bool isOpaque();
+  /// Whether every pixel hides what lies behind it; for a file, whether it has no transparency at all.
+  bool isOpaque() const;
 
   /// Writes a block of one-byte pixels into a coverage texture.
   void writeCoverage(int x, int y, PixelSize size, std::span<const uint8_t> coverage);
+  /// The rows to hand to the graphics device next; called until it answers none. A file that was not decoded
+  /// whole comes a band at a time, straight from the file.
   std::optional<Rows> takeChangedRows();
 
  private:
   void decodeForDrawing();
+  std::optional<Rows> readRows();
   /// Takes the image's pixels over, premultiplied.
   void setPixels(Image image);
 
@@ -59,6 +67,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Format format_;
   std::filesystem::path path_;
   bool needsDecoding_ = false;
+  std::unique_ptr<PngRows> reading_;
   bool isOpaque_ = false;
   std::vector<Color> colors_;
   std::vector<uint8_t> coverage_;

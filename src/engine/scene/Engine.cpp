@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Diagnostics.h"
@@ -47,6 +49,17 @@ struct Published {
   ScopedGlobal<T> guard;
 };
 
+/// Sheets of several megabytes are decoded, handed to the graphics device and let go. After the first such
+/// block is freed the C library would raise its threshold for mapping blocks of their own, and keep the next
+/// sheets in its heap, whose pages stay resident once they are free. A fixed threshold gives each one back
+/// when it goes.
+void giveLargeBlocksBack() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 struct Engine::Services {
@@ -86,7 +99,9 @@ struct Engine::Services {
   Published<Input> input{gInput, director.service, window.service};
 };
 
-Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(*this, options)) {}
+Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(*this, options)) {
+  giveLargeBlocksBack();
+}
 
 Engine::~Engine() {
   services_->director->clearScenes();
@@ -130,6 +145,10 @@ void Engine::draw() {
                             isShown ? PaintTarget::kWindow : PaintTarget::kOffscreen);
   if (isShown) services_->window->present();
   ++framesDrawn_;
+}
+
+void Engine::prepareTexture(Texture& texture) {
+  services_->device().prepare(texture);
 }
 
 void Engine::finishDrawing() {

@@ -23,6 +23,8 @@ struct EngineOptions {
   bool isSilent = false;
 };
 
+class Texture;
+
 /// Told what the operating system does to the game.
 class ApplicationObserver {
  public:
@@ -53,6 +55,8 @@ class Engine {
   /// One frame of 1/30 s, without drawing. Exceptions go to `gDiagnostics`.
   void step();
   void draw();
+  /// Decodes a texture into the graphics device ahead of the frame that first draws it.
+  void prepareTexture(Texture& texture);
   /// Waits until what was drawn is painted.
   void finishDrawing();
   /// The frames painted since the engine started, screenshots included.

@@ -91,10 +91,14 @@ void Bitmap::paste(const Bitmap& picture, int left, int top, int border) {
 
 void Bitmap::save(const std::filesystem::path& path) const {
   const bool isPng = path.extension() != ".jpg";
-  const std::vector<uint8_t> bytes = toStraightAlpha(pixels, isPng);
-  const Object<GdkPixbuf> picture(gdk_pixbuf_new_from_data(bytes.data(), GDK_COLORSPACE_RGB, isPng, 8, width,
-                                                           height, width * (isPng ? 4 : 3), nullptr, nullptr),
-                                  g_object_unref);
+  // An opaque picture is saved without an alpha channel, which tells the game that it hides what lies behind.
+  const bool keepsAlpha =
+      isPng && std::ranges::any_of(pixels, [](uint32_t pixel) { return pixel >> 24 != 0xff; });
+  const std::vector<uint8_t> bytes = toStraightAlpha(pixels, keepsAlpha);
+  const Object<GdkPixbuf> picture(
+      gdk_pixbuf_new_from_data(bytes.data(), GDK_COLORSPACE_RGB, keepsAlpha, 8, width, height,
+                               width * (keepsAlpha ? 4 : 3), nullptr, nullptr),
+      g_object_unref);
   GError* error = nullptr;
   if (isPng) {
     gdk_pixbuf_save(picture.get(), path.c_str(), "png", &error, "compression", "2", nullptr);

@@ -1,0 +1,100 @@
+#include <filesystem>
+#include <vector>
+
+#include <SDL_image.h>
+
+#include "engine/render/Texture.h"
+#include "support/EngineFixture.h"
+
+namespace sg {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+/// Rows of 7 pixels of noise, which hardly compresses, so that a file of them is large enough to cut.
+Image noise(int rows) {
+  Image image = Image::filled({7, rows}, kWhite);
+  uint32_t state = 1;
+  const auto next = [&state] { return static_cast<uint8_t>((state = state * 1103515245 + 12345) >> 24); };
+  for (Color& pixel : image.pixels) pixel = {next(), next(), next(), next()};
+  return image;
+}
+
+Color premultiplied(Color color) {
+  const auto times = [&color](uint8_t level) { return static_cast<uint8_t>((level * color.a + 127) / 255); };
+  return {times(color.r), times(color.g), times(color.b), color.a};
+}
+
+struct Handed {
+  std::vector<std::pair<int, int>> bands;
+  std::vector<Color> pixels;
+};
+
+Handed handOver(Texture& texture) {
+  Handed handed;
+  while (const auto rows = texture.takeChangedRows()) {
+    handed.bands.emplace_back(rows->first, rows->count);
+    handed.pixels.insert(handed.pixels.end(), rows->colors.begin(), rows->colors.end());
+  }
+  return handed;
+}
+
+using TextureTest = EngineFixture;
+
+TEST_F(TextureTest, AFileReachesTheDeviceInBandsOfRowsPremultiplied) {
+  const Image image = noise(150);
+  const auto texture = Texture::fromFile(writePicture("stripes.png", image));
+  ASSERT_TRUE(texture);
+  EXPECT_FALSE(texture->isOpaque());
+
+  const Handed handed = handOver(*texture);
+  EXPECT_THAT(handed.bands, ElementsAre(Pair(0, 64), Pair(64, 64), Pair(128, 22)));
+  ASSERT_EQ(handed.pixels.size(), image.pixels.size());
+  for (size_t i = 0; i < image.pixels.size(); i += 97)
+    EXPECT_EQ(handed.pixels[i], premultiplied(image.pixels[i]));
+  EXPECT_FALSE(texture->takeChangedRows()) << "handed over once";
+}
+
+TEST_F(TextureTest, OnlyAFileWithoutTransparencyIsOpaqueWhetherDecodedOrNot) {
+  // A file with an alpha channel is not opaque, though each of its pixels happens to be.
+  const auto withAlpha = Texture::fromFile(writePicture("grey.png", Image::filled({4, 4}, kWhite)));
+  const auto rgb = writeResource("rgb.png", "");
+  {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 10, 20, 30));
+    ASSERT_EQ(IMG_SavePNG(surface.get(), rgb.c_str()), 0);
+  }
+  const auto withoutAlpha = Texture::fromFile(rgb);
+  ASSERT_TRUE(withAlpha && withoutAlpha);
+  EXPECT_FALSE(withAlpha->isOpaque());
+  EXPECT_TRUE(withoutAlpha->isOpaque());
+
+  EXPECT_TRUE(withAlpha->decode());
+  EXPECT_TRUE(withoutAlpha->decode());
+  EXPECT_FALSE(withAlpha->isOpaque());
+  EXPECT_TRUE(withoutAlpha->isOpaque());
+  EXPECT_THAT(handOver(*withoutAlpha).pixels, testing::Each(Color{10, 20, 30, 255}));
+}
+
+TEST_F(TextureTest, ADamagedFileKeepsWhatWasReadAndTurnsTransparentAfter) {
+  const auto path = writePicture("cut.png", noise(1000));
+  const auto texture = Texture::fromFile(path);
+  ASSERT_TRUE(texture);
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+
+  const Handed handed = handOver(*texture);
+  ASSERT_GE(handed.bands.size(), 2U);
+  EXPECT_THAT(handed.bands.front(), Pair(0, 64));
+  const auto [first, count] = handed.bands.back();
+  EXPECT_EQ(first + count, 1000) << "every row is handed over once";
+  EXPECT_EQ(handed.pixels.back(), (Color{0, 0, 0, 0}));
+  EXPECT_EQ(handed.pixels.front(), premultiplied(noise(1).pixels.front()));
+  EXPECT_FALSE(texture->isOpaque());
+  EXPECT_TRUE(diagnostics.missing().contains(path.string()));
+  diagnostics.clear();
+}
+
+}  // namespace
+}  // namespace sg
