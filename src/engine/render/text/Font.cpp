@@ -4,15 +4,48 @@
 #include <cmath>
 #include <string_view>
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sg {
 namespace {
 
+unsigned long readAt(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  // Asked for nothing, FreeType only seeks, and wants 0 for success.
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  const ssize_t got = pread(stream->descriptor.value, buffer, count, static_cast<off_t>(offset));
+  return got < 0 ? 0 : static_cast<unsigned long>(got);
+}
+
+void closeStream(FT_Stream stream) {
+  close(stream->descriptor.value);
+  delete stream;
+}
+
+/// The face reads its file as it needs it. Mapped whole, the pages that a Chinese glyph's outline touches,
+/// and the ones the system reads ahead of them, would stay in memory: 15 MB of a 17 MB face after a few
+/// screens.
 FT_Face openFace(FT_Library library, const std::string& path, FT_Long index) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (file < 0 || fstat(file, &status) != 0) {
+    if (file >= 0) close(file);
+    return nullptr;
+  }
+  auto* stream = new FT_StreamRec{};
+  stream->size = static_cast<unsigned long>(status.st_size);
+  stream->descriptor.value = file;
+  stream->read = readAt;
+  stream->close = closeStream;
+  FT_Open_Args args{};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = stream;
+  // FreeType closes the stream itself, also when the face can't be opened.
   FT_Face face = nullptr;
-  return FT_New_Face(library, path.c_str(), index, &face) == 0 ? face : nullptr;
+  return FT_Open_Face(library, &args, index, &face) == 0 ? face : nullptr;
 }
 
 FT_Face openChineseFace(FT_Library library, const std::string& path) {
