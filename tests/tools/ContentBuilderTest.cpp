@@ -66,10 +66,10 @@ TEST_F(ContentBuilder, RebuildsOnlyWhatChangedAndRemovesWhatIsGone) {
   EXPECT_EQ(build().built, 4);
   EXPECT_EQ(build().built, 0);
 
-  const std::string redSheet = built("texture/kit.png");
+  const std::string redSheet = built("texture/kit.xk");
   write("art/_colors.svg", R"(<svg><let paint="#00ff00"/></svg>)");
   EXPECT_EQ(build().built, 1);
-  EXPECT_NE(built("texture/kit.png"), redSheet);
+  EXPECT_NE(built("texture/kit.xk"), redSheet);
 
   remove(dir_ / "res/image/b.jpg");
   EXPECT_EQ(build().built, 1);

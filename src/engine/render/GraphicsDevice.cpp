@@ -115,7 +115,7 @@ void GraphicsDevice::bindTexture(Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, id);
   while (const auto rows = texture.takeChangedRows()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, texture.getSize().width, rows->count, format,
-                    GL_UNSIGNED_BYTE, rows->data());
+                    GL_UNSIGNED_BYTE, rows->pixels);
   }
 }
 

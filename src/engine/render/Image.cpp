@@ -4,7 +4,7 @@
 
 #include <SDL_image.h>
 
-#include "engine/render/PngRows.h"
+#include "engine/render/PictureRows.h"
 
 namespace sg {
 namespace {
@@ -20,7 +20,7 @@ bool isPlausible(PixelSize size) {
 
 /// A PNG file decodes straight into the image's own pixels: a sheet is tens of megabytes, and a decoder's
 /// buffer beside it would double what a picture costs while it loads.
-std::optional<Image> readPng(PngRows& rows) {
+std::optional<Image> readPng(PictureRows& rows) {
   auto image = Image::filled(rows.getSize(), {});
   if (!rows.read(image.pixels)) return std::nullopt;
   return image;
@@ -42,7 +42,7 @@ Image Image::filled(PixelSize size, Color color) {
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& path) {
-  if (const auto rows = PngRows::open(path)) return readPng(*rows);
+  if (const auto rows = PictureRows::open(path); rows && !rows->isPremultiplied()) return readPng(*rows);
   // The other formats are small pictures from outside: banners and avatars.
   const Surface rgba = loadSurface(path);
   if (!rgba) return std::nullopt;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/base/Diagnostics.h"
-#include "engine/render/PngRows.h"
+#include "engine/render/PictureRows.h"
 
 namespace sg {
 namespace {
@@ -33,7 +33,7 @@ Texture::~Texture() = default;
 
 TexturePtr Texture::fromFile(const std::filesystem::path& path) {
   TexturePtr texture;
-  if (const auto rows = PngRows::open(path)) {
+  if (const auto rows = PictureRows::open(path)) {
     texture = std::make_shared<Texture>(rows->getSize(), Format::kPremultipliedRgba);
     texture->needsDecoding_ = true;
     texture->isOpaque_ = !rows->hasAlpha();
@@ -52,15 +52,19 @@ TexturePtr Texture::fromImage(Image image) {
 
 bool Texture::decode() {
   if (!std::exchange(needsDecoding_, false)) return true;
-  reading_.reset();
-  auto image = Image::load(path_);
-  const bool isSound = image && image->size == size_;
-  if (isSound) {
-    setPixels(std::move(*image));
-  } else {
-    setPixels(Image::filled(size_, {0, 0, 0, 0}));
+  reading_ = PictureRows::open(path_);
+  std::vector<Color> pixels(static_cast<size_t>(size_.width) * size_.height);
+  const bool isSound = reading_ && reading_->getSize() == size_ && reading_->read(pixels);
+  if (!isSound) {
+    std::ranges::fill(pixels, Color{0, 0, 0, 0});
     isOpaque_ = false;
+  } else if (!reading_->isPremultiplied()) {
+    premultiply(pixels);
   }
+  reading_.reset();
+  colors_ = std::move(pixels);
+  firstChangedRow_ = 0;
+  endOfChangedRows_ = size_.height;
   return isSound;
 }
 
@@ -75,9 +79,7 @@ bool Texture::isOpaque() const {
 void Texture::setPixels(Image image) {
   // A sheet is tens of megabytes, so its pixels are premultiplied where they are and never copied.
   colors_ = std::move(image.pixels);
-  const bool isOpaque = premultiply(colors_);
-  // A file tells whether it can hold transparency; it keeps its word though its pixels happen to be opaque.
-  if (path_.empty()) isOpaque_ = isOpaque;
+  isOpaque_ = premultiply(colors_);
   firstChangedRow_ = 0;
   endOfChangedRows_ = size_.height;
 }
@@ -96,16 +98,19 @@ void Texture::writeCoverage(int x, int y, PixelSize size, std::span<const uint8_
 }
 
 std::optional<Texture::Rows> Texture::takeChangedRows() {
-  if (needsDecoding_ && (reading_ || (reading_ = PngRows::open(path_)))) return readRows();
+  if (needsDecoding_ && (reading_ || (reading_ = PictureRows::open(path_)))) return readRows();
   decodeForDrawing();
   const int first = std::exchange(firstChangedRow_, size_.height);
   const int end = std::exchange(endOfChangedRows_, 0);
-  if (first >= end) return std::nullopt;
-  if (format_ == Format::kPremultipliedRgba) {
-    return Rows{.first = first, .count = end - first, .colors = std::exchange(colors_, {})};
+  if (first >= end) {
+    // The device has what was handed over last.
+    colors_ = {};
+    band_ = {};
+    return std::nullopt;
   }
-  const auto rowAt = [this](ptrdiff_t row) { return coverage_.begin() + row * size_.width; };
-  return Rows{.first = first, .count = end - first, .coverage = {rowAt(first), rowAt(end)}};
+  const size_t start = static_cast<size_t>(first) * size_.width;
+  if (format_ == Format::kPremultipliedRgba) return Rows{first, end - first, colors_.data() + start};
+  return Rows{first, end - first, coverage_.data() + start};
 }
 
 std::optional<Texture::Rows> Texture::readRows() {
@@ -116,23 +121,23 @@ std::optional<Texture::Rows> Texture::readRows() {
     return takeChangedRows();
   }
   const int first = size_.height - reading_->rowsLeft();
-  const int count = std::min(kBandRows, reading_->rowsLeft());
-  Rows rows{
-      .first = first, .count = count, .colors = std::vector<Color>(static_cast<size_t>(count) * size_.width)};
-  if (reading_->read(rows.colors)) {
-    premultiply(rows.colors);
+  int count = std::min(kBandRows, reading_->rowsLeft());
+  // One band's buffer serves them all, and stays in the processor's cache for the device to copy.
+  band_.resize(static_cast<size_t>(count) * size_.width);
+  if (reading_->read(band_)) {
+    if (!reading_->isPremultiplied()) premultiply(band_);
   } else {
     // What was read of a damaged file stays; the rest is transparent.
     gDiagnostics->reportMissing(path_.string());
     isOpaque_ = false;
-    rows.count = size_.height - first;
-    rows.colors.assign(static_cast<size_t>(rows.count) * size_.width, {0, 0, 0, 0});
+    count = size_.height - first;
+    band_.assign(static_cast<size_t>(count) * size_.width, {0, 0, 0, 0});
   }
-  if (first + rows.count == size_.height) {
+  if (first + count == size_.height) {
     reading_.reset();
     needsDecoding_ = false;
   }
-  return rows;
+  return Rows{first, count, band_.data()};
 }
 
 }  // namespace sg

@@ -11,25 +11,20 @@
 
 namespace sg {
 
-class PngRows;
+class PictureRows;
 
-/// A picture to draw from. A PNG file is decoded only when it is first drawn, a band of rows at a time that
-/// goes to the graphics device at once, so its pixels never lie in main memory whole.
+/// A picture to draw from. A PNG file or a packed texture is decoded only when it is first drawn, a band of
+/// rows at a time that goes to the graphics device at once, so its pixels never lie in main memory whole.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   enum class Format { kPremultipliedRgba, kCoverage };
 
   /// Whole rows of pixels that the graphics device has not seen yet: premultiplied colours, or one byte of
-  /// coverage each.
+  /// coverage each. They stay where they are until the next call of `takeChangedRows`.
   struct Rows {
     int first = 0;
     int count = 0;
-    std::vector<Color> colors;
-    std::vector<uint8_t> coverage;
-
-    const void* data() const {
-      return colors.empty() ? static_cast<const void*>(coverage.data()) : colors.data();
-    }
+    const void* pixels = nullptr;
   };
 
   /// Null when the file is no picture.
@@ -67,9 +62,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Format format_;
   std::filesystem::path path_;
   bool needsDecoding_ = false;
-  std::unique_ptr<PngRows> reading_;
+  std::unique_ptr<PictureRows> reading_;
   bool isOpaque_ = false;
   std::vector<Color> colors_;
+  std::vector<Color> band_;
   std::vector<uint8_t> coverage_;
   int firstChangedRow_ = 0;
   int endOfChangedRows_ = 0;

@@ -126,7 +126,7 @@ TEST_F(RichText, BrokenMarkupStopsTheBuildAndTheNextTextWorks) {
 }
 
 TEST_F(RichText, LoadsPicturesOnlyFromTheResourcesAndTheCache) {
-  const std::string picture = *gFiles->read("texture/unc_btn.png");
+  const std::string picture = *gFiles->read("image/home/home_deck.png");
   const std::string cached = gDownloadMgr->getImageSavePath("a.png");
   const std::string secret = gFiles->getWritablePath() + "secret.png";
   ASSERT_TRUE(createFolders(gDownloadMgr->getImageDirPath()) && replaceFile(cached, picture) &&
@@ -136,7 +136,7 @@ TEST_F(RichText, LoadsPicturesOnlyFromTheResourcesAndTheCache) {
     return show(fmt::format("<img src='{}' />", src))->getContentSize().width > 0;
   };
   EXPECT_TRUE(loads("#public_gold_small.png"));
-  EXPECT_TRUE(loads("texture/unc_btn.png"));
+  EXPECT_TRUE(loads("image/home/home_deck.png"));
   EXPECT_TRUE(loads(cached));
   EXPECT_FALSE(loads(secret));
   EXPECT_FALSE(loads("secret.png"));

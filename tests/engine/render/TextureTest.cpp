@@ -2,7 +2,10 @@
 #include <vector>
 
 #include <SDL_image.h>
+#include <zstd.h>
 
+#include "engine/base/FileIo.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
 
@@ -12,9 +15,9 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-/// Rows of 7 pixels of noise, which hardly compresses, so that a file of them is large enough to cut.
-Image noise(int rows) {
-  Image image = Image::filled({7, rows}, kWhite);
+/// Rows of noise, which hardly compresses, so that a file of them is large enough to cut.
+Image noise(int rows, int width = 7) {
+  Image image = Image::filled({width, rows}, kWhite);
   uint32_t state = 1;
   const auto next = [&state] { return static_cast<uint8_t>((state = state * 1103515245 + 12345) >> 24); };
   for (Color& pixel : image.pixels) pixel = {next(), next(), next(), next()};
@@ -35,16 +38,37 @@ Handed handOver(Texture& texture) {
   Handed handed;
   while (const auto rows = texture.takeChangedRows()) {
     handed.bands.emplace_back(rows->first, rows->count);
-    handed.pixels.insert(handed.pixels.end(), rows->colors.begin(), rows->colors.end());
+    const auto* colors = static_cast<const Color*>(rows->pixels);
+    handed.pixels.insert(handed.pixels.end(), colors, colors + rows->count * texture.getSize().width);
   }
   return handed;
 }
 
-using TextureTest = EngineFixture;
+/// The same picture as a PNG file, with straight alpha, or as a packed texture, premultiplied.
+class TextureTest : public EngineFixture, public testing::WithParamInterface<const char*> {
+ protected:
+  std::filesystem::path write(const std::string& name, const Image& image) {
+    if (std::string_view(GetParam()) == ".png") return writePicture(name + ".png", image);
+    std::string rgba;
+    for (const Color& pixel : image.pixels) {
+      const Color color = premultiplied(pixel);
+      rgba += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b),
+               static_cast<char>(color.a)};
+    }
+    std::string packed = PackedPictureHeader{.width = static_cast<uint32_t>(image.size.width),
+                                             .height = static_cast<uint32_t>(image.size.height)}
+                             .encode();
+    std::string frame(ZSTD_compressBound(rgba.size()), '\0');
+    frame.resize(ZSTD_compress(frame.data(), frame.size(), rgba.data(), rgba.size(), 1));
+    return writeResource(name + ".xk", packed + frame);
+  }
+};
 
-TEST_F(TextureTest, AFileReachesTheDeviceInBandsOfRowsPremultiplied) {
+INSTANTIATE_TEST_SUITE_P(PngAndPacked, TextureTest, testing::Values(".png", ".xk"));
+
+TEST_P(TextureTest, AFileReachesTheDeviceInBandsOfRowsPremultiplied) {
   const Image image = noise(150);
-  const auto texture = Texture::fromFile(writePicture("stripes.png", image));
+  const auto texture = Texture::fromFile(write("noise", image));
   ASSERT_TRUE(texture);
   EXPECT_FALSE(texture->isOpaque());
 
@@ -56,7 +80,7 @@ TEST_F(TextureTest, AFileReachesTheDeviceInBandsOfRowsPremultiplied) {
   EXPECT_FALSE(texture->takeChangedRows()) << "handed over once";
 }
 
-TEST_F(TextureTest, OnlyAFileWithoutTransparencyIsOpaqueWhetherDecodedOrNot) {
+TEST_F(EngineFixture, OnlyAFileWithoutTransparencyIsOpaqueWhetherDecodedOrNot) {
   // A file with an alpha channel is not opaque, though each of its pixels happens to be.
   const auto withAlpha = Texture::fromFile(writePicture("grey.png", Image::filled({4, 4}, kWhite)));
   const auto rgb = writeResource("rgb.png", "");
@@ -78,8 +102,9 @@ TEST_F(TextureTest, OnlyAFileWithoutTransparencyIsOpaqueWhetherDecodedOrNot) {
   EXPECT_THAT(handOver(*withoutAlpha).pixels, testing::Each(Color{10, 20, 30, 255}));
 }
 
-TEST_F(TextureTest, ADamagedFileKeepsWhatWasReadAndTurnsTransparentAfter) {
-  const auto path = writePicture("cut.png", noise(1000));
+TEST_P(TextureTest, ADamagedFileKeepsWhatWasReadAndTurnsTransparentAfter) {
+  // Wide enough for the packed texture's frame to hold several blocks, of which the first is whole.
+  const auto path = write("cut", noise(1000, 100));
   const auto texture = Texture::fromFile(path);
   ASSERT_TRUE(texture);
   std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);

@@ -19,6 +19,11 @@ fs::path pictureBeside(fs::path index) {
   return index.replace_extension(".png");
 }
 
+/// A sheet's texture is packed, which the game decodes many times faster than a PNG.
+fs::path textureBeside(fs::path sheet) {
+  return sheet.replace_extension(".xk");
+}
+
 std::string recipeOf(const std::vector<Drawing>& drawings) {
   std::string recipe;
   for (const Drawing& drawing : drawings) recipe.append(drawing.source.toXml()).append(drawing.svg);
@@ -48,7 +53,7 @@ std::string insetsInPixels(const Drawing& frame, double scale) {
 void buildSheet(const std::vector<Drawing>& frames, double scale, const fs::path& plist) {
   std::vector<Bitmap> pictures(frames.size());
   inParallel(frames.size(), [&](size_t i) { pictures[i] = frames[i].render(scale); });
-  const auto boxes = saveAtlas(pictures, pictureBeside(plist));
+  const auto boxes = saveAtlas(pictures, textureBeside(plist));
 
   Element sheet{.tag = "sheet", .attributes = {{"scale", toText(scale)}}};
   for (size_t i = 0; i < frames.size(); ++i) {
@@ -97,7 +102,7 @@ Job pictureJob(Drawing frame, const fs::path& folder) {
 }
 
 Job sheetJob(std::vector<Drawing> frames, double scale, const fs::path& plist) {
-  return {.outputs = {plist, pictureBeside(plist)},
+  return {.outputs = {plist, textureBeside(plist)},
           .recipe = toText(scale) + recipeOf(frames),
           .run = [frames = std::move(frames), scale, plist] { buildSheet(frames, scale, plist); }};
 }

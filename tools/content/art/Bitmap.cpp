@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include <librsvg/rsvg.h>
+#include <zstd.h>
+
+#include "content/Disk.h"
+#include "engine/render/PackedPicture.h"
 
 namespace sg::tools {
 namespace {
+
+/// Slow to pack, as fast to unpack as any; the sheets are packed once a build and unpacked at every start.
+constexpr int kPackingLevel = 19;
 
 template <class T>
 using Object = std::unique_ptr<T, decltype(&g_object_unref)>;
@@ -31,6 +39,30 @@ std::vector<uint8_t> toStraightAlpha(const std::vector<uint32_t>& pixels, bool k
     if (keepsAlpha) bytes.push_back(alpha);
   }
   return bytes;
+}
+
+/// The packed texture that the game decodes fastest; see `PackedPicture.h`.
+void savePacked(const Bitmap& bitmap, const std::filesystem::path& path) {
+  std::string rgba;
+  rgba.reserve(bitmap.pixels.size() * 4);
+  for (const uint32_t pixel : bitmap.pixels) {
+    for (const int shift : {16, 8, 0, 24}) rgba += static_cast<char>(pixel >> shift & 0xff);
+  }
+  const PackedPictureHeader header{
+      .width = static_cast<uint32_t>(bitmap.width),
+      .height = static_cast<uint32_t>(bitmap.height),
+      .hasAlpha = std::ranges::any_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 != 0xff; })};
+
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> compressor(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(compressor.get(), ZSTD_c_compressionLevel, kPackingLevel);
+  ZSTD_CCtx_setParameter(compressor.get(), ZSTD_c_windowLog, PackedPictureHeader::kWindowLog);
+  std::string packed = header.encode();
+  packed.resize(PackedPictureHeader::kSize + ZSTD_compressBound(rgba.size()));
+  const size_t size = ZSTD_compress2(compressor.get(), packed.data() + PackedPictureHeader::kSize,
+                                     packed.size() - PackedPictureHeader::kSize, rgba.data(), rgba.size());
+  if (ZSTD_isError(size)) throw std::runtime_error(path.string() + ": " + ZSTD_getErrorName(size));
+  packed.resize(PackedPictureHeader::kSize + size);
+  writeBytes(path, packed);
 }
 
 }  // namespace
@@ -90,6 +122,7 @@ void Bitmap::paste(const Bitmap& picture, int left, int top, int border) {
 }
 
 void Bitmap::save(const std::filesystem::path& path) const {
+  if (path.extension() == ".xk") return savePacked(*this, path);
   const bool isPng = path.extension() != ".jpg";
   // An opaque picture is saved without an alpha channel, which tells the game that it hides what lies behind.
   const bool keepsAlpha =

@@ -32,7 +32,7 @@ struct Bitmap {
   /// Copies the picture in and repeats its edge pixels `border` times around it.
   void paste(const Bitmap& picture, int left, int top, int border);
 
-  /// Writes a JPEG for the extension ".jpg", otherwise a PNG.
+  /// Writes a packed texture for the extension ".xk", a JPEG for ".jpg", otherwise a PNG.
   void save(const std::filesystem::path& path) const;
 };
 
