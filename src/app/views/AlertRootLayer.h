@@ -12,6 +12,7 @@
 namespace sg {
 
 class GunBuyer;
+struct DirectCashout;
 struct GunConfig;
 struct GunData;
 struct MailData;
@@ -88,6 +89,11 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showHongzuanAlert();
   AlertLayerBase* showHongzuanRuleAlert();
   AlertLayerBase* showVuskCashoutAlert(const VuskCashout& cashout);
+  /// The direct WeChat-code and Alipay routes, which the screens have left for the wallet.
+  AlertLayerBase* showWxCashoutAlert(const DirectCashout& cashout);
+  AlertLayerBase* showWxCashoutHelpAlert();
+  AlertLayerBase* showAliCashoutAlert(const DirectCashout& cashout);
+  AlertLayerBase* showAliCashoutRetAlert();
   AlertLayerBase* showTXHisAlert();
   /// The no-threshold activity.
   AlertLayerBase* showHongzuanWumkexAlert();

@@ -1,0 +1,23 @@
+#include "app/views/AlertRootLayer.h"
+
+namespace sg {
+namespace {
+
+/// Says that an Alipay withdrawal has been accepted and waits for review.
+class AliCashoutRetAlertLayer : public AlertLayerBase {
+ public:
+  AliCashoutRetAlertLayer() : AlertLayerBase({.layout = "ccs/app/alert/layer_ali_cashout_ret_alert"}) {}
+
+ private:
+  void initLayout() override {
+    onClick("btnOK", [this] { close(); });
+  }
+};
+
+}  // namespace
+
+AlertLayerBase* AlertRootLayer::showAliCashoutRetAlert() {
+  return open<AliCashoutRetAlertLayer>();
+}
+
+}  // namespace sg
