@@ -9,6 +9,7 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/alert/AlertLayerBase.h"
+#include "app/utils/AppBase.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
@@ -200,6 +201,22 @@ TEST_F(Profile, ARefusedNameGoesBackToTheOldOneWithTheReason) {
     player.untilGone(std::string("text:") + toast);
   }
   EXPECT_EQ(user().getValueForKey(kChangeNameTime), 0);
+}
+
+TEST_F(Profile, AloneANameIsNotTakenButThePlayerIsOfferedALogin) {
+  player.startPlaying(asVeteran());
+  setValue(kNickname, "老枪");
+  player.server().setDown(true);
+  ASSERT_TRUE(player.waitFor([] { return app->isAlertOpen(AlertId::kNetworkError); }, 60));
+  player.press("NormalAlertLayer/btnLeft");
+  player.dismissPopups();
+
+  openProfile();
+  openRename();
+  commit("快枪手");
+  EXPECT_TRUE(player.waitFor([] { return app->isAlertOpen(AlertId::kNetworkError); }, 2));
+  EXPECT_EQ(getValue(kNickname), "老枪");
+  EXPECT_NE(user().getUserData().name, "快枪手");
 }
 
 }  // namespace
