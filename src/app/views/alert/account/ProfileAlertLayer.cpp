@@ -22,7 +22,7 @@
 namespace sg {
 namespace {
 
-/// The levels above the player's best that the earnings table shows, the best among them.
+/// The levels of the earnings table, from the player's best up.
 constexpr int kEarningsRows = 3;
 constexpr double kSecondsPerHour = 3600;
 
@@ -33,9 +33,10 @@ constexpr int kNameTaken = 93;
 /// Like `kAlreadyAttested`, but nobody has told the player yet.
 constexpr int kAttestedEarlier = 101;
 
+/// A debug build adds the channel and the group, which a tester reports with the id.
 std::string uidLine() {
   const int64_t pid = getValue(kPid);
-  if (kIsRelease) return fmt::format("{}", pid);
+  if (kIsRelease) return std::to_string(pid);
   const std::string& tag = gMgr->getUserManager().getGroupTag();
   return fmt::format("{} ({}-{})", pid, gAppMiddleMgr->device_getChannelId(), tag.empty() ? "a" : tag);
 }
