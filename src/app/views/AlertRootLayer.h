@@ -120,6 +120,7 @@ class AlertRootLayer : public AlertStack {
   // The account.
   /// Once only. The pages: 1 why, 2 the form, 3 closed at this hour, 4 the day's play time is used up.
   AlertLayerBase* showAttestAlert(int index = 1);
+  AlertLayerBase* showProfileAlert();
   AlertLayerBase* showSettingAlert();
   AlertLayerBase* showFeedbackAlert();
 };
