@@ -116,6 +116,8 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showAttestAlert(int index = 1);
   AlertLayerBase* showSettingAlert();
   AlertLayerBase* showFeedbackAlert();
+  /// The answers to the questions of a player who cannot log in.
+  AlertLayerBase* showLoginHelpAlertLayer();
 };
 
 /// The catalogue of the current scene.
