@@ -15,6 +15,11 @@ void ManagerBase::clear() {
   clearPublishListener();
 }
 
+void ManagerBase::clearPublishListener() {
+  for (const auto& publisher : publisherArr_) publisher->clearEventListener();
+  publisherArr_.clear();
+}
+
 void ManagerBase::initEventListener() {
   regMsg(EVENT_CHANGE_DAY, &ManagerBase::didChangeDay);
   regMsg(EVENT_SOCKET_CLOSE, &ManagerBase::didDisconnectedSocket);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "app/network/Requester.h"
+#include "app/network/publish/PublishBase.h"
 #include "app/utils/MsgManager.h"
 
 namespace sg {
@@ -18,7 +22,8 @@ class ManagerBase : public MsgListener, public Requester {
 
   /// Start and stop listening for what the server pushes unasked.
   virtual void initPublishListener() {}
-  virtual void clearPublishListener() {}
+  /// Silences and drops the listeners of `publisherArr_`.
+  virtual void clearPublishListener();
 
  protected:
   /// An override calls this first.
@@ -31,6 +36,9 @@ class ManagerBase : public MsgListener, public Requester {
   /// The socket closed, or failed to connect.
   virtual void didDisconnectedSocket() {}
   virtual void didDisconnectedHttp() {}
+
+  /// The manager's push listeners, which `initPublishListener` may add.
+  std::vector<std::unique_ptr<PublishBase>> publisherArr_;
 };
 
 }  // namespace sg

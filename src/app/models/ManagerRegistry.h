@@ -20,6 +20,7 @@ class FreePhoneManager;
 class GameManager;
 class GameSpeedManager;
 class GuideManager;
+class LoginHelpManager;
 class LoginManager;
 class MailManager;
 class ManagerRegistry;
@@ -53,6 +54,7 @@ class ManagerRegistry {
   FreePhoneManager& getFreePhoneManager();
   GameManager& getGameManager();
   GuideManager& getGuideManager();
+  LoginHelpManager& getLoginHelpManager();
   LoginManager& getLoginManager();
   MailManager& getMailManager();
   MarqueeManager& getMarqueeManager();

@@ -123,6 +123,8 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showProfileAlert();
   AlertLayerBase* showSettingAlert();
   AlertLayerBase* showFeedbackAlert();
+  /// The answers to the questions of a player who cannot log in.
+  AlertLayerBase* showLoginHelpAlertLayer();
 };
 
 /// The catalogue of the current scene.
