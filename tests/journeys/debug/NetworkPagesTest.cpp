@@ -72,6 +72,8 @@ TEST_F(NetworkPages, TheSocketPageShowsRequestAndReplyOnlyWhileTheSocketIsOpen) 
   player.press("TestProtocalSocketLayer/text:FetchInviteChildList");
   player.until("NormalAlertLayer");
   EXPECT_EQ(sent("FetchInviteChildList"), 1);
+  EXPECT_EQ(player.textOf("NormalAlertLayer/labTitle"), "FetchInviteChildList");
+  EXPECT_FALSE(player.sees("NormalAlertLayer/imgTitle"));
   EXPECT_TRUE(message().starts_with("\n\"request\" = {\n    \"idx\" = 1\n}\n\n\"response\" = {\n"))
       << message();
   shot("debug-socket-reply");

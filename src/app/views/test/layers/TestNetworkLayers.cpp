@@ -100,7 +100,8 @@ std::vector<TestRequest> loadTestRequests(std::string_view table) {
 void showReply(const std::optional<Json>& request, const RequestBase& holder) {
   const std::string message = dumpTable(request.value_or(Json()), "request") + "\n" +
                               dumpTable(holder.getResponseModel().copy(), "response");
-  app->addAlertLayer({.msg = message,
+  app->addAlertLayer({.title = holder.getName(),
+                      .msg = message,
                       .alignment = "左对齐",
                       .rightBtnIcon = "btn_word_qd.png",
                       .needCloseBtn = true,
