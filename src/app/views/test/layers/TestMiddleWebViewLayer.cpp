@@ -1,8 +1,7 @@
 #include <memory>
 #include <string>
 
-#include <fmt/format.h>
-
+#include "app/utils/Log.h"
 #include "app/views/test/TestPages.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/NativeViews.h"
@@ -54,11 +53,11 @@ class TestMiddleWebViewLayer : public TestLayerBase {
     view->setContentSize({screen.width * kViewShare, screen.height * kViewShare});
     view->setScalesPageToFit(true);
     view->setOnShouldStartLoading([](const std::string& url) {
-      fmt::print("web view starts {}\n", url);
+      print_app("web view starts {}", url);
       return true;
     });
-    view->setOnDidFinishLoading([](const std::string& url) { fmt::print("web view finished {}\n", url); });
-    view->setOnDidFailLoading([](const std::string& url) { fmt::print("web view failed {}\n", url); });
+    view->setOnDidFinishLoading([](const std::string& url) { print_app("web view finished {}", url); });
+    view->setOnDidFailLoading([](const std::string& url) { print_app("web view failed {}", url); });
     webView_ = place(view, {screen.width / 2, screen.height / 2 - kViewDrop});
     webView_->loadURL(url_->getText());
   }

@@ -57,8 +57,6 @@ std::shared_ptr<ColorLayer> newCell(float width) {
   return cell;
 }
 
-// ---------------------------------------------------------------------------------------------------------------
-
 /// Single steps of the login manager. The game's accounts come from the platform's authorisation, so there is
 /// nothing to register and no password login to try.
 class TestLoginLayer : public TestLayerBase {
@@ -80,8 +78,6 @@ class TestLoginLayer : public TestLayerBase {
     add("btnLoginAgain", "重新连接", -100, [] { gMgr->getLoginManager().loginAgain(); });
   }
 };
-
-// ---------------------------------------------------------------------------------------------------------------
 
 /// One prepared request: the message name and its data.
 struct TestRequest {
@@ -179,8 +175,6 @@ class TestProtocalSocketLayer : public TestProtocalLayerBase {
         request.name.value_or(""));
   }
 };
-
-// ---------------------------------------------------------------------------------------------------------------
 
 constexpr float kFigureFont = 18;
 
