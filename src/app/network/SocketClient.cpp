@@ -5,12 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/configs/BuildConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
+#include "app/network/SocketRequestTimes.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/XKTime.h"
 #include "common/SocketRequest.h"
+#include "engine/base/Clock.h"
 #include "engine/net/Network.h"
 
 namespace sg {
@@ -68,6 +71,7 @@ SendResult SocketClient::sendGameServer(const Json& data, ResponseHandler callba
   const RequestBase& request = callback_.try_emplace(proId, data, std::move(callback), name).first->second;
   // Only names and codes are logged: the data hold sessions, tickets and identity numbers.
   print_socket("--> {} #{}", name, proId);
+  if (!kIsRelease) sentAt_[proId] = gClock->steadyTime();
   webSocket_->send(create_package(request, proId));
   return {};
 }
@@ -110,6 +114,8 @@ void SocketClient::response_from_server(int64_t proId, const Json& body) {
   if (!waiting) return print_socket("dropped a frame that answers no waiting request");
 
   RequestBase& request = waiting.mapped();
+  if (const auto sent = sentAt_.extract(proId))
+    recordSocketRequestTime(request.getName(), gClock->steadyTime() - sent.mapped());
   if (!body.is_object()) {
     print_socket("<-- {} #{} is unreadable", request.getName(), proId);
     return sendMsg(kEventRequestDropped, {request.getName()});
@@ -152,6 +158,7 @@ void SocketClient::webSocketClose(bool silent) {
   webSocket_.reset();
   conn_callback_ = nullptr;
   session_ = 0;
+  sentAt_.clear();
   stopSendHeadbeat();
 
   const auto dropped = std::exchange(callback_, {});

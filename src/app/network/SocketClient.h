@@ -70,6 +70,8 @@ class SocketClient {
   /// The last request number used on this connection.
   int64_t session_ = 0;
   std::map<int64_t, RequestBase> callback_;
+  /// When each waiting request went out, for the timings of the debug panel.
+  std::map<int64_t, double> sentAt_;
   /// The names of the requests whose reply is here but is being held back.
   std::multiset<std::string, std::less<>> heldBack_;
 

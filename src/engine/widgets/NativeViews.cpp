@@ -10,7 +10,7 @@ void VideoPlayer::play() {
       0);
 }
 
-std::shared_ptr<Widget> newWebView() {
+std::shared_ptr<WebView> newWebView() {
   return nullptr;
 }
 

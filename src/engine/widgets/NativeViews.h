@@ -25,7 +25,21 @@ class VideoPlayer : public Widget {
   std::function<void(VideoEvent)> onEvent_;
 };
 
+/// The place of a phone's web page.
+class WebView : public Widget {
+ public:
+  /// Answers whether a navigation to the address may start.
+  using StartHandler = std::function<bool(const std::string& url)>;
+  using LoadHandler = std::function<void(const std::string& url)>;
+
+  virtual void loadURL(const std::string& url) = 0;
+  virtual void setScalesPageToFit(bool isScaled) = 0;
+  virtual void setOnShouldStartLoading(StartHandler handler) = 0;
+  virtual void setOnDidFinishLoading(LoadHandler handler) = 0;
+  virtual void setOnDidFailLoading(LoadHandler handler) = 0;
+};
+
 /// Only phones have a web view: on the desktop this is null.
-std::shared_ptr<Widget> newWebView();
+std::shared_ptr<WebView> newWebView();
 
 }  // namespace sg

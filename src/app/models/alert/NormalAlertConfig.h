@@ -14,6 +14,8 @@ struct NormalAlertConfig {
   std::optional<AlertId> id;
   /// Pictures are frame names, with or without ".png".
   std::string titleImg;
+  /// Written on the plain ribbon in place of the title picture; only records built in code have one.
+  std::string title;
   /// Rich-text markup when it holds "<div" or "<img".
   std::string msg = "您有一条消息";
   /// Or "左对齐", "右对齐".

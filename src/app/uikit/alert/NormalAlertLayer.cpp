@@ -33,6 +33,10 @@ NormalAlertLayer::NormalAlertLayer(NormalAlertConfig config)
 void NormalAlertLayer::initLayout() {
   view("btnClose")->setVisible(config_.needCloseBtn);
   if (!config_.titleImg.empty()) view<Sprite>("imgTitle")->setSpriteFrame(frameSource(config_.titleImg));
+  if (!config_.title.empty()) {
+    view("imgTitle")->setVisible(false);
+    setText("labTitle", config_.title);
+  }
   initButton("btnLeft", "spriteLeft", config_.leftBtnIcon, &AlertDelegate::alertDidClickedLeft);
   initButton("btnRight", "spriteRight", config_.rightBtnIcon, &AlertDelegate::alertDidClickedRight);
   placeMessage();

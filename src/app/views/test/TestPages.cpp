@@ -45,6 +45,11 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestPushLayer", createTestPushLayer},
     {"app.views.test.layers.TestFontLayer", createTestFontLayer},
     {"app.views.test.layers.TestMiddleDeviceLayer", createTestMiddleDeviceLayer},
+    {"app.views.test.layers.TestLoginLayer", createTestLoginLayer},
+    {"app.views.test.layers.TestProtocalHttpLayer", createTestProtocalHttpLayer},
+    {"app.views.test.layers.TestProtocalSocketLayer", createTestProtocalSocketLayer},
+    {"app.views.test.layers.TestSocketRequestTimeLayer", createTestSocketRequestTimeLayer},
+    {"app.views.test.layers.TestMiddleWebViewLayer", createTestMiddleWebViewLayer},
 };
 
 }  // namespace

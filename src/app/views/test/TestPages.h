@@ -38,5 +38,10 @@ std::shared_ptr<TestLayerBase> createTestPasteboardLayer(const TestEntry& entry)
 std::shared_ptr<TestLayerBase> createTestPushLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestFontLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestMiddleDeviceLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestLoginLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestProtocalHttpLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestProtocalSocketLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestSocketRequestTimeLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddleWebViewLayer(const TestEntry& entry);
 
 }  // namespace sg
