@@ -45,6 +45,8 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestPushLayer", createTestPushLayer},
     {"app.views.test.layers.TestFontLayer", createTestFontLayer},
     {"app.views.test.layers.TestMiddleDeviceLayer", createTestMiddleDeviceLayer},
+    {"app.views.test.layers.TestFightLayer", createTestFightLayer},
+    {"app.views.test.layers.TestPlunderLayer", createTestPlunderLayer},
 };
 
 }  // namespace

@@ -38,5 +38,7 @@ std::shared_ptr<TestLayerBase> createTestPasteboardLayer(const TestEntry& entry)
 std::shared_ptr<TestLayerBase> createTestPushLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestFontLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestMiddleDeviceLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestFightLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestPlunderLayer(const TestEntry& entry);
 
 }  // namespace sg
