@@ -5,6 +5,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestPages.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/widgets/EditBox.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
@@ -115,6 +116,52 @@ TEST_F(GunTestPages, ThePlunderPageKeepsOnlyAPositivePlayerId) {
       createTestPage({.name = "定向掠夺", .viewName = "app.views.test.layers.TestPlunderLayer"}));
   player.until("TestPlunderLayer");
   EXPECT_EQ(player.textOf("inputPid/input"), "4098");
+}
+
+TEST_F(GunTestPages, TheWalkingPageTurnsTheFigureAtOnceWhereItGoesBackAndTakesNewSpeeds) {
+  openPage("走路速度", "TestChangeSpeedLayer");
+  const Node* pet = screen::find("runningPet");
+  const auto spine = [] { return static_cast<Skeleton*>(screen::find("runningPet/petSpine")); };
+  ASSERT_TRUE(pet && spine());
+  const Size area = screen::find("pnlWork")->getContentSize();
+  EXPECT_EQ(spine()->getAnimationName(), "run");
+  EXPECT_FLOAT_EQ(spine()->getTimeScale(), 2);
+  EXPECT_TRUE(player.textOf("labTotal").starts_with("总路程："));
+
+  // The lead-in turns back to the left at its fifth point, and the track's lower side goes right again.
+  // The figures face left.
+  EXPECT_FLOAT_EQ(spine()->getScaleX(), -1);
+  player.wait(1.2);
+  EXPECT_FLOAT_EQ(spine()->getScaleX(), 1);
+  EXPECT_FLOAT_EQ(spine()->getScaleY(), 1);
+  ASSERT_TRUE(player.waitFor(
+      [&] { return pet->getPositionY() < area.height * 0.25F && pet->getPositionX() > area.width * 0.15F; },
+      10));
+  EXPECT_FLOAT_EQ(spine()->getScaleX(), -1);
+  player.snapshot("debug-walk");
+
+  fill("labWSpeed", "400");
+  fill("labASpeed", "0.5");
+  player.press("btnOk");
+  EXPECT_FLOAT_EQ(spine()->getTimeScale(), 0.5);
+  const float x = pet->getPositionX();
+  player.wait(0.5);
+  EXPECT_NEAR(pet->getPositionX() - x, 200, 8);
+
+  // A new figure goes on at the same speeds and facing the same way.
+  const Skeleton* before = spine();
+  player.tap("labPet/input");
+  player.type("2");
+  ASSERT_NE(spine(), before);
+  EXPECT_FLOAT_EQ(spine()->getTimeScale(), 0.5);
+  EXPECT_FLOAT_EQ(spine()->getScaleX(), -1);
+  const Vec2 here = pet->getPosition();
+  player.wait(0.3);
+  EXPECT_NE(pet->getPosition(), here);
+
+  fill("labWSpeed", "0");
+  player.press("btnOk");
+  EXPECT_TRUE(player.reads("速度要填正数"));
 }
 
 }  // namespace

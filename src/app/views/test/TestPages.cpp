@@ -47,6 +47,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestMiddleDeviceLayer", createTestMiddleDeviceLayer},
     {"app.views.test.layers.TestFightLayer", createTestFightLayer},
     {"app.views.test.layers.TestPlunderLayer", createTestPlunderLayer},
+    {"app.views.test.layers.TestChangeSpeedLayer", createTestChangeSpeedLayer},
 };
 
 }  // namespace

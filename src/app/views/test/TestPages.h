@@ -40,5 +40,6 @@ std::shared_ptr<TestLayerBase> createTestFontLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestMiddleDeviceLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestFightLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPlunderLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestChangeSpeedLayer(const TestEntry& entry);
 
 }  // namespace sg
