@@ -48,6 +48,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestFightLayer", createTestFightLayer},
     {"app.views.test.layers.TestPlunderLayer", createTestPlunderLayer},
     {"app.views.test.layers.TestChangeSpeedLayer", createTestChangeSpeedLayer},
+    {"app.views.test.layers.TestAccelerometerLayer", createTestAccelerometerLayer},
 };
 
 }  // namespace

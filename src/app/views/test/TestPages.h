@@ -41,5 +41,6 @@ std::shared_ptr<TestLayerBase> createTestMiddleDeviceLayer(const TestEntry& entr
 std::shared_ptr<TestLayerBase> createTestFightLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPlunderLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestChangeSpeedLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAccelerometerLayer(const TestEntry& entry);
 
 }  // namespace sg
