@@ -65,9 +65,7 @@ TEST_F(GunTestPages, TheFightSimulatorCountsEveryBattleAndAPauseKeepsTheCounts) 
   player.tap("btnOk");
   player.step();
   EXPECT_LT(count("labTeam1Win"), won) << "a new run counts from 0";
-  player.wait(0.3);
-  player.tap("btnOk");
-  player.wait(0.5);
+  EXPECT_EQ(player.textOf("btnOk"), "暂 停");
 }
 
 TEST_F(GunTestPages, TheFightSimulatorRefusesWhatItCannotRead) {

@@ -25,10 +25,7 @@ class ShakePage : public Journey {
     player.wait(0.5);
   }
 
-  void read(double x, double y, double z) {
-    gAccelerometer->accelerate({.x = x, .y = y, .z = z});
-    player.step();
-  }
+  void read(double x, double y, double z) { player.accelerate(x, y, z); }
 };
 
 TEST_F(ShakePage, ALyingDeviceAndAReadingOfExactlyMinusThreeAreNoShake) {

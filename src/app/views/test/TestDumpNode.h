@@ -18,7 +18,8 @@ class TestDumpNode : public NodeBase {
   TestDumpNode(Size size, const Json& data);
 
   /// A line of "name = value" for each key that has a name, the lines of a table sorted, a table within a
-  /// table indented by one tab more; an empty line comes first. Keys without a name are left out.
+  /// table indented by one tab more; an empty line comes first. Keys without a name are left out. JSON is a
+  /// tree, so no table can be met twice on the way.
   static std::string dump(const Json& data);
   /// Left- and top-aligned.
   static std::shared_ptr<Label> newLabel(std::string_view text, float size, Color color = kTestTextColor,
