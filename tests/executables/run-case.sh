@@ -62,8 +62,9 @@ ASecondGameIsRefusedAndSignalsQuitInOrder() {
 }
 
 TheDriverAnswersEveryLine() {
-  printf 'until HomeScene\nshot home.png\ntap nothing\nwait soon\ntexts\nstats\n' | "$drive" >answers && fail "it exited with 0"
-  [[ $(cut -d' ' -f1 answers | xargs) == "ok ok error error ok ok" ]] || fail "it answered: $(<answers)"
+  printf 'until HomeScene\nshot home.png\ntap nothing\nwait soon\naccelerate 0 0 -1\naccelerate 0 up 0\ntexts\nstats\n' |
+    "$drive" >answers && fail "it exited with 0"
+  [[ $(cut -d' ' -f1 answers | xargs) == "ok ok error error ok error ok ok" ]] || fail "it answered: $(<answers)"
   grep '"errors":0,"missing":\[\].*"scene":"HomeScene"' answers
   [[ -s home.png && -d xdg/sixteen-guns/game ]]
 

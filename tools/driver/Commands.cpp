@@ -20,6 +20,12 @@ struct Arguments {
   std::string text;
   std::vector<std::string> words;
 
+  double number(size_t index) const {
+    const auto number = parseNumber(words.at(index));
+    if (!number) throw DriverError(words[index] + " is not a number");
+    return *number;
+  }
+
   double seconds(size_t index) const {
     const auto number = parseNumber(words.at(index));
     if (!number || *number < 0 || *number > kLongestWait)
@@ -51,6 +57,10 @@ constexpr Command kCommands[] = {
      [](Driver& driver, const Arguments& args) { driver.drag(args.words[0], args.words[1]); }},
     {"type TEXT", 1, kRestOfLine, [](Driver& driver, const Arguments& args) { driver.type(args.text); }},
     {"back", 0, 0, [](Driver& driver, const Arguments&) { driver.back(); }},
+    {"accelerate X Y Z", 3, 3,
+     [](Driver& driver, const Arguments& args) {
+       driver.accelerate(args.number(0), args.number(1), args.number(2));
+     }},
     {"background SECONDS", 1, 1,
      [](Driver& driver, const Arguments& args) { driver.background(args.seconds(0)); }},
     {"shot FILE.png", 1, kRestOfLine, [](Driver& driver, const Arguments& args) { driver.shot(args.text); }},

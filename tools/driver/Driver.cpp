@@ -9,6 +9,7 @@
 
 #include "driver/Screen.h"
 #include "engine/base/Scheduler.h"
+#include "engine/input/Accelerometer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "main/Runtime.h"
@@ -154,6 +155,12 @@ void Driver::back() {
   runtime();
   gInput->keyDown(Key::kBack);
   gInput->keyUp(Key::kBack);
+  step();
+}
+
+void Driver::accelerate(double x, double y, double z) {
+  runtime();
+  gAccelerometer->accelerate({.x = x, .y = y, .z = z, .timestamp = clock.steadyTime()});
   step();
 }
 

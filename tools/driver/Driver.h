@@ -65,6 +65,8 @@ class Driver {
   void drag(std::string_view from, std::string_view to);
   void type(std::string_view text);
   void back();
+  /// One reading of the accelerometer, in gravities, as a device's would come.
+  void accelerate(double x, double y, double z);
   /// Leaves the game in the background for so long, and returns to it.
   void background(double seconds);
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/input/Accelerometer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
@@ -72,6 +73,16 @@ void dispatchWindowChange(const SDL_WindowEvent& event, Engine& engine) {
   }
 }
 
+void dispatchSensor(const SDL_SensorEvent& event) {
+  SDL_Sensor* sensor = SDL_SensorFromInstanceID(event.which);
+  if (sensor == nullptr || SDL_SensorGetType(sensor) != SDL_SENSOR_ACCEL) return;
+  // In metres per second squared; phones and the game count in gravities.
+  gAccelerometer->accelerate({.x = event.data[0] / SDL_STANDARD_GRAVITY,
+                              .y = event.data[1] / SDL_STANDARD_GRAVITY,
+                              .z = event.data[2] / SDL_STANDARD_GRAVITY,
+                              .timestamp = event.timestamp / 1000.0});
+}
+
 void dispatch(const SDL_Event& event, Engine& engine) {
   switch (event.type) {
     case SDL_QUIT: return engine.quit();
@@ -86,6 +97,7 @@ void dispatch(const SDL_Event& event, Engine& engine) {
     case SDL_KEYUP: return dispatchKey(event.key);
     case SDL_TEXTEDITING: return gInput->composeText(event.edit.text);
     case SDL_TEXTINPUT: gInput->typeText(event.text.text); return;
+    case SDL_SENSORUPDATE: return dispatchSensor(event.sensor);
     default: return;
   }
 }

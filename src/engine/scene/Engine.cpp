@@ -13,6 +13,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/ScopedGlobal.h"
 #include "engine/files/Files.h"
+#include "engine/input/Accelerometer.h"
 #include "engine/input/Input.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/net/Network.h"
@@ -97,6 +98,7 @@ struct Engine::Services {
   Published<Layouts> layouts{gLayouts};
   Published<Director> director{gDirector, scheduler.service, options.design, initialSize(options)};
   Published<Input> input{gInput, director.service, window.service};
+  Published<Accelerometer> accelerometer{gAccelerometer};
 };
 
 Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(*this, options)) {

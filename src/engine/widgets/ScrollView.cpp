@@ -13,9 +13,6 @@ namespace {
 constexpr float kDragThreshold = 12;
 constexpr float kWheelStep = 110;
 
-constexpr Color kBarColor = Color::rgb(0x1d2440, 110);
-constexpr float kBarWidth = 6;
-constexpr float kBarMargin = 3;
 constexpr float kShortestBar = 36;
 constexpr float kBarShowTime = 0.9F;
 constexpr float kBarFadeTime = 0.3F;
@@ -31,6 +28,7 @@ class ScrollBars : public Node {
   void fade(float seconds) { timeLeft_ = std::max(timeLeft_ - seconds, 0.0F); }
 
   bool isEnabled = true;
+  ScrollBarStyle style;
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override {
@@ -41,12 +39,12 @@ class ScrollBars : public Node {
     const Size view = getParent()->getContentSize();
     if (axes_[0].range() > 0) {
       const auto [start, length] = span(axes_[0], view.width);
-      renderer.fillRect({start, kBarMargin, length, kBarWidth}, kBarColor, faded);
+      renderer.fillRect({start, style.margin, length, style.width}, style.color, faded);
     }
     if (axes_[1].range() > 0) {
       const auto [start, length] = span(axes_[1], view.height);
-      const float x = view.width - kBarMargin - kBarWidth;
-      renderer.fillRect({x, view.height - start - length, kBarWidth, length}, kBarColor, faded);
+      const float x = view.width - style.margin - style.width;
+      renderer.fillRect({x, view.height - start - length, style.width, length}, style.color, faded);
     }
   }
 
@@ -93,6 +91,10 @@ void ScrollView::setBounceEnabled(bool bounces) {
 
 void ScrollView::setScrollBarEnabled(bool isEnabled) {
   bars_->isEnabled = isEnabled;
+}
+
+void ScrollView::setScrollBarStyle(const ScrollBarStyle& style) {
+  bars_->style = style;
 }
 
 void ScrollView::setContentOffset(Vec2 offset, bool isAnimated) {
@@ -208,6 +210,7 @@ NodePtr ScrollView::withSameContent(std::shared_ptr<ScrollView> copy) const {
   for (const NodePtr& child : inner_->getChildren()) copy->inner_->addChild(child->clone());
   copy->setBounceEnabled(axes_[0].bounces());
   copy->setScrollBarEnabled(bars_->isEnabled);
+  copy->setScrollBarStyle(bars_->style);
   return withSamePanel(std::move(copy));
 }
 

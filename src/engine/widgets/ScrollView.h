@@ -15,6 +15,13 @@ class ScrollBars;
 
 enum class ScrollDirection { kVertical, kHorizontal, kBoth };
 
+struct ScrollBarStyle {
+  Color color = Color::rgb(0x1d2440, 110);
+  float width = 6;
+  /// From the edge of the view.
+  float margin = 3;
+};
+
 /// A clipped window on its inner container, moved by dragging, flinging and the wheel. It takes over a drag
 /// that begins on anything inside it. Content goes into `getInnerContainer()`; the view starts at its top
 /// left.
@@ -32,6 +39,7 @@ class ScrollView : public Panel {
   void setBounceEnabled(bool bounces);
   /// On at first; the bar shows only while the content moves.
   void setScrollBarEnabled(bool isEnabled);
+  void setScrollBarStyle(const ScrollBarStyle& style);
   void setScrollHandler(std::function<void()> handler) { onScroll_ = std::move(handler); }
 
   /// The inner container's position: y is 0 at the bottom of the content and negative above it.

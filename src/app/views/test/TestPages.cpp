@@ -50,6 +50,10 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestProtocalSocketLayer", createTestProtocalSocketLayer},
     {"app.views.test.layers.TestSocketRequestTimeLayer", createTestSocketRequestTimeLayer},
     {"app.views.test.layers.TestMiddleWebViewLayer", createTestMiddleWebViewLayer},
+    {"app.views.test.layers.TestFightLayer", createTestFightLayer},
+    {"app.views.test.layers.TestPlunderLayer", createTestPlunderLayer},
+    {"app.views.test.layers.TestChangeSpeedLayer", createTestChangeSpeedLayer},
+    {"app.views.test.layers.TestAccelerometerLayer", createTestAccelerometerLayer},
 };
 
 }  // namespace

@@ -43,5 +43,9 @@ std::shared_ptr<TestLayerBase> createTestProtocalHttpLayer(const TestEntry& entr
 std::shared_ptr<TestLayerBase> createTestProtocalSocketLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestSocketRequestTimeLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestMiddleWebViewLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestFightLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestPlunderLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestChangeSpeedLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAccelerometerLayer(const TestEntry& entry);
 
 }  // namespace sg

@@ -1,0 +1,258 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/configs/ButtonConfig.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/uikit/buttons/ButtonHelper.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/AssetNames.h"
+#include "app/views/test/TestPages.h"
+#include "app/views/test/TestPickerNode.h"
+#include "engine/anim/Actions.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/base/Strings.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/EditBox.h"
+
+namespace sg {
+namespace {
+
+/// A point of the walk: where, the figure's scale there (the figures face left, so a negative one faces
+/// right) and its turn in degrees.
+struct PathPoint {
+  Vec2 position;
+  float s = 1;
+  float r = 0;
+};
+
+// The walk leads in through points 1 to 5 and then goes round 6 to 43 for ever.
+constexpr int kLoopStart = 6;
+constexpr int kLoopEnd = 43;
+constexpr float kPetScale = 0.35F;
+constexpr float kPetOffset = 50;
+constexpr double kWalkSpeed = 200;
+constexpr double kAnimSpeed = 2;
+constexpr int kWalkTag = 1;
+constexpr int kMostLegsInAFrame = 100;
+constexpr int kTurnTag = 2;
+constexpr Color kWorkColor{96, 128, 96};
+
+/// Where the figure turns round, and must do so at once rather than shrink to nothing on the way.
+bool turnsAtOnce(int index) {
+  return index == 5 || index == 7 || index == 26 || index == 46;
+}
+
+int nextIndex(int index) {
+  return index >= kLoopEnd ? kLoopStart : index + 1;
+}
+
+/// The board has no walking path of its own, so the page lays one out in the area: a lead-in from the top
+/// left, then a track whose lower side goes right (7 to 25) and whose upper side comes back (26 to 43 and 6).
+std::vector<PathPoint> makeTrack(Size area) {
+  const float w = area.width;
+  const float h = area.height;
+  std::vector<PathPoint> points;
+  for (int i = 0; i < 4; ++i) points.push_back({{w * (0.1F + 0.1F * static_cast<float>(i)), h * 0.92F}, -1});
+  points.push_back({{w * 0.3F, h * 0.82F}, 1});
+  points.push_back({{w * 0.1F, h * 0.65F}, 1});
+  const float step = w * 0.8F / 18;
+  for (int i = 0; i <= 18; ++i) points.push_back({{w * 0.1F + step * static_cast<float>(i), h * 0.2F}, -1});
+  for (int i = 0; i < 18; ++i) points.push_back({{w * 0.9F - step * static_cast<float>(i), h * 0.65F}, 1});
+  return points;
+}
+
+/// Walks a gun's figure along a path to tune how fast it walks against how fast its legs move.
+class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
+ public:
+  using TestLayerBase::TestLayerBase;
+
+  void itemPickerDidChangeValue(TestPickerNode& /*picker*/, const TestPickerRecord& record) override {
+    const auto level = parseInteger(record.id);
+    const GunConfig* gun =
+        level ? gMgr->getGameManager().catalog().getGunConfig(static_cast<int>(*level)) : nullptr;
+    if (gun == nullptr) return;
+    pet_->stopActionByTag(kWalkTag);
+    newRunningPet(gun->type, gun->level);
+    // On to the point it was walking to.
+    beginLeg(pIndex_);
+    startWalking();
+  }
+
+ private:
+  void initLayout() override {
+    const Size screen = screenSize();
+    std::vector<TestPickerRecord> guns;
+    for (const GunConfig& gun : gMgr->getGameManager().catalog().getGunConfigs())
+      guns.push_back({.id = std::to_string(gun.level), .name = gun.name});
+    auto picker = create<TestPickerNode>(TestPickerOptions{.title = "宠物选择",
+                                                           .inputWidth = 100,
+                                                           .defaultText = "1",
+                                                           .target = this,
+                                                           .dataSource = std::move(guns)});
+    picker->setPosition(40, screen.height - 180);
+    addHolder("labPet")->addChild(picker);
+
+    auto walk = newInput("移动速度", 200, fmt::format("{}", kWalkSpeed));
+    walk->setPosition(40, screen.height - 280);
+    wspeedInput_ = walk->input;
+    addHolder("labWSpeed")->addChild(walk);
+    auto anim = newInput("动画速度", 200, fmt::format("{}", kAnimSpeed));
+    anim->setPosition(40, screen.height - 360);
+    aspeedInput_ = anim->input;
+    addHolder("labASpeed")->addChild(anim);
+
+    auto ok = ButtonHelper::createButtonWithType(kNewYellowButton, "确定");
+    ok->setName("btnOk");
+    ok->setClickedListener([this] { okOnClicked(); });
+    place(ok, {screen.width - 130, screen.height - 320});
+
+    const Size area{screen.width - 40, screen.height - 560};
+    auto* background = getRootNode()->add<ColorLayer>(kWorkColor);
+    background->setName("bgSprite");
+    background->setContentSize(area);
+    background->setPosition(20, 60);
+    auto* work = getRootNode()->add<Node>();
+    work->setName("pnlWork");
+    work->setContentSize(area);
+    work->setPosition(20, 60);
+    show_ = work->add<Node>();
+    show_->setName("nodeShow");
+
+    pointConfigs_ = makeTrack(area);
+    double loop = 0;
+    for (int index = kLoopStart; index <= kLoopEnd; ++index)
+      loop += distance(point(index).position, point(nextIndex(index)).position);
+    auto total = newLabel(fmt::format("总路程：{:.0f}", loop), 34, kWhite);
+    total->setName("labTotal");
+    place(total, {screen.width / 2, screen.height - 440});
+
+    pet_ = show_->add<Node>();
+    pet_->setName("runningPet");
+    pet_->setPosition(point(pIndex_).position);
+    newRunningPet(2, 1);
+    turnAtOnce(point(pIndex_));
+  }
+
+  void onEnterTransitionFinish() override {
+    TestLayerBase::onEnterTransitionFinish();
+    goAhead();
+    startWalking();
+  }
+
+  Node* addHolder(const char* name) {
+    auto* holder = getRootNode()->add<Node>();
+    holder->setName(name);
+    return holder;
+  }
+
+  const PathPoint& point(int index) const { return pointConfigs_[static_cast<size_t>(index - 1)]; }
+
+  static float distance(Vec2 from, Vec2 to) { return std::hypot(to.x - from.x, to.y - from.y); }
+
+  /// The figure of the gun's type, holding the gun of that level.
+  void newRunningPet(int type, int level) {
+    const bool known = gFiles->exists(fmt::format("spines/guntype_{}.json", type));
+    auto spine = create<Skeleton>(fmt::format("guntype_{}", known ? type : 1), kPetScale);
+    spine->setName("petSpine");
+    spine->setPosition(kPetOffset, 0);
+    spine->part<Sprite>("gun")->setSpriteFrame(
+        "#" + getGunName(gMgr->getGameManager().catalog().getGunPicId(level)));
+    spine->setAnimation("run", true);
+    if (spine_ != nullptr) {
+      // The new one takes the old one's bearing.
+      spine->setScaleX(spine_->getScaleX());
+      spine->setScaleY(spine_->getScaleY());
+      spine->setRotation(spine_->getRotation());
+      spine_->removeFromParent();
+    }
+    spine_ = static_cast<Skeleton*>(pet_->addChild(spine));
+    setAnimSpeed(aspeed_);
+  }
+
+  void setAnimSpeed(double speed) { spine_->setTimeScale(static_cast<float>(speed)); }
+
+  void goAhead() { beginLeg(nextIndex(pIndex_)); }
+
+  /// Sets out for the point at the speed of the moment, turning the figure to the point's bearing.
+  void beginLeg(int index) {
+    pIndex_ = index;
+    legSpeed_ = wspeed_;
+    const PathPoint& to = point(index);
+    spine_->stopActionByTag(kTurnTag);
+    if (turnsAtOnce(index)) {
+      turnAtOnce(to);
+    } else {
+      const double seconds = distance(pet_->getPosition(), to.position) / legSpeed_;
+      spine_->runAction(spawn(scaleTo(seconds, to.s, std::abs(to.s)), rotateTo(seconds, to.r)), kTurnTag);
+    }
+  }
+
+  void turnAtOnce(const PathPoint& to) {
+    spine_->setScaleX(to.s);
+    spine_->setScaleY(std::abs(to.s));
+    spine_->setRotation(to.r);
+  }
+
+  void startWalking() {
+    pet_->stopActionByTag(kWalkTag);
+    pet_->runAction(everyFrame([this](double seconds) { walk(seconds); }), kWalkTag);
+  }
+
+  /// Goes on by the frame's time, over as many points as it takes: legs that each waited for a frame would
+  /// walk slower than the speed being tried.
+  void walk(double seconds) {
+    for (int legs = 0; seconds > 0 && legs < kMostLegsInAFrame; ++legs) {
+      const Vec2 from = pet_->getPosition();
+      const Vec2 to = point(pIndex_).position;
+      const double length = distance(from, to);
+      const double left = length / legSpeed_;
+      if (seconds < left) {
+        const auto share = static_cast<float>(seconds / left);
+        pet_->setPosition(from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share);
+        return;
+      }
+      pet_->setPosition(to);
+      seconds -= left;
+      goAhead();
+    }
+  }
+
+  void okOnClicked() {
+    const auto walk = parseNumber(wspeedInput_->getText());
+    const auto anim = parseNumber(aspeedInput_->getText());
+    if (!walk || *walk <= 0 || !anim || *anim < 0) {
+      app->addToast("速度要填正数");
+      return;
+    }
+    // The walking speed takes over with the next leg.
+    wspeed_ = *walk;
+    aspeed_ = *anim;
+    setAnimSpeed(aspeed_);
+  }
+
+  EditBox* wspeedInput_ = nullptr;
+  EditBox* aspeedInput_ = nullptr;
+  Node* show_ = nullptr;
+  Node* pet_ = nullptr;
+  Skeleton* spine_ = nullptr;
+  std::vector<PathPoint> pointConfigs_;
+  int pIndex_ = 1;
+  double wspeed_ = kWalkSpeed;
+  double legSpeed_ = kWalkSpeed;
+  double aspeed_ = kAnimSpeed;
+};
+
+}  // namespace
+
+std::shared_ptr<TestLayerBase> createTestChangeSpeedLayer(const TestEntry& entry) {
+  return create<TestChangeSpeedLayer>(entry);
+}
+
+}  // namespace sg

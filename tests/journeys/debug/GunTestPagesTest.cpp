@@ -1,0 +1,166 @@
+#include <string>
+
+#include "app/controllers/ControllerBase.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/UserDefaults.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/test/TestPages.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/widgets/EditBox.h"
+#include "support/Journey.h"
+#include "support/Veteran.h"
+
+namespace sg {
+namespace {
+
+// No menu row opens these pages; they are built by the module name that a row would give.
+class GunTestPages : public Journey {
+ protected:
+  void openPage(const char* title, const std::string& page) {
+    player.isRelease = false;
+    player.startPlaying(asVeteran());
+    app->getController()->getAlertRootLayer()->pushAlertLayer(
+        createTestPage({.name = title, .viewName = "app.views.test.layers." + page}));
+    player.until(page);
+  }
+
+  void fill(const std::string& field, const std::string& text) {
+    auto* box = static_cast<EditBox*>(screen::find(field + "/input"));
+    ASSERT_NE(box, nullptr) << field;
+    box->setText(text);
+  }
+
+  int64_t count(const char* label) { return std::stoll(player.textOf(label)); }
+};
+
+TEST_F(GunTestPages, TheFightSimulatorCountsEveryBattleAndAPauseKeepsTheCounts) {
+  openPage("对战模拟", "TestFightLayer");
+  EXPECT_EQ(player.textOf("labTeam1Win"), "0");
+  EXPECT_EQ(player.textOf("labProgress"), "0/1000");
+  player.snapshot("debug-fight");
+
+  fill("nodeTotal", "30");
+  player.press("btnOk");
+  EXPECT_EQ(player.textOf("btnOk"), "暂 停");
+  ASSERT_TRUE(player.waitFor([&] { return player.textOf("btnOk") == "开始对战"; }, 5));
+  EXPECT_EQ(player.textOf("labProgress"), "30/30");
+  EXPECT_EQ(count("labTeam1Win") + count("labTeam2Win"), 30);
+
+  // A team without fighters loses every battle.
+  fill("nodeTeam2", "{}");
+  fill("nodeTotal", "1000");
+  player.press("btnOk");
+  player.wait(0.5);
+  player.tap("btnOk");
+  player.step();
+  EXPECT_EQ(player.textOf("btnOk"), "开始对战");
+  const int64_t won = count("labTeam1Win");
+  EXPECT_GT(won, 0);
+  EXPECT_LT(won, 1000);
+  EXPECT_EQ(count("labTeam2Win"), 0);
+  EXPECT_EQ(player.textOf("labProgress"), std::to_string(won) + "/1000");
+  player.wait(0.5);
+  EXPECT_EQ(count("labTeam1Win"), won) << "paused";
+
+  player.tap("btnOk");
+  player.step();
+  EXPECT_LT(count("labTeam1Win"), won) << "a new run counts from 0";
+  EXPECT_EQ(player.textOf("btnOk"), "暂 停");
+}
+
+TEST_F(GunTestPages, TheFightSimulatorRefusesWhatItCannotRead) {
+  openPage("对战模拟", "TestFightLayer");
+  const struct {
+    const char* field;
+    const char* text;
+    const char* toast;
+  } cases[] = {
+      {"nodeTotal", "0", "模拟次数需要是正整数"},
+      {"nodeTotal", "ten", "模拟次数需要是正整数"},
+      {"nodeTeam1", "{{30, 2}", "战队1写得不对"},
+      {"nodeTeam2", "{{999}}", "战队2写得不对"},
+  };
+  for (const auto& refused : cases) {
+    fill("nodeTeam1", "{{30, 2}, {30, 2}}");
+    fill("nodeTeam2", "{{30, 2}, {30, 2}}");
+    fill("nodeTotal", "10");
+    fill(refused.field, refused.text);
+    player.press("btnOk");
+    EXPECT_TRUE(player.reads(refused.toast)) << refused.text;
+    EXPECT_EQ(player.textOf("btnOk"), "开始对战") << refused.text;
+    EXPECT_EQ(player.textOf("labProgress"), "0/1000") << refused.text;
+    player.wait(3);
+  }
+}
+
+TEST_F(GunTestPages, ThePlunderPageKeepsOnlyAPositivePlayerId) {
+  openPage("定向掠夺", "TestPlunderLayer");
+  EXPECT_EQ(player.textOf("inputPid/input"), "00000000");
+  player.snapshot("debug-plunder");
+  for (const char* refused : {"00000000", "-5", "12ab", ""}) {
+    fill("inputPid", refused);
+    player.press("btnPlunder");
+    EXPECT_TRUE(player.reads("输入的pid不正确，需要是正整数")) << refused;
+    EXPECT_EQ(getValue(StoreKey<std::string>{"kPlunderPid"}), "") << refused;
+    player.wait(3);
+  }
+
+  fill("inputPid", "4098");
+  player.press("btnPlunder");
+  EXPECT_EQ(getValue(StoreKey<std::string>{"kPlunderPid"}), "4098");
+  EXPECT_EQ(player.scene(), "HomeScene");
+  player.press("btnTestClose");
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "定向掠夺", .viewName = "app.views.test.layers.TestPlunderLayer"}));
+  player.until("TestPlunderLayer");
+  EXPECT_EQ(player.textOf("inputPid/input"), "4098");
+}
+
+TEST_F(GunTestPages, TheWalkingPageTurnsTheFigureAtOnceWhereItGoesBackAndTakesNewSpeeds) {
+  openPage("走路速度", "TestChangeSpeedLayer");
+  const Node* pet = screen::find("runningPet");
+  const auto spine = [] { return static_cast<Skeleton*>(screen::find("runningPet/petSpine")); };
+  ASSERT_TRUE(pet && spine());
+  const Size area = screen::find("pnlWork")->getContentSize();
+  EXPECT_EQ(spine()->getAnimationName(), "run");
+  EXPECT_FLOAT_EQ(spine()->getTimeScale(), 2);
+  EXPECT_TRUE(player.textOf("labTotal").starts_with("总路程："));
+
+  // The lead-in turns back to the left at its fifth point, and the track's lower side goes right again.
+  // The figures face left.
+  EXPECT_FLOAT_EQ(spine()->getScaleX(), -1);
+  player.wait(1.2);
+  EXPECT_FLOAT_EQ(spine()->getScaleX(), 1);
+  EXPECT_FLOAT_EQ(spine()->getScaleY(), 1);
+  ASSERT_TRUE(player.waitFor(
+      [&] { return pet->getPositionY() < area.height * 0.25F && pet->getPositionX() > area.width * 0.15F; },
+      10));
+  EXPECT_FLOAT_EQ(spine()->getScaleX(), -1);
+  player.snapshot("debug-walk");
+
+  fill("labWSpeed", "400");
+  fill("labASpeed", "0.5");
+  player.press("btnOk");
+  EXPECT_FLOAT_EQ(spine()->getTimeScale(), 0.5);
+  const float x = pet->getPositionX();
+  player.wait(0.5);
+  EXPECT_NEAR(pet->getPositionX() - x, 200, 8);
+
+  // A new figure goes on at the same speeds and facing the same way.
+  const Skeleton* before = spine();
+  player.tap("labPet/input");
+  player.type("2");
+  ASSERT_NE(spine(), before);
+  EXPECT_FLOAT_EQ(spine()->getTimeScale(), 0.5);
+  EXPECT_FLOAT_EQ(spine()->getScaleX(), -1);
+  const Vec2 here = pet->getPosition();
+  player.wait(0.3);
+  EXPECT_NE(pet->getPosition(), here);
+
+  fill("labWSpeed", "0");
+  player.press("btnOk");
+  EXPECT_TRUE(player.reads("速度要填正数"));
+}
+
+}  // namespace
+}  // namespace sg
