@@ -59,6 +59,8 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showFreeGunsAlert(int level, int count);
   /// Draws a sudden event and its reward.
   AlertLayerBase* showLiaoshiAlert();
+  /// Nothing opens it: a fight on the battle strip tells its own result.
+  AlertLayerBase* showFightResultAlert(bool win, std::vector<RewardItem> rewards, int fightMode, int gkNo);
 
   // Shop and information.
   AlertLayerBase* showShopAlert(GunBuyer& buyer);
