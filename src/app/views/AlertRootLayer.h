@@ -93,12 +93,19 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showTXHisAlert();
   /// The no-threshold activity.
   AlertLayerBase* showHongzuanWumkexAlert();
+  AlertLayerBase* showHongzuanInvestAlert();
+  /// Plays the click first.
+  AlertLayerBase* showHongzuanLHBoxAlert(std::vector<RewardItem> items);
+  AlertLayerBase* showHongzuanRichAlert();
+  AlertLayerBase* showAddPlunderCountAlert();
 
   // The market.
   AlertLayerBase* showNewMarketLayer();
   AlertLayerBase* showDiamondNotenough() { return showNewMarketLayer(); }
   AlertLayerBase* showGoldExchange() { return showNewMarketLayer(); }
   AlertLayerBase* showGoldExchangeAlert();
+  /// Where a player short of gold may find more.
+  AlertLayerBase* showGoldNotenough();
   AlertLayerBase* showNewMarketAwardItem(std::vector<RewardItem> results);
 
   // Tasks, sign-in and the lucky wheel.
