@@ -93,6 +93,8 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showTXHisAlert();
   /// The no-threshold activity.
   AlertLayerBase* showHongzuanWumkexAlert();
+  /// The cornucopia.
+  AlertLayerBase* showMoreAwordBoxAlert();
   AlertLayerBase* showHongzuanInvestAlert();
   /// Plays the click first.
   AlertLayerBase* showHongzuanLHBoxAlert(std::vector<RewardItem> items);
