@@ -62,6 +62,19 @@ TEST_F(DormantRewards, ABossPacketShowsItsAmountOnceItsVideoIsWatched) {
   player.untilGone("GotRedpackAlertLayer");
 }
 
+TEST_F(DormantRewards, ABossPacketOpensWithTheVideoOfANewLevelsPacketToo) {
+  start();
+  openAlone<GotRedpackAlertLayer>(5, 30);
+  alertRoot().showNewPetHongzuanAlert(10);
+  player.press("btnOpen");
+  player.watchVideo();
+  player.press("nodeOpened/btnOK");
+  player.untilGone("nodeOpened/btnOK");
+  EXPECT_EQ(player.textOf("GotRedpackAlertLayer/labCount"), "30");
+  EXPECT_TRUE(player.sees("GotRedpackAlertLayer/btnOK"));
+  EXPECT_FALSE(player.sees("GotRedpackAlertLayer/btnRecv"));
+}
+
 TEST_F(DormantRewards, SkillPointsArePricedAboveTheirButtonsAndBuyNothing) {
   start({.diamonds = 500});
   auto* popup = openAlone<BuySkillPointAlertLayer>();
@@ -99,6 +112,14 @@ TEST_F(DormantRewards, TheGoldShortageOpensTheAdvancedWaysOnceTheirLevelsAreReac
   EXPECT_TRUE(player.sees("GoldNotEnoughAlertLayer"));
   player.press("GoldNotEnoughAlertLayer/btnClose");
   player.untilGone("GoldNotEnoughAlertLayer");
+}
+
+TEST_F(DormantRewards, BelowLevelEightTheGoldShortageKeepsBothAdvancedWaysShut) {
+  start({.guns = {5}});
+  alertRoot().showGoldNotenough();
+  player.until("GoldNotEnoughAlertLayer");
+  EXPECT_EQ(player.textOf("labPlunder"), "【挑战】功能8级开放");
+  EXPECT_EQ(player.textOf("labTower"), "【试炼】功能10级开放");
 }
 
 TEST_F(DormantRewards, TheGoldShortageTellsTheTowersStateAndLeadsToTheMarket) {
