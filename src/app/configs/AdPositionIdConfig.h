@@ -29,6 +29,7 @@ enum class PositionId {
   kAdPosSignDraw = 42,
   kAdRdBox = 92,
   kAdRdDraw = 93,
+  kAdPosMoreaw = 94,
   kRdFuncWdAmount = 115,
   kDebugAddDiamond = 999,
   kDiamondExgGold = -1,

@@ -60,6 +60,8 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showFreeGunsAlert(int level, int count);
   /// Draws a sudden event and its reward.
   AlertLayerBase* showLiaoshiAlert();
+  /// Nothing opens it: a fight on the battle strip tells its own result.
+  AlertLayerBase* showFightResultAlert(bool win, std::vector<RewardItem> rewards, int fightMode, int gkNo);
 
   // Shop and information.
   AlertLayerBase* showShopAlert(GunBuyer& buyer);
@@ -97,12 +99,21 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showTXHisAlert();
   /// The no-threshold activity.
   AlertLayerBase* showHongzuanWumkexAlert();
+  /// The cornucopia.
+  AlertLayerBase* showMoreAwordBoxAlert();
+  AlertLayerBase* showHongzuanInvestAlert();
+  /// Plays the click first.
+  AlertLayerBase* showHongzuanLHBoxAlert(std::vector<RewardItem> items);
+  AlertLayerBase* showHongzuanRichAlert();
+  AlertLayerBase* showAddPlunderCountAlert();
 
   // The market.
   AlertLayerBase* showNewMarketLayer();
   AlertLayerBase* showDiamondNotenough() { return showNewMarketLayer(); }
   AlertLayerBase* showGoldExchange() { return showNewMarketLayer(); }
   AlertLayerBase* showGoldExchangeAlert();
+  /// Where a player short of gold may find more.
+  AlertLayerBase* showGoldNotenough();
   AlertLayerBase* showNewMarketAwardItem(std::vector<RewardItem> results);
 
   // Tasks, sign-in and the lucky wheel.

@@ -24,6 +24,7 @@ Handlers allFeatures() {
   // Red packets
   ADD_FEATURE(addRedPackets);
   ADD_FEATURE(addBoxAndWheel);
+  ADD_FEATURE(addCornucopia);
 
   // Cash-out
   ADD_FEATURE(addWithdrawals);

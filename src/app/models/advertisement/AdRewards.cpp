@@ -88,6 +88,7 @@ bool payAdAward(PositionId position, const AdAward& award) {
     case kAdStagePass: return gMgr->getRedManager().rewards().requestRecStageReward(award.stageId);
     case kAdRdBox: return gMgr->getRedManager().box().requestRecRdBoxRw();
     case kAdRdDraw: return gMgr->getRedManager().wheel().requestRecRdDrawRw();
+    case kAdPosMoreaw: return gMgr->getRedManager().cornucopia().requestRecRdCornucopiaRw();
 
     // The market.
     case kAdPosDiamondStore1: return gMgr->getShopManager().requestDiamondBoxAward();

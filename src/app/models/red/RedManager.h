@@ -5,6 +5,7 @@
 #include "app/models/ManagerBase.h"
 #include "app/models/red/Cashout.h"
 #include "app/models/red/RdBox.h"
+#include "app/models/red/RdCornucopia.h"
 #include "app/models/red/RdDraw.h"
 #include "app/models/red/RedRewards.h"
 #include "app/models/red/WumkActivity.h"
@@ -18,6 +19,7 @@ class RedManager : public ManagerBase {
   RedRewards& rewards() { return rewards_; }
   RdBox& box() { return box_; }
   RdDraw& wheel() { return wheel_; }
+  RdCornucopia& cornucopia() { return cornucopia_; }
   Cashout& cashout() { return cashout_; }
   WumkActivity& activity() { return activity_; }
 
@@ -28,6 +30,7 @@ class RedManager : public ManagerBase {
   RedRewards rewards_;
   RdBox box_;
   RdDraw wheel_;
+  RdCornucopia cornucopia_;
   Cashout cashout_;
   WumkActivity activity_{cashout_};
 };

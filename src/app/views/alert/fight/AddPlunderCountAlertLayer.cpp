@@ -1,0 +1,19 @@
+#include "app/views/AlertRootLayer.h"
+
+namespace sg {
+namespace {
+
+/// More raids for the day. Raids on other players' boards are not part of this game, so there is nothing to
+/// add and the popup shows nothing.
+class AddPlunderCountAlertLayer : public AlertLayerBase {
+ public:
+  AddPlunderCountAlertLayer() : AlertLayerBase({}) {}
+};
+
+}  // namespace
+
+AlertLayerBase* AlertRootLayer::showAddPlunderCountAlert() {
+  return open<AddPlunderCountAlertLayer>();
+}
+
+}  // namespace sg

@@ -1,0 +1,47 @@
+#include "app/views/alert/red/GotRedpackAlertLayer.h"
+
+#include <string>
+
+#include "app/models/advertisement/VideoRoad.h"
+#include "engine/widgets/Widget.h"
+
+namespace sg {
+
+GotRedpackAlertLayer::GotRedpackAlertLayer(int stageId, int64_t redValue)
+    : AlertLayerBase({.layout = "ccs/app/alert/layer_got_redpackcsd", .id = AlertId::kStageAmount}),
+      stageId_(stageId),
+      redValue_(redValue) {}
+
+void GotRedpackAlertLayer::initLayout() {
+  setText("Text_title", "Boss红包奖励");
+  setText("labCount", "???");
+  onClick("btnRecv", [this] {
+    offer_.watchVideo({kAdStagePass, {.stageId = stageId_}}, [this] { reveal(); });
+  });
+  auto* ok = view<Widget>("btnOK");
+  ok->setClickHandler([ok] { ok->setEnabled(false); });
+  ok->setVisible(false);
+
+  Node* closeButton = view("btnClose");
+  closeButton->setVisible(false);
+  performWithDelay([closeButton] { closeButton->setVisible(true); }, kCloseDelay);
+}
+
+void GotRedpackAlertLayer::initEventListener() {
+  // A new level's packet pays by the same kind of video, and opens this one too.
+  regMsg(kEventMgrAdClosed, [this](const AdClosed& closed) {
+    if (closed.positionId == kAdPosNewGunAmount && closed.adPlayEnd) reveal();
+  });
+  regMsg(kResponseRecFightBossAward, [this] { close(); });
+  regMsg(kResponseRecvPetUpLvAward, [this] { close(); });
+}
+
+void GotRedpackAlertLayer::reveal() {
+  auto* ok = view<Widget>("btnOK");
+  ok->setVisible(true);
+  ok->setEnabled(true);
+  view("btnRecv")->setVisible(false);
+  setText("labCount", std::to_string(redValue_));
+}
+
+}  // namespace sg
