@@ -45,6 +45,9 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestPushLayer", createTestPushLayer},
     {"app.views.test.layers.TestFontLayer", createTestFontLayer},
     {"app.views.test.layers.TestMiddleDeviceLayer", createTestMiddleDeviceLayer},
+    {"app.views.test.layers.TestMiddlePayLayer", createTestMiddlePayLayer},
+    {"app.views.test.layers.TestMiddleShareLayer", createTestMiddleShareLayer},
+    {"app.views.test.layers.TestMiddleStLayer", createTestMiddleStLayer},
 };
 
 }  // namespace

@@ -38,5 +38,8 @@ std::shared_ptr<TestLayerBase> createTestPasteboardLayer(const TestEntry& entry)
 std::shared_ptr<TestLayerBase> createTestPushLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestFontLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestMiddleDeviceLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddlePayLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddleShareLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddleStLayer(const TestEntry& entry);
 
 }  // namespace sg
