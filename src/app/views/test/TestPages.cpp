@@ -48,6 +48,11 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestMiddlePayLayer", createTestMiddlePayLayer},
     {"app.views.test.layers.TestMiddleShareLayer", createTestMiddleShareLayer},
     {"app.views.test.layers.TestMiddleStLayer", createTestMiddleStLayer},
+    {"app.views.test.layers.TestMiddleAdLayer", createTestMiddleAdLayer},
+    {"app.views.test.layers.TestGdtAdLayer", createTestGdtAdLayer},
+    {"app.views.test.layers.TestOppoAdLayer", createTestOppoAdLayer},
+    {"app.views.test.layers.TestVivoAdLayer", createTestVivoAdLayer},
+    {"app.views.test.layers.TestNormalAdLayer", createTestNormalAdLayer},
 };
 
 }  // namespace

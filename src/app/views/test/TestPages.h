@@ -41,5 +41,10 @@ std::shared_ptr<TestLayerBase> createTestMiddleDeviceLayer(const TestEntry& entr
 std::shared_ptr<TestLayerBase> createTestMiddlePayLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestMiddleShareLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestMiddleStLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddleAdLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestGdtAdLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestOppoAdLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestVivoAdLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestNormalAdLayer(const TestEntry& entry);
 
 }  // namespace sg
