@@ -35,6 +35,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestLaunchDataValueLayer", createTestLaunchDataValueLayer},
     {"app.views.test.layers.TestQuanzhongLayer", createTestQuanzhongLayer},
     {"app.views.test.layers.TestToastLayer", createTestToastLayer},
+    {"app.views.test.layers.TestTTFShowLayer", createTestTTFShowLayer},
     {"app.views.test.layers.public.TestButtonLayer", createTestButtonLayer},
     {"app.views.test.layers.public.TestGridLayer", createTestGridLayer},
     {"app.views.test.layers.public.TestBezierLayer", createTestBezierLayer},

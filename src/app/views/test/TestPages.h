@@ -28,6 +28,7 @@ std::shared_ptr<TestLayerBase> createTestAuthorizeDataValueLayer(const TestEntry
 std::shared_ptr<TestLayerBase> createTestLaunchDataValueLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestQuanzhongLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestToastLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestTTFShowLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestButtonLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestGridLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestBezierLayer(const TestEntry& entry);
