@@ -20,6 +20,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/bridge/AppMiddleManager.h"
+#include "app/views/test/TestTextStyle.h"
 #include "engine/base/ScopedGlobal.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
@@ -66,6 +67,8 @@ struct Application::Services {
   ScopedGlobal<NetworkManager> publishedNetworkWatcher{gNetworkManager, networkWatcher};
   NetworkClients clients;
 
+  TestTextStyle testTextStyle;
+  ScopedGlobal<TestTextStyle> publishedTestTextStyle{gTestTextStyle, testTextStyle};
   GameApp gameApp;
   ManagerRegistry managers;
   /// The home screen's largest pictures take a few tenths of a second to decode, which the login hides. The

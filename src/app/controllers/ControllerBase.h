@@ -54,6 +54,8 @@ class ControllerBase : public NodeBase {
   virtual void backOnClicked() {}
   /// Opens the scene's next start-up popup, if it has such a chain. `reason` is for the log.
   virtual void showStartAlert(int /*reason*/) {}
+  /// Shares a picture of the screen to WeChat, where a scene has something worth showing.
+  virtual void shareScreenToWX() {}
 
   /// Loads a sprite sheet, which stays until a scene that doesn't list it has taken over.
   void addPlist(std::string_view path);

@@ -64,6 +64,10 @@ void Label::setLineHeight(float height) {
   layOut();
 }
 
+void Label::setAdditionalKerning(float kerning) {
+  if (std::exchange(kerning_, kerning) != kerning) layOut();
+}
+
 void Label::setShrinkToFit(bool shrinks) {
   if (std::exchange(shrinks_, shrinks) != shrinks) layOut();
 }
@@ -74,7 +78,8 @@ void Label::setWrapEnabled(bool wraps) {
 
 float Label::measure(std::string_view text) const {
   float width = 0;
-  for (const char32_t character : decodeUtf8(text)) width += font_->getAdvance(character) * shownSize_;
+  for (const char32_t character : decodeUtf8(text))
+    width += font_->getAdvance(character) * shownSize_ + kerning_;
   return width;
 }
 
@@ -116,14 +121,17 @@ TextStyle& Label::restyle() {
 }
 
 TextLayout Label::layOutAt(float fontSize) const {
-  return layOutText(text_,
-                    {.advance = [&](char32_t character) { return font_->getAdvance(character) * fontSize; },
-                     .lineBox = fontSize * kLineBoxPerSize,
-                     .lineHeight = getLineHeight() * (fontSize < fontSize_ ? fontSize / fontSize_ : 1),
-                     .box = dimensions_,
-                     .wraps = wraps_,
-                     .align = align_,
-                     .valign = valign_});
+  TextLayout layout = layOutText(
+      text_,
+      {.advance = [&](char32_t character) { return font_->getAdvance(character) * fontSize + kerning_; },
+       .lineBox = fontSize * kLineBoxPerSize,
+       .lineHeight = getLineHeight() * (fontSize < fontSize_ ? fontSize / fontSize_ : 1),
+       .box = dimensions_,
+       .wraps = wraps_,
+       .align = align_,
+       .valign = valign_});
+  layout.letterSpacing = kerning_;
+  return layout;
 }
 
 void Label::layOut() {
@@ -155,6 +163,7 @@ void Label::copyTextFrom(const Label& other) {
   align_ = other.align_;
   valign_ = other.valign_;
   lineHeight_ = other.lineHeight_;
+  kerning_ = other.kerning_;
   shrinks_ = other.shrinks_;
   wraps_ = other.wraps_;
   style_ = other.style_;

@@ -50,6 +50,9 @@ class Label : public Node {
   /// The step from one line to the next.
   float getLineHeight() const;
   void setLineHeight(float height);
+  /// Room added after every letter.
+  float getAdditionalKerning() const { return kerning_; }
+  void setAdditionalKerning(float kerning);
   /// Makes the letters smaller where the text would not fit its dimensions.
   void setShrinkToFit(bool shrinks);
   /// With false, only line breaks in the text start new lines.
@@ -87,6 +90,7 @@ class Label : public Node {
   TextAlign align_;
   VerticalAlign valign_;
   std::optional<float> lineHeight_;
+  float kerning_ = 0;
   bool shrinks_ = false;
   bool wraps_ = true;
   TextStyle style_;

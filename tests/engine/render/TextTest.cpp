@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/base/Utf8.h"
+#include "engine/render/text/FontCache.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/scene/Label.h"
 #include "support/EngineFixture.h"
@@ -56,6 +57,30 @@ TEST_F(LabelTest, ShrinksToFitItsBoxAndGrowsBack) {
   EXPECT_EQ(label->getLayout().extent, (Size{120, 24}));
   label->setString("一");
   EXPECT_EQ(label->getLayout().extent, (Size{40, 48}));
+}
+
+TEST_F(LabelTest, KerningWidensEveryLetterAndItsRules) {
+  auto* label = scene().add<Label>(LabelOptions{.text = "金币\n金", .size = 20});
+  label->enableUnderline();
+  label->setAdditionalKerning(5);
+  EXPECT_EQ(label->getContentSize().width, 50);
+  EXPECT_EQ(label->getLayout().lines[1].width, 25);
+  EXPECT_EQ(label->measure("金"), 25);
+  EXPECT_EQ(engine.countDrawCalls(), 2) << "the letters and the rules";
+}
+
+TEST_F(LabelTest, AFontSwitchedFromItsFileGoesToTheSystemsFaceForNewLabels) {
+  const auto measure = [] {
+    return create<Label>(LabelOptions{.text = "Wj1 abc", .size = 40})->getContentSize();
+  };
+  ASSERT_TRUE(gFonts->usesTrueType());
+  const Size fromFile = measure();
+  gFonts->setUsesTrueType(kDefaultTtfFont, false);
+  EXPECT_FALSE(gFonts->usesTrueType());
+  EXPECT_NE(measure(), fromFile);
+  gFonts->setUsesTrueType(kDefaultTtfFont, true);
+  EXPECT_EQ(measure(), fromFile);
+  EXPECT_FALSE(gFonts->usesTrueType("fonts/none.ttf")) << "only a file among the resources";
 }
 
 TEST_F(LabelTest, SurvivesBrokenText) {

@@ -183,6 +183,7 @@ class AppMiddleManager : public launch::NativeBridge {
   bool share_thirdSdk(std::string_view title, std::string_view desc, std::string_view iconUrl,
                       std::string_view link);
   /// `type` 0 shares to the moments, any other with a friend.
+  ShareStart share_text2WX(std::string_view text, int type);
   ShareStart share_image2WX(std::string_view fileName, int type);
   ShareStart share_web2WX(const SharedPage& page, int type);
   ShareStart share_web2QQ(const SharedPage& page);

@@ -121,4 +121,12 @@ inline constexpr Event<BridgeResult> kMiddlePushAddWeightedTags{"e_middle_push_a
 inline constexpr Event<BridgeResult> kMiddlePushDeleteWeightedTags{
     "e_middle_push_delete_weighted_tags_result"};
 
+struct CallBackData {
+  std::optional<std::string> data;
+};
+
+// Nothing in the game posts these yet; the debug panel's device, sharing and payment pages echo them.
+inline constexpr Event<CallBackData> kCallBackEvent{"kEventCallBack"};
+inline constexpr Event<CallBackData> kPayCallBackEvent{"kPayCallBack"};
+
 }  // namespace sg

@@ -34,6 +34,10 @@ bool AppMiddleManager::share_thirdSdk(std::string_view title, std::string_view d
   return false;
 }
 
+ShareStart AppMiddleManager::share_text2WX(std::string_view text, int type) {
+  return share(checkInstallWeChat(), weChatResult(type), "share_text2WX", text, type);
+}
+
 ShareStart AppMiddleManager::share_image2WX(std::string_view fileName, int type) {
   return share(checkInstallWeChat(), weChatResult(type), "share_image2WX", fileName, type);
 }

@@ -35,6 +35,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestLaunchDataValueLayer", createTestLaunchDataValueLayer},
     {"app.views.test.layers.TestQuanzhongLayer", createTestQuanzhongLayer},
     {"app.views.test.layers.TestToastLayer", createTestToastLayer},
+    {"app.views.test.layers.TestTTFShowLayer", createTestTTFShowLayer},
     {"app.views.test.layers.public.TestButtonLayer", createTestButtonLayer},
     {"app.views.test.layers.public.TestGridLayer", createTestGridLayer},
     {"app.views.test.layers.public.TestBezierLayer", createTestBezierLayer},
@@ -54,6 +55,14 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestPlunderLayer", createTestPlunderLayer},
     {"app.views.test.layers.TestChangeSpeedLayer", createTestChangeSpeedLayer},
     {"app.views.test.layers.TestAccelerometerLayer", createTestAccelerometerLayer},
+    {"app.views.test.layers.TestMiddlePayLayer", createTestMiddlePayLayer},
+    {"app.views.test.layers.TestMiddleShareLayer", createTestMiddleShareLayer},
+    {"app.views.test.layers.TestMiddleStLayer", createTestMiddleStLayer},
+    {"app.views.test.layers.TestMiddleAdLayer", createTestMiddleAdLayer},
+    {"app.views.test.layers.TestGdtAdLayer", createTestGdtAdLayer},
+    {"app.views.test.layers.TestOppoAdLayer", createTestOppoAdLayer},
+    {"app.views.test.layers.TestVivoAdLayer", createTestVivoAdLayer},
+    {"app.views.test.layers.TestNormalAdLayer", createTestNormalAdLayer},
 };
 
 }  // namespace

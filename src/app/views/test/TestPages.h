@@ -28,6 +28,7 @@ std::shared_ptr<TestLayerBase> createTestAuthorizeDataValueLayer(const TestEntry
 std::shared_ptr<TestLayerBase> createTestLaunchDataValueLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestQuanzhongLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestToastLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestTTFShowLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestButtonLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestGridLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestBezierLayer(const TestEntry& entry);
@@ -47,5 +48,13 @@ std::shared_ptr<TestLayerBase> createTestFightLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPlunderLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestChangeSpeedLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestAccelerometerLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddlePayLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddleShareLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddleStLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestMiddleAdLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestGdtAdLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestOppoAdLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestVivoAdLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestNormalAdLayer(const TestEntry& entry);
 
 }  // namespace sg

@@ -9,18 +9,33 @@ namespace sg {
 namespace {
 
 constexpr const char* kSystemFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+/// What a phone draws a label in when it is not given a font file: the plain weight.
+constexpr const char* kSystemFace = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
 }  // namespace
 
 std::shared_ptr<Font> FontCache::getFont(std::string_view file) {
-  const auto found = gFiles->fullPath(file);
-  if (!found && file != kDefaultTtfFont) return getFont(kDefaultTtfFont);
+  const bool isSystemFaced = systemFaced_.contains(file);
+  const auto found = isSystemFaced ? std::nullopt : gFiles->fullPath(file);
+  if (!found && !isSystemFaced && file != kDefaultTtfFont) return getFont(kDefaultTtfFont);
 
-  const std::string path = found.value_or(kSystemFont);
+  const std::string path = found.value_or(isSystemFaced ? kSystemFace : kSystemFont);
   auto& font = fontsByPath_[path];
   if (!font) font = std::make_shared<Font>(path);
   if (!font->isValid()) gDiagnostics->reportMissing(file);
   return font;
+}
+
+bool FontCache::usesTrueType(std::string_view file) const {
+  return !systemFaced_.contains(file) && gFiles->exists(file);
+}
+
+void FontCache::setUsesTrueType(std::string_view file, bool uses) {
+  if (uses) {
+    if (const auto found = systemFaced_.find(file); found != systemFaced_.end()) systemFaced_.erase(found);
+  } else {
+    systemFaced_.emplace(file);
+  }
 }
 
 std::shared_ptr<const BitmapFont> FontCache::getBitmapFont(const std::string& file) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ class FontCache {
   /// Never null: a font that is not among the resources gives way to the default one, and that to the
   /// system's.
   std::shared_ptr<Font> getFont(std::string_view file = kDefaultTtfFont);
+  /// Whether labels made from now on draw the font from its file, rather than from the system's face. Only a
+  /// file among the resources can be.
+  bool usesTrueType(std::string_view file = kDefaultTtfFont) const;
+  void setUsesTrueType(std::string_view file, bool uses);
   /// Null, and reported, when it is missing.
   std::shared_ptr<const BitmapFont> getBitmapFont(const std::string& file);
 
@@ -29,6 +34,7 @@ class FontCache {
  private:
   std::map<std::string, std::shared_ptr<Font>> fontsByPath_;
   std::map<std::string, std::shared_ptr<const BitmapFont>> bitmapFonts_;
+  std::set<std::string, std::less<>> systemFaced_;
   /// The atlas tells fonts by their address, so none is ever freed.
   std::vector<std::shared_ptr<Font>> forgotten_;
   GlyphAtlas atlas_;

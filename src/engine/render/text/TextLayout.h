@@ -42,6 +42,8 @@ struct TextLayout {
   Size size;
   /// What the lines take up, which may be more than the box.
   Size extent;
+  /// Added after every character, as `advance` of the format did.
+  float letterSpacing = 0;
 };
 
 /// Breaks lines between Chinese characters and between words, and keeps punctuation with what it belongs to.

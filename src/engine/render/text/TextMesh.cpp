@@ -64,7 +64,7 @@ TextMesh::Coat TextMesh::makeCoat(const TextLayout& layout, Font& font, GlyphKey
         glyph.rect.x += std::round(pen);
         coat.back().quads.push_back({glyph.rect, glyph.uv});
       }
-      pen += font.getAdvance(character) * look.size;
+      pen += font.getAdvance(character) * look.size + layout.letterSpacing * pixelsPerUnit_;
     }
   }
   return coat;

@@ -25,6 +25,10 @@ class TestMiddleDeviceLayer : public TestLayerBase, public AlertDelegate {
 
  private:
   void initLayout() override {
+    // Heard from the start, so that no answer to a tap is missed.
+    regMsg(kCallBackEvent, [](const CallBackData& event) {
+      app->addToast("事件回调:" + event.data.value_or("nil"), kToastTime);
+    });
     const Vec2 centre = screenSize().center();
     addButton("拨打电话（ID100万，10086）", centre.y + 150, [] {
       if (!gAppMiddleMgr->device_callService(1000000, "10086")) app->addToast("不支持拨打电话", kToastTime);
