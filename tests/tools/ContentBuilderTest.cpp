@@ -14,6 +14,7 @@
 namespace sg::tools {
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -60,6 +61,21 @@ TEST_F(ContentBuilder, MakesEveryKindUnderTheNameTheGameAsksFor) {
   EXPECT_GT(built("sound/pop.mp3").size(), 1000U);
   EXPECT_EQ(built("txt/terms.txt"), "terms");
   EXPECT_THAT(readBytes(dir_ / "static/ad.png"), HasSubstr("PNG"));
+}
+
+TEST_F(ContentBuilder, ASheetThatTrimsCutsClearEdgesOffAllButNineSlices) {
+  write("art/texture/trim/t.svg", R"(<svg scale="1" trim="true">
+      <frame name="dot.png" size="20 10"><rect box="4 2 6 3" fill="{paint}"/></frame>
+      <frame name="pane.png" size="20 10" insets="2 2 2 2"><rect box="4 2 6 3" fill="{paint}"/></frame>
+      <frame name="full.png" size="6 4"><rect box="0 0 6 4" fill="{paint}"/></frame></svg>)");
+  ASSERT_THAT(build().errors, IsEmpty());
+
+  const std::string sheet = built("texture/trim.plist");
+  // The dot's ink and one clear pixel around it: 8 x 5 from (3, 1) of its 20 x 10.
+  EXPECT_THAT(sheet, ContainsRegex(R"(name="dot.png" x="[0-9]+" y="[0-9]+" w="8" h="5" trim="3 1 20 10"/>)"));
+  EXPECT_THAT(sheet,
+              ContainsRegex(R"(name="pane.png" x="[0-9]+" y="[0-9]+" w="20" h="10" insets="2 2 2 2"/>)"));
+  EXPECT_THAT(sheet, ContainsRegex(R"(name="full.png" x="[0-9]+" y="[0-9]+" w="6" h="4"/>)"));
 }
 
 TEST_F(ContentBuilder, RebuildsOnlyWhatChangedAndRemovesWhatIsGone) {

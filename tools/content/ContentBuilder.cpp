@@ -103,6 +103,7 @@ class Planner {
   struct Sheet {
     std::vector<Drawing> frames;
     double scale = kUsualSheetScale;
+    bool trims = false;
   };
 
   void visit(const fs::path& kind, const Expander& outer, const Visitor& visitor,
@@ -135,7 +136,7 @@ class Planner {
 
     const fs::path folder = options_.resources / kSheetFolder;
     for (auto& [name, sheet] : sheets)
-      jobs.push_back(sheetJob(std::move(sheet.frames), sheet.scale, folder / (name + ".plist")));
+      jobs.push_back(sheetJob(std::move(sheet.frames), sheet.scale, sheet.trims, folder / (name + ".plist")));
     Element index{.tag = "frames"};
     for (const auto& [frame, sheet] : sheetOfFrame_) {
       index.children.push_back({.tag = "frame", .attributes = {{"name", frame}, {"sheet", sheet}}});
@@ -145,6 +146,7 @@ class Planner {
 
   void addToSheet(ArtFile art, const std::string& sheetName, Sheet& sheet) {
     sheet.scale = art.scale.value_or(sheet.scale);
+    sheet.trims = sheet.trims || art.trims;
     for (Drawing& frame : art.frames) {
       const std::string& name = frame.source.require("name");
       const auto [entry, isNew] =

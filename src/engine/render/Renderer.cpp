@@ -50,8 +50,15 @@ void Renderer::beginFrame(Size visibleSize, float pixelsPerUnit) {
 }
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Rect& rect, const DrawState& state) {
-  const Quad quad{rect, frame.uv};
-  if (frame.texture) drawQuads(*frame.texture, {&quad, 1}, state);
+  if (!frame.texture) return;
+  Rect drawn = rect;
+  if (const auto& part = frame.trimmed) {
+    const Vec2 scale{rect.width / frame.size.width, rect.height / frame.size.height};
+    drawn = {rect.x + part->x * scale.x, rect.y + part->y * scale.y, part->width * scale.x,
+             part->height * scale.y};
+  }
+  const Quad quad{drawn, frame.uv};
+  drawQuads(*frame.texture, {&quad, 1}, state);
 }
 
 void Renderer::drawNineSlice(const SpriteFrame& frame, const Insets& caps, const Rect& rect,

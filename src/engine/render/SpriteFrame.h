@@ -27,6 +27,10 @@ struct SpriteFrame {
   /// In design units.
   Size size;
   std::optional<Insets> capInsets;
+  /// The part of the frame that the texture holds, in design units from its bottom left, when its sheet cut
+  /// the clear edges off; `uv` is then that part's. Sprites and particles draw it in its place; a sheet trims
+  /// no frame with insets, so nine-slices and bars get whole frames.
+  std::optional<Rect> trimmed;
 
   /// The whole texture, one pixel to the design unit.
   static SpriteFrame of(TexturePtr texture);

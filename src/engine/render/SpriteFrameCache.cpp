@@ -36,6 +36,14 @@ SpriteFrame readFrame(const pugi::xml_node& element, const TexturePtr& texture, 
     frame.capInsets = {caps.left / pixelsPerUnit, caps.top / pixelsPerUnit, caps.right / pixelsPerUnit,
                        caps.bottom / pixelsPerUnit};
   }
+  // "left top width height": where the packed part lies in the whole frame, and the whole frame's size.
+  std::istringstream trim(element.attribute("trim").value());
+  if (float left = 0, top = 0, width = 0, height = 0; trim >> left >> top >> width >> height) {
+    const Size part = frame.size;
+    frame.size = {width / pixelsPerUnit, height / pixelsPerUnit};
+    frame.trimmed = Rect{left / pixelsPerUnit, frame.size.height - top / pixelsPerUnit - part.height,
+                         part.width, part.height};
+  }
   return frame;
 }
 

@@ -78,6 +78,24 @@ TEST_F(DrawingTest, ColourAndOpacityReachTheChildren) {
   EXPECT_THAT(pixelAt({15, 25}), LooksLike({255, 51, 51}));
 }
 
+TEST_F(DrawingTest, ATrimmedFrameKeepsItsSizeAndDrawsItsPartInPlace) {
+  // The red square is the packed part of a frame of 60 x 60, 10 from its left and 20 from its top.
+  writeResource("texture/trimmed.plist", R"(<sheet scale="1">
+      <frame name="dot.png" x="0" y="0" w="30" h="30" trim="10 20 60 60"/></sheet>)");
+  writePicture("texture/trimmed.png", Image::filled({30, 30}, kRed));
+  gSpriteFrames->addSpriteFrames("texture/trimmed.plist");
+  Sprite* sprite = scene().addChild(picture("#dot.png", {0, 0, 120, 120}));
+  EXPECT_EQ(sprite->getSpriteFrame().size, (Size{60, 60}));
+
+  // Drawn twice as large: red from 20 to 80 across, and from 20 to 80 up.
+  EXPECT_EQ(rowAt(50, 6), ".rrr..");
+  EXPECT_THAT(pixelAt({50, 85}), LooksLike(kBlack));
+  EXPECT_THAT(pixelAt({50, 75}), LooksLike(kRed));
+  EXPECT_THAT(pixelAt({50, 15}), LooksLike(kBlack));
+  sprite->setFlippedX(true);
+  EXPECT_EQ(rowAt(50, 6), "..rrr.");
+}
+
 TEST_F(DrawingTest, ANineSliceKeepsItsCaps) {
   Node* panel = scene().addChild(picture<Scale9Sprite>("#swatch2.png", {5, 5, 130, 200}));
   EXPECT_EQ(rowAt(100, 8), "bgggggb.");

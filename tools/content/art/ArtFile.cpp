@@ -35,6 +35,7 @@ ArtFile ArtFile::read(const Element& root, const std::vector<Element>& shared) {
 
   ArtFile art;
   if (root.find("scale")) art.scale = root.number("scale", 1);
+  art.trims = root.find("trim") && *root.find("trim") == "true";
   if (root.find("width")) {
     art.frames.push_back(studio.draw(wholeFileAsFrame(root)));
     return art;

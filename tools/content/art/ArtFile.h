@@ -24,6 +24,8 @@ struct ArtFile {
   std::vector<FontArt> fonts;
   /// The pixels a unit that it asks of its sheet.
   std::optional<double> scale;
+  /// Whether it asks its sheet to cut the clear edges off frames without insets.
+  bool trims = false;
 
   /// Reads an expanded source; `shared` is what its libraries hold.
   static ArtFile read(const Element& root, const std::vector<Element>& shared);

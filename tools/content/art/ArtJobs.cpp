@@ -50,9 +50,29 @@ std::string insetsInPixels(const Drawing& frame, double scale) {
   return fmt::format("{}", fmt::join(pixels, " "));
 }
 
-void buildSheet(const std::vector<Drawing>& frames, double scale, const fs::path& plist) {
+/// The part of a frame worth packing: all of it, or with `trims` what has ink and a clear pixel around it, so
+/// that its edges are filtered as before. A nine-slice frame is always whole.
+PixelBox keptPart(const Drawing& frame, const Bitmap& whole, bool trims) {
+  const PixelBox all{0, 0, whole.width, whole.height};
+  const PixelBox ink = whole.inkBox();
+  if (!trims || frame.source.find("insets") || ink.width == 0) return all;
+  const int left = std::max(ink.x - 1, 0);
+  const int top = std::max(ink.y - 1, 0);
+  return {left, top, std::min(ink.x + ink.width + 1, whole.width) - left,
+          std::min(ink.y + ink.height + 1, whole.height) - top};
+}
+
+void buildSheet(const std::vector<Drawing>& frames, double scale, bool trims, const fs::path& plist) {
   std::vector<Bitmap> pictures(frames.size());
-  inParallel(frames.size(), [&](size_t i) { pictures[i] = frames[i].render(scale); });
+  // Where each packed picture lies within its whole frame, which is as large as the box.
+  std::vector<PixelBox> kept(frames.size());
+  inParallel(frames.size(), [&](size_t i) {
+    Bitmap whole = frames[i].render(scale);
+    const PixelBox part = keptPart(frames[i], whole, trims);
+    kept[i] = {part.x, part.y, whole.width, whole.height};
+    pictures[i] =
+        part.width == whole.width && part.height == whole.height ? std::move(whole) : whole.cropped(part);
+  });
   const auto boxes = saveAtlas(pictures, textureBeside(plist));
 
   Element sheet{.tag = "sheet", .attributes = {{"scale", toText(scale)}}};
@@ -64,6 +84,10 @@ void buildSheet(const std::vector<Drawing>& frames, double scale, const fs::path
                                  {"w", toText(boxes[i].width)},
                                  {"h", toText(boxes[i].height)}}};
     if (frames[i].source.find("insets")) entry.set("insets", insetsInPixels(frames[i], scale));
+    // A trimmed frame keeps its size: where its packed part lies within it, and the whole width and height.
+    if (pictures[i].width != kept[i].width || pictures[i].height != kept[i].height) {
+      entry.set("trim", fmt::format("{} {} {} {}", kept[i].x, kept[i].y, kept[i].width, kept[i].height));
+    }
     sheet.children.push_back(std::move(entry));
   }
   writeBytes(plist, sheet.toXml());
@@ -101,10 +125,11 @@ Job pictureJob(Drawing frame, const fs::path& folder) {
           }};
 }
 
-Job sheetJob(std::vector<Drawing> frames, double scale, const fs::path& plist) {
-  return {.outputs = {plist, textureBeside(plist)},
-          .recipe = toText(scale) + recipeOf(frames),
-          .run = [frames = std::move(frames), scale, plist] { buildSheet(frames, scale, plist); }};
+Job sheetJob(std::vector<Drawing> frames, double scale, bool trims, const fs::path& plist) {
+  return {
+      .outputs = {plist, textureBeside(plist)},
+      .recipe = toText(scale) + (trims ? "trim" : "") + recipeOf(frames),
+      .run = [frames = std::move(frames), scale, trims, plist] { buildSheet(frames, scale, trims, plist); }};
 }
 
 Job bitmapFontJob(FontArt font, const fs::path& folder) {
