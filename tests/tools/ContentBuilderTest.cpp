@@ -67,7 +67,10 @@ TEST_F(ContentBuilder, ASheetThatTrimsCutsClearEdgesOffAllButNineSlices) {
   write("art/texture/trim/t.svg", R"(<svg scale="1" trim="true">
       <frame name="dot.png" size="20 10"><rect box="4 2 6 3" fill="{paint}"/></frame>
       <frame name="pane.png" size="20 10" insets="2 2 2 2"><rect box="4 2 6 3" fill="{paint}"/></frame>
-      <frame name="full.png" size="6 4"><rect box="0 0 6 4" fill="{paint}"/></frame></svg>)");
+      <frame name="full.png" size="6 4"><rect box="0 0 6 4" fill="{paint}"/></frame>
+      <frame name="ring.png" size="20 20" hollow="true">
+        <rect box="0 0 20 20" fill="{paint}"/><rect box="4 4 12 12" fill="#000" fill-opacity="0"/></frame>
+      <frame name="glow.png" size="20 20" hollow="true"><rect box="0 0 20 4" fill="{paint}"/></frame></svg>)");
   ASSERT_THAT(build().errors, IsEmpty());
 
   const std::string sheet = built("texture/trim.plist");
@@ -76,6 +79,10 @@ TEST_F(ContentBuilder, ASheetThatTrimsCutsClearEdgesOffAllButNineSlices) {
   EXPECT_THAT(sheet,
               ContainsRegex(R"(name="pane.png" x="[0-9]+" y="[0-9]+" w="20" h="10" insets="2 2 2 2"/>)"));
   EXPECT_THAT(sheet, ContainsRegex(R"(name="full.png" x="[0-9]+" y="[0-9]+" w="6" h="4"/>)"));
+  // A hollow frame is never trimmed; the clear box in its middle keeps a clear pixel from the ink.
+  EXPECT_THAT(sheet, ContainsRegex(R"(name="ring.png" x="[0-9]+" y="[0-9]+" w="20" h="20"/>)"));
+  EXPECT_THAT(sheet,
+              ContainsRegex(R"(name="glow.png" x="[0-9]+" y="[0-9]+" w="20" h="20" hole="5 5 10 10"/>)"));
 }
 
 TEST_F(ContentBuilder, RebuildsOnlyWhatChangedAndRemovesWhatIsGone) {

@@ -51,13 +51,27 @@ void Renderer::beginFrame(Size visibleSize, float pixelsPerUnit) {
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Rect& rect, const DrawState& state) {
   if (!frame.texture) return;
-  Rect drawn = rect;
-  if (const auto& part = frame.trimmed) {
-    const Vec2 scale{rect.width / frame.size.width, rect.height / frame.size.height};
-    drawn = {rect.x + part->x * scale.x, rect.y + part->y * scale.y, part->width * scale.x,
-             part->height * scale.y};
+  // What the texture holds of the frame, in the frame's units from its bottom left.
+  const Rect packed = frame.trimmed.value_or(Rect{0, 0, frame.size.width, frame.size.height});
+  const Vec2 scale{rect.width / frame.size.width, rect.height / frame.size.height};
+  const Vec2 uvPerUnit{frame.uv.width / packed.width, frame.uv.height / packed.height};
+  const auto quadOf = [&](const Rect& part) {
+    return Quad{
+        {rect.x + part.x * scale.x, rect.y + part.y * scale.y, part.width * scale.x, part.height * scale.y},
+        {frame.uv.x + (part.x - packed.x) * uvPerUnit.x,
+         frame.uv.y + (packed.maxY() - part.maxY()) * uvPerUnit.y, part.width * uvPerUnit.x,
+         part.height * uvPerUnit.y}};
+  };
+  if (const auto& hole = frame.hole) {
+    // The bands below and above the hole, and the two beside it.
+    const std::array<Quad, 4> bands{
+        quadOf({packed.x, packed.y, packed.width, hole->y - packed.y}),
+        quadOf({packed.x, hole->maxY(), packed.width, packed.maxY() - hole->maxY()}),
+        quadOf({packed.x, hole->y, hole->x - packed.x, hole->height}),
+        quadOf({hole->maxX(), hole->y, packed.maxX() - hole->maxX(), hole->height})};
+    return drawQuads(*frame.texture, bands, state);
   }
-  const Quad quad{drawn, frame.uv};
+  const Quad quad = quadOf(packed);
   drawQuads(*frame.texture, {&quad, 1}, state);
 }
 

@@ -31,6 +31,8 @@ struct SpriteFrame {
   /// the clear edges off; `uv` is then that part's. Sprites and particles draw it in its place; a sheet trims
   /// no frame with insets, so nine-slices and bars get whole frames.
   std::optional<Rect> trimmed;
+  /// A clear part in the middle of a whole frame, in design units from its bottom left, which is not drawn.
+  std::optional<Rect> hole;
 
   /// The whole texture, one pixel to the design unit.
   static SpriteFrame of(TexturePtr texture);

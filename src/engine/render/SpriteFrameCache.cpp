@@ -36,13 +36,23 @@ SpriteFrame readFrame(const pugi::xml_node& element, const TexturePtr& texture, 
     frame.capInsets = {caps.left / pixelsPerUnit, caps.top / pixelsPerUnit, caps.right / pixelsPerUnit,
                        caps.bottom / pixelsPerUnit};
   }
-  // "left top width height": where the packed part lies in the whole frame, and the whole frame's size.
-  std::istringstream trim(element.attribute("trim").value());
-  if (float left = 0, top = 0, width = 0, height = 0; trim >> left >> top >> width >> height) {
+  // Both in pixels from the top left, as "left top width height".
+  const auto box = [&element](const char* name) -> std::optional<Rect> {
+    std::istringstream numbers(element.attribute(name).value());
+    if (Rect rect; numbers >> rect.x >> rect.y >> rect.width >> rect.height) return rect;
+    return std::nullopt;
+  };
+  // Where the packed part lies in the whole frame, and the whole frame's size.
+  if (const auto trim = box("trim")) {
     const Size part = frame.size;
-    frame.size = {width / pixelsPerUnit, height / pixelsPerUnit};
-    frame.trimmed = Rect{left / pixelsPerUnit, frame.size.height - top / pixelsPerUnit - part.height,
+    frame.size = {trim->width / pixelsPerUnit, trim->height / pixelsPerUnit};
+    frame.trimmed = Rect{trim->x / pixelsPerUnit, frame.size.height - trim->y / pixelsPerUnit - part.height,
                          part.width, part.height};
+  }
+  if (const auto hole = box("hole")) {
+    const Size size{hole->width / pixelsPerUnit, hole->height / pixelsPerUnit};
+    frame.hole = Rect{hole->x / pixelsPerUnit, frame.size.height - hole->y / pixelsPerUnit - size.height,
+                      size.width, size.height};
   }
   return frame;
 }

@@ -96,6 +96,18 @@ TEST_F(DrawingTest, ATrimmedFrameKeepsItsSizeAndDrawsItsPartInPlace) {
   EXPECT_EQ(rowAt(50, 6), "..rrr.");
 }
 
+TEST_F(DrawingTest, AHollowFrameLeavesItsMiddleUndrawn) {
+  // A red frame whose middle 10 x 10 is marked clear, though it is not, so that what is drawn shows.
+  writeResource("texture/hollow.plist", R"(<sheet scale="1">
+      <frame name="ring.png" x="0" y="0" w="30" h="30" hole="10 10 10 10"/></sheet>)");
+  writePicture("texture/hollow.png", Image::filled({30, 30}, kRed));
+  gSpriteFrames->addSpriteFrames("texture/hollow.plist");
+  scene().addChild(picture("#ring.png", {0, 0, 120, 120}));
+  EXPECT_EQ(rowAt(60, 6), "rr..rr");
+  EXPECT_EQ(rowAt(30, 6), "rrrrrr");
+  EXPECT_EQ(rowAt(100, 6), "rrrrrr");
+}
+
 TEST_F(DrawingTest, ANineSliceKeepsItsCaps) {
   Node* panel = scene().addChild(picture<Scale9Sprite>("#swatch2.png", {5, 5, 130, 200}));
   EXPECT_EQ(rowAt(100, 8), "bgggggb.");

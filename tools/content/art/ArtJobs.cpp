@@ -55,7 +55,7 @@ std::string insetsInPixels(const Drawing& frame, double scale) {
 PixelBox keptPart(const Drawing& frame, const Bitmap& whole, bool trims) {
   const PixelBox all{0, 0, whole.width, whole.height};
   const PixelBox ink = whole.inkBox();
-  if (!trims || frame.source.find("insets") || ink.width == 0) return all;
+  if (!trims || frame.source.find("insets") || frame.source.find("hollow") || ink.width == 0) return all;
   const int left = std::max(ink.x - 1, 0);
   const int top = std::max(ink.y - 1, 0);
   return {left, top, std::min(ink.x + ink.width + 1, whole.width) - left,
@@ -87,6 +87,12 @@ void buildSheet(const std::vector<Drawing>& frames, double scale, bool trims, co
     // A trimmed frame keeps its size: where its packed part lies within it, and the whole width and height.
     if (pictures[i].width != kept[i].width || pictures[i].height != kept[i].height) {
       entry.set("trim", fmt::format("{} {} {} {}", kept[i].x, kept[i].y, kept[i].width, kept[i].height));
+    }
+    // A hollow frame, such as a glow around the edges, leaves its clear middle undrawn.
+    if (frames[i].source.find("hollow")) {
+      if (const PixelBox hole = pictures[i].clearMiddle(); hole.width > 0) {
+        entry.set("hole", fmt::format("{} {} {} {}", hole.x, hole.y, hole.width, hole.height));
+      }
     }
     sheet.children.push_back(std::move(entry));
   }

@@ -104,6 +104,24 @@ PixelBox Bitmap::inkBox() const {
   return right == 0 ? PixelBox{} : PixelBox{left, top, right - left, bottom - top};
 }
 
+PixelBox Bitmap::clearMiddle() const {
+  const auto boxOf = [this](int halfWidth) {
+    const int halfHeight = halfWidth * height / width;
+    return PixelBox{width / 2 - halfWidth, height / 2 - halfHeight, 2 * halfWidth, 2 * halfHeight};
+  };
+  const auto isClear = [this](const PixelBox& box) {
+    for (int y = std::max(box.y - 1, 0); y < std::min(box.y + box.height + 1, height); ++y) {
+      for (int x = std::max(box.x - 1, 0); x < std::min(box.x + box.width + 1, width); ++x) {
+        if (at(x, y) != 0) return false;
+      }
+    }
+    return true;
+  };
+  int clear = 0;
+  while (clear + 1 < width / 2 && isClear(boxOf(clear + 1))) ++clear;
+  return clear == 0 ? PixelBox{} : boxOf(clear);
+}
+
 Bitmap Bitmap::cropped(const PixelBox& box) const {
   Bitmap part = clear(box.width, box.height);
   for (int y = 0; y < box.height; ++y) {

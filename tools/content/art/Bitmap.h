@@ -28,6 +28,9 @@ struct Bitmap {
 
   /// The smallest box around everything visible.
   PixelBox inkBox() const;
+  /// The largest box of the picture's proportions in its middle that is clear, with a clear pixel around it;
+  /// empty when there is none.
+  PixelBox clearMiddle() const;
   Bitmap cropped(const PixelBox& box) const;
   /// Copies the picture in and repeats its edge pixels `border` times around it.
   void paste(const Bitmap& picture, int left, int top, int border);
