@@ -26,7 +26,7 @@ SIXTEEN_MONKEY_EVENTS=34000 SIXTEEN_DAY_HOURS=24 \
   ctest --preset sanitize -j "$(nproc)" --timeout 14400 -R 'MonkeyPlay|DayOfPlay'
 
 echo "== Each fuzz target for five minutes, side by side"
-fuzz_targets=(save_file file_list server_info client_frame server_frame markup native_text)
+fuzz_targets=(save_file file_list server_info client_frame server_frame markup native_text picture)
 fuzz_pids=()
 for target in "${fuzz_targets[@]}"; do
   mkdir -p "build-sanitize/fuzz/$target"

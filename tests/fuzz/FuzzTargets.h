@@ -19,6 +19,7 @@ int fuzzClientFrame(const uint8_t* data, size_t size);
 int fuzzServerFrame(const uint8_t* data, size_t size);
 int fuzzMarkup(const uint8_t* data, size_t size);
 int fuzzNativeText(const uint8_t* data, size_t size);
+int fuzzPicture(const uint8_t* data, size_t size);
 
 struct NamedTarget {
   std::string_view name;
@@ -29,7 +30,7 @@ struct NamedTarget {
 inline constexpr NamedTarget kTargets[] = {
     {"save_file", fuzzSaveFile},       {"file_list", fuzzFileList},       {"server_info", fuzzServerInfo},
     {"client_frame", fuzzClientFrame}, {"server_frame", fuzzServerFrame}, {"markup", fuzzMarkup},
-    {"native_text", fuzzNativeText},
+    {"native_text", fuzzNativeText},   {"picture", fuzzPicture},
 };
 
 /// A folder of this process for the files that a target writes, in memory where the system has such a

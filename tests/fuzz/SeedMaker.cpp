@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <zstd.h>
 
 #include "app/models/game/GunData.h"
 #include "common/FileList.h"
@@ -18,6 +19,8 @@
 #include "engine/base/FileIo.h"
 #include "engine/base/Random.h"
 #include "engine/base/Zlib.h"
+#include "engine/render/Image.h"
+#include "engine/render/PackedPicture.h"
 #include "server/Context.h"
 #include "server/game/GameServer.h"
 #include "server/http/Router.h"
@@ -185,6 +188,24 @@ void nativeTexts(Seeds& seeds) {
   seeds.add("native_text", "numbers", '\2', "3,7,-1,x,12");
 }
 
+/// A small PNG file and the same picture as a packed texture, with some transparency.
+void pictures(Seeds& seeds, const std::filesystem::path& scratch) {
+  Image image = Image::filled({9, 70}, Color::rgb(0x3fae2a));
+  for (int y = 0; y < 70; y += 3) image.at(y % 9, y) = {255, 210, 62, 128};
+  const auto png = scratch / "picture.png";
+  if (!image.savePng(png)) throw std::runtime_error("cannot write a PNG");
+  seeds.add("picture", "png", readFile(png).value_or(""));
+
+  std::string rgba;
+  for (const Color& color : image.pixels) {
+    const auto times = [&color](uint8_t level) { return static_cast<char>(level * color.a / 255); };
+    rgba += {times(color.r), times(color.g), times(color.b), static_cast<char>(color.a)};
+  }
+  std::string frame(ZSTD_compressBound(rgba.size()), '\0');
+  frame.resize(ZSTD_compress(frame.data(), frame.size(), rgba.data(), rgba.size(), 19));
+  seeds.add("picture", "packed", PackedPictureHeader{.width = 9, .height = 70}.encode() + frame);
+}
+
 }  // namespace
 }  // namespace sg::fuzz
 
@@ -202,6 +223,7 @@ int main(int argc, char** argv) {
   fromTheServer(seeds, settings, scratch);
   markup(seeds);
   nativeTexts(seeds);
+  pictures(seeds, scratch);
   std::filesystem::remove_all(scratch);
   return 0;
 }
