@@ -34,9 +34,9 @@ class AdStatementPages : public Journey {
 TEST_F(AdStatementPages, TheSlotPageListsEachPositionAsTheTableConfiguresIt) {
   openPage("TestAdIdLayer");
   EXPECT_TRUE(player.reads("广告位信息"));
-  EXPECT_TRUE(player.sees("labSdk"));
-  const std::string ready = player.textOf("labSdkReady");
-  EXPECT_TRUE(ready == "有数据" || ready == "没数据") << ready;
+  // The desktop channel plays our own advertisements, and none has cooled the network down yet.
+  EXPECT_EQ(player.textOf("labSdk"), "广告网络 = 9, 视频广告位 = own_video, 自家广告 4 条");
+  EXPECT_EQ(player.textOf("labSdkReady"), "有数据");
 
   // Limits that are set, and limits that are absent.
   EXPECT_EQ(player.textOf("row_4"), "位置 = 4 离线收益等级不限每日 = 5无冷却免看 = 20钻");
