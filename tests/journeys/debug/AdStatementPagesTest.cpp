@@ -3,11 +3,13 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
+#include "app/uikit/GridViewLayer.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ScrollView.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -79,6 +81,23 @@ TEST_F(AdStatementPages, AWatchedVideoCountsInItsRowAndTheExposureTimeIsKept) {
   EXPECT_TRUE(player.reads("该位置现在不能展示广告"));
   player.press("row_1/btnShowAd");
   EXPECT_FALSE(player.sees("AdAlertLayer"));
+}
+
+TEST_F(AdStatementPages, TheListStaysWhereItWasScrolledToWhenItsCountsChange) {
+  openPage("TestAdLayer");
+  auto* list = dynamic_cast<GridViewLayer*>(screen::find("listPositions"));
+  ASSERT_NE(list, nullptr);
+  player.drag("row_17", "row_3");
+  player.wait(1);
+  const Vec2 scrolled = list->getScrollView()->getScrolled();
+  ASSERT_GT(scrolled.y, 0) << "the drag scrolls the list";
+
+  player.press("row_31/btnShowAd");
+  player.watchVideo();
+  player.until("TestAdLayer");
+  player.wait(1.5);
+  EXPECT_EQ(list->getScrollView()->getScrolled(), scrolled);
+  EXPECT_EQ(player.textOf("labSeenToday"), "今日已看广告：1");
 }
 
 TEST_F(AdStatementPages, TheReliefRowsToastAndTheDayPanelSlidesInAndOut) {

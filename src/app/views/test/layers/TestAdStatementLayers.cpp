@@ -145,6 +145,7 @@ class TestAdLayer : public TestLayerBase {
     grid_->setName("listPositions");
     grid_->setPosition(0, listTop - listHeight_);
     grid_->setCellNumber(static_cast<int>(rows_.size()));
+    grid_->reloadView();
     refresh();
 
     buildDayPanel();
@@ -155,8 +156,8 @@ class TestAdLayer : public TestLayerBase {
   void initEventListener() override {
     // A video changes the counts whether or not it paid.
     regMsg(kEventMgrAdClosed, [this](const AdClosed& /*closed*/) { refresh(); });
-    // The server's count of videos comes a moment after the close.
-    schedule([this] { refreshLines(); }, 1);
+    // The server's count of videos comes a moment after the close, and cool-downs run out.
+    schedule([this] { refresh(); }, 1);
   }
 
   struct Column {
@@ -166,40 +167,46 @@ class TestAdLayer : public TestLayerBase {
   static constexpr Column kColumns[] = {
       {"位置", 70}, {"冷却结束", 200}, {"每日上限", 295}, {"今日已看", 385}, {"今日可看", 475}};
 
+  /// In place, so that the list keeps where it was scrolled to.
   void refresh() {
-    refreshLines();
-    grid_->reloadView({}, false);
-  }
-
-  void refreshLines() {
     seen_->setString(fmt::format("今日已看广告：{}", getTodayValue(kAdSeenCount)));
     total_->setString(fmt::format("累计看完广告：{}", gMgr->getAdManager().road().getAdTotal()));
     const int64_t lastExposure = getValue(kAdLastExposureTime);
     exposure_->setString(
         fmt::format("上次曝光时间：{}", lastExposure > 0 ? dateString(lastExposure) : "nil"));
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (Node* cell = grid_->getCell(static_cast<int>(i) + 1)) fillRow(*cell, rows_[i]);
+    }
   }
 
-  NodePtr rowCell(const PositionData& row) {
+  static void fillRow(Node& cell, const PositionData& row) {
     const AdPositions& positions = gMgr->getAdManager().positions();
     const auto info = positions.getAdInfoData(row.id);
     const int64_t coolEnd = positions.getPositionCdTime(row.id);
+    const auto show = [&cell](const char* name, const std::string& text) {
+      static_cast<Label*>(cell.getChildByName(name))->setString(text);
+    };
+    show("labCoolEnd",
+         coolEnd > XKTime::GetCurrentTime() ? XKTime::GetTimeString("%H:%M:%S", coolEnd) : "无");
+    show("labLimit", row.dailyLimit ? std::to_string(*row.dailyLimit) : "不限");
+    show("labCompleted", std::to_string(positions.getCompletedCountById(row.id)));
+    // A position below its level gate is not offered at all.
+    std::string left = "未开放";
+    if (info) left = info->remCount == AdInfoData::kUnlimited ? "不限" : std::to_string(info->remCount);
+    show("labLeft", left);
+  }
 
+  NodePtr rowCell(const PositionData& row) {
     auto cell = create<Node>();
     cell->setContentSize({screenSize().width, kRowHeight});
     cell->setName(fmt::format("row_{}", static_cast<int>(row.id)));
     const float y = kRowHeight / 2;
     addText(*cell, positionTitle(row), {10, y});
-    addCentred(*cell, coolEnd > XKTime::GetCurrentTime() ? XKTime::GetTimeString("%H:%M:%S", coolEnd) : "无",
-               {kColumns[1].x, y})
-        ->setName("labCoolEnd");
-    addCentred(*cell, row.dailyLimit ? std::to_string(*row.dailyLimit) : "不限", {kColumns[2].x, y})
-        ->setName("labLimit");
-    addCentred(*cell, std::to_string(positions.getCompletedCountById(row.id)), {kColumns[3].x, y})
-        ->setName("labCompleted");
-    // A position below its level gate is not offered at all.
-    std::string left = "未开放";
-    if (info) left = info->remCount == AdInfoData::kUnlimited ? "不限" : std::to_string(info->remCount);
-    addCentred(*cell, left, {kColumns[4].x, y})->setName("labLeft");
+    addCentred(*cell, "", {kColumns[1].x, y})->setName("labCoolEnd");
+    addCentred(*cell, "", {kColumns[2].x, y})->setName("labLimit");
+    addCentred(*cell, "", {kColumns[3].x, y})->setName("labCompleted");
+    addCentred(*cell, "", {kColumns[4].x, y})->setName("labLeft");
+    fillRow(*cell, row);
 
     auto button = newButton("展示广告", 26);
     button->setName("btnShowAd");
