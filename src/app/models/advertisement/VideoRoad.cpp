@@ -135,6 +135,7 @@ void VideoRoad::handleAdLoaded(const AdEventMsg& ad) {
 void VideoRoad::handleAdShowed(const AdEventMsg& ad) {
   if (ad.code != NetCode::OK) return handleShowFailure(ad);
   noteStage("showed", ad);
+  setValue(kAdLastExposureTime, XKTime::GetCurrentTime());
   // On Android a video puts the whole game in the background.
   if (gAppMiddleMgr->getTargetPlatform() != Platform::Android) {
     videoStatus_ = VideoStatus::kShowing;

@@ -58,6 +58,8 @@ inline constexpr Event<AdEventMsg> kEventAdAbandoned{"event_ad_abandoned"};
 
 /// The advertisements closed today, rewarded or not.
 inline constexpr StoreKey<int> kAdSeenCount{"kAdSeenCount"};
+/// When an advertisement last showed.
+inline constexpr StoreKey<int64_t> kAdLastExposureTime{"adLastExposureTime"};
 
 /// Tells analytics that the player sees an offer.
 void reportOfferShown(PositionId position, int subId = 0);

@@ -55,6 +55,8 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestPlunderLayer", createTestPlunderLayer},
     {"app.views.test.layers.TestChangeSpeedLayer", createTestChangeSpeedLayer},
     {"app.views.test.layers.TestAccelerometerLayer", createTestAccelerometerLayer},
+    {"app.views.test.layers.TestAdIdLayer", createTestAdIdLayer},
+    {"app.views.test.layers.TestAdLayer", createTestAdLayer},
     {"app.views.test.layers.TestMiddlePayLayer", createTestMiddlePayLayer},
     {"app.views.test.layers.TestMiddleShareLayer", createTestMiddleShareLayer},
     {"app.views.test.layers.TestMiddleStLayer", createTestMiddleStLayer},

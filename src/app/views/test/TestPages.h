@@ -48,6 +48,8 @@ std::shared_ptr<TestLayerBase> createTestFightLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPlunderLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestChangeSpeedLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestAccelerometerLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAdIdLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAdLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestMiddlePayLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestMiddleShareLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestMiddleStLayer(const TestEntry& entry);
