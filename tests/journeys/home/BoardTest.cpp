@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 
 namespace sg {
 namespace {
@@ -30,6 +31,20 @@ class HomeBoard : public HomeJourney {
   void dragAndRest(int seatId, std::string_view target) {
     player.drag(seat(seatId), target);
     player.wait(0.2);
+  }
+  /// The seats whose sockets are lit beneath them.
+  static std::vector<int> litSeats() {
+    std::vector<int> seats;
+    for (int seatId = 1; seatId <= Board::kSeatCount; ++seatId) {
+      const Vec2 place = screen::find(seat(seatId))->getPosition();
+      for (const NodePtr& child : screen::find("pnl_merge")->getChildren()) {
+        const auto* socket = dynamic_cast<const Sprite*>(child.get());
+        if (socket && socket->getPosition() == place &&
+            socket->getSpriteFrame().source == "#home_img_box_lit.png")
+          seats.push_back(seatId);
+      }
+    }
+    return seats;
   }
 };
 
@@ -57,6 +72,8 @@ TEST_F(HomeBoard, GunsMoveAndSwapAndKeepTheirNewSeats) {
     EXPECT_EQ(levelOn(4), 5);
     ASSERT_TRUE(player.gunOn(16));
     EXPECT_TRUE(player.gunOn(16)->isRedBox());
+    EXPECT_THAT(litSeats(), ElementsAre(2, 3, 4, 16))
+        << "the sockets of the seats that hold something are lit";
   };
   expectSeats();
   player.buy();

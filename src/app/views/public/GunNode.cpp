@@ -68,6 +68,11 @@ void GunNode::slideTo(int seatId, Vec2 position) {
   setSeatId(seatId);
   slide_.stop();
   slide_ = runAction(moveTo(kSlideTime, position));
+  target_.didGunNodeChange();
+}
+
+bool GunNode::showsGun() const {
+  return layout_->isVisible();
 }
 
 void GunNode::resetData(GunPtr gun) {
@@ -81,7 +86,10 @@ void GunNode::reloadView(std::optional<double> hatchDelay) {
   setGlowing(false);
   putAway(*nodeOpen_);
   labAddGold_->conceal();
-  layout_->setVisible(gun_ != nullptr);
+  if (layout_->isVisible() != (gun_ != nullptr)) {
+    layout_->setVisible(gun_ != nullptr);
+    target_.didGunNodeChange();
+  }
   if (!gun_) return;
 
   imgSame_->setVisible(false);

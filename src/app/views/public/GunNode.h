@@ -26,6 +26,8 @@ class GunNodeDelegate {
   virtual void restGunNodeOnClick(GunNode& cell) = 0;
   /// A box has become a gun that earns.
   virtual void didGunHatch() = 0;
+  /// The seat has begun or stopped showing something, or the cell has taken another seat's number.
+  virtual void didGunNodeChange() = 0;
 
  protected:
   ~GunNodeDelegate() = default;
@@ -45,6 +47,8 @@ class GunNode : public NodeBase {
 
   /// Null for an empty seat.
   const GunPtr& getGunData() const { return gun_; }
+  /// Whether a gun or a box is drawn on the seat; for a moment after a merge the record is there first.
+  bool showsGun() const;
   bool holds(GunState state) const { return gun_ && gun_->state == state; }
   /// Takes the record without drawing it yet.
   void setGunData(GunPtr gun) { gun_ = std::move(gun); }

@@ -22,6 +22,9 @@
 namespace sg {
 namespace {
 
+/// A seat that shows something has the light beneath it in its socket: one picture where two would overlap.
+constexpr std::string_view kSocket = "#home_img_box.png";
+constexpr std::string_view kLitSocket = "#home_img_box_lit.png";
 constexpr int kColumns = 4;
 constexpr int kRows = Board::kSeatCount / kColumns;
 /// The drop marker lies between these two.
@@ -44,9 +47,20 @@ GunNode* findCell(const std::vector<GunNode*>& cells, Predicate matches) {
 
 HomeGrid::HomeGrid(HomeMainLayer& screen) : HomePart(screen), panel_(screen.view("pnl_merge")) {
   for (int seatId = 1; seatId <= Board::kSeatCount; ++seatId) {
-    panel_->addChild(create<Sprite>("#home_img_box.png", seatCentre(seatId)), kSocketZ);
+    sockets_.push_back(panel_->addChild(create<Sprite>(kSocket, seatCentre(seatId)), kSocketZ));
     cells_.push_back(panel_->addChild(create<GunNode>(seatId, screen.touches()), kCellZ));
     cells_.back()->setPosition(seatCentre(seatId));
+  }
+}
+
+void HomeGrid::lightSockets() {
+  for (size_t seat = 0; seat < sockets_.size(); ++seat) {
+    const bool isShown = std::ranges::any_of(cells_, [seat](const GunNode* cell) {
+      return cell->getSeatId() == static_cast<int>(seat) + 1 && cell->showsGun();
+    });
+    const std::string_view wanted = isShown ? kLitSocket : kSocket;
+    if (sockets_[seat]->getSpriteFrame().source != wanted)
+      sockets_[seat]->setSpriteFrame(findSpriteFrame(wanted));
   }
 }
 

@@ -11,6 +11,7 @@ namespace sg {
 
 class GunNode;
 class Node;
+class Sprite;
 
 /// The sixteen seat cells, and the screen's side of every move on the board.
 class HomeGrid : public HomePart {
@@ -40,6 +41,8 @@ class HomeGrid : public HomePart {
   /// Lets two cells change places, as their records just have.
   void exchange(GunNode& first, GunNode& second);
   void recycle(GunNode& cell);
+  /// Lights the sockets of the seats that show a gun or a box, and darkens the others.
+  void lightSockets();
 
  private:
   Vec2 seatCentre(int seatId) const;
@@ -49,6 +52,8 @@ class HomeGrid : public HomePart {
   void handleSuperLvup(const GunPtr& gun);
 
   Node* panel_;
+  /// The seats' pictures beneath the drop marker, by seat number from 1.
+  std::vector<Sprite*> sockets_;
   std::vector<GunNode*> cells_;
   Timer texturePurge_;
 };

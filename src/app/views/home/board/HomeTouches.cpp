@@ -162,6 +162,10 @@ void HomeTouches::restGunNodeOnClick(GunNode& cell) {
   }
 }
 
+void HomeTouches::didGunNodeChange() {
+  screen_.grid().lightSockets();
+}
+
 void HomeTouches::didGunHatch() {
   screen_.reloadSpeed();
 }

@@ -24,6 +24,7 @@ class HomeTouches final : public HomePart, public GunNodeDelegate {
   void didGunNodeDragEnd(Vec2 point) override;
   void restGunNodeOnClick(GunNode& cell) override;
   void didGunHatch() override;
+  void didGunNodeChange() override;
 
  private:
   bool onTouchBegan(Vec2 point);
