@@ -11,7 +11,6 @@
 namespace sg::fuzz {
 namespace {
 
-constexpr int kBandRows = 64;
 constexpr int kLongestSide = 8192;
 
 }  // namespace
@@ -25,9 +24,11 @@ int fuzzPicture(const uint8_t* data, size_t size) {
   const auto [width, height] = rows->getSize();
   if (width <= 0 || height <= 0 || width > kLongestSide || height > kLongestSide)
     fail("a size was let through");
-  std::vector<Color> band(static_cast<size_t>(width) * kBandRows);
+  const int bandRows = rows->preferredRows();
+  if (bandRows <= 0 || bandRows > kLongestSide) fail("a band's size was let through");
+  std::vector<Color> band(static_cast<size_t>(width) * bandRows);
   while (rows->rowsLeft() > 0) {
-    const int count = std::min(kBandRows, rows->rowsLeft());
+    const int count = std::min(bandRows, rows->rowsLeft());
     const int left = rows->rowsLeft();
     if (!rows->read({band.data(), static_cast<size_t>(count) * width})) {
       if (rows->rowsLeft() != 0) fail("a damaged picture can still be read");

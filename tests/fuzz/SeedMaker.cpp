@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
-#include <zstd.h>
 
 #include "app/models/game/GunData.h"
 #include "common/FileList.h"
@@ -201,9 +200,8 @@ void pictures(Seeds& seeds, const std::filesystem::path& scratch) {
     const auto times = [&color](uint8_t level) { return static_cast<char>(level * color.a / 255); };
     rgba += {times(color.r), times(color.g), times(color.b), static_cast<char>(color.a)};
   }
-  std::string frame(ZSTD_compressBound(rgba.size()), '\0');
-  frame.resize(ZSTD_compress(frame.data(), frame.size(), rgba.data(), rgba.size(), 19));
-  seeds.add("picture", "packed", PackedPictureHeader{.width = 9, .height = 70}.encode() + frame);
+  // Bands of 32 rows, so that the picture has more than one.
+  seeds.add("picture", "packed", packPicture({.width = 9, .height = 70, .bandRows = 32}, rgba, 19));
 }
 
 }  // namespace

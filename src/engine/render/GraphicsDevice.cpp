@@ -73,8 +73,8 @@ void GraphicsDevice::paint(std::span<const Batch> batches, const Viewport& viewp
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   glViewport(viewport.left(), viewport.bottom(), viewport.area.width, viewport.area.height);
-  // Pixels change hands before the first draw: a renderer that queues its draws would otherwise paint all that
-  // it had been given so far before it could change a texture that they read, the glyphs' above all.
+  // Pixels change hands before the first draw: a renderer that queues its draws would otherwise paint all
+  // that it had been given so far before it could change a texture that they read, the glyphs' above all.
   for (const Batch& batch : batches) {
     if (batch.material.texture) prepare(*batch.material.texture);
   }

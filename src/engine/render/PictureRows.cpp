@@ -1,8 +1,10 @@
 #include "engine/render/PictureRows.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -96,45 +98,70 @@ class PngRows final : public PictureRows {
   std::unique_ptr<Decoder> decoder_;
 };
 
-/// A packed texture: its zstd frame decodes straight into the rows asked for.
+/// A packed texture: its bands decode side by side, each straight into its rows.
 class PackedRows final : public PictureRows {
  public:
   /// Takes the file with its header read.
   static std::unique_ptr<PictureRows> open(std::ifstream file, const PackedPictureHeader& header) {
-    if (!isPlausible(header.width, header.height)) return nullptr;
-    ZSTD_DStream* stream = ZSTD_createDStream();
-    if (!stream) return nullptr;
-    // A frame that would need a larger window than ours is no packed texture of ours.
-    ZSTD_DCtx_setParameter(stream, ZSTD_d_windowLogMax, PackedPictureHeader::kWindowLog);
+    if (!isPlausible(header.width, header.height) || header.bandRows > kMostBandRows) return nullptr;
+    std::string table(static_cast<size_t>(header.countBands()) * 4, '\0');
+    if (!file.read(table.data(), static_cast<std::streamsize>(table.size()))) return nullptr;
+    const size_t largest = ZSTD_compressBound(static_cast<size_t>(header.width) * header.bandRows * 4);
+    std::vector<uint32_t> sizes;
+    for (size_t at = 0; at < table.size(); at += 4) {
+      sizes.push_back(PackedPictureHeader::readNumber(table, at, 4));
+      if (sizes.back() > largest) return nullptr;
+    }
     const PixelSize size{static_cast<int>(header.width), static_cast<int>(header.height)};
-    return std::unique_ptr<PictureRows>(new PackedRows(std::move(file), stream, size, header.hasAlpha));
+    return std::unique_ptr<PictureRows>(
+        new PackedRows(std::move(file), std::move(sizes), size, header.hasAlpha, header.bandRows));
   }
 
-  PackedRows(const PackedRows&) = delete;
-  PackedRows& operator=(const PackedRows&) = delete;
-  ~PackedRows() override { ZSTD_freeDStream(stream_); }
+  int preferredRows() const override { return bandRows_ * kBandsAtOnce; }
 
  private:
-  PackedRows(std::ifstream file, ZSTD_DStream* stream, PixelSize size, bool hasAlpha)
-      : PictureRows(size, hasAlpha, true), file_(std::move(file)), stream_(stream) {}
+  /// Bands decoded side by side in one read.
+  static constexpr int kBandsAtOnce = 4;
+  /// Larger bands would make a read cost the memory that bands are there to save.
+  static constexpr int kMostBandRows = 512;
 
+  PackedRows(std::ifstream file, std::vector<uint32_t> sizes, PixelSize size, bool hasAlpha, int bandRows)
+      : PictureRows(size, hasAlpha, true),
+        file_(std::move(file)),
+        sizes_(std::move(sizes)),
+        bandRows_(bandRows) {}
+
+  /// Reads whole bands only.
   bool readRows(std::span<Color> pixels) override {
-    ZSTD_outBuffer output{pixels.data(), pixels.size_bytes(), 0};
-    while (output.pos < output.size) {
-      if (input_.pos == input_.size) {
-        file_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        input_ = {buffer_.data(), static_cast<size_t>(file_.gcount()), 0};
-        if (input_.size == 0) return false;
-      }
-      if (ZSTD_isError(ZSTD_decompressStream(stream_, &output, &input_))) return false;
+    const auto [width, height] = getSize();
+    const int first = height - rowsLeft();
+    const auto count = static_cast<int>(pixels.size() / width);
+    if (first % bandRows_ != 0 || (count % bandRows_ != 0 && first + count != height)) return false;
+
+    std::vector<std::string> frames;
+    for (int row = first; row < first + count; row += bandRows_) {
+      std::string& frame = frames.emplace_back(sizes_[row / bandRows_], '\0');
+      if (!file_.read(frame.data(), static_cast<std::streamsize>(frame.size()))) return false;
     }
-    return true;
+    const auto decode = [&](size_t band) {
+      const auto row = static_cast<size_t>(band) * bandRows_;
+      const size_t rows = std::min<size_t>(bandRows_, count - row);
+      const std::span<Color> into = pixels.subspan(row * width, rows * width);
+      const size_t size =
+          ZSTD_decompress(into.data(), into.size_bytes(), frames[band].data(), frames[band].size());
+      return !ZSTD_isError(size) && size == into.size_bytes();
+    };
+    std::vector<std::future<bool>> others;
+    for (size_t band = 1; band < frames.size(); ++band)
+      others.push_back(std::async(std::launch::async, decode, band));
+    bool isSound = frames.empty() || decode(0);
+    for (auto& other : others) isSound = other.get() && isSound;
+    return isSound;
   }
 
   std::ifstream file_;
-  ZSTD_DStream* stream_;
-  std::vector<char> buffer_ = std::vector<char>(ZSTD_DStreamInSize());
-  ZSTD_inBuffer input_{nullptr, 0, 0};
+  std::vector<uint32_t> sizes_;
+  int bandRows_;
 };
 
 }  // namespace

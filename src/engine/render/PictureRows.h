@@ -28,12 +28,17 @@ class PictureRows {
   bool hasAlpha() const { return hasAlpha_; }
   bool isPremultiplied() const { return isPremultiplied_; }
   int rowsLeft() const { return size_.height - nextRow_; }
+  /// How many rows to read at a time, which every read but the last must take: what is read fastest without
+  /// costing much memory.
+  virtual int preferredRows() const { return kUsualRows; }
 
   /// Reads the next `pixels.size() / width` rows. False when the file turns out to be damaged; what is left
   /// of the span is then undefined and nothing more can be read.
   bool read(std::span<Color> pixels);
 
  protected:
+  static constexpr int kUsualRows = 64;
+
   PictureRows(PixelSize size, bool hasAlpha, bool isPremultiplied)
       : size_(size), hasAlpha_(hasAlpha), isPremultiplied_(isPremultiplied) {}
 

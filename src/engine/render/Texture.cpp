@@ -9,9 +9,6 @@
 namespace sg {
 namespace {
 
-/// How many rows of a file go to the graphics device at a time: half a megabyte of the widest sheets.
-constexpr int kBandRows = 64;
-
 /// Premultiplies in place; true when every pixel was opaque.
 bool premultiply(std::span<Color> pixels) {
   bool isOpaque = true;
@@ -121,7 +118,7 @@ std::optional<Texture::Rows> Texture::readRows() {
     return takeChangedRows();
   }
   const int first = size_.height - reading_->rowsLeft();
-  int count = std::min(kBandRows, reading_->rowsLeft());
+  int count = std::min(reading_->preferredRows(), reading_->rowsLeft());
   // One band's buffer serves them all, and stays in the processor's cache for the device to copy.
   band_.resize(static_cast<size_t>(count) * size_.width);
   if (reading_->read(band_)) {

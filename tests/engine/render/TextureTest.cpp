@@ -2,7 +2,6 @@
 #include <vector>
 
 #include <SDL_image.h>
-#include <zstd.h>
 
 #include "engine/base/FileIo.h"
 #include "engine/render/PackedPicture.h"
@@ -55,12 +54,11 @@ class TextureTest : public EngineFixture, public testing::WithParamInterface<con
       rgba += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b),
                static_cast<char>(color.a)};
     }
-    std::string packed = PackedPictureHeader{.width = static_cast<uint32_t>(image.size.width),
-                                             .height = static_cast<uint32_t>(image.size.height)}
-                             .encode();
-    std::string frame(ZSTD_compressBound(rgba.size()), '\0');
-    frame.resize(ZSTD_compress(frame.data(), frame.size(), rgba.data(), rgba.size(), 1));
-    return writeResource(name + ".xk", packed + frame);
+    // Four bands of 16 rows go to the device at a time, as 64 rows of a PNG do.
+    const PackedPictureHeader header{.width = static_cast<uint32_t>(image.size.width),
+                                     .height = static_cast<uint32_t>(image.size.height),
+                                     .bandRows = 16};
+    return writeResource(name + ".xk", packPicture(header, rgba, 1));
   }
 };
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include <librsvg/rsvg.h>
-#include <zstd.h>
 
 #include "content/Disk.h"
 #include "engine/render/PackedPicture.h"
@@ -53,16 +52,7 @@ void savePacked(const Bitmap& bitmap, const std::filesystem::path& path) {
       .height = static_cast<uint32_t>(bitmap.height),
       .hasAlpha = std::ranges::any_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 != 0xff; })};
 
-  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> compressor(ZSTD_createCCtx(), ZSTD_freeCCtx);
-  ZSTD_CCtx_setParameter(compressor.get(), ZSTD_c_compressionLevel, kPackingLevel);
-  ZSTD_CCtx_setParameter(compressor.get(), ZSTD_c_windowLog, PackedPictureHeader::kWindowLog);
-  std::string packed = header.encode();
-  packed.resize(PackedPictureHeader::kSize + ZSTD_compressBound(rgba.size()));
-  const size_t size = ZSTD_compress2(compressor.get(), packed.data() + PackedPictureHeader::kSize,
-                                     packed.size() - PackedPictureHeader::kSize, rgba.data(), rgba.size());
-  if (ZSTD_isError(size)) throw std::runtime_error(path.string() + ": " + ZSTD_getErrorName(size));
-  packed.resize(PackedPictureHeader::kSize + size);
-  writeBytes(path, packed);
+  writeBytes(path, packPicture(header, rgba, kPackingLevel));
 }
 
 }  // namespace
