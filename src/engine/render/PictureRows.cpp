@@ -133,7 +133,8 @@ class PackedRows final : public PictureRows {
 
   /// Reads whole bands only.
   bool readRows(std::span<Color> pixels) override {
-    const auto [width, height] = getSize();
+    const int width = getSize().width;
+    const int height = getSize().height;
     const int first = height - rowsLeft();
     const auto count = static_cast<int>(pixels.size() / width);
     if (first % bandRows_ != 0 || (count % bandRows_ != 0 && first + count != height)) return false;
