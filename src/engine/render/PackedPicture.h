@@ -12,18 +12,19 @@
 namespace sg {
 
 /// The packed texture of a sprite sheet ("texture/home.xk" beside "texture/home.plist"): the sheet's pixels,
-/// premultiplied RGBA from the top row, in bands of rows that are each a zstd frame of their own, so that
-/// they decode side by side. It is smaller than a PNG of the same pictures and decodes ten to twenty times
-/// faster, so that a popup's sheet is ready within its first frame. The content builder writes it and the
-/// game reads it; both keep to this layout:
+/// premultiplied RGBA from the top row, in bands of rows that are each a zstd frame of their own, which
+/// decode straight into the rows that go to the graphics device. It is smaller than a PNG of the same
+/// pictures and decodes ten to twenty times faster, so that a popup's sheet is ready within its first frame.
+/// The content builder writes it and the game reads it; both keep to this layout:
 ///   the header of 16 bytes: "XKPK", the version, a byte of flags (1: some pixel is not opaque), the rows of
-///   a band as a 16-bit number, then width and height as 32-bit numbers, all little-endian; the compressed
-///   size of each band, 32 bits each; the bands.
+///   a band as a 16-bit number, then width and height as 32-bit numbers, all little-endian;
+///   the compressed size of each band, 32 bits each;
+///   the bands.
 struct PackedPictureHeader {
   static constexpr std::string_view kMagic{"XKPK"};
   static constexpr uint8_t kVersion = 2;
   static constexpr size_t kSize = 16;
-  static constexpr uint16_t kUsualBandRows = 128;
+  static constexpr uint16_t kUsualBandRows = 64;
 
   uint32_t width = 0;
   uint32_t height = 0;

@@ -4,7 +4,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -98,7 +97,7 @@ class PngRows final : public PictureRows {
   std::unique_ptr<Decoder> decoder_;
 };
 
-/// A packed texture: its bands decode side by side, each straight into its rows.
+/// A packed texture: each band decodes straight into its rows.
 class PackedRows final : public PictureRows {
  public:
   /// Takes the file with its header read.
@@ -112,23 +111,30 @@ class PackedRows final : public PictureRows {
       sizes.push_back(PackedPictureHeader::readNumber(table, at, 4));
       if (sizes.back() > largest) return nullptr;
     }
+    Decoder decoder(ZSTD_createDCtx());
+    if (!decoder) return nullptr;
     const PixelSize size{static_cast<int>(header.width), static_cast<int>(header.height)};
-    return std::unique_ptr<PictureRows>(
-        new PackedRows(std::move(file), std::move(sizes), size, header.hasAlpha, header.bandRows));
+    return std::unique_ptr<PictureRows>(new PackedRows(std::move(file), std::move(sizes), std::move(decoder),
+                                                       size, header.hasAlpha, header.bandRows));
   }
 
-  int preferredRows() const override { return bandRows_ * kBandsAtOnce; }
+  int preferredRows() const override { return bandRows_; }
 
  private:
-  /// Bands decoded side by side in one read.
-  static constexpr int kBandsAtOnce = 4;
   /// Larger bands would make a read cost the memory that bands are there to save.
   static constexpr int kMostBandRows = 512;
 
-  PackedRows(std::ifstream file, std::vector<uint32_t> sizes, PixelSize size, bool hasAlpha, int bandRows)
+  struct FreeDecoder {
+    void operator()(ZSTD_DCtx* decoder) const { ZSTD_freeDCtx(decoder); }
+  };
+  using Decoder = std::unique_ptr<ZSTD_DCtx, FreeDecoder>;
+
+  PackedRows(std::ifstream file, std::vector<uint32_t> sizes, Decoder decoder, PixelSize size, bool hasAlpha,
+             int bandRows)
       : PictureRows(size, hasAlpha, true),
         file_(std::move(file)),
         sizes_(std::move(sizes)),
+        decoder_(std::move(decoder)),
         bandRows_(bandRows) {}
 
   /// Reads whole bands only.
@@ -139,30 +145,23 @@ class PackedRows final : public PictureRows {
     const auto count = static_cast<int>(pixels.size() / width);
     if (first % bandRows_ != 0 || (count % bandRows_ != 0 && first + count != height)) return false;
 
-    std::vector<std::string> frames;
-    for (int row = first; row < first + count; row += bandRows_) {
-      std::string& frame = frames.emplace_back(sizes_[row / bandRows_], '\0');
-      if (!file_.read(frame.data(), static_cast<std::streamsize>(frame.size()))) return false;
-    }
-    const auto decode = [&](size_t band) {
-      const auto row = static_cast<size_t>(band) * bandRows_;
-      const size_t rows = std::min<size_t>(bandRows_, count - row);
-      const std::span<Color> into = pixels.subspan(row * width, rows * width);
+    for (int row = 0; row < count; row += bandRows_) {
+      frame_.resize(sizes_[(first + row) / bandRows_]);
+      if (!file_.read(frame_.data(), static_cast<std::streamsize>(frame_.size()))) return false;
+      const size_t rows = std::min(bandRows_, count - row);
+      const std::span<Color> into = pixels.subspan(static_cast<size_t>(row) * width, rows * width);
       const size_t size =
-          ZSTD_decompress(into.data(), into.size_bytes(), frames[band].data(), frames[band].size());
-      return !ZSTD_isError(size) && size == into.size_bytes();
-    };
-    std::vector<std::future<bool>> others;
-    for (size_t band = 1; band < frames.size(); ++band)
-      others.push_back(std::async(std::launch::async, decode, band));
-    bool isSound = frames.empty() || decode(0);
-    for (auto& other : others) isSound = other.get() && isSound;
-    return isSound;
+          ZSTD_decompressDCtx(decoder_.get(), into.data(), into.size_bytes(), frame_.data(), frame_.size());
+      if (ZSTD_isError(size) || size != into.size_bytes()) return false;
+    }
+    return true;
   }
 
   std::ifstream file_;
   std::vector<uint32_t> sizes_;
+  Decoder decoder_;
   int bandRows_;
+  std::string frame_;
 };
 
 }  // namespace

@@ -54,10 +54,10 @@ class TextureTest : public EngineFixture, public testing::WithParamInterface<con
       rgba += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b),
                static_cast<char>(color.a)};
     }
-    // Four bands of 16 rows go to the device at a time, as 64 rows of a PNG do.
+    // A band of 64 rows goes to the device at a time, as 64 rows of a PNG do.
     const PackedPictureHeader header{.width = static_cast<uint32_t>(image.size.width),
                                      .height = static_cast<uint32_t>(image.size.height),
-                                     .bandRows = 16};
+                                     .bandRows = 64};
     return writeResource(name + ".xk", packPicture(header, rgba, 1));
   }
 };
