@@ -5,6 +5,7 @@
 
 #include "engine/base/FileIo.h"
 #include "engine/render/PackedPicture.h"
+#include "engine/render/PictureRows.h"
 #include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
 
@@ -117,6 +118,31 @@ TEST_P(TextureTest, ADamagedFileKeepsWhatWasReadAndTurnsTransparentAfter) {
   EXPECT_FALSE(texture->isOpaque());
   EXPECT_TRUE(diagnostics.missing().contains(path.string()));
   diagnostics.clear();
+}
+
+TEST_F(EngineFixture, AFileDamagedBeforeItsPixelsOpensAsNothing) {
+  const std::string png = readFile(writePicture("whole.png", Image::filled({4, 4}, kWhite))).value();
+  const auto packed = [](uint32_t width, uint32_t height) {
+    return PackedPictureHeader{.width = width, .height = height}.encode();
+  };
+  std::string otherVersion = packed(4, 4);
+  otherVersion[4] = 2;
+  const std::pair<const char*, std::string> files[] = {
+      {"signature-only.png", png.substr(0, 8)},
+      {"cut-header.png", png.substr(0, 20)},
+      {"bad-header.png", png.substr(0, 16) + std::string(png.size() - 16, 'x')},
+      {"magic-only.xk", "XKPK"},
+      {"cut-header.xk", packed(4, 4).substr(0, 12)},
+      {"other-version.xk", otherVersion},
+      {"no-width.xk", packed(0, 4)},
+      {"too-tall.xk", packed(4, 8193)},
+      {"neither.xk", std::string(64, 'x')},
+  };
+  for (const auto& [name, content] : files) {
+    const auto path = writeResource(name, content);
+    EXPECT_EQ(PictureRows::open(path), nullptr) << name;
+    EXPECT_EQ(Texture::fromFile(path), nullptr) << name;
+  }
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class DirectCashingOut : public RedPacketJourney {
     });
   }
 
-  server::CashoutState& cashout() { return game().player().state<server::CashoutState>(); }
+  // The server hands out a copy of the record, so this is a copy too; changes go through editPlayer.
+  server::CashoutState cashout() { return game().player().state<server::CashoutState>(); }
   server::GameFaults& faults() { return game().faults(); }
   static EditBox& box(std::string_view name) { return dynamic_cast<EditBox&>(*screen::find(name)); }
 
@@ -148,7 +149,8 @@ TEST_F(DirectCashingOut, AnAcceptedAlipayTransferBindsTheAccountForTheNextForm) 
   player.press("editAccount");
   EXPECT_FALSE(box("editAccount").isEditing()) << "a bound account is locked";
 
-  cashout().alipayAccount.clear();
+  game().editPlayer(
+      [](server::Player& record) { record.state<server::CashoutState>().alipayAccount.clear(); });
   player.press("btnCommit");
   player.until("AliCashoutRetAlertLayer");
   EXPECT_EQ(cashout().alipayAccount, "13800000000") << "the stored account was sent";

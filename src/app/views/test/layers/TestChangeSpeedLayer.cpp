@@ -59,6 +59,7 @@ std::vector<PathPoint> makeTrack(Size area) {
   const float w = area.width;
   const float h = area.height;
   std::vector<PathPoint> points;
+  points.reserve(static_cast<size_t>(kLoopEnd));
   for (int i = 0; i < 4; ++i) points.push_back({{w * (0.1F + 0.1F * static_cast<float>(i)), h * 0.92F}, -1});
   points.push_back({{w * 0.3F, h * 0.82F}, 1});
   points.push_back({{w * 0.1F, h * 0.65F}, 1});

@@ -45,7 +45,8 @@ class TestChangeTimeLayer : public TestLayerBase {
 
     for (size_t i = 0; i < kSteps.size(); ++i) {
       const auto column = static_cast<float>(i % 2);
-      const auto row = static_cast<float>(i / 2);
+      const size_t rowIndex = i / 2;
+      const auto row = static_cast<float>(rowIndex);
       placeButton(kSteps[i].node, kSteps[i].caption, 44,
                   {screen.width * (1 + 2 * column) / 4, y + 80 - row * 90},
                   [this, i] { addCurTimeOnClicked(kSteps[i].seconds); });
