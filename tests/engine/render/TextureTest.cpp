@@ -126,7 +126,7 @@ TEST_F(EngineFixture, AFileDamagedBeforeItsPixelsOpensAsNothing) {
     return PackedPictureHeader{.width = width, .height = height}.encode();
   };
   std::string otherVersion = packed(4, 4);
-  otherVersion[4] = 2;
+  otherVersion[4] = static_cast<char>(PackedPictureHeader::kVersion + 1);
   const std::pair<const char*, std::string> files[] = {
       {"signature-only.png", png.substr(0, 8)},
       {"cut-header.png", png.substr(0, 20)},
@@ -134,6 +134,7 @@ TEST_F(EngineFixture, AFileDamagedBeforeItsPixelsOpensAsNothing) {
       {"magic-only.xk", "XKPK"},
       {"cut-header.xk", packed(4, 4).substr(0, 12)},
       {"other-version.xk", otherVersion},
+      {"no-band-sizes.xk", packed(4, 4)},
       {"no-width.xk", packed(0, 4)},
       {"too-tall.xk", packed(4, 8193)},
       {"neither.xk", std::string(64, 'x')},
