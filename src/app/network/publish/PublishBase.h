@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/utils/MsgManager.h"
 #include "engine/base/Json.h"
@@ -35,6 +36,14 @@ class PublishBase : public MsgListener {
   std::string name_;
   Callback callback_;
   std::unique_ptr<const Json> responseModel_;
+};
+
+/// A listener that hears the push `kDefaultName` unless it is given another name.
+template <const std::string_view& kDefaultName>
+class NamedPublish : public PublishBase {
+ public:
+  explicit NamedPublish(Callback callback = {}, std::string_view name = kDefaultName)
+      : PublishBase(std::move(callback), name) {}
 };
 
 }  // namespace sg

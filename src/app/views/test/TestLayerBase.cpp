@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
+#include "app/utils/AppBase.h"
+#include "app/views/test/TestPickerNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -87,6 +91,22 @@ std::shared_ptr<XKButton> TestLayerBase::newButton(std::string_view title, float
   auto label = newLabel(title, size, color);
   return create<XKButton>(
       ButtonNodes{.size = label->getContentSize(), .label = label, .onScale = kPressedScale});
+}
+
+std::shared_ptr<TestPickerNode> TestLayerBase::newGunPicker(TestPickerDelegate& target, int highestLevel) {
+  std::vector<TestPickerRecord> guns;
+  for (const GunConfig& gun : gMgr->getGameManager().catalog().getGunConfigs()) {
+    if (gun.level <= highestLevel) guns.push_back({.id = std::to_string(gun.level), .name = gun.name});
+  }
+  return create<TestPickerNode>(TestPickerOptions{.title = "宠物选择",
+                                                  .inputWidth = 100,
+                                                  .defaultText = "1",
+                                                  .target = &target,
+                                                  .dataSource = std::move(guns)});
+}
+
+void TestLayerBase::toast(const std::string& text, double seconds) {
+  app->addToast(text, seconds);
 }
 
 std::shared_ptr<TestInput> TestLayerBase::newInput(std::string_view title, float width, std::string_view text,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 #include "app/views/test/TestConfig.h"
 
 namespace sg {
+
+class TestPickerDelegate;
+class TestPickerNode;
 
 class EditBox;
 class Label;
@@ -46,6 +50,11 @@ class TestLayerBase : public AlertLayerBase {
   static std::shared_ptr<TestInput> newInput(std::string_view title, float width, std::string_view text = "",
                                              TestInput::ChangeCallback onChange = {},
                                              Color labelColor = kWhite, bool disabled = false);
+  /// A picker of the guns up to a level, which tells the target the level picked.
+  static std::shared_ptr<TestPickerNode> newGunPicker(TestPickerDelegate& target,
+                                                      int highestLevel = std::numeric_limits<int>::max());
+  /// The pages' toasts stay three seconds unless told otherwise.
+  static void toast(const std::string& text, double seconds = 3);
 
  protected:
   const Callback& getCallBack() const { return callBack_; }

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <string_view>
-#include <utility>
-
 #include "app/configs/ProtoConfig.h"
 #include "app/network/publish/PublishBase.h"
 
 namespace sg {
 
 /// Hears of new lines for the announcement strip. A push without lines still gives a table, an empty one.
-class PublishMarqueeInfo : public PublishBase {
+class PublishMarqueeInfo : public NamedPublish<ON_SYS_MARQUEE_INFO> {
  public:
-  explicit PublishMarqueeInfo(Callback callback = {}, std::string_view name = ON_SYS_MARQUEE_INFO)
-      : PublishBase(std::move(callback), name) {}
+  using NamedPublish::NamedPublish;
 
   Json responseData2Model(JsonView data) const override;
 };

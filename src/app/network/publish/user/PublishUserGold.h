@@ -1,18 +1,11 @@
 #pragma once
 
-#include <string_view>
-#include <utility>
-
 #include "app/configs/ProtoConfig.h"
 #include "app/network/publish/PublishBase.h"
 
 namespace sg {
 
 /// Hears of a change of the player's gold.
-class PublishUserGold : public PublishBase {
- public:
-  explicit PublishUserGold(Callback callback = {}, std::string_view name = ON_USER_GOLD)
-      : PublishBase(std::move(callback), name) {}
-};
+using PublishUserGold = NamedPublish<ON_USER_GOLD>;
 
 }  // namespace sg

@@ -12,6 +12,7 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CopyCode.h"
 #include "common/GameCalendar.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Widget.h"
@@ -60,9 +61,7 @@ NodePtr createOrderCell(const CashoutOrder& order) {
 
   auto* copy = cell->view<Widget>("btnCopy");
   copy->setVisible(order.isCode);
-  copy->setClickHandler([code = order.code] {
-    app->addToast(gAppMiddleMgr->device_copyString(code) ? "拷贝成功" : "拷贝失败");
-  });
+  copy->setClickHandler([code = order.code] { copyCode(code); });
   return cell;
 }
 

@@ -8,6 +8,7 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CopyCode.h"
 #include "app/views/alert/cashout/DirectCashout.h"
 
 namespace sg {
@@ -15,10 +16,6 @@ namespace {
 
 /// Where a red-packet code is redeemed. The dialog's layout and the help page name it too.
 constexpr std::string_view kOfficialAccount = "十六枪福利社";
-
-void copy(const std::string& text) {
-  app->addToast(gAppMiddleMgr->device_copyString(text) ? "拷贝成功" : "拷贝失败");
-}
 
 /// Withdraws the amount as a WeChat red-packet code, which the player copies and redeems with the official
 /// account.
@@ -34,10 +31,10 @@ class WXCashoutAlertLayer : public AlertLayerBase {
     setText("labNotice", "提现成功后，将绑定提现微信号\n为您的唯一提现微信号");
     view("btnCopy")->setVisible(false);
     onClick("btnGet", [this] { getCode(); });
-    onClick("btnCopy", [this] { copyCode(); });
+    onClick("btnCopy", [this] { copyRedPacketCode(); });
     onClick("btnGZH", [] {
       gXKSTMgr->stLEWxCashoutAlertClicked("复制公众号");
-      copy(std::string(kOfficialAccount));
+      copyCode(std::string(kOfficialAccount));
     });
   }
 
@@ -61,10 +58,10 @@ class WXCashoutAlertLayer : public AlertLayerBase {
     view("btnGet")->setVisible(false);
   }
 
-  void copyCode() {
+  void copyRedPacketCode() {
     if (code_.empty()) return app->addToast("尚未获取到红包码");
     gXKSTMgr->stLEWxCashoutAlertClicked("复制红包码");
-    copy(code_);
+    copyCode(code_);
   }
 
   DirectCashout cashout_;

@@ -89,14 +89,7 @@ class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
  private:
   void initLayout() override {
     const Size screen = screenSize();
-    std::vector<TestPickerRecord> guns;
-    for (const GunConfig& gun : gMgr->getGameManager().catalog().getGunConfigs())
-      guns.push_back({.id = std::to_string(gun.level), .name = gun.name});
-    auto picker = create<TestPickerNode>(TestPickerOptions{.title = "宠物选择",
-                                                           .inputWidth = 100,
-                                                           .defaultText = "1",
-                                                           .target = this,
-                                                           .dataSource = std::move(guns)});
+    auto picker = newGunPicker(*this);
     picker->setPosition(40, screen.height - 180);
     addHolder("labPet")->addChild(picker);
 

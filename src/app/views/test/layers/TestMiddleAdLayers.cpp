@@ -31,10 +31,6 @@ constexpr float kAdBottom = 50;
 constexpr float kFrameThickness = 2;
 constexpr float kFrameOverhang = 50;
 
-void toast(const std::string& text) {
-  app->addToast(text, kToastTime);
-}
-
 struct AdUnitRow {
   std::string id;
   std::string name;
@@ -179,7 +175,7 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
     const auto caption = captionOf(msg.adType);
     if (!caption) return;
     const char* outcome = msg.code == kSuccess ? success : failure;
-    if (outcome) toast(fmt::format("{}{}{}", *caption, outcome, msg.code));
+    if (outcome) toast(fmt::format("{}{}{}", *caption, outcome, msg.code), kToastTime);
   }
 
   const AdUnitRow* rowOf(std::string_view id) const {
@@ -269,13 +265,24 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
     positionLabel_->setString(std::to_string(positionId));
   }
 
+  /// The position to act on, once a unit is chosen and a position set; otherwise a toast says what is
+  /// missing.
+  std::optional<int> chosenPosition(const char* noUnit) const {
+    if (!currentAdType_) {
+      toast(noUnit, kToastTime);
+      return std::nullopt;
+    }
+    const auto positionId = position();
+    if (!positionId) toast("没有设置广告位置ID", kToastTime);
+    return positionId;
+  }
+
   /// The generic page holds neither a network nor a task, so its videos go without.
   VideoRequest videoRequest(int positionId) const { return {.positionId = positionId, .adId = currentAdId_}; }
 
   void loadAndShow() {
-    if (!currentAdType_) return toast("没有选择广告位ID");
-    const auto positionId = position();
-    if (!positionId) return toast("没有设置广告位置ID");
+    const auto positionId = chosenPosition("没有选择广告位ID");
+    if (!positionId) return;
     AppMiddleManager& bridge = *gAppMiddleMgr;
     const AdType type = *currentAdType_;
     if (type == AdType::kInterstitial) return bridge.ad_loadAndShowInterstitial(currentAdId_, *positionId);
@@ -283,9 +290,9 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
     const auto width = adWidth();
     const auto height = adHeight();
     if (!width || !height) {
-      if (type == AdType::kNative) return toast("展示原生广告需要选择尺寸");
-      if (type == AdType::kBanner) return toast("展示banner广告需要选择尺寸");
-      return toast("展示原生模板广告需要选择尺寸");
+      if (type == AdType::kNative) return toast("展示原生广告需要选择尺寸", kToastTime);
+      if (type == AdType::kBanner) return toast("展示banner广告需要选择尺寸", kToastTime);
+      return toast("展示原生模板广告需要选择尺寸", kToastTime);
     }
     labelFrame(*positionId);
     const AdFrame frame = adFrame(*width, *height);
@@ -301,9 +308,8 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
   }
 
   void onlyLoad() {
-    if (!currentAdType_) return toast("没有选择广告ID");
-    const auto positionId = position();
-    if (!positionId) return toast("没有设置广告位置ID");
+    const auto positionId = chosenPosition("没有选择广告ID");
+    if (!positionId) return;
     AppMiddleManager& bridge = *gAppMiddleMgr;
     switch (*currentAdType_) {
       case AdType::kNative: return bridge.ad_loadNative(currentAdId_, *positionId);
@@ -316,12 +322,11 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
   }
 
   void onlyShow() {
-    if (!currentAdType_) return toast("没有选择广告ID");
-    const auto positionId = position();
-    if (!positionId) return toast("没有设置广告位置ID");
+    const auto positionId = chosenPosition("没有选择广告ID");
+    if (!positionId) return;
     const auto width = adWidth();
     const auto height = adHeight();
-    if (!width || !height) return toast("展示原生广告需要选择尺寸");
+    if (!width || !height) return toast("展示原生广告需要选择尺寸", kToastTime);
     if (frame_->isVisible()) labelFrame(*positionId);
     const AdFrame frame = adFrame(*width, *height);
     AppMiddleManager& bridge = *gAppMiddleMgr;
@@ -338,9 +343,8 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
   }
 
   void clearAd() {
-    if (!currentAdType_) return toast("没有选择广告位ID");
-    const auto positionId = position();
-    if (!positionId) return toast("没有设置广告位置ID");
+    const auto positionId = chosenPosition("没有选择广告位ID");
+    if (!positionId) return;
     AppMiddleManager& bridge = *gAppMiddleMgr;
     switch (*currentAdType_) {
       case AdType::kNative: bridge.ad_clearNative(currentAdId_, *positionId); break;

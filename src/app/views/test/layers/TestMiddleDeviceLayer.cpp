@@ -10,7 +10,6 @@
 namespace sg {
 namespace {
 
-constexpr double kToastTime = 3;
 constexpr int kPopupZ = 10;
 
 /// Calls the device operations of the native bridge, and shows what the bridge tells of the device.
@@ -26,15 +25,14 @@ class TestMiddleDeviceLayer : public TestLayerBase, public AlertDelegate {
  private:
   void initLayout() override {
     // Heard from the start, so that no answer to a tap is missed.
-    regMsg(kCallBackEvent, [](const CallBackData& event) {
-      app->addToast("事件回调:" + event.data.value_or("nil"), kToastTime);
-    });
+    regMsg(kCallBackEvent,
+           [](const CallBackData& event) { toast("事件回调:" + event.data.value_or("nil")); });
     const Vec2 centre = screenSize().center();
     addButton("拨打电话（ID100万，10086）", centre.y + 150, [] {
-      if (!gAppMiddleMgr->device_callService(1000000, "10086")) app->addToast("不支持拨打电话", kToastTime);
+      if (!gAppMiddleMgr->device_callService(1000000, "10086")) toast("不支持拨打电话");
     });
     addButton("上传头像", centre.y, [] {
-      if (!gAppMiddleMgr->device_camera(0)) app->addToast("不支持上传头像", kToastTime);
+      if (!gAppMiddleMgr->device_camera(0)) toast("不支持上传头像");
     });
     addButton("震动（记得开启震动）", centre.y - 150, [] { gAppMiddleMgr->device_vibrate(1); });
     showDeviceData();

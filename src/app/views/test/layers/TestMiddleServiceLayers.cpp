@@ -14,12 +14,7 @@
 namespace sg {
 namespace {
 
-constexpr double kToastTime = 3;
 constexpr float kButtonSize = 32;
-
-void toast(const std::string& text) {
-  app->addToast(text, kToastTime);
-}
 
 std::string dataText(const CallBackData& event) {
   return event.data.value_or("nil");

@@ -18,12 +18,7 @@
 namespace sg {
 namespace {
 
-constexpr double kToastTime = 3;
 constexpr int kSuccess = 200;
-
-void toast(const std::string& text) {
-  app->addToast(text, kToastTime);
-}
 
 /// Copies a text to the pasteboard and shows what the pasteboard holds.
 class TestPasteboardLayer : public TestLayerBase {

@@ -47,16 +47,7 @@ class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
       place(button, {screen.width * (1 + 2 * column) / 6, screen.height - 520 - row * 90});
     }
 
-    std::vector<TestPickerRecord> guns;
-    for (const GunConfig& gun : gMgr->getGameManager().catalog().getGunConfigs()) {
-      if (gun.level <= kHighestListedLevel)
-        guns.push_back({.id = std::to_string(gun.level), .name = gun.name});
-    }
-    auto picker = create<TestPickerNode>(TestPickerOptions{.title = "宠物选择",
-                                                           .inputWidth = 100,
-                                                           .defaultText = "1",
-                                                           .target = this,
-                                                           .dataSource = std::move(guns)});
+    auto picker = newGunPicker(*this, kHighestListedLevel);
     picker->setName("petPicker");
     picker->setPosition(screen.width * 2 / 3 - 160, screen.height - 320);
     getRootNode()->addChild(picker);
