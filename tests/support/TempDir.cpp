@@ -1,9 +1,10 @@
 #include "support/TempDir.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "engine/base/FileIo.h"
 
 namespace sg {
 
@@ -19,10 +20,9 @@ TempDir::~TempDir() {
 }
 
 std::filesystem::path TempDir::write(const std::filesystem::path& name, std::string_view bytes) const {
+  // As the game writes, so that what it has found where is looked for again.
   const auto file = path_ / name;
-  std::filesystem::create_directories(file.parent_path());
-  if (!(std::ofstream(file, std::ios::binary) << bytes))
-    throw std::runtime_error("cannot write " + file.string());
+  if (!replaceFile(file, bytes)) throw std::runtime_error("cannot write " + file.string());
   return file;
 }
 

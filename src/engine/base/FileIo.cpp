@@ -1,6 +1,7 @@
 #include "engine/base/FileIo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -11,6 +12,16 @@ namespace sg {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<uint64_t> gFileChanges{0};
+
+/// Counts a change when it is over, whether it worked or not: a failed one may have left something behind.
+struct Changing {
+  Changing() = default;
+  Changing(const Changing&) = delete;
+  Changing& operator=(const Changing&) = delete;
+  ~Changing() { gFileChanges.fetch_add(1, std::memory_order_relaxed); }
+};
 
 class OpenFile {
  public:
@@ -62,12 +73,17 @@ bool writeAndSync(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
+uint64_t fileChanges() {
+  return gFileChanges.load(std::memory_order_relaxed);
+}
+
 std::optional<std::string> readFile(const fs::path& path) {
   // Without O_NONBLOCK, opening a named pipe would wait for its writer.
   return OpenFile(path, O_RDONLY | O_NONBLOCK).readAll();
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes) {
+  const Changing changing;
   const fs::path folder = folderOf(path);
   if (!createFolders(folder)) return false;
 
@@ -82,6 +98,7 @@ bool replaceFile(const fs::path& path, std::string_view bytes) {
 }
 
 bool appendToFile(const fs::path& path, std::string_view bytes) {
+  const Changing changing;
   return createFolders(folderOf(path)) && OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).writeAll(bytes);
 }
 
@@ -97,6 +114,7 @@ bool createFolders(const fs::path& folder) {
 }
 
 bool removePath(const fs::path& path) {
+  const Changing changing;
   std::error_code error;
   fs::remove_all(path, error);
   return !pathExists(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// Adds to the end of a file, creating it and its folders when missing.
 [[nodiscard]] bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// How many times this process has created, replaced, added to or removed files through the operations above:
+/// what was found where stays true while the count stands still.
+uint64_t fileChanges();
 
 /// Whether a file or a folder is there.
 bool pathExists(const std::filesystem::path& path);

@@ -32,6 +32,7 @@ Files::Files(const fs::path& packageFolder, const fs::path& writableFolder)
 }
 
 void Files::addSearchPath(std::string_view folder, bool front) {
+  found_.clear();
   const std::string path = withSlash(fs::path(packagePath_) / folder);
   if (front) {
     std::erase(searchPaths_, path);
@@ -42,6 +43,16 @@ void Files::addSearchPath(std::string_view folder, bool front) {
 }
 
 std::optional<std::string> Files::fullPath(std::string_view name) const {
+  // Each miss along the list is a call to the system, and a popup asks for hundreds of names.
+  if (foundAtChange_ != fileChanges()) {
+    found_.clear();
+    foundAtChange_ = fileChanges();
+  }
+  if (const auto known = found_.find(name); known != found_.end()) return known->second;
+  return found_.emplace(name, search(name)).first->second;
+}
+
+std::optional<std::string> Files::search(std::string_view name) const {
   if (name.find('\0') != std::string_view::npos) return std::nullopt;
   if (name.starts_with('/')) {
     const std::string path(name);

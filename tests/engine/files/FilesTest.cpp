@@ -60,6 +60,11 @@ TEST(Files, SearchesItsFoldersInOrder) {
   files.addSearchPath("res/", true);
   EXPECT_EQ(files.read("logo.png"), "shipped");
   EXPECT_EQ(files.read(updated.string()), "updated");
+
+  files.addSearchPath(files.getWritablePath() + "update/", true);
+  ASSERT_TRUE(removePath(updated));
+  EXPECT_EQ(files.read("logo.png"), "shipped");
+  EXPECT_FALSE(files.exists(updated.string()));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/test/TestPages.h"
+#include "engine/base/FileIo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/EditBox.h"
@@ -14,11 +13,6 @@ namespace {
 
 constexpr Color kPathColor = Color::rgb(0x00c800);
 constexpr char kStoreLink[] = "market://details?package=com.sixteenguns.game";
-
-void removeDirectory(const std::string& path) {
-  std::error_code error;
-  std::filesystem::remove_all(path, error);
-}
 
 /// Starts over: wipes the saves and quits, or wipes the installed hot update. Also opens any address.
 class TestDeleteFileLayer : public TestLayerBase {
@@ -34,14 +28,14 @@ class TestDeleteFileLayer : public TestLayerBase {
 
     place(newLabel(savePath, 20, kPathColor), {centre.x, centre.y + 50});
     placeButton("", "清理隐藏文件夹并退出", 60, centre, [savePath] {
-      removeDirectory(savePath);
+      removePath(savePath);
       // Nothing may save again before the game ends.
       gDirector->end();
     });
 
     place(newLabel(updatePath, 20, kPathColor), {centre.x, centre.y - 100});
     placeButton("", "清理热更新文件夹", 60, {centre.x, centre.y - 150},
-                [updatePath] { removeDirectory(updatePath); });
+                [updatePath] { removePath(updatePath); });
 
     auto address = newInput("网址", screen.width - 220, kStoreLink);
     address->setPosition(40, screen.height - 120);
