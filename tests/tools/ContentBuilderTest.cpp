@@ -9,6 +9,8 @@
 #include "content/art/Atlas.h"
 #include "content/sound/Score.h"
 #include "content/sound/Synth.h"
+#include "engine/base/FileIo.h"
+#include "engine/render/PictureRows.h"
 #include "support/TempDir.h"
 
 namespace sg::tools {
@@ -83,6 +85,33 @@ TEST_F(ContentBuilder, ASheetThatTrimsCutsClearEdgesOffAllButNineSlices) {
   EXPECT_THAT(sheet, ContainsRegex(R"(name="ring.png" x="[0-9]+" y="[0-9]+" w="20" h="20"/>)"));
   EXPECT_THAT(sheet,
               ContainsRegex(R"(name="glow.png" x="[0-9]+" y="[0-9]+" w="20" h="20" hole="5 5 10 10"/>)"));
+}
+
+TEST_F(ContentBuilder, ASheetOfMorePixelsThanUnitsComesWithACopyAtOnePixelAUnit) {
+  write(
+      "art/texture/dense/d.svg",
+      R"(<svg scale="1.5"><frame name="d.png" size="10 8"><rect box="0 0 10 8" fill="{paint}"/></frame></svg>)");
+  write(
+      "art/texture/plain/p.svg",
+      R"(<svg scale="1"><frame name="p.png" size="10 8"><rect box="0 0 10 8" fill="{paint}"/></frame></svg>)");
+  ASSERT_THAT(build().errors, IsEmpty());
+
+  const auto sheet = PictureRows::open(dir_ / "res/texture/dense.xk");
+  const auto copy = PictureRows::open(dir_ / "res/texture/dense.1x.xk");
+  ASSERT_TRUE(sheet && copy);
+  // 15 x 12 pixels in a border of 2 take 19 x 16, whose sides go up to whole thirds; the copy is two thirds.
+  EXPECT_EQ(sheet->getSize(), (PixelSize{21, 18}));
+  ASSERT_EQ(copy->getSize(), (PixelSize{14, 12}));
+  std::vector<Color> pixels(14 * 12);
+  ASSERT_TRUE(copy->read(pixels));
+  const std::span row(pixels.data() + 6 * 14, 14);
+  EXPECT_EQ(row[6], (Color{255, 0, 0, 255}));
+  // Two thirds of the border's red and one of clear, premultiplied; then clear.
+  EXPECT_EQ(row[12], (Color{170, 0, 0, 170}));
+  EXPECT_EQ(row[13], (Color{0, 0, 0, 0}));
+
+  EXPECT_TRUE(PictureRows::open(dir_ / "res/texture/kit.1x.xk")) << "at 2 pixels a unit";
+  EXPECT_FALSE(pathExists(dir_ / "res/texture/plain.1x.xk"));
 }
 
 TEST_F(ContentBuilder, RebuildsOnlyWhatChangedAndRemovesWhatIsGone) {

@@ -26,6 +26,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kBusyFrames = 1800;
 constexpr int kPaintedFrames = 300;
+constexpr int kFramesBeforeATap = 60;
 constexpr int kStarts = 5;
 
 /// What the benchmarks of one run share.
@@ -185,9 +186,13 @@ void openPopup(benchmark::State& state, const PopupOpening& opening) {
   Engine& engine = gBench->engine();
   std::vector<double> samples;
   bool opened = true;
-  // What the busy screen itself decodes at its first frame is no popup's.
-  home.step();
-  engine.draw();
+  // What the busy screen itself decodes and warms up in its first second, before a player can have tapped
+  // anything, is no popup's.
+  for (int frame = 0; frame < kFramesBeforeATap; ++frame) {
+    home.step();
+    engine.draw();
+    engine.finishDrawing();
+  }
   for (auto _ : state) {
     home.dismissPopups();
     engine.finishDrawing();

@@ -1,6 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <GLES2/gl2.h>
@@ -47,6 +48,9 @@ void applyStencil(const StencilUse& use) {
   glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
 }
 
+/// What the first frames may spend on warming states up.
+constexpr std::chrono::milliseconds kWarmUpEachFrame{3};
+
 void clear(bool needsStencil) {
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -73,15 +77,71 @@ void GraphicsDevice::paint(std::span<const Batch> batches, const Viewport& viewp
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   glViewport(viewport.left(), viewport.bottom(), viewport.area.width, viewport.area.height);
+  // Not in the first frame, which a player waits for.
+  if (framesPainted_++ > 0) warmUp(viewport);
   // Pixels change hands before the first draw: a renderer that queues its draws would otherwise paint all
   // that it had been given so far before it could change a texture that they read, the glyphs' above all.
   for (const Batch& batch : batches) {
-    if (batch.material.texture) prepare(*batch.material.texture);
+    if (batch.material.texture && batch.material.texture->hasChangedRows()) prepare(*batch.material.texture);
   }
   clear(std::ranges::any_of(batches,
                             [](const Batch& batch) { return batch.material.stencil != StencilUse{}; }));
   for (const Batch& batch : batches) paintBatch(batch, viewport);
   glFlush();
+}
+
+GraphicsDevice::WarmUp GraphicsDevice::statesToWarm() {
+  // Whether a texture's sides are powers of two tells its states apart too.
+  WarmUp warmUp;
+  for (const PixelSize size : {PixelSize{4, 4}, PixelSize{3, 3}, PixelSize{4, 3}, PixelSize{3, 4}})
+    warmUp.textures.push_back(Texture::fromImage(Image::filled(size, kWhite)));
+  const auto glyphs = std::make_shared<Texture>(PixelSize{4, 4}, Texture::Format::kCoverage);
+  glyphs->writeCoverage(0, 0, {4, 4}, std::vector<uint8_t>(16, 255));
+  warmUp.textures.push_back(glyphs);
+
+  static const HueShift kHue{};
+  const std::span colors(warmUp.textures.data(), 4);
+  const auto add = [&warmUp](Shader shader, Texture* texture, StencilUse stencil) {
+    for (const bool isBlended : {false, true}) {
+      warmUp.states.push_back({.texture = texture,
+                               .shader = shader,
+                               .isBlended = isBlended,
+                               .hue = shader == Shader::kHue ? &kHue : nullptr,
+                               .stencil = stencil});
+    }
+  };
+  // As the renderer picks them: clips draw their shapes into the stencil with the alpha test.
+  for (const StencilUse stencil : {StencilUse{}, StencilUse{.level = 1}}) {
+    add(Shader::kSolid, nullptr, stencil);
+    for (const TexturePtr& texture : colors) {
+      for (const Shader shader : {Shader::kTextured, Shader::kGray, Shader::kHue})
+        add(shader, texture.get(), stencil);
+    }
+    add(Shader::kText, glyphs.get(), stencil);
+  }
+  for (const auto mode : {StencilUse::Mode::kRaise, StencilUse::Mode::kLower}) {
+    const StencilUse stencil{.mode = mode, .level = 1, .alphaThreshold = 0.5F};
+    add(Shader::kSolid, nullptr, stencil);
+    for (const TexturePtr& texture : colors) add(Shader::kAlphaTest, texture.get(), stencil);
+  }
+  return warmUp;
+}
+
+void GraphicsDevice::warmUp(const Viewport& viewport) {
+  if (warmUp_.done == warmUp_.states.size()) return;
+  const auto start = std::chrono::steady_clock::now();
+  // One design unit in the corner, beneath the clear that follows.
+  const std::vector<Vertex> corner{
+      {{0, 0}, {0, 0}, kWhite}, {{1, 0}, {1, 0}, kWhite}, {{0, 1}, {0, 1}, kWhite}};
+  const Bounds everywhere{0, 0, viewport.visibleSize.width, viewport.visibleSize.height};
+  do {
+    Batch batch{.material = warmUp_.states[warmUp_.done++], .vertices = corner};
+    batch.material.scissor = everywhere;
+    if (batch.material.texture) prepare(*batch.material.texture);
+    paintBatch(batch, viewport);
+  } while (warmUp_.done < warmUp_.states.size() &&
+           std::chrono::steady_clock::now() - start < kWarmUpEachFrame);
+  if (warmUp_.done == warmUp_.states.size()) warmUp_ = {};
 }
 
 void GraphicsDevice::prepare(Texture& texture) {
@@ -112,21 +172,23 @@ void GraphicsDevice::paintBatch(const Batch& batch, const Viewport& viewport) {
 
 void GraphicsDevice::bindTexture(Texture& texture) {
   const GLenum format = texture.getFormat() == Texture::Format::kCoverage ? GL_ALPHA : GL_RGBA;
-  GLuint& id = textures_[texture.weak_from_this()];
-  if (id == 0) {
-    id = makeBoundTexture();
-    allocateBoundTexture(texture.getSize(), format);
+  DeviceTexture& stored = textures_[texture.weak_from_this()];
+  if (stored.id == 0) stored.id = makeBoundTexture();
+  glBindTexture(GL_TEXTURE_2D, stored.id);
+  // A texture that changed to its copy, or back, brings all its rows again.
+  if (stored.size != texture.getStoredSize()) {
+    stored.size = texture.getStoredSize();
+    allocateBoundTexture(stored.size, format);
   }
-  glBindTexture(GL_TEXTURE_2D, id);
   while (const auto rows = texture.takeChangedRows()) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, texture.getSize().width, rows->count, format,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, stored.size.width, rows->count, format,
                     GL_UNSIGNED_BYTE, rows->pixels);
   }
 }
 
 void GraphicsDevice::freeDeadTextures() {
   std::erase_if(textures_, [](const auto& entry) {
-    if (entry.first.expired()) glDeleteTextures(1, &entry.second);
+    if (entry.first.expired()) glDeleteTextures(1, &entry.second.id);
     return entry.first.expired();
   });
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -35,14 +36,33 @@ class GraphicsDevice {
     PixelSize size;
   };
 
+  /// A texture's pixels on the device, of the size that they were given at.
+  struct DeviceTexture {
+    unsigned id = 0;
+    PixelSize size;
+  };
+
+  /// The software renderer compiles code for each state that it first draws with: milliseconds, tens of
+  /// them while its cache is cold. The device's first frames draw with every state that the renderer uses, a
+  /// few a frame, unseen beneath the clear, so that a popup that opens later finds them ready.
+  struct WarmUp {
+    std::vector<Material> states;
+    std::vector<std::shared_ptr<Texture>> textures;
+    size_t done = 0;
+  };
+
+  static WarmUp statesToWarm();
+  void warmUp(const Viewport& viewport);
   void bindOffscreen(PixelSize size);
   void paintBatch(const Batch& batch, const Viewport& viewport);
   void bindTexture(Texture& texture);
   void freeDeadTextures();
 
   std::map<Shader, ShaderProgram> programs_;
-  std::map<std::weak_ptr<Texture>, unsigned, std::owner_less<>> textures_;
+  std::map<std::weak_ptr<Texture>, DeviceTexture, std::owner_less<>> textures_;
   Offscreen offscreen_;
+  WarmUp warmUp_ = statesToWarm();
+  int framesPainted_ = 0;
 };
 
 }  // namespace sg

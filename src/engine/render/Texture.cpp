@@ -22,6 +22,10 @@ bool premultiply(std::span<Color> pixels) {
   return isOpaque;
 }
 
+std::filesystem::path copyOf(std::filesystem::path packed) {
+  return packed.extension() == ".xk" ? packed.replace_extension(".1x.xk") : std::filesystem::path();
+}
+
 }  // namespace
 
 Texture::Texture(PixelSize size, Format format) : size_(size), format_(format) {}
@@ -34,6 +38,11 @@ TexturePtr Texture::fromFile(const std::filesystem::path& path) {
     texture = std::make_shared<Texture>(rows->getSize(), Format::kPremultipliedRgba);
     texture->needsDecoding_ = true;
     texture->isOpaque_ = !rows->hasAlpha();
+    const auto copyPath = copyOf(path);
+    if (const auto copy = copyPath.empty() ? nullptr : PictureRows::open(copyPath);
+        copy && copy->getSize().width < rows->getSize().width) {
+      texture->copy_ = Copy{copyPath, copy->getSize()};
+    }
   } else if (auto image = Image::load(path)) {
     texture = fromImage(std::move(*image));
   }
@@ -47,11 +56,24 @@ TexturePtr Texture::fromImage(Image image) {
   return texture;
 }
 
+void Texture::suitDensity(float pixelsPerUnit) {
+  if (!copy_) return;
+  const float fileDensity = static_cast<float>(size_.width) / static_cast<float>(copy_->size.width);
+  const bool readsCopy = pixelsPerUnit * pixelsPerUnit < fileDensity;
+  if (readsCopy == readsCopy_) return;
+  readsCopy_ = readsCopy;
+  reading_.reset();
+  colors_ = {};
+  band_ = {};
+  needsDecoding_ = true;
+}
+
 bool Texture::decode() {
   if (!std::exchange(needsDecoding_, false)) return true;
-  reading_ = PictureRows::open(path_);
-  std::vector<Color> pixels(static_cast<size_t>(size_.width) * size_.height);
-  const bool isSound = reading_ && reading_->getSize() == size_ && reading_->read(pixels);
+  reading_ = PictureRows::open(source());
+  const PixelSize size = getStoredSize();
+  std::vector<Color> pixels(static_cast<size_t>(size.width) * size.height);
+  const bool isSound = reading_ && reading_->getSize() == size && reading_->read(pixels);
   if (!isSound) {
     std::ranges::fill(pixels, Color{0, 0, 0, 0});
     isOpaque_ = false;
@@ -61,12 +83,12 @@ bool Texture::decode() {
   reading_.reset();
   colors_ = std::move(pixels);
   firstChangedRow_ = 0;
-  endOfChangedRows_ = size_.height;
+  endOfChangedRows_ = size.height;
   return isSound;
 }
 
 void Texture::decodeForDrawing() {
-  if (!decode()) gDiagnostics->reportMissing(path_.string());
+  if (!decode()) gDiagnostics->reportMissing(source().string());
 }
 
 bool Texture::isOpaque() const {
@@ -95,9 +117,10 @@ void Texture::writeCoverage(int x, int y, PixelSize size, std::span<const uint8_
 }
 
 std::optional<Texture::Rows> Texture::takeChangedRows() {
-  if (needsDecoding_ && (reading_ || (reading_ = PictureRows::open(path_)))) return readRows();
+  if (needsDecoding_ && (reading_ || (reading_ = PictureRows::open(source())))) return readRows();
   decodeForDrawing();
-  const int first = std::exchange(firstChangedRow_, size_.height);
+  const PixelSize size = getStoredSize();
+  const int first = std::exchange(firstChangedRow_, size.height);
   const int end = std::exchange(endOfChangedRows_, 0);
   if (first >= end) {
     // The device has what was handed over last.
@@ -105,32 +128,33 @@ std::optional<Texture::Rows> Texture::takeChangedRows() {
     band_ = {};
     return std::nullopt;
   }
-  const size_t start = static_cast<size_t>(first) * size_.width;
+  const size_t start = static_cast<size_t>(first) * size.width;
   if (format_ == Format::kPremultipliedRgba) return Rows{first, end - first, colors_.data() + start};
   return Rows{first, end - first, coverage_.data() + start};
 }
 
 std::optional<Texture::Rows> Texture::readRows() {
-  if (reading_->getSize() != size_) {
+  const PixelSize size = getStoredSize();
+  if (reading_->getSize() != size) {
     // The file changed since its size was read.
     reading_.reset();
     decodeForDrawing();
     return takeChangedRows();
   }
-  const int first = size_.height - reading_->rowsLeft();
+  const int first = size.height - reading_->rowsLeft();
   int count = std::min(reading_->preferredRows(), reading_->rowsLeft());
   // One band's buffer serves them all, and stays in the processor's cache for the device to copy.
-  band_.resize(static_cast<size_t>(count) * size_.width);
+  band_.resize(static_cast<size_t>(count) * size.width);
   if (reading_->read(band_)) {
     if (!reading_->isPremultiplied()) premultiply(band_);
   } else {
     // What was read of a damaged file stays; the rest is transparent.
-    gDiagnostics->reportMissing(path_.string());
+    gDiagnostics->reportMissing(source().string());
     isOpaque_ = false;
-    count = size_.height - first;
-    band_.assign(static_cast<size_t>(count) * size_.width, {0, 0, 0, 0});
+    count = size.height - first;
+    band_.assign(static_cast<size_t>(count) * size.width, {0, 0, 0, 0});
   }
-  if (first + count == size_.height) {
+  if (first + count == size.height) {
     reading_.reset();
     needsDecoding_ = false;
   }

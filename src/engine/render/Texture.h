@@ -15,6 +15,9 @@ class PictureRows;
 
 /// A picture to draw from. A PNG file or a packed texture is decoded only when it is first drawn, a band of
 /// rows at a time that goes to the graphics device at once, so its pixels never lie in main memory whole.
+///
+/// A packed texture "NAME.xk" may have a copy with fewer pixels beside it, "NAME.1x.xk": the same picture at
+/// one pixel a unit, where the file has more. The texture reads whichever suits the window (`suitDensity`).
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   enum class Format { kPremultipliedRgba, kCoverage };
@@ -36,10 +39,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
+  /// As in its file: what the frames of a sheet are measured against.
   PixelSize getSize() const { return size_; }
+  /// Of the pixels that it hands to the graphics device: its size, or its copy's.
+  PixelSize getStoredSize() const { return readsCopy_ ? copy_->size : size_; }
   Format getFormat() const { return format_; }
   /// Empty for a texture that was not read from a file.
   const std::filesystem::path& getPath() const { return path_; }
+
+  /// Reads its copy when the window draws fewer pixels a unit than halfway between the copy's and the file's,
+  /// else the file; a texture that the device has already had is read again.
+  void suitDensity(float pixelsPerUnit);
 
   /// Decodes the file now, whole. False when it turns out to be damaged; the texture is then transparent.
   bool decode();
@@ -48,6 +58,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Writes a block of one-byte pixels into a coverage texture.
   void writeCoverage(int x, int y, PixelSize size, std::span<const uint8_t> coverage);
+  /// Whether `takeChangedRows` has something to hand over.
+  bool hasChangedRows() const { return needsDecoding_ || firstChangedRow_ < endOfChangedRows_; }
   /// The rows to hand to the graphics device next; called until it answers none. A file that was not decoded
   /// whole comes a band at a time, straight from the file.
   std::optional<Rows> takeChangedRows();
@@ -58,9 +70,19 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Takes the image's pixels over, premultiplied.
   void setPixels(Image image);
 
+  struct Copy {
+    std::filesystem::path path;
+    PixelSize size;
+  };
+
+  /// The file that the pixels come from.
+  const std::filesystem::path& source() const { return readsCopy_ ? copy_->path : path_; }
+
   PixelSize size_;
   Format format_;
   std::filesystem::path path_;
+  std::optional<Copy> copy_;
+  bool readsCopy_ = false;
   bool needsDecoding_ = false;
   std::unique_ptr<PictureRows> reading_;
   bool isOpaque_ = false;

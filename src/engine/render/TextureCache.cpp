@@ -12,7 +12,9 @@ TexturePtr TextureCache::addImage(std::string_view file) {
   if (const auto cached = textures_.find(*path); cached != textures_.end()) return cached->second;
 
   TexturePtr texture = Texture::fromFile(*path);
-  if (texture) textures_[*path] = texture;
+  if (!texture) return nullptr;
+  texture->suitDensity(pixelsPerUnit_);
+  textures_[*path] = texture;
   return texture;
 }
 
@@ -29,6 +31,12 @@ Timer TextureCache::addImageAsync(std::string file, std::function<void(TexturePt
 
 void TextureCache::removeTexture(std::string_view file) {
   textures_.erase(gFiles->fullPath(file).value_or(std::string(file)));
+}
+
+void TextureCache::suitDensity(float pixelsPerUnit) {
+  if (pixelsPerUnit == pixelsPerUnit_) return;
+  pixelsPerUnit_ = pixelsPerUnit;
+  for (const auto& [path, texture] : textures_) texture->suitDensity(pixelsPerUnit);
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -24,8 +24,13 @@ class TextureCache {
 
   size_t size() const { return textures_.size(); }
 
+  /// How many pixels the window draws a design unit, which picks between a sheet and its copy
+  /// (`Texture::suitDensity`): for the textures cached already and those to come.
+  void suitDensity(float pixelsPerUnit);
+
  private:
   std::map<std::filesystem::path, TexturePtr> textures_;
+  float pixelsPerUnit_ = 1;
 };
 
 inline TextureCache* gTextures = nullptr;

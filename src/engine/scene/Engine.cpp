@@ -71,6 +71,7 @@ struct Engine::Services {
   void record() {
     const Viewport& viewport = director->getViewport();
     fonts->atlas().beginFrame(viewport.pixelsPerUnit);
+    textures->suitDensity(viewport.pixelsPerUnit);
     renderer.beginFrame(viewport.visibleSize, viewport.pixelsPerUnit);
     guarded([this] { director->draw(renderer); });
   }
@@ -103,6 +104,7 @@ struct Engine::Services {
 
 Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(*this, options)) {
   giveLargeBlocksBack();
+  services_->textures->suitDensity(services_->director->getViewport().pixelsPerUnit);
 }
 
 Engine::~Engine() {
@@ -201,6 +203,8 @@ void Engine::setFocused(bool isFocused) {
 
 void Engine::resize(PixelSize size) {
   services_->director->setWindowSize(size);
+  // Before the next frame, so that the sheets that load until then are read at the window's density.
+  services_->textures->suitDensity(services_->director->getViewport().pixelsPerUnit);
 }
 
 void Engine::quit() {

@@ -251,6 +251,41 @@ TEST_F(DrawingTest, ASheetLoadsOnDemandAndPrefersItsPackedTexture) {
   EXPECT_EQ(rowAt(10, 2), "g.");
 }
 
+TEST_F(DrawingTest, ASheetReadsItsCopyInAWindowOfFewerPixelsAUnitAndItselfInOneOfMore) {
+  writeResource("texture/dense.plist",
+                R"(<sheet scale="2"><frame name="dense.png" x="0" y="0" w="60" h="60"/></sheet>)");
+  writePicture("texture/dense.xk", Image::filled({60, 60}, kGreen));
+  writePicture("texture/dense.1x.xk", Image::filled({30, 30}, kBlue));
+  ASSERT_TRUE(gSpriteFrames->addSpriteFrames("texture/dense.plist"));
+  const auto sprite = scene().add<Sprite>("#dense.png", Vec2{15, 15});
+  const TexturePtr texture = gTextures->addImage("texture/dense.xk");
+  EXPECT_EQ(sprite->getContentSize(), (Size{30, 30}));
+
+  // Each change of window hands the other file's pixels over, at its size.
+  const std::pair<PixelSize, Color> windows[] = {{{180, 320}, kBlue},
+                                                 {{360, 640}, kGreen},
+                                                 {{252, 448}, kBlue},
+                                                 {{270, 480}, kGreen},
+                                                 {{180, 320}, kBlue}};
+  for (const auto& [window, color] : windows) {
+    engine.resize(window);
+    EXPECT_EQ(pixelAt({15, 15}), color) << window.width;
+    EXPECT_EQ(texture->getStoredSize().width, color == kBlue ? 30 : 60);
+  }
+  EXPECT_EQ(texture->getSize().width, 60) << "what the frames are measured against";
+}
+
+TEST_F(DrawingTest, ACopyThatIsNoSmallerOrAPictureThatIsNotPackedIsLeftAlone) {
+  writePicture("texture/even.xk", Image::filled({30, 30}, kGreen));
+  writePicture("texture/even.1x.xk", Image::filled({30, 30}, kBlue));
+  writePicture("plain.png", Image::filled({30, 30}, kGreen));
+  writePicture("plain.1x.xk", Image::filled({20, 20}, kBlue));
+  for (const char* file : {"texture/even.xk", "plain.png"}) {
+    scene().add<Sprite>(file, Vec2{15, 15});
+    EXPECT_EQ(pixelAt({15, 15}), kGreen) << file;
+  }
+}
+
 TEST_F(DrawingTest, AMissingOrDamagedPictureGivesAnEmptySprite) {
   writeResource("junk.png", "no picture");
   const auto cut = writePicture("cut.png", Image::filled({20, 20}, kRed));

@@ -1,6 +1,7 @@
 #include "content/art/ArtJobs.h"
 
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 #include <glib.h>
@@ -24,19 +25,36 @@ fs::path textureBeside(fs::path sheet) {
   return sheet.replace_extension(".xk");
 }
 
+/// A sheet drawn at more than one pixel a unit comes at one pixel a unit too, for a window that draws no
+/// finer: the same frames in the same places, a fraction of the pixels to decode and to hold.
+fs::path copyBeside(fs::path sheet) {
+  return sheet.replace_extension(".1x.xk");
+}
+
+/// The least whole number of pixels that is also a whole number of units at the scale: both sides of a sheet
+/// with a copy are multiples of it (3 at 1.5 pixels a unit). None when the sheet has no copy.
+std::optional<int> copyMultiple(double scale) {
+  constexpr int kMostUnits = 8;
+  if (scale <= 1) return std::nullopt;
+  for (int units = 1; units <= kMostUnits; ++units) {
+    const double pixels = units * scale;
+    if (std::abs(pixels - std::round(pixels)) < 1e-6) return static_cast<int>(std::lround(pixels));
+  }
+  return std::nullopt;
+}
+
 std::string recipeOf(const std::vector<Drawing>& drawings) {
   std::string recipe;
   for (const Drawing& drawing : drawings) recipe.append(drawing.source.toXml()).append(drawing.svg);
   return recipe;
 }
 
-std::vector<PixelBox> saveAtlas(const std::vector<Bitmap>& pictures, const fs::path& path) {
-  const auto atlas = Atlas::pack(pictures);
+Atlas packAtlas(const std::vector<Bitmap>& pictures, const fs::path& path, int sideMultiple = 1) {
+  auto atlas = Atlas::pack(pictures, sideMultiple);
   if (!atlas)
     throw ContentError(
         fmt::format("{0}: the frames do not fit in {1} x {1} pixels", path.string(), Atlas::kLargestSide));
-  atlas->bitmap.save(path);
-  return atlas->boxes;
+  return std::move(*atlas);
 }
 
 std::string insetsInPixels(const Drawing& frame, double scale) {
@@ -73,7 +91,16 @@ void buildSheet(const std::vector<Drawing>& frames, double scale, bool trims, co
     pictures[i] =
         part.width == whole.width && part.height == whole.height ? std::move(whole) : whole.cropped(part);
   });
-  const auto boxes = saveAtlas(pictures, textureBeside(plist));
+  const auto multiple = copyMultiple(scale);
+  const Atlas atlas = packAtlas(pictures, textureBeside(plist), multiple.value_or(1));
+  atlas.bitmap.save(textureBeside(plist));
+  if (multiple) {
+    atlas.bitmap
+        .shrunk(static_cast<int>(std::lround(atlas.bitmap.width / scale)),
+                static_cast<int>(std::lround(atlas.bitmap.height / scale)))
+        .save(copyBeside(plist));
+  }
+  const std::vector<PixelBox>& boxes = atlas.boxes;
 
   Element sheet{.tag = "sheet", .attributes = {{"scale", toText(scale)}}};
   for (size_t i = 0; i < frames.size(); ++i) {
@@ -109,7 +136,9 @@ void buildFont(const FontArt& font, const fs::path& index) {
     pictures.push_back(cell.cropped(ink));
     topsFromBaseline.push_back(ink.y - cell.height / 2);
   }
-  const auto boxes = saveAtlas(pictures, pictureBeside(index));
+  const Atlas atlas = packAtlas(pictures, pictureBeside(index));
+  atlas.bitmap.save(pictureBeside(index));
+  const std::vector<PixelBox>& boxes = atlas.boxes;
 
   std::string text = fmt::format("info size={0}\ncommon lineHeight={1} base={0}\npage id=0 file=\"{2}\"\n",
                                  font.size, font.size * 5 / 4, pictureBeside(index).filename().string());
@@ -132,8 +161,10 @@ Job pictureJob(Drawing frame, const fs::path& folder) {
 }
 
 Job sheetJob(std::vector<Drawing> frames, double scale, bool trims, const fs::path& plist) {
+  std::vector<fs::path> outputs{plist, textureBeside(plist)};
+  if (copyMultiple(scale)) outputs.push_back(copyBeside(plist));
   return {
-      .outputs = {plist, textureBeside(plist)},
+      .outputs = std::move(outputs),
       .recipe = toText(scale) + (trims ? "trim" : "") + recipeOf(frames),
       .run = [frames = std::move(frames), scale, trims, plist] { buildSheet(frames, scale, trims, plist); }};
 }

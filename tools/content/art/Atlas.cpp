@@ -56,7 +56,7 @@ void placeTightly(std::vector<stbrp_rect>& cells) {
 
 }  // namespace
 
-std::optional<Atlas> Atlas::pack(const std::vector<Bitmap>& pictures) {
+std::optional<Atlas> Atlas::pack(const std::vector<Bitmap>& pictures, int sideMultiple) {
   std::vector<stbrp_rect> cells;
   cells.reserve(pictures.size());
   for (const Bitmap& picture : pictures)
@@ -70,6 +70,11 @@ std::optional<Atlas> Atlas::pack(const std::vector<Bitmap>& pictures) {
     width = std::max(width, cell.x + cell.w);
     height = std::max(height, cell.y + cell.h);
   }
+  const auto roundUp = [sideMultiple](int side) {
+    return (side + sideMultiple - 1) / sideMultiple * sideMultiple;
+  };
+  width = roundUp(width);
+  height = roundUp(height);
   Atlas atlas{.bitmap = Bitmap::clear(width, height)};
   for (size_t i = 0; i < pictures.size(); ++i) {
     const PixelBox box{cells[i].x + kBorder, cells[i].y + kBorder, pictures[i].width, pictures[i].height};

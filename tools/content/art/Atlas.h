@@ -16,8 +16,9 @@ struct Atlas {
   /// Where each picture went, in the order given.
   std::vector<PixelBox> boxes;
 
-  /// Nothing when the pictures are too many for one texture.
-  static std::optional<Atlas> pack(const std::vector<Bitmap>& pictures);
+  /// Nothing when the pictures are too many for one texture. The atlas's width and height are multiples of
+  /// `sideMultiple`, so that it can shrink to a whole number of pixels.
+  static std::optional<Atlas> pack(const std::vector<Bitmap>& pictures, int sideMultiple = 1);
 };
 
 }  // namespace sg::tools

@@ -1,6 +1,7 @@
 #include "content/art/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,28 @@ void savePacked(const Bitmap& bitmap, const std::filesystem::path& path) {
       .hasAlpha = std::ranges::any_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 != 0xff; })};
 
   writeBytes(path, packPicture(header, rgba, kPackingLevel));
+}
+
+/// For each pixel of a row of `to` pixels, the pixels of a row of `from` that it covers and how much of each.
+struct Cover {
+  int first = 0;
+  std::vector<float> shares;
+};
+
+std::vector<Cover> coversOf(int from, int to) {
+  const double step = static_cast<double>(from) / to;
+  std::vector<Cover> covers(to);
+  for (int i = 0; i < to; ++i) {
+    const double begin = i * step;
+    const double end = (i + 1) * step;
+    Cover& cover = covers[i];
+    cover.first = static_cast<int>(begin);
+    for (int source = cover.first; source < from && source < end; ++source) {
+      const double overlap = std::min<double>(end, source + 1) - std::max<double>(begin, source);
+      cover.shares.push_back(static_cast<float>(overlap / step));
+    }
+  }
+  return covers;
 }
 
 }  // namespace
@@ -118,6 +141,41 @@ Bitmap Bitmap::cropped(const PixelBox& box) const {
     std::copy_n(&pixels[(box.y + y) * width + box.x], box.width, &part.pixels[y * box.width]);
   }
   return part;
+}
+
+Bitmap Bitmap::shrunk(int newWidth, int newHeight) const {
+  // Premultiplied channels average without dark fringes. Columns first, into four floats a pixel.
+  const std::vector<Cover> columns = coversOf(width, newWidth);
+  const std::vector<Cover> rows = coversOf(height, newHeight);
+  std::vector<float> narrowed(static_cast<size_t>(newWidth) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < newWidth; ++x) {
+      float* channels = &narrowed[(static_cast<size_t>(y) * newWidth + x) * 4];
+      for (size_t i = 0; i < columns[x].shares.size(); ++i) {
+        const uint32_t pixel = at(columns[x].first + static_cast<int>(i), y);
+        for (int channel = 0; channel < 4; ++channel)
+          channels[channel] += columns[x].shares[i] * static_cast<float>(pixel >> (channel * 8) & 0xff);
+      }
+    }
+  }
+  Bitmap small = clear(newWidth, newHeight);
+  for (int y = 0; y < newHeight; ++y) {
+    for (int x = 0; x < newWidth; ++x) {
+      float channels[4] = {};
+      for (size_t i = 0; i < rows[y].shares.size(); ++i) {
+        const float* source = &narrowed[((rows[y].first + i) * newWidth + x) * 4];
+        for (int channel = 0; channel < 4; ++channel)
+          channels[channel] += rows[y].shares[i] * source[channel];
+      }
+      uint32_t pixel = 0;
+      for (int channel = 0; channel < 4; ++channel) {
+        const auto level = static_cast<uint32_t>(std::clamp(std::lround(channels[channel]), 0L, 255L));
+        pixel |= level << (channel * 8);
+      }
+      small.pixels[static_cast<size_t>(y) * newWidth + x] = pixel;
+    }
+  }
+  return small;
 }
 
 void Bitmap::paste(const Bitmap& picture, int left, int top, int border) {

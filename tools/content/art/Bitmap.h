@@ -32,6 +32,8 @@ struct Bitmap {
   /// empty when there is none.
   PixelBox clearMiddle() const;
   Bitmap cropped(const PixelBox& box) const;
+  /// The picture at a smaller size, each pixel the average of the part of the picture that it covers.
+  Bitmap shrunk(int newWidth, int newHeight) const;
   /// Copies the picture in and repeats its edge pixels `border` times around it.
   void paste(const Bitmap& picture, int left, int top, int border);
 
