@@ -58,9 +58,7 @@ ControllerBase::ControllerBase()
 ControllerBase::~ControllerBase() = default;
 
 void ControllerBase::init() {
-  for (const char* sheet : {"texture/unc_alert.plist", "texture/unc_btn.plist", "texture/unc_public.plist"}) {
-    addPlist(sheet);
-  }
+  addPlist("texture/unc_public.plist");
   if (const ControllerBase* predecessor = app->getController())
     *sceneHistory_ = predecessor->getSceneHistory();
   app->setController(*this);

@@ -64,7 +64,7 @@ TEST_F(Controller, ReleasesOnlyTheSheetsThatItsSuccessorDoesNotList) {
   ASSERT_TRUE(gSpriteFrames->isSheetLoaded("texture/launch.plist"));
   enterRecordingScene();
   EXPECT_FALSE(gSpriteFrames->isSheetLoaded("texture/launch.plist"));
-  EXPECT_TRUE(gSpriteFrames->isSheetLoaded("texture/unc_btn.plist"));
+  EXPECT_TRUE(gSpriteFrames->isSheetLoaded("texture/unc_public.plist"));
 }
 
 TEST_F(Controller, InheritsTheSceneHistory) {

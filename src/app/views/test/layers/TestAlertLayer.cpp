@@ -2,11 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/alert/NormalAlertConfig.h"
 #include "app/uikit/alert/NormalAlertLayer.h"
-#include "app/utils/AppBase.h"
 #include "app/views/test/TestPages.h"
 #include "app/views/test/TestPickerNode.h"
 #include "engine/anim/Actions.h"
@@ -55,7 +53,6 @@ class TestAlertLayer : public TestLayerBase, public TestPickerDelegate, public A
   }
 
   void initLayout() override {
-    if (ControllerBase* controller = app->getController()) controller->addPlist("texture/unc_alert.plist");
     rows_ = gMgr->getConfigs<NormalAlertConfig>("alert_config");
     const Size screen = screenSize();
 
