@@ -21,7 +21,7 @@ TempDir::~TempDir() {
 
 std::filesystem::path TempDir::write(const std::filesystem::path& name, std::string_view bytes) const {
   // As the game writes, so that what it has found where is looked for again.
-  const auto file = path_ / name;
+  auto file = path_ / name;
   if (!replaceFile(file, bytes)) throw std::runtime_error("cannot write " + file.string());
   return file;
 }

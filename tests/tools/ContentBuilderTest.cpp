@@ -180,9 +180,9 @@ TEST(ContentSound, NotesHaveTheirPitchAndTimeAndALoopItsLength) {
     return cycles;
   };
   ASSERT_EQ(std::ssize(samples), kSampleRate);
-  EXPECT_NEAR(cyclesInQuarter(1), 440 / 4, 1);
+  EXPECT_NEAR(cyclesInQuarter(1), 440.0 / 4, 1);
   EXPECT_LE(cyclesInQuarter(2), 1);
-  EXPECT_NEAR(cyclesInQuarter(3), 554 / 4, 1);
+  EXPECT_NEAR(cyclesInQuarter(3), 554.0 / 4, 1);
   EXPECT_NEAR(std::ranges::max(samples), 0.5, 0.01);
 }
 
