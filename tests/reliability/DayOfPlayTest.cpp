@@ -154,13 +154,18 @@ TEST_F(DayOfPlay, NodesTimersAndMemoryStayFlatAfterTheFirstHour) {
                .residentBytes = std::max(settled.residentBytes, at.residentBytes)};
   }
   ASSERT_GT(samples.back().hour, 1);
-  for (const Sample& at : samples) {
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const Sample& at = samples[i];
     if (at.hour <= 1 + 1e-9) continue;
     SCOPED_TRACE(fmt::format("at {:.2f} h", at.hour));
     // The board's guns, the enemies of a stage and the coins in flight come and go, by a few dozen nodes.
     EXPECT_LE(at.nodes, settled.nodes + settled.nodes / 10);
     EXPECT_LE(at.timers, settled.timers + 5);
-    EXPECT_LE(at.heapBytes, settled.heapBytes + (2 << 20));
+    // What a sample catches in hand for a moment, a reply being read or a save on its way out, is gone by the
+    // next quarter of an hour; what grows is still there.
+    const size_t kept =
+        i + 1 < samples.size() ? std::min(at.heapBytes, samples[i + 1].heapBytes) : at.heapBytes;
+    EXPECT_LE(kept, settled.heapBytes + (2 << 20));
     if (kResidentCounts) {
       EXPECT_LE(at.residentBytes, settled.residentBytes + (8 << 20));
     }
