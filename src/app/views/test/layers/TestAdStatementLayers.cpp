@@ -56,16 +56,52 @@ Label* addCentred(Node& parent, const std::string& text, Vec2 at, float size = k
   return label;
 }
 
-/// The rows of the positions table as they are configured, and the channel's network that plays them.
-class TestAdIdLayer : public TestLayerBase {
+/// A page of the positions table: a title, and a list of one row for each position that reaches down to the
+/// page's buttons.
+class PositionsPage : public TestLayerBase {
  public:
   using TestLayerBase::TestLayerBase;
+
+ protected:
+  void placeTitle(const std::string& title) {
+    const Size screen = screenSize();
+    place(newLabel(title, kPageTitleSize, kWhite), {screen.width / 2, screen.height - 100});
+  }
+
+  /// Its rows are `rows_`, each made by `rowCell`, `side` clear of either edge.
+  GridViewLayer* addPositionList(float top, float side) {
+    const Size screen = screenSize();
+    listHeight_ = std::max(kListHeight, top - kListBottom);
+    auto* grid = getRootNode()->add<GridViewLayer>(
+        GridViewOptions{.viewSize = {screen.width, listHeight_},
+                        .column = 1,
+                        .cellSize = {screen.width - 2 * side, kRowHeight},
+                        .viewPadding = {.left = side, .right = side},
+                        .autoEnableScroll = true,
+                        .onceUpdateCellCount = GridViewOptions::kAllCells,
+                        .gridCellAtIndex = [this](int index) { return rowCell(rows_.at(index - 1)); }});
+    grid->setName("listPositions");
+    grid->setPosition(0, top - listHeight_);
+    grid->setCellNumber(static_cast<int>(rows_.size()));
+    grid->reloadView();
+    return grid;
+  }
+
+  virtual NodePtr rowCell(const PositionData& row) = 0;
+
+  std::vector<PositionData> rows_ = positionRows();
+  float listHeight_ = kListHeight;
+};
+
+/// The rows of the positions table as they are configured, and the channel's network that plays them.
+class TestAdIdLayer : public PositionsPage {
+ public:
+  using PositionsPage::PositionsPage;
 
  private:
   void initLayout() override {
     const Size screen = screenSize();
-    rows_ = positionRows();
-    place(newLabel("广告位信息", kPageTitleSize, kWhite), {screen.width / 2, screen.height - 100});
+    placeTitle("广告位信息");
 
     const VideoRoad& road = gMgr->getAdManager().road();
     const launch::SdkConfig& sdk = gMgr->getSdkConfig();
@@ -78,24 +114,10 @@ class TestAdIdLayer : public TestLayerBase {
     auto* ready = addText(*getRootNode(), road.getCurSdkConfig() ? "有数据" : "没数据",
                           {20, screen.height - 190}, kCellSize, kHeadColor);
     ready->setName("labSdkReady");
-
-    const float listTop = screen.height - 230;
-    const float listHeight = std::max(kListHeight, listTop - kListBottom);
-    auto* grid = getRootNode()->add<GridViewLayer>(
-        GridViewOptions{.viewSize = {screen.width, listHeight},
-                        .column = 1,
-                        .cellSize = {screen.width - 40, kRowHeight},
-                        .viewPadding = {.left = 20, .right = 20},
-                        .autoEnableScroll = true,
-                        .onceUpdateCellCount = GridViewOptions::kAllCells,
-                        .gridCellAtIndex = [this](int index) { return rowCell(rows_.at(index - 1)); }});
-    grid->setName("listPositions");
-    grid->setPosition(0, listTop - listHeight);
-    grid->setCellNumber(static_cast<int>(rows_.size()));
-    grid->reloadView();
+    addPositionList(screen.height - 230, 20);
   }
 
-  NodePtr rowCell(const PositionData& row) const {
+  NodePtr rowCell(const PositionData& row) override {
     auto cell = create<Node>();
     cell->setContentSize({screenSize().width - 40, kRowHeight});
     cell->setName(fmt::format("row_{}", static_cast<int>(row.id)));
@@ -107,22 +129,18 @@ class TestAdIdLayer : public TestLayerBase {
     addText(*cell, row.dValue > 0 ? fmt::format("免看 = {}钻", row.dValue) : "不可免看", {570, y});
     return cell;
   }
-
-  std::vector<PositionData> rows_;
 };
 
 /// The player's advertisements: today's counts of every position, which the positions table limits, and the
 /// videos watched. A position's video can be played from its row, as the game offers it.
-class TestAdLayer : public TestLayerBase {
+class TestAdLayer : public PositionsPage {
  public:
-  using TestLayerBase::TestLayerBase;
+  using PositionsPage::PositionsPage;
 
  private:
   void initLayout() override {
     const Size screen = screenSize();
-    rows_ = positionRows();
-    place(newLabel("个人广告信息 && 玩家活跃天信息", kPageTitleSize, kWhite),
-          {screen.width / 2, screen.height - 100});
+    placeTitle("个人广告信息 && 玩家活跃天信息");
     seen_ = addText(*getRootNode(), "", {20, screen.height - 150});
     seen_->setName("labSeenToday");
     total_ = addText(*getRootNode(), "", {20, screen.height - 190});
@@ -133,19 +151,7 @@ class TestAdLayer : public TestLayerBase {
     const float headY = screen.height - 280;
     for (const Column& column : kColumns)
       addCentred(*getRootNode(), column.head, {column.x, headY}, kHeadSize, kHeadColor);
-    const float listTop = headY - 30;
-    listHeight_ = std::max(kListHeight, listTop - kListBottom);
-    grid_ = getRootNode()->add<GridViewLayer>(
-        GridViewOptions{.viewSize = {screen.width, listHeight_},
-                        .column = 1,
-                        .cellSize = {screen.width, kRowHeight},
-                        .autoEnableScroll = true,
-                        .onceUpdateCellCount = GridViewOptions::kAllCells,
-                        .gridCellAtIndex = [this](int index) { return rowCell(rows_.at(index - 1)); }});
-    grid_->setName("listPositions");
-    grid_->setPosition(0, listTop - listHeight_);
-    grid_->setCellNumber(static_cast<int>(rows_.size()));
-    grid_->reloadView();
+    grid_ = addPositionList(headY - 30, 0);
     refresh();
 
     buildDayPanel();
@@ -196,7 +202,7 @@ class TestAdLayer : public TestLayerBase {
     show("labLeft", left);
   }
 
-  NodePtr rowCell(const PositionData& row) {
+  NodePtr rowCell(const PositionData& row) override {
     auto cell = create<Node>();
     cell->setContentSize({screenSize().width, kRowHeight});
     cell->setName(fmt::format("row_{}", static_cast<int>(row.id)));
@@ -253,12 +259,10 @@ class TestAdLayer : public TestLayerBase {
     dayButton_->setTitleForAllState(isPanelIn_ ? "活跃天信息==>" : "<==活跃天信息");
   }
 
-  std::vector<PositionData> rows_;
   Label* seen_ = nullptr;
   Label* total_ = nullptr;
   Label* exposure_ = nullptr;
   GridViewLayer* grid_ = nullptr;
-  float listHeight_ = kListHeight;
   ColorLayer* dayPanel_ = nullptr;
   XKButton* dayButton_ = nullptr;
   bool isPanelIn_ = false;
