@@ -32,7 +32,7 @@ TEST_F(ShopParts, AButtonGroupShowsOnlyThePricesThatAreGiven) {
 }
 
 TEST_F(ShopParts, AHatchingGunsTooltipStaysAboveTheScreensEdge) {
-  const auto tooltip = create<ShopHatchInfoLayer>(GunConfig{.level = 3, .picId = 3, .food = 12});
+  const auto tooltip = create<ShopHatchInfoLayer>(HatchInfoData{.level = 3, .type = 2, .picId = 3});
   alertRoot().pushAlertLayer(tooltip);
   tooltip->setItemCellRect({0, 600, 100, 100});
   EXPECT_EQ(tooltip->getRootNode()->getBoundingBox(), (Rect{120, 323, 407, 377}));
