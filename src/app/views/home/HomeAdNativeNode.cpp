@@ -28,7 +28,8 @@ ButtonNodes HomeAdNativeNode::layoutNodes(bool isSwallowTouches) {
   auto background = create<Node>();
   background->setContentSize(kSize);
   background->add<Sprite>("#menu_icon_advertisement.png", kSize.center());
-  return {.size = kSize, .normal = background, .onScale = kPressedScale, .isSwallowTouches = isSwallowTouches};
+  return {
+      .size = kSize, .normal = background, .onScale = kPressedScale, .isSwallowTouches = isSwallowTouches};
 }
 
 std::shared_ptr<RedPointNode> HomeAdNativeNode::newRedPoint(const RedPointOptions& params) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/utils/AppBase.h"
 #include "app/controllers/ControllerBase.h"
+#include "app/utils/AppBase.h"
 #include "app/views/public/GroupNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/layout/Layouts.h"

@@ -23,7 +23,8 @@ ActionPtr getMoveToScaleToFadeToActionWithNode(TweenParams params) {
   std::vector<ActionPtr> steps;
   if (params.beforeAction) steps.push_back(std::move(params.beforeAction));
   steps.push_back(reset());
-  steps.push_back(spawn(moveTo(time, params.endPos), scaleTo(time, params.endScale), fadeTo(time, params.endOpacity)));
+  steps.push_back(
+      spawn(moveTo(time, params.endPos), scaleTo(time, params.endScale), fadeTo(time, params.endOpacity)));
   if (params.isForever) steps.push_back(reset());
   if (params.endAction) steps.push_back(std::move(params.endAction));
   ActionPtr tween = sequence(std::move(steps));

@@ -23,7 +23,8 @@ class GroupNodeDelegate {
 };
 
 /// A row of cards that belong together, on a frame of the colour of its kind, with the kind's name and score.
-/// The cards are no children of the group: they stand in the group's parent, which the group lays them out in.
+/// The cards are no children of the group: they stand in the group's parent, which the group lays them out
+/// in.
 class GroupNode : public NodeBase {
  public:
   static constexpr float kCardStep = 40;

@@ -83,9 +83,10 @@ std::vector<SparkParticle> SparkEffect::createSparkEffect_(int count) const {
     Vec2 dir = unit(towards) * static_cast<float>(params_.particleSpeed);
     dir.y += static_cast<float>(params_.flotage);
     const double scale = params_.particleStartScale + randomHundredths(params_.particleStartScaleVariance);
-    made.push_back(getOneSparkEffect_(params_.particleSpeed, params_.particleSpeedVariance, dir,
-                                      {static_cast<float>(params_.gracityX), static_cast<float>(params_.gracityY)},
-                                      params_.emitLife, scale, params_.particleScaleVariance));
+    made.push_back(
+        getOneSparkEffect_(params_.particleSpeed, params_.particleSpeedVariance, dir,
+                           {static_cast<float>(params_.gracityX), static_cast<float>(params_.gracityY)},
+                           params_.emitLife, scale, params_.particleScaleVariance));
   }
   return made;
 }

@@ -18,7 +18,8 @@ constexpr float kFigureScale = 0.8F;
 
 }  // namespace
 
-ShopHatchInfoLayer::ShopHatchInfoLayer(const HatchInfoData& data) : TooltipLayer("ccs/app/alert/node_shop_info") {
+ShopHatchInfoLayer::ShopHatchInfoLayer(const HatchInfoData& data)
+    : TooltipLayer("ccs/app/alert/node_shop_info") {
   setText("labLevel", std::to_string(data.level));
   auto* picture = view<ImageView>("imgType1");
   picture->setSpriteFrame("#public_empty.png");

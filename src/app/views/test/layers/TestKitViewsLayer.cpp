@@ -13,6 +13,7 @@
 #include "app/views/public/SparkEffect.h"
 #include "app/views/test/TestPages.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
 namespace sg {
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float kCardScale = 0.6F;
 constexpr int kBackdropZ = -10;
+constexpr int kTableZ = -20;
+constexpr Color kTableColor = Color::rgb(0x1f6b4a);
 
 struct SampleGroup {
   std::vector<CardData> cards;
@@ -38,6 +41,9 @@ class TestKitViewsLayer : public TestLayerBase, public GroupNodeDelegate {
  private:
   void initLayout() override {
     const Size screen = screenSize();
+    auto* table = getRootNode()->add<ColorLayer>(kTableColor);
+    table->setContentSize(screen);
+    table->setLocalZOrder(kTableZ);
     addGroups(screen);
     addLooseCards(screen);
     addControls(screen);
@@ -45,8 +51,13 @@ class TestKitViewsLayer : public TestLayerBase, public GroupNodeDelegate {
 
   void addGroups(Size screen) {
     const std::vector<SampleGroup> samples{
-        {{{.ID = 5, .color = 1, .point = 5}, {.ID = 3, .color = 1, .point = 3}, {.ID = 4, .color = 1, .point = 4}}, 5, 0},
-        {{{.ID = 1, .color = 1, .point = 14, .isAce = true}, {.ID = 27, .color = 3, .point = 1, .isAce = true},
+        {{{.ID = 5, .color = 1, .point = 5},
+          {.ID = 3, .color = 1, .point = 3},
+          {.ID = 4, .color = 1, .point = 4}},
+         5,
+         0},
+        {{{.ID = 1, .color = 1, .point = 14, .isAce = true},
+          {.ID = 27, .color = 3, .point = 1, .isAce = true},
           {.ID = 40, .color = 4, .point = 1, .isAce = true}},
          2,
          15},
@@ -57,7 +68,8 @@ class TestKitViewsLayer : public TestLayerBase, public GroupNodeDelegate {
     for (size_t i = 0; i < samples.size(); ++i) {
       // Each group and its cards share a holder, the group at its bottom.
       auto* holder = getRootNode()->add<Node>();
-      holder->setPosition(20 + static_cast<float>(i % 2) * 360, screen.height - 330 - static_cast<float>(i / 2) * rowHeight);
+      holder->setPosition(20 + static_cast<float>(i % 2) * 360,
+                          screen.height - 270 - static_cast<float>(i / 2) * rowHeight);
       auto* group = holder->add<GroupNode>(static_cast<int>(i) + 1);
       group->setName("group" + std::to_string(i + 1));
       group->setTarget(this);
@@ -79,7 +91,8 @@ class TestKitViewsLayer : public TestLayerBase, public GroupNodeDelegate {
   /// A card's place is worked out in the group's space, so the cards take the group's scale.
   void makeTappable(CardNode& card) {
     card.addNodeEventListener([this, &card](const NodeTouchEvent& touch) {
-      if (touch.phase != TouchPhase::kBegan || !card.isRealVisible() || !card.containsWorldPoint(touch.position))
+      if (touch.phase != TouchPhase::kBegan || !card.isRealVisible() ||
+          !card.containsWorldPoint(touch.position))
         return false;
       card.onClicked();
       if (GroupNode* group = card.getGroup()) {
@@ -91,7 +104,7 @@ class TestKitViewsLayer : public TestLayerBase, public GroupNodeDelegate {
   }
 
   void addLooseCards(Size screen) {
-    const float y = screen.height - 820;
+    const float y = screen.height - 760;
     const std::vector<CardData> loose{{.ID = 12, .color = 1, .point = 12},
                                       {.ID = 26, .color = 2, .point = 13},
                                       {.ID = 60, .color = 1, .point = 6, .laiColor = 5},
@@ -108,8 +121,8 @@ class TestKitViewsLayer : public TestLayerBase, public GroupNodeDelegate {
   }
 
   void addControls(Size screen) {
-    const float y = screen.height - 960;
-    adButton_ = place(create<HomeAdNativeNode>(), {620, screen.height - 790});
+    const float y = screen.height - 920;
+    adButton_ = place(create<HomeAdNativeNode>(), {620, screen.height - 730});
     adButton_->setName("homeAdNative");
     adButton_->setClickedListener([this] { adButton_->updateRedPoint(++adCount_ > 3 ? 120 : adCount_); });
 
@@ -127,8 +140,11 @@ class TestKitViewsLayer : public TestLayerBase, public GroupNodeDelegate {
     addButton("火花", {110, y}, [this, y] { burst({110, y + 120}); });
     addButton("喷泉", {290, y}, [this, y] {
       if (fountain_) return fountain_->removeFromParent();
-      fountain_ = place(create<SparkEffect>(SparkEffectParams{.lifeTime = -1, .emitRadius = 10, .emitMax = 3,
-                                                              .emitTime = 0.1, .emitLife = 0.8,
+      fountain_ = place(create<SparkEffect>(SparkEffectParams{.lifeTime = -1,
+                                                              .emitRadius = 10,
+                                                              .emitMax = 3,
+                                                              .emitTime = 0.1,
+                                                              .emitLife = 0.8,
                                                               .particleSpeed = 300}),
                         {290, y + 120});
     });

@@ -90,8 +90,8 @@ class TestVfxLayer : public TestLayerBase {
   void showHatchInfo() const {
     const int level = std::min(topLevel_ + 1, gMgr->getGameManager().catalog().getMaxGunLevel());
     const GunConfig* gun = gMgr->getGameManager().catalog().getGunConfig(level);
-    auto tooltip = create<ShopHatchInfoLayer>(HatchInfoData{.level = level, .type = gun ? gun->type : 1,
-                                                            .picId = gun ? gun->picId : level});
+    auto tooltip = create<ShopHatchInfoLayer>(
+        HatchInfoData{.level = level, .type = gun ? gun->type : 1, .picId = gun ? gun->picId : level});
     alertRoot().pushAlertLayer(tooltip);
     const Size screen = screenSize();
     tooltip->setItemCellRect({20, screen.height - 560, 140, 140});
