@@ -39,7 +39,12 @@ TEST_F(HomeKitViews, TheAdvertisementButtonCountsOnItsRedPoint) {
   button->updateRedPoint(-3);
   EXPECT_FALSE(point->isVisible());
 
-  player.tap("340,640");
+  gInput->touchBegan({340, 640});
+  player.step();
+  EXPECT_FLOAT_EQ(button->getBackground(kNormalButtonState)->getScale(), 1.06F) << "pressed";
+  gInput->touchEnded({340, 640});
+  player.step();
+  EXPECT_FLOAT_EQ(button->getBackground(kNormalButtonState)->getScale(), 1);
   EXPECT_EQ(clicks, 1);
 }
 

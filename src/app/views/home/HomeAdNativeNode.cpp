@@ -10,26 +10,33 @@ namespace sg {
 namespace {
 
 constexpr float kPressedScale = 1.06F;
+constexpr int kBackgroundZ = 1;
 /// Where the point's left middle stands on the icon.
 constexpr Vec2 kRedPointAt{85, 105};
 constexpr int kRedPointZ = 100;
 
 }  // namespace
 
-HomeAdNativeNode::HomeAdNativeNode(bool isSwallowTouches) : XKButton(layoutNodes(isSwallowTouches)) {
-  auto point = newRedPoint({.content = 0, .align = {0, 0.5F}});
-  point->setPosition(kRedPointAt);
-  redPointNode_ = getBackground(kNormalButtonState)->addChild(point, kRedPointZ);
-}
-
-ButtonNodes HomeAdNativeNode::layoutNodes(bool isSwallowTouches) {
+HomeAdNativeNode::HomeAdNativeNode(bool isSwallowTouches)
+    : XKButton(ButtonNodes{.isSwallowTouches = isSwallowTouches}) {
   printInfo("HomeAdNativeNode ctor");
   if (ControllerBase* controller = app->getController()) controller->addPlist("texture/menu_icon.plist");
+  initLayout();
+}
+
+void HomeAdNativeNode::initLayout() {
+  setContentSize(kSize);
   auto background = create<Node>();
   background->setContentSize(kSize);
+  background->setAnchorPoint({0.5F, 0.5F});
+  background->setPosition(kSize.center());
   background->add<Sprite>("#menu_icon_advertisement.png", kSize.center());
-  return {
-      .size = kSize, .normal = background, .onScale = kPressedScale, .isSwallowTouches = isSwallowTouches};
+  setNormalBackground(addChild(background, kBackgroundZ));
+  setOnScale(kPressedScale);
+
+  auto point = newRedPoint({.content = 0, .align = {0, 0.5F}});
+  point->setPosition(kRedPointAt);
+  redPointNode_ = background->addChild(point, kRedPointZ);
 }
 
 std::shared_ptr<RedPointNode> HomeAdNativeNode::newRedPoint(const RedPointOptions& params) {

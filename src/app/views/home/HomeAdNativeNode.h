@@ -19,10 +19,10 @@ class HomeAdNativeNode : public XKButton {
   RedPointNode* getRedPoint() const { return redPointNode_; }
 
  private:
-  static ButtonNodes layoutNodes(bool isSwallowTouches);
+  void initLayout();
   static std::shared_ptr<RedPointNode> newRedPoint(const RedPointOptions& params);
 
-  RedPointNode* redPointNode_;
+  RedPointNode* redPointNode_ = nullptr;
 };
 
 }  // namespace sg
