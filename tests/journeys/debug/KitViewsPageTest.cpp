@@ -54,6 +54,7 @@ TEST_F(KitViewsPage, ShowsTheCardTableAndPicksACardThatIsTapped) {
   EXPECT_TRUE(card->getSelected());
   EXPECT_NEAR(card->getPositionY() - resting, 21 * 0.6, 0.01);
   EXPECT_FALSE(group->view("btn_add")->isVisible());
+  player.snapshot("debug-kit-views-picked");
   tapAt(player, *card);
   EXPECT_FALSE(card->getSelected());
   EXPECT_TRUE(group->view("btn_add")->isVisible());

@@ -35,6 +35,7 @@ TEST_F(Book, ChoosingAnotherTypeBuildsTheListAgainAsItWas) {
   EXPECT_EQ(rebuilt->getScrolled().y, 0) << "at its top again";
   EXPECT_EQ(book->getGotGunDatas().size(), 13U);
   EXPECT_TRUE(player.sees("TujianAlertLayer/level1"));
+  player.snapshot("book-rebuilt");
 
   // The new list opens the same levels.
   player.press("TujianAlertLayer/level5");
