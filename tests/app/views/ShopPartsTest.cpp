@@ -1,8 +1,13 @@
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
 #include "app/models/game/GunCatalog.h"
+#include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/guns/ShopHatchInfoLayer.h"
 #include "app/views/alert/offers/AdButtonCellNode.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "support/BlankStage.h"
 
@@ -31,14 +36,34 @@ TEST_F(ShopParts, AButtonGroupShowsOnlyThePricesThatAreGiven) {
   EXPECT_EQ(purchases, 1);
 }
 
+TEST_F(ShopParts, AHatchingGunStandsAtEaseHoldingItsGun) {
+  const auto tooltip = create<ShopHatchInfoLayer>(HatchInfoData{.level = 4, .type = 2, .picId = 9});
+  alertRoot().pushAlertLayer(tooltip);
+  auto* picture = tooltip->view<Sprite>("imgType1");
+  EXPECT_EQ(picture->getSpriteFrame().source, "#public_empty.png");
+  ASSERT_EQ(picture->getChildren().size(), 1U);
+  auto* figure = dynamic_cast<Skeleton*>(picture->getChildren().front().get());
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->getAnimationName(), "idle");
+  EXPECT_EQ(figure->part<Sprite>("gun")->getSpriteFrame().source, "#gun_9.png");
+  EXPECT_EQ(figure->getPosition(), (Vec2{picture->getContentSize().width / 2, 0}));
+  // A type without a figure of its own borrows the first.
+  const auto stranger = create<ShopHatchInfoLayer>(HatchInfoData{.level = 4, .type = 99, .picId = 9});
+  EXPECT_EQ(stranger->view("imgType1")->getChildren().size(), 1U);
+  player.wait(2);
+  EXPECT_EQ(figure->getAnimationName(), "idle") << "it loops";
+}
+
 TEST_F(ShopParts, AHatchingGunsTooltipStaysAboveTheScreensEdge) {
-  const auto tooltip = create<ShopHatchInfoLayer>(GunConfig{.level = 3, .picId = 3, .food = 12});
+  const auto tooltip = create<ShopHatchInfoLayer>(HatchInfoData{.level = 3, .type = 2, .picId = 3});
   alertRoot().pushAlertLayer(tooltip);
   tooltip->setItemCellRect({0, 600, 100, 100});
   EXPECT_EQ(tooltip->getRootNode()->getBoundingBox(), (Rect{120, 323, 407, 377}));
   tooltip->setItemCellRect({0, 50, 100, 100});
   EXPECT_EQ(tooltip->getRootNode()->getPositionY(), 50);
-  EXPECT_TRUE(player.reads("提示：3级的宠物食量为12"));
+  const double food = gMgr->getGameManager().catalog().getGunConfig(3)->food;
+  EXPECT_TRUE(player.reads("提示：3级的宠物食量为" + getNumberStr(food)));
+  EXPECT_EQ(player.textOf("ShopHatchInfoLayer/labLevel"), "3");
 
   player.tap("600,1000");
   EXPECT_TRUE(tooltip->getHiding());

@@ -53,6 +53,11 @@ Node* XKButton::addCentred(const NodePtr& node, int zOrder) {
   return addChild(node, zOrder);
 }
 
+void XKButton::setNormalBackground(Node* node) {
+  if (node) backgrounds_[kNormalButtonState] = node;
+  updateTitleState(state_);
+}
+
 void XKButton::setEnabled(bool isEnabled) {
   enabled_ = isEnabled;
   if (!enabled_) startPos_.reset();

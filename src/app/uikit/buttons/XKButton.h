@@ -49,6 +49,8 @@ class XKButton : public NodeBase {
   /// Called when a press ends, click or not.
   void setPressedEndedListener(Callback listener) { pressedEndedListener_ = std::move(listener); }
   void setOnScale(float scale) { onScale_ = scale; }
+  /// Makes the node the normal look. The caller adds it to the button.
+  void setNormalBackground(Node* node);
   /// Empty for none.
   void setClickSound(std::string name) { sound_ = std::move(name); }
 

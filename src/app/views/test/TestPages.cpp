@@ -38,6 +38,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.TestTTFShowLayer", createTestTTFShowLayer},
     {"app.views.test.layers.public.TestButtonLayer", createTestButtonLayer},
     {"app.views.test.layers.public.TestGridLayer", createTestGridLayer},
+    {"app.views.test.layers.public.TestKitViewsLayer", createTestKitViewsLayer},
     {"app.views.test.layers.public.TestBezierLayer", createTestBezierLayer},
     {"app.views.test.layers.public.TestNetImageLayer", createTestNetImageLayer},
     {"app.views.test.layers.public.TestAlertLayer", createTestAlertLayer},

@@ -31,6 +31,7 @@ std::shared_ptr<TestLayerBase> createTestToastLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestTTFShowLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestButtonLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestGridLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestKitViewsLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestBezierLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestNetImageLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestAlertLayer(const TestEntry& entry);

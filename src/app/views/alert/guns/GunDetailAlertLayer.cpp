@@ -67,14 +67,18 @@ class GunDetailAlertLayer : public AlertLayerBase {
   void initLayout() override {
     pages_->setScrollEvent([this] { pageViewEvent(); });
     pages_->reloadView();
-    onClick("btnPrep", [this] {
-      pages_->scrollToPrepPage();
-      pageViewEvent();
-    });
-    onClick("btnNext", [this] {
-      pages_->scrollToNextPage();
-      pageViewEvent();
-    });
+    onClick("btnPrep", [this] { prepOnClicked(); });
+    onClick("btnNext", [this] { nextOnClicked(); });
+  }
+
+  void prepOnClicked() {
+    pages_->scrollToPrepPage();
+    pageViewEvent();
+  }
+
+  void nextOnClicked() {
+    pages_->scrollToNextPage();
+    pageViewEvent();
   }
 
   void pageViewEvent() { setBtnEnable(pages_->getCurPageIndex()); }

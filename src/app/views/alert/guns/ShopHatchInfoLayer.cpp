@@ -1,16 +1,34 @@
 #include "app/views/alert/guns/ShopHatchInfoLayer.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
-#include "app/models/game/GunCatalog.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/alert/guns/GunPortrait.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/widgets/ImageView.h"
 
 namespace sg {
+namespace {
 
-ShopHatchInfoLayer::ShopHatchInfoLayer(const GunConfig& gun) : TooltipLayer("ccs/app/alert/node_shop_info") {
-  showGunPortrait(*this, gun);
-  setText("labInfo", fmt::format("提示：{}级的宠物食量为{}", gun.level, getNumberStr(gun.food)));
+constexpr float kFigureScale = 0.8F;
+
+}  // namespace
+
+ShopHatchInfoLayer::ShopHatchInfoLayer(const HatchInfoData& data)
+    : TooltipLayer("ccs/app/alert/node_shop_info") {
+  setText("labLevel", std::to_string(data.level));
+  auto* picture = view<ImageView>("imgType1");
+  picture->setSpriteFrame("#public_empty.png");
+  Skeleton* figure = picture->addChild(newGunFigure(data.type, data.picId, kFigureScale));
+  figure->setPosition(picture->getContentSize().width / 2, 0);
+  figure->setAnimation("idle", true);
+
+  const GunConfig* gun = gMgr->getGameManager().catalog().getGunConfig(data.level);
+  setText("labInfo", fmt::format("提示：{}级的宠物食量为{}", data.level, getNumberStr(gun ? gun->food : 0)));
 }
 
 void ShopHatchInfoLayer::setItemCellRect(Rect cell) {

@@ -4,12 +4,17 @@
 
 namespace sg {
 
-struct GunConfig;
+/// The gun that is about to hatch.
+struct HatchInfoData {
+  int level = 0;
+  int type = 1;
+  int picId = 0;
+};
 
-/// The tooltip of a gun that has yet to hatch.
+/// The tooltip of a gun that has yet to hatch: its figure at ease, and how much it eats.
 class ShopHatchInfoLayer : public TooltipLayer {
  public:
-  explicit ShopHatchInfoLayer(const GunConfig& gun);
+  explicit ShopHatchInfoLayer(const HatchInfoData& data);
 
   /// Hangs to the right of the cell, or stands there where the screen ends.
   void setItemCellRect(Rect cell);

@@ -1,3 +1,5 @@
+#include "app/views/alert/guns/TujianAlertLayer.h"
+
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -40,40 +42,43 @@ class TujianCellNode : public GunLevelCell {
   int topGunLevel_;
 };
 
-/// The collection book.
-class TujianAlertLayer : public AlertLayerBase {
- public:
-  TujianAlertLayer()
-      : AlertLayerBase({.layout = "ccs/app/alert/layer_tujian_alert", .closeSound = "click3"}) {}
-
- private:
-  void initLayout() override {
-    const auto createCard = [this] {
-      return create<TujianCellNode>(topGunLevel_, [this](const GunConfig& gun) { cellOnClicked(gun); });
-    };
-    Node* panel = view("pnlScrollView");
-    list_ = panel->add<GunLevelList>(
-        panel->getContentSize(),
-        GunLevelListOptions{.topGunLevel = topGunLevel_,
-                            .highestLevel = gMgr->getGameManager().catalog().getMaxGunLevel(),
-                            .cellSize = kCardSize,
-                            .createCell = createCard});
-  }
-
-  void cellOnClicked(const GunConfig& gun) {
-    if (gun.level > topGunLevel_) return toastRoot().addToastByConfigId(ToastId::kHasnotGained);
-    std::vector<const GunConfig*> collected = list_->getLevels();
-    std::erase_if(collected, [this](const GunConfig* listed) { return listed->level > topGunLevel_; });
-    const int gotIndex = static_cast<int>(std::ranges::find(collected, &gun) - collected.begin()) + 1;
-    alertRoot().showGunDetailAlert(std::move(collected), gotIndex);
-  }
-
-  /// As it was when the book opened.
-  const int topGunLevel_ = gMgr->getGameManager().board().getTopGunLevel();
-  GunLevelList* list_ = nullptr;
-};
-
 }  // namespace
+
+TujianAlertLayer::TujianAlertLayer()
+    : AlertLayerBase({.layout = "ccs/app/alert/layer_tujian_alert", .closeSound = "click3"}),
+      topGunLevel_(gMgr->getGameManager().board().getTopGunLevel()) {}
+
+void TujianAlertLayer::initLayout() {
+  reloadView();
+}
+
+void TujianAlertLayer::typeOnClicked(int type) {
+  if (type == selType_) return;
+  selType_ = type;
+  reloadView();
+}
+
+void TujianAlertLayer::reloadView() {
+  const auto createCard = [this] {
+    return create<TujianCellNode>(topGunLevel_, [this](const GunConfig& gun) { cellOnClicked(gun); });
+  };
+  Node* panel = view("pnlScrollView");
+  if (list_) list_->removeFromParent();
+  list_ = panel->add<GunLevelList>(
+      panel->getContentSize(),
+      GunLevelListOptions{.topGunLevel = topGunLevel_,
+                          .highestLevel = gMgr->getGameManager().catalog().getMaxGunLevel(),
+                          .cellSize = kCardSize,
+                          .createCell = createCard});
+  gotGunDatas_ = list_->getLevels();
+  std::erase_if(gotGunDatas_, [this](const GunConfig* listed) { return listed->level > topGunLevel_; });
+}
+
+void TujianAlertLayer::cellOnClicked(const GunConfig& gun) {
+  if (gun.level > topGunLevel_) return toastRoot().addToastByConfigId(ToastId::kHasnotGained);
+  const int gotIndex = static_cast<int>(std::ranges::find(gotGunDatas_, &gun) - gotGunDatas_.begin()) + 1;
+  alertRoot().showGunDetailAlert(gotGunDatas_, gotIndex);
+}
 
 AlertLayerBase* AlertRootLayer::showTujianAlert() {
   return open<TujianAlertLayer>();

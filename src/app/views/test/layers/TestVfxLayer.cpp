@@ -13,6 +13,7 @@
 #include "app/models/game/Income.h"
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/guns/ShopHatchInfoLayer.h"
 #include "app/views/test/TestPages.h"
 
 namespace sg {
@@ -64,6 +65,7 @@ class TestVfxLayer : public TestLayerBase {
         {"手机碎片", [] { showItem(ItemId::kPhoneFragment, 2); }},
         {"红包碎片", [] { showItem(ItemId::kRedFragment, 2); }},
         {"网络异常", [] { alertRoot().showNetworkError("调试网络错误"); }},
+        {"孵化提示", [this] { showHatchInfo(); }},
     };
     const Size screen = screenSize();
     for (size_t i = 0; i < previews.size(); ++i) {
@@ -82,6 +84,17 @@ class TestVfxLayer : public TestLayerBase {
     gun->superType = gun->type;
     gun->superPicId = gMgr->getGameManager().catalog().getGunPicId(gun->level + 2);
     alertRoot().showSuperUpAlert(gun);
+  }
+
+  /// Beside the first column of buttons, as beside a cell of the shop.
+  void showHatchInfo() const {
+    const int level = std::min(topLevel_ + 1, gMgr->getGameManager().catalog().getMaxGunLevel());
+    const GunConfig* gun = gMgr->getGameManager().catalog().getGunConfig(level);
+    auto tooltip = create<ShopHatchInfoLayer>(
+        HatchInfoData{.level = level, .type = gun ? gun->type : 1, .picId = gun ? gun->picId : level});
+    alertRoot().pushAlertLayer(tooltip);
+    const Size screen = screenSize();
+    tooltip->setItemCellRect({20, screen.height - 560, 140, 140});
   }
 
   static void showAirdrop() {
