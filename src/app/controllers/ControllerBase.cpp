@@ -70,7 +70,7 @@ void ControllerBase::init() {
   alertRootLayer_ = addChild(create<AlertRootLayer>(*this), kAlertZ);
   loadingRootLayer_ = addChild(create<LoadingRootLayer>(*this), kLoadingZ);
   toastRootLayer_ = addChild(create<ToastRootLayer>(), kToastZ);
-  sceneRootLayer_ = addChild(createSceneRootLayer(), kSceneZ);
+  sceneRootLayer_ = addChild(initSceneRootLayer(), kSceneZ);
   reloadProfile();
 
   setKeyListener([this](Key key) {
@@ -79,7 +79,7 @@ void ControllerBase::init() {
   });
 }
 
-std::shared_ptr<SceneRootLayer> ControllerBase::createSceneRootLayer() {
+std::shared_ptr<SceneRootLayer> ControllerBase::initSceneRootLayer() {
   return create<SceneRootLayer>(*this);
 }
 
@@ -138,6 +138,10 @@ void ControllerBase::doEventAction(const EventAction& action) {
   // The other actions lead to screens that this game doesn't have.
   if (action.id == EventActionId::kShowHomeScene) {
     app->enterScene(SceneId::kHome);
+  } else if (action.id == EventActionId::kShowFeedbackAlertLayer) {
+    alertRootLayer_->showFeedbackAlert();
+  } else if (action.id == EventActionId::kShowContactAlertLayer) {
+    alertRootLayer_->showCallService();
   } else if (action.id == EventActionId::kOpenWebLink) {
     gAppMiddleMgr->openUrl(action.link);
   } else if (!isExistActionById(action.id)) {
@@ -167,6 +171,14 @@ void ControllerBase::didClickedBackKey() {
 
 void ControllerBase::handleEnterForeground() {
   enterTime_ = XKTime::GetCurrentTime();
+}
+
+void ControllerBase::handleDidResponseSelfInfo() {
+  reloadProfile();
+}
+
+void ControllerBase::handleDidResponseUserInfo(const UserInfoNotice& msg) {
+  if (msg.isSelfInfo) reloadProfile();
 }
 
 void ControllerBase::handleDebug(const std::string& report) {

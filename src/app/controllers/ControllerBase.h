@@ -24,6 +24,11 @@ class ToastRootLayer;
 struct DiamondChange;
 struct EventAction;
 
+/// News of a player's record, which may be the player's own.
+struct UserInfoNotice {
+  bool isSelfInfo = false;
+};
+
 /// Owns a scene's stack of root layers, routes the back key, and reacts to what every scene must react to.
 class ControllerBase : public NodeBase {
  public:
@@ -73,7 +78,7 @@ class ControllerBase : public NodeBase {
 
  protected:
   /// Called once the controller is the application's current one and has its other layers.
-  virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer();
+  virtual std::shared_ptr<SceneRootLayer> initSceneRootLayer();
 
   // Overrides call these first.
   void init() override;
@@ -82,6 +87,12 @@ class ControllerBase : public NodeBase {
   void onExitTransitionStart() override;
   void onCleanup() override;
   virtual void handleEnterForeground();
+  // No reply of this game's server brings news of a record: these wait for one.
+  virtual void handleDidResponseSelfInfo();
+  virtual void handleDidResponseUserInfo(const UserInfoNotice& msg);
+
+  /// Whether the scene's own answer to the back key may run.
+  void setEnableBack(bool isEnabled) { enableBack_ = isEnabled; }
 
  private:
   void didClickedBackKey();
