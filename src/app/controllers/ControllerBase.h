@@ -11,6 +11,7 @@
 
 namespace sg {
 
+class ActionProtocal;
 class AlertDelegate;
 class AlertLayerProtocal;
 class AlertRootLayer;
@@ -54,7 +55,7 @@ class ControllerBase : public NodeBase {
   void reloadProfile();
   void reloadView();
   /// Does what the button of a notice asks for.
-  void doEventAction(const EventAction& action);
+  void doEventAction(const EventAction& action) const;
   /// The scene's own answer to the back key, when no popup or overlay took it.
   virtual void backOnClicked() {}
   /// Opens the scene's next start-up popup, if it has such a chain. `reason` is for the log.
@@ -106,6 +107,7 @@ class ControllerBase : public NodeBase {
   ToastRootLayer* toastRootLayer_ = nullptr;
   TestRootLayer* testRootLayer_ = nullptr;
 
+  std::unique_ptr<ActionProtocal> actions_;
   std::unique_ptr<AlertLayerProtocal> alertButtons_;
   std::unique_ptr<SceneProtocal> sceneHistory_;
   std::unique_ptr<ConnectProtocal> connection_;

@@ -13,7 +13,9 @@ namespace sg {
 /// A fight of the older road.
 class FightScene : public SceneBase {
  public:
-  explicit FightScene(SceneParams params = {}) : params_(std::move(params)) { setMusicName(audioFile("back_music/fight")); }
+  explicit FightScene(SceneParams params = {}) : params_(std::move(params)) {
+    setMusicName(audioFile("back_music/fight"));
+  }
 
  private:
   std::shared_ptr<ControllerBase> initController() override { return create<FightController>(params_); }

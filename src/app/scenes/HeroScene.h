@@ -16,7 +16,6 @@ class HeroScene : public SceneBase {
 
  private:
   std::shared_ptr<ControllerBase> initController() override { return create<HeroController>(); }
-
 };
 
 }  // namespace sg

@@ -13,7 +13,9 @@ namespace sg {
 /// The start screen of the older road.
 class StartScene : public SceneBase {
  public:
-  explicit StartScene(SceneParams params = {}) : params_(std::move(params)) { setMusicName(audioFile("back_music/fight")); }
+  explicit StartScene(SceneParams params = {}) : params_(std::move(params)) {
+    setMusicName(audioFile("back_music/fight"));
+  }
 
  private:
   std::shared_ptr<ControllerBase> initController() override { return create<StartController>(params_); }

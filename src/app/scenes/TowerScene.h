@@ -16,7 +16,6 @@ class TowerScene : public SceneBase {
 
  private:
   std::shared_ptr<ControllerBase> initController() override { return create<TowerController>(); }
-
 };
 
 }  // namespace sg

@@ -53,8 +53,9 @@ AlertLayerBase* AlertRootLayer::showNetworkError(const std::string& errorMsg) {
 
 AlertLayerBase* AlertRootLayer::showLoginAgain() {
   if (!app->getController()->getNeedShowNetworkError()) return nullptr;
-  const AlertId id = gParamsManager->getBoolValueWithVersionCode(kConfigSingleOpen) ? AlertId::kLoginAgain
-                                                                                    : AlertId::kLoginAgainNoSingle;
+  const AlertId id = gParamsManager->getBoolValueWithVersionCode(kConfigSingleOpen)
+                         ? AlertId::kLoginAgain
+                         : AlertId::kLoginAgainNoSingle;
   if (getAlertLayerWithId(id)) return nullptr;
 
   popAllAlertLayer();
@@ -79,8 +80,8 @@ AlertLayerBase* AlertRootLayer::showCallService() {
 
 AlertLayerBase* AlertRootLayer::showGuestLoginHint(int limitId, const std::string& todoSomething) {
   AlertLayerBase* popup = addAlertLayerWithConfig(
-      AlertId::kGuestLoginHint,
-      {{"activityName", gParamsManager->getNormalValue(kConfigAuthorizeName)}, {"todoSomething", todoSomething}});
+      AlertId::kGuestLoginHint, {{"activityName", gParamsManager->getNormalValue(kConfigAuthorizeName)},
+                                 {"todoSomething", todoSomething}});
   if (popup) static_cast<NormalAlertLayer*>(popup)->setLimitId(limitId);
   return popup;
 }

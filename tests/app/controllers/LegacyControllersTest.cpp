@@ -35,7 +35,9 @@ template <class Controller, class Layer>
 struct RecordingController : Controller {
   using Controller::Controller;
 
-  std::shared_ptr<SceneRootLayer> initSceneRootLayer() override { return create<RecordingLayer<Layer>>(*this); }
+  std::shared_ptr<SceneRootLayer> initSceneRootLayer() override {
+    return create<RecordingLayer<Layer>>(*this);
+  }
   const std::vector<std::string>& calls() const {
     return static_cast<RecordingLayer<Layer>*>(this->getSceneRootLayer())->calls;
   }

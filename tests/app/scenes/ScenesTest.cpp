@@ -40,8 +40,8 @@ TEST_F(Scenes, ForwardToastsAndLoadingToTheirController) {
 }
 
 TEST_F(Scenes, AnAuthorisationLogsInOrLeavesThePlayerToPlayAlone) {
-  for (const auto& [isSingleOpen, toast] : {std::pair{true, "当前未登录账号,只能进行单机游戏"},
-                                            std::pair{false, "当前未登录账号"}}) {
+  for (const auto& [isSingleOpen, toast] :
+       {std::pair{true, "当前未登录账号,只能进行单机游戏"}, std::pair{false, "当前未登录账号"}}) {
     player.wait(kSceneFadeTime);
     showBlankStage();
     setSingleOpen(isSingleOpen);
