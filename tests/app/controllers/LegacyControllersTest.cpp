@@ -34,6 +34,8 @@ struct RecordingLayer : Layer {
 template <class Controller, class Layer>
 struct RecordingController : Controller {
   using Controller::Controller;
+  using Controller::handleDidResponseSelfInfo;
+  using Controller::handleDidResponseUserInfo;
 
   std::shared_ptr<SceneRootLayer> initSceneRootLayer() override {
     return create<RecordingLayer<Layer>>(*this);
@@ -135,10 +137,19 @@ TEST_F(LegacyControllers, TheHeroAndTheTowerGoBackThroughTheSceneHistory) {
 }
 
 TEST_F(LegacyControllers, TheFightAndTheTowerShowVipChangesAndPayments) {
-  const auto& fight = enterRecording<RecordingController<FightController, FightRootLayer>>();
+  using Fight = RecordingController<FightController, FightRootLayer>;
+  const auto& fight = enterRecording<Fight>();
   sendMsg(kOnPublishVipPointChange);
   sendMsg(kResponseGetPayRecord);
   EXPECT_THAT(fight, ElementsAre("reloadView", "updateVipInfo", "reloadView", "updateVipInfo", "reloadView"));
+
+  // So would news of the player's own record, had the server any to give.
+  auto& fightController = static_cast<Fight&>(controller());
+  fightController.handleDidResponseUserInfo({.isSelfInfo = false});
+  EXPECT_EQ(fight.size(), 5);
+  fightController.handleDidResponseUserInfo({.isSelfInfo = true});
+  fightController.handleDidResponseSelfInfo();
+  EXPECT_EQ(fight.size(), 9);
 
   const auto& tower = enterRecording<RecordingController<TowerController, TowerRootLayer>>();
   sendMsg(kResponseGetPayRecord);
