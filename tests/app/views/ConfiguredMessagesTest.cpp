@@ -12,6 +12,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
+#include "app/views/public/NoticeAlertLayer.h"
 #include "support/BlankStage.h"
 
 namespace sg {
@@ -45,8 +46,11 @@ TEST_F(ConfiguredMessages, CustomerServiceIsGivenThePlayerAndTheVersions) {
             "客服电话：400-000-0016\n玩家编号：未登录\n版本号: t.1.2.1    资源号: 102001");
 }
 
-TEST_F(ConfiguredMessages, TheFeedbackNoticeActionOpensTheFeedbackPage) {
-  controller().doEventAction({.id = EventActionId::kShowFeedbackAlertLayer});
+TEST_F(ConfiguredMessages, ANoticeMayLeadToTheFeedbackPage) {
+  alertRoot().showNotice({.content = {NoticeText{.text = "说说你的想法"}},
+                          .btnTitle = "去反馈",
+                          .actionInfo = {EventActionId::kShowFeedbackAlertLayer}});
+  player.press("text:去反馈");
   player.until("text:意见反馈");
   EXPECT_EQ(controller().getAlertCount(), 1);
 }
