@@ -15,8 +15,12 @@
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/scenes/AuthorizeScene.h"
+#include "app/scenes/FightScene.h"
+#include "app/scenes/HeroScene.h"
 #include "app/scenes/HomeScene.h"
 #include "app/scenes/LoginScene.h"
+#include "app/scenes/StartScene.h"
+#include "app/scenes/TowerScene.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
@@ -44,6 +48,10 @@ std::shared_ptr<SceneBase> createScene(SceneId scene, const SceneParams& params)
     case SceneId::kAuthorize: return create<AuthorizeScene>();
     case SceneId::kLogin: return create<LoginScene>();
     case SceneId::kHome: return create<HomeScene>(params);
+    case SceneId::kFight: return create<FightScene>(params);
+    case SceneId::kHero: return create<HeroScene>();
+    case SceneId::kStart: return create<StartScene>(params);
+    case SceneId::kTower: return create<TowerScene>();
   }
   return nullptr;
 }

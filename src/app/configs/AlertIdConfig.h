@@ -22,6 +22,11 @@ enum class AlertId {
   kLoginRefuse = 21,
   kShareGame = 22,
   kLoginBlockNotice = 23,
+  kCallService = 24,
+  kGuestLoginHint = 25,
+  /// The session is gone. The second is for channels that offer no play without a login.
+  kLoginAgain = 26,
+  kLoginAgainNoSingle = 27,
   kDailyTask = 40,
   kAttest = 41,
   kTrainList = 42,

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "app/configs/BuildConfig.h"
-#include "app/configs/EventActionConfig.h"
 #include "app/configs/EventConfig.h"
+#include "app/controllers/protocals/ActionProtocal.h"
 #include "app/controllers/protocals/AlertLayerProtocal.h"
 #include "app/controllers/protocals/ConnectProtocal.h"
 #include "app/controllers/protocals/SceneProtocal.h"
@@ -51,7 +51,8 @@ bool isBackKey(Key key) {
 }  // namespace
 
 ControllerBase::ControllerBase()
-    : alertButtons_(std::make_unique<AlertLayerProtocal>(*this)),
+    : actions_(std::make_unique<ActionProtocal>(*this)),
+      alertButtons_(std::make_unique<AlertLayerProtocal>(*this)),
       sceneHistory_(std::make_unique<SceneProtocal>()),
       connection_(std::make_unique<ConnectProtocal>(*this)) {}
 
@@ -70,7 +71,7 @@ void ControllerBase::init() {
   alertRootLayer_ = addChild(create<AlertRootLayer>(*this), kAlertZ);
   loadingRootLayer_ = addChild(create<LoadingRootLayer>(*this), kLoadingZ);
   toastRootLayer_ = addChild(create<ToastRootLayer>(), kToastZ);
-  sceneRootLayer_ = addChild(createSceneRootLayer(), kSceneZ);
+  sceneRootLayer_ = addChild(initSceneRootLayer(), kSceneZ);
   reloadProfile();
 
   setKeyListener([this](Key key) {
@@ -79,7 +80,7 @@ void ControllerBase::init() {
   });
 }
 
-std::shared_ptr<SceneRootLayer> ControllerBase::createSceneRootLayer() {
+std::shared_ptr<SceneRootLayer> ControllerBase::initSceneRootLayer() {
   return create<SceneRootLayer>(*this);
 }
 
@@ -134,15 +135,8 @@ void ControllerBase::reloadView() {
   if (sceneRootLayer_) sceneRootLayer_->reloadView();
 }
 
-void ControllerBase::doEventAction(const EventAction& action) {
-  // The other actions lead to screens that this game doesn't have.
-  if (action.id == EventActionId::kShowHomeScene) {
-    app->enterScene(SceneId::kHome);
-  } else if (action.id == EventActionId::kOpenWebLink) {
-    gAppMiddleMgr->openUrl(action.link);
-  } else if (!isExistActionById(action.id)) {
-    printInfo("Warning: unkown actionId {}", static_cast<int>(action.id));
-  }
+void ControllerBase::doEventAction(const EventAction& action) const {
+  actions_->doEventAction(action);
 }
 
 void ControllerBase::addPlist(std::string_view path) {
@@ -167,6 +161,14 @@ void ControllerBase::didClickedBackKey() {
 
 void ControllerBase::handleEnterForeground() {
   enterTime_ = XKTime::GetCurrentTime();
+}
+
+void ControllerBase::handleDidResponseSelfInfo() {
+  reloadProfile();
+}
+
+void ControllerBase::handleDidResponseUserInfo(const UserInfoNotice& msg) {
+  if (msg.isSelfInfo) reloadProfile();
 }
 
 void ControllerBase::handleDebug(const std::string& report) {

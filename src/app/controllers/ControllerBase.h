@@ -11,6 +11,7 @@
 
 namespace sg {
 
+class ActionProtocal;
 class AlertDelegate;
 class AlertLayerProtocal;
 class AlertRootLayer;
@@ -23,6 +24,11 @@ class TestRootLayer;
 class ToastRootLayer;
 struct DiamondChange;
 struct EventAction;
+
+/// News of a player's record, which may be the player's own.
+struct UserInfoNotice {
+  bool isSelfInfo = false;
+};
 
 /// Owns a scene's stack of root layers, routes the back key, and reacts to what every scene must react to.
 class ControllerBase : public NodeBase {
@@ -49,7 +55,7 @@ class ControllerBase : public NodeBase {
   void reloadProfile();
   void reloadView();
   /// Does what the button of a notice asks for.
-  void doEventAction(const EventAction& action);
+  void doEventAction(const EventAction& action) const;
   /// The scene's own answer to the back key, when no popup or overlay took it.
   virtual void backOnClicked() {}
   /// Opens the scene's next start-up popup, if it has such a chain. `reason` is for the log.
@@ -73,7 +79,7 @@ class ControllerBase : public NodeBase {
 
  protected:
   /// Called once the controller is the application's current one and has its other layers.
-  virtual std::shared_ptr<SceneRootLayer> createSceneRootLayer();
+  virtual std::shared_ptr<SceneRootLayer> initSceneRootLayer();
 
   // Overrides call these first.
   void init() override;
@@ -82,6 +88,12 @@ class ControllerBase : public NodeBase {
   void onExitTransitionStart() override;
   void onCleanup() override;
   virtual void handleEnterForeground();
+  // No reply of this game's server brings news of a record: these wait for one.
+  virtual void handleDidResponseSelfInfo();
+  virtual void handleDidResponseUserInfo(const UserInfoNotice& msg);
+
+  /// Whether the scene's own answer to the back key may run.
+  void setEnableBack(bool isEnabled) { enableBack_ = isEnabled; }
 
  private:
   void didClickedBackKey();
@@ -95,6 +107,7 @@ class ControllerBase : public NodeBase {
   ToastRootLayer* toastRootLayer_ = nullptr;
   TestRootLayer* testRootLayer_ = nullptr;
 
+  std::unique_ptr<ActionProtocal> actions_;
   std::unique_ptr<AlertLayerProtocal> alertButtons_;
   std::unique_ptr<SceneProtocal> sceneHistory_;
   std::unique_ptr<ConnectProtocal> connection_;

@@ -40,7 +40,7 @@ HomeController::HomeController(SceneParams params) : params_(std::move(params)) 
   setValue(kFirstEnterHomeFlag, false);
 }
 
-std::shared_ptr<SceneRootLayer> HomeController::createSceneRootLayer() {
+std::shared_ptr<SceneRootLayer> HomeController::initSceneRootLayer() {
   auto root = create<HomeRootLayer>(*this);
   mainLayer_ = &root->getMainLayer();
   return root;

@@ -20,7 +20,7 @@ class HomeController : public ControllerBase {
   void showStartAlert(int reason) override;
 
  private:
-  std::shared_ptr<SceneRootLayer> createSceneRootLayer() override;
+  std::shared_ptr<SceneRootLayer> initSceneRootLayer() override;
   void initEventListener() override;
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;

@@ -48,7 +48,7 @@ bool LoginController::isNeedAgreePrivacyPolicy() {
   return gParamsManager->getBoolValue(kConfigPrivacyPolicyOpen) && !getValue(kIsAgreePrivacyPolicy);
 }
 
-std::shared_ptr<SceneRootLayer> LoginController::createSceneRootLayer() {
+std::shared_ptr<SceneRootLayer> LoginController::initSceneRootLayer() {
   auto screen = create<LoginSceneRootLayer>(*this);
   screen_ = screen.get();
   return screen;

@@ -17,7 +17,7 @@ class LoginController : public ControllerBase {
   static bool isNeedAgreePrivacyPolicy();
 
  private:
-  std::shared_ptr<SceneRootLayer> createSceneRootLayer() override;
+  std::shared_ptr<SceneRootLayer> initSceneRootLayer() override;
   void init() override;
   void initEventListener() override;
   void onEnterTransitionFinish() override;

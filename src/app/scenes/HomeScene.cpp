@@ -20,7 +20,7 @@ void switchSpan(const char* name, std::optional<int64_t>& running, std::optional
 
 HomeScene::HomeScene(SceneParams params) : params_(std::move(params)), startShowHomeTime_(gClock->now()) {}
 
-std::shared_ptr<ControllerBase> HomeScene::createController() {
+std::shared_ptr<ControllerBase> HomeScene::initController() {
   return create<HomeController>(params_);
 }
 

@@ -17,7 +17,7 @@ class HomeScene : public SceneBase {
   void didClosedRoomList();
 
  private:
-  std::shared_ptr<ControllerBase> createController() override;
+  std::shared_ptr<ControllerBase> initController() override;
   void stSceneDuration(int64_t seconds) override;
 
   SceneParams params_;

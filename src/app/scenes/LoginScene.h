@@ -13,7 +13,7 @@ class LoginScene : public SceneBase {
   LoginScene() { setMusicName(""); }
 
  private:
-  std::shared_ptr<ControllerBase> createController() override { return create<LoginController>(); }
+  std::shared_ptr<ControllerBase> initController() override { return create<LoginController>(); }
 };
 
 }  // namespace sg

@@ -19,13 +19,19 @@ namespace launch {
 struct OwnAd;
 }
 
-enum class SceneId { kAuthorize, kLogin, kHome };
+/// The last four are an older road, from a start screen through fights to a tower of stages, that the game no
+/// longer takes.
+enum class SceneId { kAuthorize, kLogin, kHome, kFight, kHero, kStart, kTower };
 
 constexpr std::string_view sceneName(SceneId scene) {
   switch (scene) {
     case SceneId::kAuthorize: return "AuthorizeScene";
     case SceneId::kLogin: return "LoginScene";
     case SceneId::kHome: return "HomeScene";
+    case SceneId::kFight: return "FightScene";
+    case SceneId::kHero: return "HeroScene";
+    case SceneId::kStart: return "StartScene";
+    case SceneId::kTower: return "TowerScene";
   }
   return {};
 }
@@ -36,6 +42,13 @@ struct SceneParams {
   std::optional<int> failedCode;
   std::optional<std::string> toast;
   bool isPopScene = false;
+  // For the fight and tower scenes.
+  std::optional<int> fightMode;
+  /// The first fight, which teaches.
+  bool guide = false;
+  bool refight = false;
+  /// On to the next stage.
+  bool nextGk = false;
 };
 
 /// Lengths of a scene switch, in seconds.

@@ -1,14 +1,23 @@
 #include "app/views/AlertRootLayer.h"
 
+#include <fmt/format.h>
+
+#include "app/configs/GameStateConfig.h"
+#include "app/configs/UmengConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/VideoRoad.h"
 #include "app/models/alert/AlertManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/alert/NormalAlertLayer.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
+#include "launch/configs/LaunchGlobals.h"
 
 namespace sg {
 
@@ -40,6 +49,49 @@ AlertLayerBase* AlertRootLayer::showNetworkError(const std::string& errorMsg) {
   controller.getLoadingRootLayer()->hideLoading();
   gMgr->getLoginManager().closeConnect();
   return popup;
+}
+
+AlertLayerBase* AlertRootLayer::showLoginAgain() {
+  if (!app->getController()->getNeedShowNetworkError()) return nullptr;
+  const AlertId id = gParamsManager->getBoolValueWithVersionCode(kConfigSingleOpen)
+                         ? AlertId::kLoginAgain
+                         : AlertId::kLoginAgainNoSingle;
+  if (getAlertLayerWithId(id)) return nullptr;
+
+  popAllAlertLayer();
+  AlertLayerBase* popup = addAlertLayerWithConfig(id);
+  getController().getLoadingRootLayer()->hideLoading();
+  gMgr->getLoginManager().closeConnect();
+  return popup;
+}
+
+AlertLayerBase* AlertRootLayer::showCallService() {
+  const auto pid = gUserDefaultMgr->findValueForKey(kPid);
+  const std::string appVersion = gAppMiddleMgr->device_getVersion();
+  const std::string resVersion = std::to_string(gLaunch->kResVersion);
+  return addAlertLayerWithConfig(
+      AlertId::kCallService,
+      {{"pid", pid ? std::to_string(*pid) : "未登录"},
+       {"versionName", fmt::format("版本号: {}    资源号: {}", appVersion, resVersion)},
+       {"appVersion", appVersion},
+       {"resVersion", resVersion},
+       {"serviceCall", gParamsManager->getNormalValue(kConfigServiceCall)}});
+}
+
+AlertLayerBase* AlertRootLayer::showGuestLoginHint(int limitId, const std::string& todoSomething) {
+  AlertLayerBase* popup = addAlertLayerWithConfig(
+      AlertId::kGuestLoginHint, {{"activityName", gParamsManager->getNormalValue(kConfigAuthorizeName)},
+                                 {"todoSomething", todoSomething}});
+  if (popup) static_cast<NormalAlertLayer*>(popup)->setLimitId(limitId);
+  return popup;
+}
+
+void AlertRootLayer::stShow_(std::string label) {
+  performWithDelay([this, label = std::move(label)] { stDelayShow_(label); }, 0);
+}
+
+void AlertRootLayer::stDelayShow_(const std::string& label) {
+  gXKSTMgr->stLERmbFuncActived(label, FunnelStep::kOffered);
 }
 
 AlertRootLayer& alertRoot() {

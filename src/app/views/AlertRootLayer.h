@@ -39,7 +39,18 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showSaveInfo() { return addAlertLayerWithConfig(AlertId::kSaveProfile); }
   /// Clears the screen, logs out and offers to play alone or to log in again. `errorMsg` goes to analytics.
   AlertLayerBase* showNetworkError(const std::string& errorMsg);
+  /// The session is gone: clears the screen, logs out and says so, unless the scene keeps network errors
+  /// away.
+  AlertLayerBase* showLoginAgain();
+  /// The customer-service number, with the player's id and the versions that the service asks for.
+  AlertLayerBase* showCallService();
+  /// Tells a guest that `todoSomething` needs a login. `limitId` stays on the popup.
+  AlertLayerBase* showGuestLoginHint(int limitId, const std::string& todoSomething);
   AlertLayerBase* showNotice(NoticeData notice);
+
+  /// Counts the showing of something in the analytics, once the frame's work is done.
+  void stShow_(std::string label);
+  void stDelayShow_(const std::string& label);
 
   // Rewards.
   AlertLayerBase* showGainAwardAlert(std::vector<RewardItem> items);
@@ -72,6 +83,8 @@ class AlertRootLayer : public AlertStack {
   /// A tooltip beside the gun's seat.
   AlertLayerBase* showGunInfo(const GunData& gun, Rect cellInWorld);
   AlertLayerBase* showHelpAlert(int tab = 1);
+  /// Eggs hatch on the board by themselves, with nothing to show.
+  AlertLayerBase* showPetHatchingAlert(const GunData& /*gun*/) { return nullptr; }
 
   // Advertisements.
   AlertLayerBase* showSelfAdAlertLayer(const VideoRequest& request, const launch::OwnAd& ad);

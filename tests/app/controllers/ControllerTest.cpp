@@ -21,7 +21,7 @@ struct RecordingController : ControllerBase {
 };
 
 struct RecordingScene : SceneBase {
-  std::shared_ptr<ControllerBase> createController() override { return create<RecordingController>(); }
+  std::shared_ptr<ControllerBase> initController() override { return create<RecordingController>(); }
 };
 
 class Controller : public BlankStage {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "app/utils/Log.h"
+
 namespace sg {
 
 void SceneProtocal::didShowScene(SceneId scene) {
+  print_app("SceneProtocal:didShowScene {}", sceneName(scene));
   history_.erase(scene == SceneId::kHome ? history_.begin() : std::ranges::find(history_, scene),
                  history_.end());
   history_.push_back(scene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/models/alert/NormalAlertConfig.h"
@@ -13,6 +14,9 @@ class NormalAlertLayer : public AlertLayerBase {
   explicit NormalAlertLayer(NormalAlertConfig config);
 
   const NormalAlertConfig& getConfig() const { return config_; }
+  /// What a guest was kept from doing, for whoever reads the popup later.
+  std::optional<int> getLimitId() const { return limitId_; }
+  void setLimitId(int limitId) { limitId_ = limitId; }
 
  private:
   void initLayout() override;
@@ -22,6 +26,7 @@ class NormalAlertLayer : public AlertLayerBase {
   void placeMessage();
 
   NormalAlertConfig config_;
+  std::optional<int> limitId_;
 };
 
 }  // namespace sg

@@ -66,6 +66,9 @@ class TestVfxLayer : public TestLayerBase {
         {"红包碎片", [] { showItem(ItemId::kRedFragment, 2); }},
         {"网络异常", [] { alertRoot().showNetworkError("调试网络错误"); }},
         {"孵化提示", [this] { showHatchInfo(); }},
+        {"联系客服", [] { alertRoot().showCallService(); }},
+        {"游客提示", [] { alertRoot().showGuestLoginHint(1, "提现"); }},
+        {"重新登录", [] { alertRoot().showLoginAgain(); }},
     };
     const Size screen = screenSize();
     for (size_t i = 0; i < previews.size(); ++i) {
