@@ -51,13 +51,19 @@ void XKTime::IgnoreClockChange() {
 }
 
 void XKTime::InitCheckIsSameDay() {
-  instance_->tmpCheckTime_ = GetCurrentTime();
+  instance_->tmpCheckTime_ = GetCurrentTime() - kDayChangeMargin;
 }
 
 bool XKTime::CheckIsSameDay() {
-  const int64_t now = GetCurrentTime();
-  const auto lastCheck = std::exchange(instance_->tmpCheckTime_, now);
-  return lastCheck && isSameDay(now - kDayChangeMargin, *lastCheck);
+  // A check within the margin keeps the time that it judged by: kept as it read, a check at 00:00:03 would
+  // hide the new day from every later one.
+  const int64_t checked = GetCurrentTime() - kDayChangeMargin;
+  const auto lastCheck = std::exchange(instance_->tmpCheckTime_, checked);
+  return lastCheck && isSameDay(checked, *lastCheck);
+}
+
+int64_t XKTime::GetDayCheckDelay() {
+  return std::max<int64_t>(kDayChangeMargin - getTodayPastTime(), 0);
 }
 
 int64_t XKTime::GetTimestamp(std::string_view text) {

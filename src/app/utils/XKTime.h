@@ -31,9 +31,13 @@ class XKTime {
   /// Takes such a change into the offset, so that the game's time runs on from where it was.
   static void IgnoreClockChange();
 
+  /// The day checks count a day from a few seconds after its midnight, so that the server has turned it
+  /// first. Each check compares with the one before, so that every change of day is found once.
   static void InitCheckIsSameDay();
   /// Whether this is still the day of the last check.
   static bool CheckIsSameDay();
+  /// Seconds until the checks count the day that has just begun; 0 when they count it already.
+  static int64_t GetDayCheckDelay();
 
   static int64_t GetDay(int64_t time) { return gameDay(time); }
   static int64_t GetToday() { return GetDay(GetCurrentTime()); }
