@@ -29,8 +29,11 @@ double wallClockLead() {
 XKTime::XKTime() : deltaTime_(getValue(kDeltaTime)), trustedLead_(wallClockLead()) {}
 
 int64_t XKTime::GetCurrentTime() {
-  const int64_t testShift = !kIsRelease && gLaunch->isTestServer() ? getValue(kTestDeltaTime) : 0;
-  return gClock->now() - instance_->deltaTime_ + testShift;
+  return gClock->now() - instance_->deltaTime_ + GetTestDeltaTime();
+}
+
+int64_t XKTime::GetTestDeltaTime() {
+  return !kIsRelease && gLaunch->isTestServer() ? getValue(kTestDeltaTime) : 0;
 }
 
 void XKTime::SynTime(int64_t serverTime) {

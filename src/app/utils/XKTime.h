@@ -23,6 +23,9 @@ class XKTime {
   XKTime();
 
   static int64_t GetCurrentTime();
+  /// The part of `GetCurrentTime` that the debug panel's clock page adds: the stored offset in a debug
+  /// build on the test server, and 0 otherwise.
+  static int64_t GetTestDeltaTime();
   /// Learns the offset from a reply's time stamp, and keeps it for the next start.
   static void SynTime(int64_t serverTime);
   /// True from the moment the device's clock is set until the next reply: meanwhile `GetCurrentTime` is off
