@@ -168,6 +168,7 @@ TEST_F(DirectCashingOut, AnAlipayTransferGoesOnceWhileItIsOut) {
     commit("13800000000", "张三");
     player.wait(1);
     EXPECT_FALSE(isEnabled("btnCommit"));
+    look("ali-cashout-sending");
     player.tap("btnCommit");
     player.press("AliCashoutAlertLayer/btnClose");
     player.untilGone("AliCashoutAlertLayer");
