@@ -15,10 +15,12 @@
 
 namespace sg::launch {
 
-LaunchManager::LaunchManager(const Settings& settings, NativeCaller& native, Platform platform)
+LaunchManager::LaunchManager(const Settings& settings, NativeCaller& native, Platform platform,
+                             bool isRelease)
     : settings_(settings),
       native_(native),
       platform_(platform),
+      isRelease_(isRelease),
       publishedGlobals_(gLaunch, globals_),
       publishedBus_(gLaunchBus, bus_),
       published_(gLaunchMgr, *this) {

@@ -28,10 +28,11 @@ class ViduvaLaunchManager;
 /// All of them stay in use after the hand-over.
 class LaunchManager {
  public:
-  LaunchManager(const Settings& settings, NativeCaller& native, Platform platform);
+  LaunchManager(const Settings& settings, NativeCaller& native, Platform platform, bool isRelease);
   ~LaunchManager();
 
   const Settings& getSettings() const { return settings_; }
+  bool isRelease() const { return isRelease_; }
 
   LaunchAppMiddleManager& getAppMiddleManager();
   LaunchUserDefaultManager& getUserDefaultManager();
@@ -58,6 +59,7 @@ class LaunchManager {
   const Settings& settings_;
   NativeCaller& native_;
   Platform platform_;
+  bool isRelease_;
 
   LaunchGlobals globals_;
   EventBus bus_;

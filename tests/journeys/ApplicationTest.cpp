@@ -154,6 +154,51 @@ TEST_F(AppLife, MidnightEndsTheDaysValuesAndIsAnnouncedAtTheNextScene) {
   EXPECT_EQ(days, 1);
 }
 
+TEST_F(AppLife, ADaysValuesKeepTheTimeOfTheirLastChange) {
+  player.start();
+  setTodayValue(kTries, 1);
+  player.wait(60);
+  const int64_t changed = XKTime::GetCurrentTime();
+  setTodayValue(kTries, 2);
+  player.wait(60);
+  setTodayValue(kTries, 2);
+  player.wait(1);
+  EXPECT_EQ(onDisk(kTodayDataFileName)["lastTime"], changed);
+
+  player.clock.advance(static_cast<double>(kSecondsPerDay));
+  gTodayMgr->removeValueForKey(kTries);
+  player.wait(1);
+  EXPECT_EQ(onDisk(kTodayDataFileName)["tries"], 2);
+  const int64_t newDay = XKTime::GetCurrentTime();
+  setTodayValue(kPlayTotalTime, 7);
+  player.wait(1);
+  EXPECT_EQ(onDisk(kTodayDataFileName), Json({{"kPlayTotalTime", 7}, {"lastTime", newDay}}));
+}
+
+/// Returns from more than five minutes away, so many seconds after midnight.
+class MidnightReturn : public AppLife, public testing::WithParamInterface<int> {};
+
+TEST_P(MidnightReturn, AnnouncesTheNewDayOnce) {
+  player.clock.advance(static_cast<double>(kNextMidnight - kStartTime - 400));
+  player.start();
+  int days = 0;
+  MsgListener listener;
+  listener.regMsg(EVENT_CHANGE_DAY, [&] { ++days; });
+
+  player.background(static_cast<double>(kNextMidnight + GetParam()) - player.clock.wallTime());
+  ASSERT_EQ(player.scene(), "LoginScene");
+  player.until("HomeScene");
+  player.wait(6);
+  EXPECT_EQ(days, 1);
+
+  player.background(301);
+  player.until("HomeScene");
+  player.wait(6);
+  EXPECT_EQ(days, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsPastMidnight, MidnightReturn, testing::Values(0, 2, 4, 6));
+
 TEST_F(AppLife, TheClockFollowsTheServerAndNoticesBeingSet) {
   player.start();
   XKTime::SynTime(player.clock.now() + 30);

@@ -6,6 +6,7 @@
 
 #include "app/configs/EventConfig.h"
 #include "app/configs/UmengConfig.h"
+#include "app/controllers/protocals/ConnectProtocal.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/st/STManager.h"
@@ -123,6 +124,9 @@ void LoginController::didLoginSuccessful() {
   stopAllActions();
   screen_->setProgressValueTo(1, kLastStepTime);
   gMgr->getLoginManager().didLoginSuccess();
+  // The session is the home scene's from here: it reconnects a socket lost on the way once it has entered,
+  // where this scene's popup would go with it.
+  getConnection().stopListening();
   performWithDelay([] { app->enterScene(SceneId::kHome); }, kHomeDelay);
 }
 

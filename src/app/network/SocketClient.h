@@ -34,6 +34,8 @@ class SocketClient {
   /// Closes an open socket, at once. A silent close sends no `EVENT_SOCKET_CLOSE`.
   void close(bool silent = false);
   bool isOpen() const;
+  /// True from an accepted connect until the close, whether or not the socket has opened yet.
+  bool isHeld() const { return webSocket_ != nullptr; }
 
   SendResult sendGameServer(const Json& data, ResponseHandler callback, std::string_view name);
   /// Sends nothing, and answers the request with `reply` {E, F, D} a moment later.

@@ -29,8 +29,11 @@ double wallClockLead() {
 XKTime::XKTime() : deltaTime_(getValue(kDeltaTime)), trustedLead_(wallClockLead()) {}
 
 int64_t XKTime::GetCurrentTime() {
-  const int64_t testShift = !kIsRelease && gLaunch->isTestServer() ? getValue(kTestDeltaTime) : 0;
-  return gClock->now() - instance_->deltaTime_ + testShift;
+  return gClock->now() - instance_->deltaTime_ + GetTestDeltaTime();
+}
+
+int64_t XKTime::GetTestDeltaTime() {
+  return !kIsRelease && gLaunch->isTestServer() ? getValue(kTestDeltaTime) : 0;
 }
 
 void XKTime::SynTime(int64_t serverTime) {
@@ -51,13 +54,19 @@ void XKTime::IgnoreClockChange() {
 }
 
 void XKTime::InitCheckIsSameDay() {
-  instance_->tmpCheckTime_ = GetCurrentTime();
+  instance_->tmpCheckTime_ = GetCurrentTime() - kDayChangeMargin;
 }
 
 bool XKTime::CheckIsSameDay() {
-  const int64_t now = GetCurrentTime();
-  const auto lastCheck = std::exchange(instance_->tmpCheckTime_, now);
-  return lastCheck && isSameDay(now - kDayChangeMargin, *lastCheck);
+  // A check within the margin keeps the time that it judged by: kept as it read, a check at 00:00:03 would
+  // hide the new day from every later one.
+  const int64_t checked = GetCurrentTime() - kDayChangeMargin;
+  const auto lastCheck = std::exchange(instance_->tmpCheckTime_, checked);
+  return lastCheck && isSameDay(checked, *lastCheck);
+}
+
+int64_t XKTime::GetDayCheckDelay() {
+  return std::max<int64_t>(kDayChangeMargin - getTodayPastTime(), 0);
 }
 
 int64_t XKTime::GetTimestamp(std::string_view text) {

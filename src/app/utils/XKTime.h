@@ -23,6 +23,9 @@ class XKTime {
   XKTime();
 
   static int64_t GetCurrentTime();
+  /// The part of `GetCurrentTime` that the debug panel's clock page adds: the stored offset in a debug
+  /// build on the test server, and 0 otherwise.
+  static int64_t GetTestDeltaTime();
   /// Learns the offset from a reply's time stamp, and keeps it for the next start.
   static void SynTime(int64_t serverTime);
   /// True from the moment the device's clock is set until the next reply: meanwhile `GetCurrentTime` is off
@@ -31,9 +34,13 @@ class XKTime {
   /// Takes such a change into the offset, so that the game's time runs on from where it was.
   static void IgnoreClockChange();
 
+  /// The day checks count a day from a few seconds after its midnight, so that the server has turned it
+  /// first. Each check compares with the one before, so that every change of day is found once.
   static void InitCheckIsSameDay();
   /// Whether this is still the day of the last check.
   static bool CheckIsSameDay();
+  /// Seconds until the checks count the day that has just begun; 0 when they count it already.
+  static int64_t GetDayCheckDelay();
 
   static int64_t GetDay(int64_t time) { return gameDay(time); }
   static int64_t GetToday() { return GetDay(GetCurrentTime()); }

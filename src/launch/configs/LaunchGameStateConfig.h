@@ -31,8 +31,9 @@ inline constexpr StoreKey<std::string> kLuanchUuid{"uuid"};
 /// The percentage from which the desktop's simulated package download starts.
 inline constexpr StoreKey<double> kTestTimeOut{"TestTimeOut", 100};
 
-// These count only while `kIsDebug` is on.
+/// The server path that the debug panel chose, which a build that is not for release starts on.
 inline constexpr StoreKey<std::string> kLaunchSrvPath{"kLaunchSrvPath"};
+// These count only while `kIsDebug` is on.
 inline constexpr StoreKey<int> kDebugChannelId{"debugChannelId"};
 inline constexpr StoreKey<size_t> kDebugDownloadFailIndex1{"debugDownloadFailIndex1"};
 inline constexpr StoreKey<size_t> kDebugDownloadFailIndex2{"debugDownloadFailIndex2"};

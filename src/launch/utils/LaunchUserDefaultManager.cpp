@@ -12,7 +12,10 @@ LaunchUserDefaultManager::LaunchUserDefaultManager()
                              kLaunchUserDefaultFileName,
                      .cipherKey = gLaunchMgr->getSettings().saveKey,
                      .secretKey = gLaunchMgr->getSettings().saveSecret}) {
-  if (kIsDebug) gLaunch->LaunchSrvPath = getValueForKey(kLaunchSrvPath, gLaunch->LaunchSrvPath);
+  // The debug panel's server switch asks for a restart, which this applies.
+  if (kIsDebug || !gLaunchMgr->isRelease()) {
+    gLaunch->LaunchSrvPath = getValueForKey(kLaunchSrvPath, gLaunch->LaunchSrvPath);
+  }
   gLaunch->LaunchLogHttpUrl = getValueForKey(kLaunchLogHttpUrl, gLaunch->LaunchLogHttpUrl);
   dump_launch(table(), "LocalData:");
 }

@@ -81,7 +81,7 @@ struct MarketVideo {
   int coolMinutes;
 };
 
-TEST_F(Limits, AtMidnightTheCountsBeginAgainButTheCoolDownsRunOn) {
+TEST_F(Limits, MidnightGivesTheMarketAndTheTrainingTheirVideosBackAndEndsTheirCoolDowns) {
   const MarketVideo videos[] = {{&ShopManager::diamondBox, "Panel_1/btnAD", 5},
                                 {&ShopManager::diamondUpgrade, "Panel_3/btnAD_0", 2},
                                 {&ShopManager::freeExchange, "Panel_2/btnAD", 5}};
@@ -90,8 +90,7 @@ TEST_F(Limits, AtMidnightTheCountsBeginAgainButTheCoolDownsRunOn) {
   };
   const auto trainings = []() -> TrainManager& { return gMgr->getTrainManager(); };
   start({.guns = {12}, .diamonds = 100});
-  const int64_t watched = kNextMidnight - 60;
-  player.clock.setWallTime(static_cast<double>(watched));
+  player.clock.setWallTime(static_cast<double>(kNextMidnight - 60));
   openMarket();
   for (const MarketVideo& video : videos) {
     SCOPED_TRACE(video.button);
@@ -109,22 +108,23 @@ TEST_F(Limits, AtMidnightTheCountsBeginAgainButTheCoolDownsRunOn) {
   player.watchVideo();
   const int trainingsLeft = trainings().getTrainRemCount();
   EXPECT_FALSE(trainings().getTrainRandomCanSeeAd());
+  player.dismissPopups();
 
   player.clock.setWallTime(static_cast<double>(kNextMidnight + 10));
   player.wait(1);
+  openMarket();
   for (const MarketVideo& video : videos) {
     SCOPED_TRACE(video.button);
-    EXPECT_EQ(daily(video).getAdCount(), *daily(video).getData().dailyLimit) << "a new day's videos";
-    EXPECT_FALSE(daily(video).getCanSeeAd()) << "but the cool-down goes on";
+    EXPECT_EQ(daily(video).getAdCount(), *daily(video).getData().dailyLimit);
+    EXPECT_EQ(daily(video).getAdCdtime(), 0);
+    EXPECT_TRUE(player.sees(video.button));
   }
+  player.dismissPopups();
   EXPECT_GT(trainings().getTrainRemCount(), trainingsLeft);
-  EXPECT_FALSE(trainings().getTrainRandomCanSeeAd());
-
-  restart(3 * 60);
-  for (const MarketVideo& video : videos) {
-    SCOPED_TRACE(video.button);
-    EXPECT_EQ(daily(video).getCanSeeAd(), XKTime::GetCurrentTime() > watched + video.coolMinutes * 60 + 60);
-  }
+  EXPECT_TRUE(trainings().getTrainRandomCanSeeAd());
+  ASSERT_TRUE(alertRoot().showTrainAlert());
+  player.wait(1);
+  EXPECT_TRUE(player.sees("TrainAlertLayer/btnAD"));
 }
 
 TEST_F(Limits, ASuddenEventsCoolDownOutlastsARestartAndMidnight) {

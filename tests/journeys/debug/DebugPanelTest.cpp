@@ -31,6 +31,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/EditBox.h"
+#include "launch/configs/LaunchGlobals.h"
 #include "launch/models/viduva/ViduvaVersion.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
@@ -189,6 +190,46 @@ TEST_F(DebugPanel, OnTheTestServerTheClockPageMovesTheGamesClock) {
   player.press("btnReset");
   EXPECT_EQ(getValue(kTestDeltaTime), 0);
   EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()), static_cast<double>(player.clock.now()), 5);
+}
+
+TEST_F(DebugPanel, ATimeAppliedAgainKeepsItsOffsetOnEitherServer) {
+  startDebugGame();
+  for (const auto& [server, shifts] : {std::pair{"btnSrv1", false}, {"btnSrv2", true}}) {
+    SCOPED_TRACE(server);
+    openPage("切服务器");
+    player.press(server);
+    player.press("btnTestClose");
+    player.press("btnTestClose");
+    openPage("修改时间");
+    player.until("TestChangeTimeLayer");
+    player.press("btnReset");
+    player.press("btnAddDay");
+    for (int apply = 1; apply <= 2; ++apply) {
+      player.press("btnConform");
+      player.wait(0.5);
+      EXPECT_NEAR(static_cast<double>(getValue(kTestDeltaTime)), 86400, 5) << "applied " << apply << " times";
+    }
+    EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()),
+                static_cast<double>(player.clock.now()) + (shifts ? 86400 : 0), 5);
+    player.press("btnTestClose");
+    player.press("btnTestClose");
+  }
+}
+
+TEST_F(DebugPanel, TheChosenServerIsTheOneThatADebugBuildStartsOn) {
+  startDebugGame();
+  openPage("切服务器");
+  player.press("btnSrv2");
+  player.server().httpFaults().forgetRequests();
+  player.restart();
+  EXPECT_TRUE(gLaunch->isTestServer());
+  EXPECT_GT(player.server().httpFaults().countRequests("/dev/info.json"), 0);
+  EXPECT_EQ(player.server().httpFaults().countRequests("/pdenv/"), 0);
+  player.until("text:新人红包");  // for a new player there
+
+  player.isRelease = true;
+  player.restart();
+  EXPECT_FALSE(gLaunch->isTestServer());
 }
 
 TEST_F(DebugPanel, TheGameSwitchesOverrideTheOnlineParametersWhileTheyAreOn) {

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "app/network/SocketClient.h"
@@ -20,6 +23,29 @@ class Connection : public LoginJourney {
   bool winDiamonds() { return user().requestChangeDiamond(kAdPosDiamondStore1, 10); }
   bool buyWithDiamonds() { return user().requestChangeDiamond(kDiamondAddOfflineRw, 0); }
 };
+
+/// A moment between the login's success and the home scene's entrance.
+using OnTheWayHome = std::pair<const char*, bool (*)()>;
+
+class SocketLostOnTheWayHome : public LoginJourney, public testing::WithParamInterface<OnTheWayHome> {};
+
+TEST_P(SocketLostOnTheWayHome, ComesBackAsAtHome) {
+  player.launch();
+  ASSERT_TRUE(player.waitFor([] { return app && GetParam().second(); }));
+  faults().dropSockets();
+  player.until("HomeScene");
+  player.wait(3);
+  EXPECT_EQ(faults().countRequests("Reconnect"), 1);
+  EXPECT_TRUE(gSocketClient->isOpen());
+  EXPECT_TRUE(login().getIsLogin());
+  EXPECT_EQ(player.scene(), "HomeScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, SocketLostOnTheWayHome,
+    testing::Values(OnTheWayHome{"AtTheLastStep", [] { return gMgr->getLoginManager().getIsLogin(); }},
+                    OnTheWayHome{"InTheFade", [] { return app->getSceneId() == SceneId::kHome; }}),
+    [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(Connection, ADroppedSocketComesBackWithItsKeepAlive) {
   faults().dropSockets();

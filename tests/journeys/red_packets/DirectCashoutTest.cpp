@@ -159,6 +159,30 @@ TEST_F(DirectCashingOut, AnAcceptedAlipayTransferBindsTheAccountForTheNextForm) 
   player.untilGone("AliCashoutRetAlertLayer");
 }
 
+TEST_F(DirectCashingOut, AnAlipayTransferGoesOnceWhileItIsOut) {
+  for (const auto& [form, message] :
+       {std::pair{kOnce, "AliPayWithdraw"}, {kActivity, "AliPayActivityWithdraw"}}) {
+    SCOPED_TRACE(message);
+    faults().add({.message = message, .effect = server::GameFault::Effect::StaySilent, .times = 1});
+    openAli(form);
+    commit("13800000000", "张三");
+    player.wait(1);
+    EXPECT_FALSE(isEnabled("btnCommit"));
+    look("ali-cashout-sending");
+    player.tap("btnCommit");
+    player.press("AliCashoutAlertLayer/btnClose");
+    player.untilGone("AliCashoutAlertLayer");
+
+    openAli(form);
+    commit("13800000000", "张三");
+    player.wait(1);
+    EXPECT_EQ(faults().countRequests(message), 1);
+    player.press("AliCashoutAlertLayer/btnClose");
+    player.untilGone("AliCashoutAlertLayer");
+  }
+  EXPECT_EQ(balance(), "3.50元");
+}
+
 TEST_F(DirectCashingOut, TheActivitysAmountGoesByItsOwnMessagesAndIsAnsweredByTheSameDialogs) {
   openWx(kActivity);
   EXPECT_EQ(player.textOf("labRmb"), "20.00元");

@@ -37,6 +37,8 @@ void ConnectProtocal::startListening() {
   regMsg(kResponseReconnect, [this](const Reply<>& reply) {
     if (!reply.ok()) showConnectFailed(fmt::format("code={}", reply.code));
   });
+  // No scene listens during the fade from one to the next: a session lost meanwhile is taken up now.
+  if (getIsLogin() && !gSocketClient->isHeld()) socketClosed(true);
 }
 
 void ConnectProtocal::stopListening() {

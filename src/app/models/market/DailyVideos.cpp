@@ -16,9 +16,9 @@ int DailyVideos::getAdCount() const {
   return getTodayValue(countKey_, data_.dailyLimit.value_or(0));
 }
 
-// The count is the day's, but a cool-down runs on past midnight.
+// Like the count, a cool-down is the day's: midnight ends it.
 int64_t DailyVideos::getAdCdtime() const {
-  return getValue(cdtimeKey_);
+  return getTodayValue(cdtimeKey_);
 }
 
 bool DailyVideos::getCanSeeAd() const {
@@ -29,7 +29,7 @@ bool DailyVideos::spend() {
   const int left = getAdCount();
   if (left <= 0) return false;
   setTodayValue(countKey_, left - 1);
-  setValue(cdtimeKey_, XKTime::GetCurrentTime() + static_cast<int64_t>(data_.coolTime.value_or(0) * 60));
+  setTodayValue(cdtimeKey_, XKTime::GetCurrentTime() + static_cast<int64_t>(data_.coolTime.value_or(0) * 60));
   return true;
 }
 

@@ -127,11 +127,13 @@ void Cashout::responseWxCashout(const Receipt& reply, int optId) {
 }
 
 bool Cashout::requestAliCashout(const AlipayData& payee, int optId) {
+  if (isInFlight("AliPayWithdraw")) return false;
   return request<CashoutReceipt>("AliPayWithdraw", withOption(payeeFields(payee), optId),
                                  &Cashout::responseAliCashout, optId, payee);
 }
 
 bool Cashout::requestActivityAliCashout(const AlipayData& payee) {
+  if (isInFlight("AliPayActivityWithdraw")) return false;
   return request<CashoutReceipt>("AliPayActivityWithdraw", payeeFields(payee), &Cashout::responseAliCashout,
                                  kActivityOptId, payee);
 }

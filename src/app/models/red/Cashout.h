@@ -37,6 +37,7 @@ class Cashout : public Requester {
   bool requestRedPacketOrders();
 
   bool requestWxCashout(int optId);
+  /// False, and nothing sent, while the same Alipay withdrawal is out.
   bool requestAliCashout(const AlipayData& payee, int optId);
   bool requestVuskCashout(int optId, VuskWay way);
 

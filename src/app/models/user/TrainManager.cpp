@@ -102,8 +102,8 @@ int TrainManager::getTrainRemCount() const {
 }
 
 int64_t TrainManager::getTrainCdTime() const {
-  // Unlike the count of the day's videos, the cool-down runs on past midnight.
-  return getValue(kTrainRandomAdCdTime, XKTime::GetCurrentTime());
+  // Like the count of the day's videos, the cool-down ends at midnight.
+  return getTodayValue(kTrainRandomAdCdTime, XKTime::GetCurrentTime());
 }
 
 bool TrainManager::getTrainRandomCanSeeAd() const {
@@ -143,7 +143,7 @@ void TrainManager::upgradeRandomTrain(TrainId id) {
   setTrainDatasWithUpgrade(id);
   app->addToast(fmt::format("训练项{}提升一级", static_cast<int>(id)));
   setTodayValue(kTrainRandomAdRecount, std::max(getTrainRemCount() - 1, 0));
-  setValue(kTrainRandomAdCdTime, XKTime::GetCurrentTime() + coolSeconds_);
+  setTodayValue(kTrainRandomAdCdTime, XKTime::GetCurrentTime() + coolSeconds_);
   sendMsg(kUpgradeRandomTrain, {.code = NetCode::OK, .data = NoPayload{}});
 }
 

@@ -5,6 +5,7 @@
 #include "app/models/red/RedManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/uikit/alert/Offer.h"
 #include "app/utils/text/Characters.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -49,19 +50,11 @@ class AliCashoutAlertLayer : public AlertLayerBase {
     onClick("btnCommit", [this] { commit(); });
   }
 
-  void initEventListener() override {
-    regMsg(kResponseAliCashout, [this](const CashoutReply& reply) {
-      if (!reply.ok()) return;
-      alertRoot().showAliCashoutRetAlert();
-      hide();
-    });
-  }
-
   EditBox* account() { return view<EditBox>("editAccount"); }
   EditBox* name() { return view<EditBox>("editName"); }
 
-  /// The button stays enabled while the request is out: a refusal leaves the form as it was, to be put right
-  /// and sent again.
+  /// The button is off while the request is out, so that one withdrawal goes once. A refusal gives it back
+  /// and leaves the form as it was, to be put right and sent again.
   void commit() {
     const AlipayData payee{.account = std::string(trim(account()->getText())),
                            .name = std::string(trim(name()->getText()))};
@@ -69,14 +62,18 @@ class AliCashoutAlertLayer : public AlertLayerBase {
 
     gXKSTMgr->stLEAliCashoutAlertClicked("提交");
     Cashout& model = gMgr->getRedManager().cashout();
-    if (cashout_.optId == kActivityOptId) {
-      model.requestActivityAliCashout(payee);
-    } else {
-      model.requestAliCashout(payee, cashout_.optId);
-    }
+    const auto send = [&] {
+      return cashout_.optId == kActivityOptId ? model.requestActivityAliCashout(payee)
+                                              : model.requestAliCashout(payee, cashout_.optId);
+    };
+    offer_.request(send, kResponseAliCashout, [this](const CashoutReply&) {
+      alertRoot().showAliCashoutRetAlert();
+      hide();
+    });
   }
 
   DirectCashout cashout_;
+  Offer offer_{*this, {.controls = {"btnCommit"}}};
 };
 
 }  // namespace

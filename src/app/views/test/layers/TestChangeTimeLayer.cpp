@@ -61,7 +61,9 @@ class TestChangeTimeLayer : public TestLayerBase {
   void conformOnClicked() {
     const int64_t time = XKTime::GetTimestamp(time_->getText());
     if (time == 0) return;
-    setValue(kTestDeltaTime, getValue(kTestDeltaTime) + time - XKTime::GetCurrentTime());
+    // Measured from the clock without the offset in force: where the stored one does not act, as on the
+    // production server, it is replaced and not added to again.
+    setValue(kTestDeltaTime, time - (XKTime::GetCurrentTime() - XKTime::GetTestDeltaTime()));
     updateRegisterDay();
   }
 
