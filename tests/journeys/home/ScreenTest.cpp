@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "HomeJourney.h"
 #include "app/configs/EventConfig.h"
 #include "app/models/advertisement/AdManager.h"
@@ -13,6 +15,12 @@ using testing::ElementsAre;
 
 class HomeScreen : public HomeJourney {
  protected:
+  /// A finger that lands on the target and slides so far to the right before it lifts.
+  void slideOn(std::string_view target, float distance) {
+    const Vec2 start = screen::pointOf(target).value();
+    player.drag(target, fmt::format("{},{}", start.x + distance, start.y));
+  }
+
   /// Without stages there is no battle, so that the seats earn all the gold there is.
   void startInPeace(Veteran veteran) {
     startWith(std::move(veteran), server::Tables::Set::GameConfigs, "stage", "[]");
@@ -140,6 +148,22 @@ TEST_F(HomeScreen, OneSupplyBoxComesDownAndOpensOnceItHasLanded) {
   player.press("btn_supply");
   EXPECT_TRUE(player.hasPopup());
   EXPECT_FALSE(player.sees("btn_supply"));
+}
+
+TEST_F(HomeScreen, AFingerThatSlidesOverTheSupplyBoxOrTheMenusCoverDoesNotPressThem) {
+  startInPeace({.guns = {5}});
+  player.until("btn_supply/redPoint", 600);
+  slideOn("btn_supply", 25);
+  EXPECT_FALSE(player.hasPopup());
+  slideOn("btn_supply", 22);
+  EXPECT_TRUE(player.hasPopup());
+  player.dismissPopups();
+
+  player.press("btn_more");
+  slideOn("btnCatcher", 23);
+  EXPECT_TRUE(player.sees("pnl_more"));
+  slideOn("btnCatcher", 22);
+  EXPECT_FALSE(player.sees("pnl_more"));
 }
 
 TEST_F(HomeScreen, TheBattleWaitsForTheStagePacketHoweverItCloses) {
