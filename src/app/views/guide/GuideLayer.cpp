@@ -15,8 +15,8 @@ constexpr float kDefaultFrameWidth = 420;
 constexpr float kTextPadding = 20;
 constexpr int kCountdownSeconds = 5;
 constexpr int kHandZ = 1;
-/// Where a tutorial page's text stands, in parts of the screen.
-constexpr Vec2 kTutorialTextPlace{0.22F, 0.46F};
+/// Where a tutorial page's text is centred, in parts of the screen.
+constexpr Vec2 kTutorialTextPlace{0.5F, 0.46F};
 
 }  // namespace
 
