@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "HomeJourney.h"
-#include "app/controllers/ControllerBase.h"
+#include "app/controllers/HomeController.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/utils/AppBase.h"
 #include "app/views/GuideRootLayer.h"
@@ -49,6 +49,21 @@ TEST_F(Tutorial, TheOlderGuideAndTheTutorialsPagesShowOverTheHomeScreen) {
   guides.removeGuideLayer();
   player.buy();
   EXPECT_THAT(player.gunLevels(), ElementsAre(3, 1)) << "the older guide blocks nothing";
+}
+
+TEST_F(Tutorial, ChoosingTheHallGuideHoldsTheStepOnScreenStill) {
+  player.start();
+  player.dismissPopups();
+  player.wait(3);
+  ASSERT_TRUE(isLed());
+  auto& home = dynamic_cast<HomeController&>(*app->getController());
+  EXPECT_TRUE(home.clickChooseHallGuideBtn("hall"));
+  player.tap("btn_buy");
+  player.wait(1);
+  EXPECT_THAT(player.gunLevels(), ElementsAre()) << "the hole takes the touch too";
+
+  home.getGuideRootLayer()->removeGuideLayer();
+  EXPECT_FALSE(home.clickChooseHallGuideBtn("hall"));
 }
 
 TEST_F(Tutorial, ATouchOnASeatClosesTheGuideNoticeBesideIt) {
