@@ -196,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HomeScreen, AFingerThatSlidesOverTheSupplyBoxOrTheMenusCoverDoesNotPressThem) {
   startInPeace({.guns = {5}});
   player.until("btn_supply/redPoint", 600);
+  player.snapshot("supply-box");
   slideOn("btn_supply", 25);
   EXPECT_FALSE(player.hasPopup());
   slideOn("btn_supply", 22);
@@ -203,6 +204,7 @@ TEST_F(HomeScreen, AFingerThatSlidesOverTheSupplyBoxOrTheMenusCoverDoesNotPressT
   player.dismissPopups();
 
   player.press("btn_more");
+  player.snapshot("more-menu");
   slideOn("btnCatcher", 23);
   EXPECT_TRUE(player.sees("pnl_more"));
   slideOn("btnCatcher", 22);
