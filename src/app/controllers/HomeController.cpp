@@ -9,10 +9,12 @@
 #include "app/models/advertisement/AdRewards.h"
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/models/game/GameManager.h"
+#include "app/models/guide/GuideManager.h"
 #include "app/models/invite/ShareManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/mail/MailManager.h"
 #include "app/models/red/RedManager.h"
+#include "app/models/st/STManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/Log.h"
@@ -22,6 +24,8 @@
 #include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/guide/GuideLayer.h"
+#include "app/views/guide/MainGuideLayer.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomeRootLayer.h"
 #include "app/views/home/board/HomeAirdrops.h"
@@ -101,6 +105,17 @@ void HomeController::handleEnterForeground() {
 void HomeController::showStartAlert(int reason) {
   print_app("showStartAlert {}", reason);
   StartAlertChain(*this, mainLayer_->tutorial()).showNext();
+}
+
+bool HomeController::clickChooseHallGuideBtn(const StValue& info) {
+  GuideRootLayer& guides = *getGuideRootLayer();
+  Node* overlay = guides.getGuideLayer();
+  if (!overlay) return false;
+  if (auto* mainline = dynamic_cast<MainGuideLayer*>(overlay)) mainline->setIsBlock(true);
+  if (auto* older = dynamic_cast<GuideLayer*>(overlay)) older->setIsBlock(true);
+  if (!guides.checkGuideProgress(kMainGuideLine, 1)) return false;
+  gXKSTMgr->stLEGuideFinished(kMainGuideLine, info);
+  return true;
 }
 
 void HomeController::backOnClicked() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/controllers/ControllerBase.h"
+#include "app/models/st/StValue.h"
 #include "app/utils/AppBase.h"
 
 namespace sg {
@@ -18,6 +19,9 @@ class HomeController : public ControllerBase {
 
   void backOnClicked() override;
   void showStartAlert(int reason) override;
+  /// Holds the guide's overlay still and answers whether the older guide's first step may start; `info` goes
+  /// to analytics when it may.
+  bool clickChooseHallGuideBtn(const StValue& info);
 
  private:
   std::shared_ptr<SceneRootLayer> initSceneRootLayer() override;

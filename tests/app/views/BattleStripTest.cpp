@@ -14,6 +14,8 @@
 #include "app/views/public/EnemyNode.h"
 #include "app/views/public/HeroNode.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/scene/BitmapLabel.h"
+#include "engine/scene/Sprite.h"
 #include "support/BlankStage.h"
 
 namespace sg {
@@ -144,6 +146,29 @@ TEST_F(BattleStrip, ATapShootsTheNearestEnemyAndIsLostDuringAShot) {
   player.wait(1);
   EXPECT_THAT((std::vector{wounds(1), wounds(2), wounds(3), wounds(4)}),
               ElementsAre(0, 0, heroData().attack, 0));
+}
+
+TEST_F(BattleStrip, HitsFloatNoNumbersUnlessAFighterIsAskedTo) {
+  fight({.id = 1, .tCount = 1});
+  holdFire();
+  untilOnStage(1);
+  tapAt(1);
+  ASSERT_TRUE(player.waitFor([] { return wounds(1) > 0 && heroData().blood < heroData().maxBlood; }));
+  Node& losses = *enemy(1).view("labLose");
+  EXPECT_THAT(losses.getChildren(), IsEmpty());
+  EXPECT_THAT(hero().view("labLose")->getChildren(), IsEmpty());
+
+  enemy(1).showDamageLabel({.value = 12});
+  enemy(1).showDamageLabel({.value = 12, .crit = true});
+  ASSERT_EQ(losses.getChildren().size(), 2U);
+  EXPECT_EQ(dynamic_cast<BitmapLabel&>(*losses.getChildren()[0]).getString(), "-12");
+  EXPECT_NE(dynamic_cast<Sprite*>(losses.getChildren()[1].get()), nullptr);
+  player.wait(0.45);
+  EXPECT_EQ(losses.getChildren()[0]->getOpacity(), 0);
+  player.wait(0.2);
+  EXPECT_GT(losses.getChildren()[0]->getOpacity(), 0);
+  player.wait(0.3);
+  EXPECT_THAT(losses.getChildren(), IsEmpty());
 }
 
 TEST_F(BattleStrip, OnlyThreeTapsADayShowTheHint) {

@@ -1,6 +1,8 @@
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
 #include "app/models/ManagerRegistry.h"
@@ -126,6 +128,116 @@ TEST_F(GuideViews, TheGentleGuideBlocksNothingAndCountsDownToZero) {
   EXPECT_TRUE(player.reads("5秒"));
   player.wait(7);
   EXPECT_TRUE(player.reads("0秒"));
+}
+
+template <class T>
+T* childOf(Node& parent) {
+  for (const NodePtr& child : parent.getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child.get())) return found;
+  }
+  return nullptr;
+}
+
+MATCHER_P(NearPoint, expected, "") {
+  return glm::distance(arg, expected) < 0.01F;
+}
+
+struct OlderStep {
+  int step;
+  Rect glow;
+  std::optional<Vec2> hand;
+  Vec2 bubble;
+};
+
+class OlderGuideSteps : public GuideViews, public testing::WithParamInterface<OlderStep> {};
+
+// The node is 100 x 60, centred on (300, 500).
+TEST_P(OlderGuideSteps, EachStepPutsItsGlowHandAndBubbleByTheNode) {
+  const OlderStep& expected = GetParam();
+  Node* node = addBox({300, 500, 100, 60});
+  node->setAnchorPoint({0.5F, 0.5F});
+  guideRoot().executeGuideStep(expected.step, {.node = *node});
+
+  auto* overlay = dynamic_cast<GuideLayer*>(guideRoot().getGuideLayer());
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(guideRoot().getExecuteingGuideId(), expected.step);
+  const Node* glow = overlay->view("imgGlow");
+  const Size glowSize = glow->getContentSize();
+  EXPECT_EQ((Rect{glow->getPosition().x, glow->getPosition().y, glowSize.width, glowSize.height}),
+            expected.glow);
+  const Node* hand = overlay->getChildByName("nodeHand");
+  ASSERT_EQ(hand != nullptr, expected.hand.has_value());
+  if (hand) {
+    EXPECT_THAT(hand->getPosition(), NearPoint(*expected.hand));
+  }
+  const Node* bubble = childOf<GuideNode>(*overlay);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_THAT(bubble->getPosition(), NearPoint(expected.bubble));
+  EXPECT_TRUE(player.reads("5秒")) << "a step without a row of its own still counts down";
+}
+
+// The glow's centre and size: the hole's, and 32 larger for the first two steps, 20 for the others.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, OlderGuideSteps,
+    testing::Values(OlderStep{1, {300, 500, 132, 92}, std::nullopt, {360, 840}},
+                    OlderStep{2, {175, 459, 282, 114}, Vec2{250, 459}, {200, 738}},
+                    OlderStep{3, {294, 514, 108, 108}, Vec2{338, 470}, {158.4F, 588.8F}},
+                    OlderStep{4, {300, 493, 170, 78}, Vec2{345, 475.6F}, {158.4F, 588.8F}},
+                    OlderStep{5, {301, 519, 108, 108}, Vec2{345, 475}, {158.4F, 588.8F}},
+                    OlderStep{6, {300, 538, 170, 78}, Vec2{345, 520.6F}, {158.4F, 588.8F}}));
+
+TEST_F(GuideViews, AnOlderStepStartsOnceAndTakesThePlaceOfTheOverlayBefore) {
+  Node* node = addBox({300, 500, 100, 60});
+  guideRoot().executeGuideStep(3, {.node = *node});
+  Node* first = guideRoot().getGuideLayer();
+  guideRoot().executeGuideStep(3, {.node = *node});
+  EXPECT_EQ(guideRoot().getGuideLayer(), first);
+
+  guideRoot().executeGuideStep(7, {.node = *node});
+  EXPECT_EQ(guideRoot().getGuideLayer(), nullptr) << "there is no seventh step, and the third is gone";
+  player.step();
+  EXPECT_EQ(childOf<GuideLayer>(guideRoot()), nullptr);
+}
+
+TEST_F(GuideViews, TheSixthStepMovesARightHandPanelAsideFirst) {
+  Node* panel = stage().add<Node>();
+  panel->setAnchorPoint({1, 0.5F});
+  panel->setPosition(700, 300);
+  Node* node = panel->add<Node>();
+  node->setPosition(20, 40);
+  guideRoot().executeGuideStep(6, {.node = *node, .layer = panel});
+
+  EXPECT_EQ(panel->getPosition(), Vec2(760, 300));
+  // The node stands at (780, 340); the hole reaches 75 left of it and starts 9 above it.
+  EXPECT_EQ(guideRoot().getGuideLayer()->view("imgGlow")->getPosition(), Vec2(780, 378));
+}
+
+TEST_F(GuideViews, OlderStepsMayStartOnlyWithinTheMainlineWhileTheGuideIsOn) {
+  GuideManager& guides = gMgr->getGuideManager();
+  ASSERT_FALSE(guides.isMainlineGuideFinish());
+  EXPECT_TRUE(guideRoot().checkGuideProgress(kMainGuideLine, 3));
+  EXPECT_FALSE(guideRoot().checkGuideProgress(kMainGuideLine, 7)) << "no such step";
+  EXPECT_FALSE(guideRoot().checkGuideProgress(kMainGuideLine, 15)) << "beyond the line";
+  EXPECT_FALSE(guideRoot().checkGuideProgress(2, 3)) << "no such line";
+
+  GuideRootLayer::setGuideStepIsDone(kMainGuideLine, MainGuideStep::kFirstBuy, true);
+  EXPECT_TRUE(guides.isDoneGuideStep(MainGuideStep::kFirstBuy));
+  guides.setMainlineGuideFinish();
+  EXPECT_FALSE(guideRoot().checkGuideProgress(kMainGuideLine, 3));
+}
+
+TEST_F(GuideViews, TheTutorialShowsTheGuidesPagesInTurnAndThenNoMore) {
+  const GuideLayerOptions params{.hole = {100, 100, 88, 88}};
+  std::vector<std::string> pages;
+  while (guideRoot().executeGameTutorialGuide(params)) {
+    auto* page = dynamic_cast<GameTutorialGuideLayer*>(guideRoot().getGuideLayer());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getLocalZOrder(), 100);
+    pages.push_back(screen::textsOf(*page).at(0));
+    player.step();
+  }
+  EXPECT_THAT(pages, ElementsAre(contentOf(11), contentOf(12), contentOf(13), contentOf(14)));
+  EXPECT_NE(guideRoot().getGuideLayer(), nullptr) << "the last page stays until it is removed";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "HomeJourney.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdRewards.h"
+#include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/text/NumberText.h"
 #include "app/utils/text/TimeText.h"
@@ -158,6 +159,26 @@ TEST_F(HomeBoard, ASuperEvolutionRaisesTheSeatAndTheIncome) {
 
   EXPECT_EQ(player.textOf("seat2/labLevel"), "10");
   EXPECT_NE(player.textOf("labGold_stx"), before);
+}
+
+TEST_F(HomeBoard, ASuperEvolutionToALevelThatTheTableLacksKeepsTheChanceBuiltUp) {
+  player.startPlaying([](server::Server& host) {
+    Json guns = Json::array();
+    for (const Json& row : host.tables().rows("gun_base_data")) {
+      if (row.at("level") != 6 && row.at("level") != 7) guns.push_back(row);
+    }
+    host.tables().replace(Set::GameConfigs, "gun_base_data", guns);
+    asVeteran({.guns = {8, 4, 4}})(host);
+  });
+  game().airdrops().stopLandEggHandle();
+  constexpr StoreKey<int> kSuperLvupRate{"kSuperLvupRate"};
+  // Beyond certain: the merge's roll hits, for a level 6 or 7 that does not exist.
+  setValue(kSuperLvupRate, 10000);
+  player.merge(2, 3);
+
+  EXPECT_EQ(getValue(kSuperLvupRate), 10002);
+  EXPECT_FALSE(player.hasPopup());
+  EXPECT_THAT(player.gunLevels(), ElementsAre(8, 5));
 }
 
 TEST_F(HomeBoard, AutomaticMergingTakesTheLowestPairAndSparesTheGunInHand) {

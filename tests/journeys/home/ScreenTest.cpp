@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "HomeJourney.h"
 #include "app/configs/EventConfig.h"
 #include "app/models/advertisement/AdManager.h"
@@ -5,6 +7,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "server/game/GameServer.h"
 
 namespace sg {
 namespace {
@@ -13,6 +16,12 @@ using testing::ElementsAre;
 
 class HomeScreen : public HomeJourney {
  protected:
+  /// A finger that lands on the target and slides so far to the right before it lifts.
+  void slideOn(std::string_view target, float distance) {
+    const Vec2 start = screen::pointOf(target).value();
+    player.drag(target, fmt::format("{},{}", start.x + distance, start.y));
+  }
+
   /// Without stages there is no battle, so that the seats earn all the gold there is.
   void startInPeace(Veteran veteran) {
     startWith(std::move(veteran), server::Tables::Set::GameConfigs, "stage", "[]");
@@ -140,6 +149,66 @@ TEST_F(HomeScreen, OneSupplyBoxComesDownAndOpensOnceItHasLanded) {
   player.press("btn_supply");
   EXPECT_TRUE(player.hasPopup());
   EXPECT_FALSE(player.sees("btn_supply"));
+}
+
+struct SupplyRows {
+  std::string_view groupTag;
+  std::string_view rows;
+};
+
+class SupplyBoxPrizes : public HomeScreen, public testing::WithParamInterface<SupplyRows> {};
+
+// Each table offers one prize at the day's first box, half a yuan, and holds others that it does not offer.
+TEST_P(SupplyBoxPrizes, TheFirstBoxOfTheDayPaysWhatItsOfferShows) {
+  player.startPlaying([](server::Server& host) {
+    host.tables().replace(server::Tables::Set::GameConfigs, "air_box", parseJson(GetParam().rows));
+    host.tables().replace(server::Tables::Set::GameConfigs, "stage", parseJson("[]"));
+    asVeteran({.guns = {5}})(host);
+    host.game().editPlayer([](server::Player& record) { record.groupTag = GetParam().groupTag; });
+  });
+  game().airdrops().stopLandEggHandle();
+  player.until("btn_supply/redPoint", 600);
+  player.press("btn_supply");
+  EXPECT_EQ(player.textOf("nodeRw_1"), "0.50元");
+  EXPECT_FALSE(player.sees("nodeRw_2"));
+
+  const int64_t before = gMgr->getUserManager().getUserAmount();
+  player.press("btnVideo");
+  player.watchVideo();
+  EXPECT_EQ(gMgr->getUserManager().getUserAmount(), before + 50);
+  EXPECT_FALSE(player.reads("空投物资领取失败"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SupplyBoxPrizes,
+    testing::Values(
+        // From the second box on, which the first box's offer already shows.
+        SupplyRows{
+            "a",
+            R"([{"group_tag": "a", "gte_total": 2, "weight": 1, "reward_list": [{"id": 202, "count": 50}]},
+                           {"group_tag": "a", "gte_total": 3, "weight": 1, "reward_list": [{"id": 201, "count": 9}]}])"},
+        // The player's group has nothing for a first box, so the offer is that of group "a".
+        SupplyRows{
+            "b",
+            R"([{"group_tag": "b", "gte_total": 5, "weight": 1, "reward_list": [{"id": 201, "count": 9}]},
+                           {"group_tag": "a", "gte_total": 0, "weight": 1, "reward_list": [{"id": 202, "count": 50}]}])"}));
+
+TEST_F(HomeScreen, AFingerThatSlidesOverTheSupplyBoxOrTheMenusCoverDoesNotPressThem) {
+  startInPeace({.guns = {5}});
+  player.until("btn_supply/redPoint", 600);
+  player.snapshot("supply-box");
+  slideOn("btn_supply", 25);
+  EXPECT_FALSE(player.hasPopup());
+  slideOn("btn_supply", 22);
+  EXPECT_TRUE(player.hasPopup());
+  player.dismissPopups();
+
+  player.press("btn_more");
+  player.snapshot("more-menu");
+  slideOn("btnCatcher", 23);
+  EXPECT_TRUE(player.sees("pnl_more"));
+  slideOn("btnCatcher", 22);
+  EXPECT_FALSE(player.sees("pnl_more"));
 }
 
 TEST_F(HomeScreen, TheBattleWaitsForTheStagePacketHoweverItCloses) {

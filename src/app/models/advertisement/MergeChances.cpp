@@ -24,13 +24,17 @@ constexpr int kPurchasesPerFreeGun = 100;
 constexpr int kLuckyGunCount = 4;
 constexpr int kHighestFreeLevel = 90;
 
-/// A hit starts the stored rate again from 0. The training's bonus is never stored.
-bool roll(StoreKey<int> storedRate, TrainId training) {
+/// Each roll draws at 2 more than the stored rate, plus the training's bonus, which is never stored. The
+/// caller stores the rate back: from 0 again once a hit has been paid, else the one drawn at.
+struct Roll {
+  bool isHit = false;
+  int rate = 0;
+};
+
+Roll roll(StoreKey<int> storedRate, TrainId training) {
   const int rate = getValue(storedRate) + kRateStep;
   const double bonus = gMgr->getTrainManager().getTrainBuffData(training);
-  const bool isHit = static_cast<double>(gRandom->integer(1, kCertain)) < rate + bonus;
-  setValue(storedRate, isHit ? 0 : rate);
-  return isHit;
+  return {.isHit = static_cast<double>(gRandom->integer(1, kCertain)) < rate + bonus, .rate = rate};
 }
 
 int drawLevelsGained(int level) {
@@ -48,11 +52,21 @@ bool MergeChances::checkForSuperLvup(GunData& gun) {
 
   // The top level is reached only by merging.
   const int highestTarget = topLevel - 1;
-  if (gun.level >= highestTarget || !roll(kSuperLvupRate, TrainId::kSuperPer)) return false;
+  if (gun.level >= highestTarget) return false;
+  const Roll chance = roll(kSuperLvupRate, TrainId::kSuperPer);
+  if (!chance.isHit) {
+    setValue(kSuperLvupRate, chance.rate);
+    return false;
+  }
 
   const int target = std::min(gun.level + drawLevelsGained(gun.level), highestTarget);
   const GunConfig* config = game.catalog().getGunConfig(target);
-  if (!config) return false;
+  // A hit that has no gun to offer is no hit, and the chance built up so far stays.
+  if (!config) {
+    setValue(kSuperLvupRate, chance.rate);
+    return false;
+  }
+  setValue(kSuperLvupRate, 0);
   gun.superLevel = target;
   gun.superType = config->type;
   gun.superPicId = game.catalog().getGunPicId(target);
@@ -66,7 +80,9 @@ void MergeChances::addEggsBuyCount() {
 int MergeChances::checkForFreeGun(int level) {
   if (!positions_.checkAdAllowShowByPositionId(kAdPosFreeGuns) || level > kHighestFreeLevel) return 0;
 
-  const bool isLucky = roll(kFreeEggsRate, TrainId::kFreePer);
+  const Roll chance = roll(kFreeEggsRate, TrainId::kFreePer);
+  setValue(kFreeEggsRate, chance.isHit ? 0 : chance.rate);
+  const bool isLucky = chance.isHit;
   if (!isLucky && getValue(kEggsBuyCount) < kPurchasesPerFreeGun) return 0;
   setValue(kEggsBuyCount, 0);
   return isLucky ? kLuckyGunCount : 1;

@@ -85,8 +85,10 @@ std::shared_ptr<XKButton> createAutoButtonWithType(ButtonId type, const std::str
   return button;
 }
 
-std::shared_ptr<XKButton> createScaleButton(const NodePtr& node, float onScale) {
-  return create<XKButton>(ButtonNodes{.normal = node, .onScale = onScale});
+std::shared_ptr<XKButton> createScaleButton(const NodePtr& node, float onScale, std::optional<Size> size,
+                                            bool isSwallowTouches) {
+  return create<XKButton>(
+      ButtonNodes{.size = size, .normal = node, .onScale = onScale, .isSwallowTouches = isSwallowTouches});
 }
 
 std::shared_ptr<XKButton> createPushButton(const ButtonFrames& images, float onScale) {

@@ -30,8 +30,10 @@ std::shared_ptr<XKButton> createAutoButtonWithType(ButtonId type, const std::str
                                                    const std::function<void(bool isAuto)>& onClicked,
                                                    Options options = {});
 
-/// A button that is just this node, scaled while it is pressed.
-std::shared_ptr<XKButton> createScaleButton(const NodePtr& node, float onScale);
+/// A button that is just this node, scaled while it is pressed. It is as big as the node unless given a
+/// size.
+std::shared_ptr<XKButton> createScaleButton(const NodePtr& node, float onScale, std::optional<Size> size = {},
+                                            bool isSwallowTouches = true);
 /// The same from pictures, each of them optional.
 std::shared_ptr<XKButton> createPushButton(const ButtonFrames& images, float onScale);
 

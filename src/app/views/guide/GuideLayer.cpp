@@ -14,14 +14,28 @@ namespace {
 constexpr float kDefaultFrameWidth = 420;
 constexpr float kTextPadding = 20;
 constexpr int kCountdownSeconds = 5;
+constexpr int kHandZ = 1;
+/// Where a tutorial page's text is centred, in parts of the screen.
+constexpr Vec2 kTutorialTextPlace{0.5F, 0.46F};
 
 }  // namespace
 
-GuideLayer::GuideLayer(const GuideLayerOptions& options) {
+GuideLayer::GuideLayer(const GuideLayerOptions& options) : options_(options) {
   const float margin = options.growType == 1 ? 32 : 20;
   const Size glowSize{options.hole.width + margin, options.hole.height + margin};
-  add<Scale9Sprite>("#btn_glow_04.png", glowSize)->setPosition(options.hole.center());
-  if (options.handPos) addChild(loadLayout("ccs/app/anims/node_guide_hand"))->setPosition(*options.handPos);
+  auto* glow = add<Scale9Sprite>("#btn_glow_04.png", glowSize);
+  glow->setName("imgGlow");
+  glow->setPosition(options.hole.center());
+  newHandAnim();
+}
+
+void GuideLayer::newHandAnim() {
+  if (!options_.handPos) return;
+  if (Node* old = getChildByName("nodeHand")) old->removeFromParent();
+  // The layout's origin is the fingertip.
+  Node* hand = addChild(loadLayout("ccs/app/anims/node_guide_hand"), kHandZ);
+  hand->setName("nodeHand");
+  hand->setPosition(*options_.handPos);
 }
 
 GuideNode::GuideNode(std::optional<int> guideId, int owner) : owner_(owner) {
@@ -65,6 +79,14 @@ void GuideNode::startCountdown() {
     label->performWithDelay([label, left] { label->setString(fmt::format("{}秒", left)); },
                             kCountdownSeconds - left);
   }
+}
+
+GameTutorialGuideLayer::GameTutorialGuideLayer(const GuideLayerOptions& params, const GuideStepConfig& config)
+    : GuideLayer(params) {
+  auto* text = add<GuideNode>();
+  text->setGuideData(config);
+  text->setPosition(getContentSize().width * kTutorialTextPlace.x,
+                    getContentSize().height * kTutorialTextPlace.y);
 }
 
 }  // namespace sg

@@ -14,6 +14,7 @@ struct GuideLayerOptions {
   /// 1 for a wide glow, anything else for a narrow one.
   int growType = 1;
   std::optional<Vec2> handPos{};
+  bool notNeedHideSprite = false;
 };
 
 /// A gentler guide than the mainline's: a glow round a control and perhaps a hand. It dims and blocks
@@ -21,6 +22,17 @@ struct GuideLayerOptions {
 class GuideLayer : public LayerBase {
  public:
   explicit GuideLayer(const GuideLayerOptions& options);
+
+  void setIsBlock(bool isBlock) { isBlock_ = isBlock; }
+  /// The mainline's rule: a touch that starts in the hole goes through, unless the guide blocks; any other is
+  /// taken. The layer keeps the rule to itself, and so lets every touch through.
+  bool takesTouchAt(Vec2 point) const { return isBlock_ || !options_.hole.contains(point); }
+  /// Points the hand at its place, when the guide has one.
+  void newHandAnim();
+
+ private:
+  GuideLayerOptions options_;
+  bool isBlock_ = false;
 };
 
 /// The text bubble that goes with a `GuideLayer`.
@@ -32,6 +44,8 @@ class GuideNode : public NodeBase {
   /// Shows the row's text: above the node's position for owner 1, below it for any other.
   void setGuideData(const GuideStepConfig& row);
   void setGuideId(int guideId);
+  void setSkipNode(Node* node) { skipNode_ = node; }
+  Node* getSkipNode() const { return skipNode_.get(); }
 
  private:
   /// Answers the bubble's size.
@@ -40,6 +54,13 @@ class GuideNode : public NodeBase {
 
   int owner_;
   Node* bubble_ = nullptr;
+  WeakNode<> skipNode_;
+};
+
+/// A page of the tutorial that the guide root layer steps through: the gentle guide with the page's text.
+class GameTutorialGuideLayer : public GuideLayer {
+ public:
+  GameTutorialGuideLayer(const GuideLayerOptions& params, const GuideStepConfig& config);
 };
 
 }  // namespace sg

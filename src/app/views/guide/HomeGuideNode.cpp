@@ -19,6 +19,7 @@ constexpr double kShortStay = 5;
 constexpr double kLongStay = 8;
 constexpr double kRepeatPause = 20;
 constexpr int kLongNoticeId = 21;
+constexpr int kQuietlyClosedId = 221;
 constexpr float kTextPadding = 30;
 constexpr Vec2 kOffsetFromAnchor{75, 162};
 
@@ -46,7 +47,7 @@ ActionPtr showFor(double seconds, int guideId) {
 }  // namespace
 
 void HomeGuideNode::showNotice(int guideId, bool repeats, bool mayVary) {
-  Node* bubble = takeBubble(guideId, "showNotice");
+  Node* bubble = takeBubble(guideId, "showNotice：未定义nodeGuide的引导id");
   if (!bubble) return;
   setText(*bubble, textOf(guideId, mayVary && gRandom->chance(0.5) ? 2 : 1));
   if (repeats) {
@@ -58,7 +59,7 @@ void HomeGuideNode::showNotice(int guideId, bool repeats, bool mayVary) {
 }
 
 void HomeGuideNode::showNotice2(int guideId, std::function<void()> done) {
-  Node* bubble = takeBubble(guideId, "showNotice2");
+  Node* bubble = takeBubble(guideId, "showNotice2：未定义nodeGuide的引导id");
   if (!bubble) return;
   setText(*bubble, textOf(guideId, 2));
   ActionPtr showing = showFor(kShortStay, guideId);
@@ -67,7 +68,7 @@ void HomeGuideNode::showNotice2(int guideId, std::function<void()> done) {
 
 void HomeGuideNode::showOnceNotice(int guideId, const std::vector<int>& textNumbers, Node& anchor,
                                    bool inTurn) {
-  Node* bubble = takeBubble(guideId, "showOnceNotice");
+  Node* bubble = takeBubble(guideId, "showOnceNotice：未定义nodeGuide的引导id");
   if (!bubble || textNumbers.empty()) return;
   const bool goesOn = inTurn && lastPicks_.contains(guideId);
   size_t& pick = lastPicks_[guideId];
@@ -77,7 +78,7 @@ void HomeGuideNode::showOnceNotice(int guideId, const std::vector<int>& textNumb
 }
 
 void HomeGuideNode::showFormatNotice(int guideId, Node& anchor, const TextParams& values) {
-  Node* bubble = takeBubble(guideId, "showFormatNotice");
+  Node* bubble = takeBubble(guideId, "showFormatNotice：未定义nodeGuide的引导id");
   if (!bubble) return;
   setText(*bubble, getContentData(guideId, values));
   showBeside(*bubble, guideId, anchor, kShortStay);
@@ -90,7 +91,10 @@ std::string HomeGuideNode::getContentData(int guideId, const TextParams& values)
 }
 
 void HomeGuideNode::closeNotice(int guideId) {
-  if (Node* bubble = takeBubble(guideId, "closeNotice")) bubble->setOpacity(0);
+  // The home screen closes 221 whether or not it was ever shown.
+  const std::string_view missingLine =
+      guideId == kQuietlyClosedId ? "" : "closeNotice：未定义nodeGuide的引导id";
+  if (Node* bubble = takeBubble(guideId, missingLine)) bubble->setOpacity(0);
 }
 
 std::optional<int> HomeGuideNode::getGuideIdAt(const Node& anchor) const {
@@ -105,13 +109,13 @@ void HomeGuideNode::playGuideEffect(int guideId) {
   if (guideId == 33) gAudioMgr->playEffects("guide_sound/guide_33", {3, 3, 3});
 }
 
-Node* HomeGuideNode::takeBubble(int guideId, std::string_view operation) {
+Node* HomeGuideNode::takeBubble(int guideId, std::string_view missingLine) {
   Node* bubble = pnlGuide_.getChildByName(fmt::format("notice{}", guideId));
   if (bubble) {
     bubble->stopAllActions();
     anchors_.erase(guideId);
   } else {
-    printInfo("{}：未定义nodeGuide的引导id{}", operation, guideId);
+    if (!missingLine.empty()) printInfo("{}{}", missingLine, guideId);
   }
   return bubble;
 }

@@ -34,8 +34,9 @@ class HomeGuideNode : public NodeBase {
   static void playGuideEffect(int guideId);
 
  private:
-  /// Stops the bubble for its next use. Null, with a line in the log, when there is none.
-  Node* takeBubble(int guideId, std::string_view operation);
+  /// Stops the bubble for its next use. Null when there is none, and the line, unless empty, goes to the log
+  /// with the id.
+  Node* takeBubble(int guideId, std::string_view missingLine);
   void showBeside(Node& bubble, int guideId, Node& anchor, double seconds);
 
   Node& pnlGuide_;

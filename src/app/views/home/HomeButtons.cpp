@@ -3,6 +3,7 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/uikit/buttons/ButtonHelper.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
@@ -10,6 +11,7 @@
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomePurchases.h"
 #include "engine/anim/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Widget.h"
 
 namespace sg {
@@ -17,6 +19,7 @@ namespace {
 
 constexpr StoreKey<bool> kMailUnreadFlg{"kMailUnreadFlg"};
 constexpr double kMenuOpenTime = 0.15;
+constexpr int kCatcherZ = 1;
 
 void openMail() {
   setTodayValue(kMailUnreadFlg, true);
@@ -59,8 +62,14 @@ void HomeButtons::wireMoreMenu() {
   screen_.view<Widget>("btn_more")->setClickHandler([this] {
     setMoreMenuOpen(!screen_.view("pnl_more")->isVisible());
   });
-  screen_.view<Widget>("btnCatcher")
-      ->setClickHandler([this] { setMoreMenuOpen(false); }, {.scaleDelta = 0, .sound = ""});
+  const Size screenSize = gDirector->getVisibleSize();
+  auto catcher = ButtonHelper::createScaleButton(create<Node>(), 1, screenSize, false);
+  catcher->setName("btnCatcher");
+  catcher->setAnchorPoint({0.5F, 0.5F});
+  catcher->setClickedListener([this] { setMoreMenuOpen(false); });
+  Node* top = screen_.view("pnl_top");
+  catcher_ = top->addChild(catcher, kCatcherZ);
+  catcher_->setVisible(false);
 
   wire("btnSign", "签到", [] { alertRoot().showSignAlertLayer(); });
   wire("btnMail", "邮件", openMail);
@@ -83,8 +92,10 @@ void HomeButtons::wire(std::string_view name, std::string label, std::function<v
 void HomeButtons::setMoreMenuOpen(bool isOpen) {
   Node* menu = screen_.view("pnl_more");
   menu->setVisible(isOpen);
-  screen_.view("btnCatcher")->setVisible(isOpen);
+  catcher_->setVisible(isOpen);
   if (!isOpen) return;
+  Node* top = screen_.view("pnl_top");
+  catcher_->setPosition(top->convertToNodeSpace(gDirector->getCenter()));
   menu->setScale(0.8F);
   menu->runAction(ease(scaleTo(kMenuOpenTime, 1), easing::backOut));
 }

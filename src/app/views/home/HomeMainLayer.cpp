@@ -6,6 +6,7 @@
 #include "app/models/game/GameSpeedManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/views/guide/HomeGuideNode.h"
 #include "app/views/home/HomeActivityButtons.h"
 #include "app/views/home/HomeBattle.h"
 #include "app/views/home/HomeButtons.h"
@@ -52,6 +53,7 @@ void HomeMainLayer::init() {
   activityButtons_ = addHomePart<HomeActivityButtons>();
   buyButton_ = addHomePart<HomeBuyButton>();
   purchases_ = addHomePart<HomePurchases>();
+  guideNotices_ = add<HomeGuideNode>(*view("pnl_guide"));
   touches_ = addHomePart<HomeTouches>();
   grid_ = addHomePart<HomeGrid>();
   airdrops_ = addHomePart<HomeAirdrops>();

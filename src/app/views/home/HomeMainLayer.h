@@ -14,6 +14,7 @@ class HomeAutoMerge;
 class HomeBattle;
 class HomeBuyButton;
 class HomeGrid;
+class HomeGuideNode;
 class HomePart;
 class HomePurchases;
 class HomeRedPoints;
@@ -47,6 +48,7 @@ class HomeMainLayer : public LayerBase {
   HomeTick& tick() const { return *tick_; }
   HomeBattle& battle() const { return *battle_; }
   HomeTutorial& tutorial() const { return *tutorial_; }
+  HomeGuideNode& guideNotices() const { return *guideNotices_; }
 
   /// Everything, as when the board has been replaced.
   void reloadView();
@@ -81,6 +83,7 @@ class HomeMainLayer : public LayerBase {
   HomeTick* tick_ = nullptr;
   HomeBattle* battle_ = nullptr;
   HomeTutorial* tutorial_ = nullptr;
+  HomeGuideNode* guideNotices_ = nullptr;
 };
 
 }  // namespace sg

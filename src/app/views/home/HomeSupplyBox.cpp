@@ -5,10 +5,10 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/st/STManager.h"
+#include "app/uikit/buttons/ButtonHelper.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/layout/Layouts.h"
 
 namespace sg {
@@ -16,6 +16,7 @@ namespace {
 
 constexpr Vec2 kLandingPoint{480, 100};
 constexpr int kBoxZ = 1;
+constexpr float kPressedScale = 0.96F;
 
 }  // namespace
 
@@ -29,20 +30,21 @@ void HomeSupplyBox::showWaitingReward() {
 
 void HomeSupplyBox::showOnlineNode() {
   if (box_) return;
-  box_ = screen_.view("pnl_fight")->addChild(loadLayout("ccs/app/home/node_supply"), kBoxZ);
-  box_->setPosition(kLandingPoint);
+  const NodePtr face = loadLayout("ccs/app/home/node_supply");
+  // The tap is a shot too, so the box lets it through.
+  auto button = ButtonHelper::createScaleButton(face, kPressedScale, {}, false);
+  button->setName("btn_supply");
+  button->setAnchorPoint({0.5F, 0.5F});
+  button->setPosition(kLandingPoint);
+  button->setClickedListener([this] { open(); });
+  button->setEnabled(false);
+  box_ = screen_.view("pnl_fight")->addChild(button, kBoxZ);
 
-  auto* button = box_->view<Button>("btn_supply");
-  button->setClickHandler([this] { open(); }, {.scaleDelta = -0.04F});
-  button->setTouchEnabled(false);
-  // The tap is a shot too.
-  button->setSwallowTouches(false);
-
-  auto* parachute = box_->view<Skeleton>("node_anim");
+  auto* parachute = face->view<Skeleton>("node_anim");
   parachute->setAnimation("jiangluo");
-  parachute->setCompleteListener([button](const std::string&) {
-    button->setTouchEnabled(true);
-    button->view("redPoint")->setVisible(true);
+  parachute->setCompleteListener([button = button.get(), face = face.get()](const std::string&) {
+    button->setEnabled(true);
+    face->view("redPoint")->setVisible(true);
   });
 }
 

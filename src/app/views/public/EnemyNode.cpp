@@ -95,7 +95,7 @@ void EnemyNode::startHurt(Hit hit) {
   if (!isOpenToHits()) return;
   heroData_->blood = hit.crit ? 0 : std::max(0.0, heroData_->blood - hit.value);
   barBlood_->setPercent(static_cast<float>(100 * heroData_->blood / heroData_->maxBlood));
-  showHurt(hit);
+  showHurt();
   if (hit.crit) {
     effect_->setVisible(true);
     effect_->setAnimation("skull");

@@ -20,6 +20,8 @@ constexpr Vec2 kChest{0, 80};
 constexpr float kSteepestAim = 28;
 constexpr double kBulletFlight = 0.12;
 constexpr Color kHurtTint = Color::rgb(0xff7a70);
+constexpr double kDamageLabelWait = 0.5;
+constexpr double kDamageLabelFade = 0.3;
 
 /// Clockwise from the right, as nodes turn.
 float headingOf(Vec2 direction) {
@@ -95,18 +97,22 @@ void FighterNode::fireAt(Vec2 worldPoint) {
   bullet->runAction(sequence(moveTo(kBulletFlight / speed_, to), removeSelf()));
 }
 
-void FighterNode::showHurt(const Hit& hit) {
+void FighterNode::showHurt() {
   figure_->setColor(kHurtTint);
   figure_->runAction(tintTo(0.25 / speed_, kWhite));
-  // A critical hit has its own effect, and no amount to speak of.
-  if (!hit.crit && hit.value > 0) showDamageLabel(hit.value);
 }
 
-void FighterNode::showDamageLabel(double value) {
-  auto* label = labLose_->add<BitmapLabel>(
-      BitmapLabelOptions{.text = "-" + getNumberStr(value), .font = "fonts/font_num_fight_yellow.fnt"});
+void FighterNode::showDamageLabel(const Hit& hit) {
+  Node* label = nullptr;
+  if (hit.crit && owner_ == FighterOwner::kEnemy) {
+    label = labLose_->add<Sprite>("#home_btn_add.png");
+  } else {
+    label = labLose_->add<BitmapLabel>(
+        BitmapLabelOptions{.text = "-" + getNumberStr(hit.value), .font = "fonts/font_num_fight_yellow.fnt"});
+  }
+  label->setOpacity(0);
   label->runAction(
-      sequence(ease(moveBy(0.5 / speed_, {0, 40}), easing::sineOut), fadeOut(0.3 / speed_), removeSelf()));
+      sequence(delay(kDamageLabelWait / speed_), fadeIn(kDamageLabelFade / speed_), removeSelf()));
 }
 
 }  // namespace sg

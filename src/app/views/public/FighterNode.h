@@ -41,6 +41,9 @@ class FighterNode : public NodeBase {
   void stopActHandlers() { shotTimer_.cancel(); }
   /// Where shots at this fighter land, in the world.
   Vec2 getChestPoint() const;
+  /// Floats the loss of a hit over the fighter for a moment; an enemy shows a critical hit as a sign. The
+  /// battle has no use for it at present, so hits come without numbers.
+  void showDamageLabel(const Hit& hit);
 
  protected:
   FighterNode(FighterOwner owner, std::string_view layout, FighterDelegate& delegate);
@@ -57,8 +60,8 @@ class FighterNode : public NodeBase {
   void scheduleShot(double milliseconds, Scheduler::Callback shoot);
   /// Turns the gun to a point of the world, and sends a bullet there.
   void fireAt(Vec2 worldPoint);
-  /// Flashes the figure and floats the damage.
-  void showHurt(const Hit& hit);
+  /// Flashes the figure.
+  void showHurt();
 
   FighterDelegate& delegate_;
   float speed_ = 1;
@@ -70,8 +73,6 @@ class FighterNode : public NodeBase {
   Skeleton* effect_;
 
  private:
-  void showDamageLabel(double value);
-
   FighterOwner owner_;
   Node* labLose_;
   Timer shotTimer_;

@@ -170,6 +170,7 @@ bool GunNode::onTouchBegan(const Touch& touch) {
   if (target_.getTouching() || !containsWorldPoint(touch.position)) return false;
   isTap_ = gun_ && !isLocked_;
   target_.setTouching(true);
+  target_.didGunOnClicked(*this);
   return true;
 }
 

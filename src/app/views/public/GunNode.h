@@ -19,6 +19,8 @@ class GunNodeDelegate {
   virtual bool getTouching() const = 0;
   virtual void setTouching(bool isTouching) = 0;
 
+  /// The cell has taken a touch, whatever its seat holds.
+  virtual void didGunOnClicked(GunNode& cell) = 0;
   virtual void didGunNodeDragStart(GunNode& cell) = 0;
   virtual void didGunNodeDragging(Vec2 point, Vec2 delta) = 0;
   virtual void didGunNodeDragEnd(Vec2 point) = 0;
@@ -70,6 +72,9 @@ class GunNode : public NodeBase {
   /// A locked seat can be neither tapped nor dragged, nor dropped on.
   bool getLock() const { return isLocked_; }
   void setLock(bool isLocked) { isLocked_ = isLocked; }
+  /// The guide notice that stands by the seat, which the seat's first touch closes.
+  std::optional<int> getGuideNoticeId() const { return guideNoticeId_; }
+  void setGuideNoticeId(std::optional<int> guideId) { guideNoticeId_ = guideId; }
 
  private:
   /// The cell's name follows: "seat1" to "seat16".
@@ -98,6 +103,7 @@ class GunNode : public NodeBase {
   Skeleton* nodeOpen_;
   GoldFloat* labAddGold_;
 
+  std::optional<int> guideNoticeId_;
   bool isLocked_ = false;
   /// The touch began on something, and has not yet moved far enough to be a drag.
   bool isTap_ = false;

@@ -119,7 +119,7 @@ void HeroNode::startHurt(Hit hit) {
   if (!isAlive()) return;
   const double loss = std::max(0.0, std::floor(hit.value * (10000 - heroData_->defHurt) / 10000));
   heroData_->blood = std::max(0.0, heroData_->blood - loss);
-  showHurt({.value = loss});
+  showHurt();
   if (isAlive()) return;
 
   stopActHandlers();

@@ -11,6 +11,7 @@
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/guide/HomeGuideNode.h"
 #include "app/views/home/HomeBattle.h"
 #include "app/views/home/HomeBuyButton.h"
 #include "app/views/home/HomeMainLayer.h"
@@ -149,6 +150,10 @@ void HomeTouches::dropOnSeat(GunNode& dragged, GunNode& target) {
     screen_.grid().exchange(dragged, target);
     if (merged.code == MergeCode::kMaxLevel) toastRoot().addToast(merged.text);
   }
+}
+
+void HomeTouches::didGunOnClicked(GunNode& cell) {
+  if (const auto guideId = cell.getGuideNoticeId()) screen_.guideNotices().closeNotice(*guideId);
 }
 
 void HomeTouches::restGunNodeOnClick(GunNode& cell) {

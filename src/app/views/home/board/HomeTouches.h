@@ -19,6 +19,7 @@ class HomeTouches final : public HomePart, public GunNodeDelegate {
 
   bool getTouching() const override { return isTouching_; }
   void setTouching(bool isTouching) override { isTouching_ = isTouching; }
+  void didGunOnClicked(GunNode& cell) override;
   void didGunNodeDragStart(GunNode& cell) override;
   void didGunNodeDragging(Vec2 point, Vec2 delta) override;
   void didGunNodeDragEnd(Vec2 point) override;
