@@ -85,15 +85,24 @@ std::shared_ptr<XKButton> createAutoButtonWithType(ButtonId type, const std::str
   return button;
 }
 
-std::shared_ptr<XKButton> createScaleButton(const NodePtr& node, float onScale) {
-  return create<XKButton>(ButtonNodes{.normal = node, .onScale = onScale});
+std::shared_ptr<XKButton> createScaleButton(const NodePtr& node, float onScale, ScaleButtonOptions options) {
+  return createScaleButtonEx(node, nullptr, nullptr, onScale, options);
 }
 
-std::shared_ptr<XKButton> createPushButton(const ButtonFrames& images, float onScale) {
-  return create<XKButton>(ButtonNodes{.normal = createPicture(images.normal),
-                                      .on = createPicture(images.pressed),
-                                      .disabled = createPicture(images.disabled),
-                                      .onScale = onScale});
+std::shared_ptr<XKButton> createScaleButtonEx(const NodePtr& normalNode, const NodePtr& onNode,
+                                              const NodePtr& disabledNode, float onScale,
+                                              ScaleButtonOptions options) {
+  return create<XKButton>(ButtonNodes{.size = options.size,
+                                      .normal = normalNode,
+                                      .on = onNode,
+                                      .disabled = disabledNode,
+                                      .onScale = onScale,
+                                      .isSwallowTouches = options.isSwallowTouches});
+}
+
+std::shared_ptr<XKButton> createPushButton(const ButtonFrames& images, float onScale, ScaleButtonOptions options) {
+  return createScaleButtonEx(createPicture(images.normal), createPicture(images.pressed),
+                             createPicture(images.disabled), onScale, options);
 }
 
 std::shared_ptr<Button> createImageTitleButton(const ButtonFrames& images, std::string_view titleImage,
@@ -116,8 +125,12 @@ std::shared_ptr<XKSwitchButton> createSwitchButton() {
                                             .offFrame = createPicture("#btn_switch_bg.png")});
 }
 
-XKButton* exchangeCcsScaleButton(Button& layoutButton, float onScale) {
-  const auto button = createPushButton(layoutButton.getFrames(), onScale);
+XKButton* exchangeCcsScaleButton(Button& layoutButton, float onScale, const ExchangeScaleOptions& options) {
+  const ButtonFrames& frames = layoutButton.getFrames();
+  const auto button = createScaleButtonEx(createPicture(frames.normal),
+                                          options.noPressedImage ? nullptr : createPicture(frames.pressed),
+                                          options.noDisabledImage ? nullptr : createPicture(frames.disabled),
+                                          onScale, options.button);
   button->setOpacity(layoutButton.getOpacity());
   return replace(layoutButton, button);
 }
@@ -125,6 +138,49 @@ XKButton* exchangeCcsScaleButton(Button& layoutButton, float onScale) {
 XKButton* exchangeCcsButton(Button& layoutButton, ButtonId type, const std::string& title, Options options) {
   const auto button = createButtonWithType(type, title, options);
   return button ? replace(layoutButton, button) : nullptr;
+}
+
+namespace {
+
+CouponButtonProtocal& addCoupon(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag,
+                                CouponPlacement placement, bool followsEnabled = true) {
+  CouponButtonProtocal& coupon = CouponButtonProtocal::onBind(button, bag);
+  if (followsEnabled) coupon.bindingShowAndEnabled();
+  coupon.resetGoodsDataForCoupon(goods, placement);
+  return coupon;
+}
+
+}  // namespace
+
+CouponButtonProtocal& addCouponForA1(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag) {
+  return addCoupon(button, goods, bag, {.scale = 0.84f, .x = 27, .y = 33, .fontSize = 16});
+}
+
+CouponButtonProtocal& addCouponForA2(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag) {
+  return addCoupon(button, goods, bag, {.scale = 0.68f, .x = 21, .y = 28, .fontSize = 12});
+}
+
+CouponButtonProtocal& addCouponForP22(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag) {
+  return addCoupon(button, goods, bag, {.scale = 1, .x = 26, .y = 34, .fontSize = 18});
+}
+
+CouponButtonProtocal& addCouponForPayType(XKButton& button, const std::optional<CouponGoods>& goods,
+                                          CouponDeductibleTarget& target, CouponBag& bag) {
+  CouponButtonProtocal& coupon = CouponButtonProtocal::onBind(button, bag);
+  coupon.bindingShowAndEnabled();
+  coupon.setUpdateCouponCallback([&target, &bag](const std::optional<CouponItemData>& chosen) {
+    target.updateCouponDeductible(chosen ? static_cast<double>(bag.getCouponDeductible(chosen->getId())) / 100 : 0);
+  });
+  coupon.resetGoodsDataForCoupon(goods, {.scale = 0.84f, .x = 20, .y = 21, .fontSize = 16});
+  return coupon;
+}
+
+CouponButtonProtocal& addCouponForStore(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag) {
+  return addCoupon(button, goods, bag, {.scale = 0.84f, .x = 25, .y = 31, .fontSize = 16}, false);
+}
+
+CouponButtonProtocal& addCouponForCHDF(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag) {
+  return addCoupon(button, goods, bag, {.scale = 1, .x = 27, .y = 32, .fontSize = 18});
 }
 
 }  // namespace sg::ButtonHelper

@@ -54,6 +54,7 @@ Node* XKButton::addCentred(const NodePtr& node, int zOrder) {
 }
 
 void XKButton::setEnabled(bool isEnabled) {
+  if (enabledListener_) enabledListener_(isEnabled);
   enabled_ = isEnabled;
   if (!enabled_) startPos_.reset();
   updateTitleState(restingState());

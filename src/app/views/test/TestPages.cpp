@@ -40,6 +40,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.public.TestGridLayer", createTestGridLayer},
     {"app.views.test.layers.public.TestBezierLayer", createTestBezierLayer},
     {"app.views.test.layers.public.TestNetImageLayer", createTestNetImageLayer},
+    {"app.views.test.layers.public.TestPublicNodesLayer", createTestPublicNodesLayer},
     {"app.views.test.layers.public.TestAlertLayer", createTestAlertLayer},
     {"app.views.test.layers.public.TestGoldDropAnimateNode", createTestGoldDropLayer},
     {"app.views.test.layers.TestPasteboardLayer", createTestPasteboardLayer},
