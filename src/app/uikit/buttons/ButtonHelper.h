@@ -21,13 +21,25 @@ struct Options {
   bool isSwallowTouches = true;
 };
 
-/// `title` is markup. Null for an id that has no style.
-std::shared_ptr<XKButton> createButtonWithType(ButtonId type, const std::string& title, Options options = {});
+/// A title for each look, in markup; a look without one has the normal title.
+struct ButtonTitles {
+  std::string normal;
+  std::optional<std::string> on;
+  std::optional<std::string> disabled;
+  std::optional<std::string> selected;
+};
+
+/// `title` is markup, the same for every look. Null for an id that has no style.
+std::shared_ptr<XKButton> createButtonWithType(ButtonId typeId, const std::string& title, Options options = {});
+std::shared_ptr<XKButton> createButtonWithType(ButtonId typeId, const ButtonTitles& title, Options options = {});
 std::shared_ptr<XKButton> createButtonWithConfig(const ButtonStyle& style, const std::string& title,
                                                  Options options = {});
+std::shared_ptr<XKButton> createButtonWithConfig(const ButtonStyle& style, const ButtonTitles& title,
+                                                 Options options = {});
 
-/// Counts down in its title and then clicks itself, once.
-std::shared_ptr<XKButton> createAutoButtonWithType(ButtonId type, const std::string& title, double autoTime,
+/// Counts down in its title, "(3)", "(2)" and so on, while it is on stage, and then clicks itself once with
+/// `isAuto` true; a press of the player's comes with false.
+std::shared_ptr<XKButton> createAutoButtonWithType(ButtonId typeId, const std::string& title, double autoTime,
                                                    const std::function<void(bool isAuto)>& onClicked,
                                                    Options options = {});
 

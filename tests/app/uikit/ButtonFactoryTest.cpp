@@ -4,6 +4,7 @@
 
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/uikit/buttons/CouponButtonProtocal.h"
+#include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/MsgManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -189,6 +190,70 @@ TEST_F(ScaleButtons, ALayoutButtonExchangedWithoutItsPressedPictureKeepsItsPlace
   EXPECT_EQ(exchanged->getPosition(), (Vec2{200, 300}));
   EXPECT_EQ(exchanged->getBackground(kOnButtonState), exchanged->getBackground(kNormalButtonState));
   EXPECT_NE(exchanged->getBackground(kDisabledButtonState), exchanged->getBackground(kNormalButtonState));
+}
+
+class StyledButtons : public BlankStage {
+ protected:
+  static const RichLabel& titleOf(const XKButton& button) { return *static_cast<RichLabel*>(button.getLabel()); }
+};
+
+TEST_F(StyledButtons, EachLookHasItsTitleAndStyleOrTheNormalOnes) {
+  auto lone = ButtonHelper::createButtonWithType(kNewYellowButton, ButtonHelper::ButtonTitles{.normal = "买"});
+  auto both = ButtonHelper::createButtonWithType(kNewYellowButton, ButtonHelper::ButtonTitles{.normal = "买", .disabled = "售罄"});
+  for (const ButtonState state : {kOnButtonState, kDisabledButtonState, kSelectedButtonState}) {
+    EXPECT_EQ(lone->getTitleForState(state), "买");
+  }
+  EXPECT_EQ(both->getTitleForState(kDisabledButtonState), "售罄");
+  EXPECT_EQ(both->getTitleForState(kSelectedButtonState), "买");
+
+  both->setEnabled(false);
+  EXPECT_EQ(titleOf(*both).getDefaultStyle().fontColor, Color::rgb(0x2b2b2b));
+  EXPECT_EQ(titleOf(*both).getDefaultStyle().fontSize, 32);
+  both->setEnabled(true);
+  EXPECT_EQ(titleOf(*both).getDefaultStyle().fontColor, Color::rgb(0x592800));
+}
+
+TEST_F(StyledButtons, ARowWithOnlyANormalImageScalesItWhenPressedAndKeepsItWhenDisabled) {
+  const ButtonStyle row{.id = ButtonId{30},
+                        .height = 60,
+                        .minWidth = 100,
+                        .normalImage = "#btn_green.png",
+                        .normalImageColor = Color::rgb(0xffe0e0),
+                        .selectedImage = "#btn_blue.png",
+                        .onScale = 0.8f};
+  auto* button = stage().addChild(ButtonHelper::createButtonWithConfig(row, "去"));
+  button->setPosition(100, 100);
+  Node* normal = button->getBackground(kNormalButtonState);
+  EXPECT_EQ(normal->getColor(), Color::rgb(0xffe0e0));
+  EXPECT_EQ(button->getBackground(kDisabledButtonState), normal);
+  EXPECT_NE(button->getBackground(kSelectedButtonState), normal);
+  gInput->touchBegan({150, 130});
+  player.step();
+  EXPECT_FLOAT_EQ(normal->getScale(), 0.8f);
+  gInput->touchEnded({150, 130});
+  // A row without a height or images still makes a button: of no height, without backgrounds.
+  auto bare = ButtonHelper::createButtonWithConfig(ButtonStyle{.id = ButtonId{32}}, "空");
+  EXPECT_EQ(bare->getContentSize().height, 0);
+  EXPECT_EQ(bare->getBackground(kNormalButtonState), nullptr);
+}
+
+TEST_F(StyledButtons, ACountDownCountsOnlyOnStageAndClicksOnceAtZero) {
+  int autoClicks = 0;
+  auto button = ButtonHelper::createAutoButtonWithType(kNewGreenButton, "好", 3, [&](bool isAuto) { autoClicks += isAuto; });
+  XKButton* shown = button.get();
+  player.wait(5);
+  EXPECT_EQ(shown->getTitleForState(kNormalButtonState), "好");
+  EXPECT_EQ(autoClicks, 0);
+
+  stage().addChild(button);
+  std::vector<std::string> titles;
+  for (int second = 0; second < 5; ++second) {
+    player.step();
+    titles.push_back(shown->getTitleForState(kNormalButtonState));
+    player.wait(1);
+  }
+  EXPECT_THAT(titles, ElementsAre("好(3)", "好(2)", "好(1)", "好(0)", "好(0)"));
+  EXPECT_EQ(autoClicks, 1);
 }
 
 }  // namespace
