@@ -52,7 +52,9 @@ class CouponBadge : public BlankStage {
     return *stage().addChild(ButtonHelper::createButtonWithType(kNewYellowButton, "购买", {.width = 220}));
   }
 
-  static CouponGoods goods(double rmb, bool enableCoupon = true) { return {.enableCoupon = enableCoupon, .rmb = rmb}; }
+  static CouponGoods goods(double rmb, bool enableCoupon = true) {
+    return {.enableCoupon = enableCoupon, .rmb = rmb};
+  }
 
   static std::string badgeText(const CouponButtonProtocal& coupon) {
     const Node* badge = coupon.getBadge();
@@ -84,7 +86,8 @@ TEST_F(CouponBadge, TheBestCouponForThePriceShowsWhatItTakesOffInWholeYuan) {
 TEST_F(CouponBadge, TheCallbackHearsEachChangeOfCouponOnlyOnce) {
   CouponButtonProtocal& coupon = CouponButtonProtocal::onBind(addButton(), bag);
   std::vector<std::optional<CouponItemData>> heard;
-  coupon.setUpdateCouponCallback([&](const std::optional<CouponItemData>& chosen) { heard.push_back(chosen); });
+  coupon.setUpdateCouponCallback(
+      [&](const std::optional<CouponItemData>& chosen) { heard.push_back(chosen); });
   coupon.resetGoodsDataForCoupon(goods(6), {.x = 20, .y = 20});
   const Node* first = coupon.getBadge();
   coupon.updateCoupon();
@@ -170,8 +173,8 @@ TEST_F(ScaleButtons, PressedAndDisabledEachShowTheirOwnNodeOrTheNormalOne) {
   EXPECT_FLOAT_EQ(on->getScale(), 0.9f);
   gInput->touchEnded({150, 130});
 
-  auto* plain = stage().addChild(ButtonHelper::createScaleButtonEx(box({50, 50}), nullptr, nullptr, 1.1f,
-                                                                   {.size = Size{80, 40}, .isSwallowTouches = false}));
+  auto* plain = stage().addChild(ButtonHelper::createScaleButtonEx(
+      box({50, 50}), nullptr, nullptr, 1.1f, {.size = Size{80, 40}, .isSwallowTouches = false}));
   EXPECT_EQ(plain->getContentSize(), (Size{80, 40}));
   EXPECT_EQ(plain->getBackground(kDisabledButtonState), plain->getBackground(kNormalButtonState));
   player.tap("40,20");
@@ -194,12 +197,16 @@ TEST_F(ScaleButtons, ALayoutButtonExchangedWithoutItsPressedPictureKeepsItsPlace
 
 class StyledButtons : public BlankStage {
  protected:
-  static const RichLabel& titleOf(const XKButton& button) { return *static_cast<RichLabel*>(button.getLabel()); }
+  static const RichLabel& titleOf(const XKButton& button) {
+    return *static_cast<RichLabel*>(button.getLabel());
+  }
 };
 
 TEST_F(StyledButtons, EachLookHasItsTitleAndStyleOrTheNormalOnes) {
-  auto lone = ButtonHelper::createButtonWithType(kNewYellowButton, ButtonHelper::ButtonTitles{.normal = "买"});
-  auto both = ButtonHelper::createButtonWithType(kNewYellowButton, ButtonHelper::ButtonTitles{.normal = "买", .disabled = "售罄"});
+  auto lone =
+      ButtonHelper::createButtonWithType(kNewYellowButton, ButtonHelper::ButtonTitles{.normal = "买"});
+  auto both = ButtonHelper::createButtonWithType(
+      kNewYellowButton, ButtonHelper::ButtonTitles{.normal = "买", .disabled = "售罄"});
   for (const ButtonState state : {kOnButtonState, kDisabledButtonState, kSelectedButtonState}) {
     EXPECT_EQ(lone->getTitleForState(state), "买");
   }
@@ -239,7 +246,8 @@ TEST_F(StyledButtons, ARowWithOnlyANormalImageScalesItWhenPressedAndKeepsItWhenD
 
 TEST_F(StyledButtons, ACountDownCountsOnlyOnStageAndClicksOnceAtZero) {
   int autoClicks = 0;
-  auto button = ButtonHelper::createAutoButtonWithType(kNewGreenButton, "好", 3, [&](bool isAuto) { autoClicks += isAuto; });
+  auto button = ButtonHelper::createAutoButtonWithType(kNewGreenButton, "好", 3,
+                                                       [&](bool isAuto) { autoClicks += isAuto; });
   XKButton* shown = button.get();
   player.wait(5);
   EXPECT_EQ(shown->getTitleForState(kNormalButtonState), "好");

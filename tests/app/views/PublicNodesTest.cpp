@@ -44,14 +44,17 @@ class PublicNodes : public BlankStage {
     return centres;
   }
 
-  static AlertButtonData button(AlertButtonId id, AlertButtonParams params = {}) { return {.id = id, .params = params}; }
+  static AlertButtonData button(AlertButtonId id, AlertButtonParams params = {}) {
+    return {.id = id, .params = params};
+  }
 
   static Label* priceOf(Node& column) { return column.view("nodeRich")->view<Label>("label"); }
 
   static std::vector<std::string> lineTexts(const ServiceProtocolAlertLayer& terms) {
     std::vector<const Label*> labels(terms.getLabels().begin(), terms.getLabels().end());
     // From the top of the text area down.
-    std::ranges::sort(labels, std::ranges::greater{}, [](const Label* label) { return label->getPositionY(); });
+    std::ranges::sort(labels, std::ranges::greater{},
+                      [](const Label* label) { return label->getPositionY(); });
     std::vector<std::string> texts;
     for (const Label* label : labels) texts.push_back(label->getString());
     return texts;
@@ -75,7 +78,9 @@ TEST_F(PublicNodes, AButtonColumnRunsDownFromItsOriginOrCentresOnIt) {
 
 TEST_F(PublicNodes, AButtonCellShowsItsKindsValuesAndCallsBackWithThem) {
   std::vector<int> counts;
-  const auto count = [&](Widget&, const AlertButtonParams& params) { counts.push_back(params.count.value_or(-1)); };
+  const auto count = [&](Widget&, const AlertButtonParams& params) {
+    counts.push_back(params.count.value_or(-1));
+  };
   auto* column = stage().add<AlertButtonsNode>(AlertButtonsOptions{
       .datas = {{.id = AlertButtonId::kResearch, .params = {.count = 3}, .callback = count},
                 {.id = AlertButtonId::kVideoRate, .params = {.rate = 4}},
@@ -125,12 +130,18 @@ TEST_F(PublicNodes, AnItemCountReadsInTenThousandsHundredMillionsMoneyAndDays) {
     std::string text;
   };
   const Case cases[] = {
-      {10000000, false, false, false, "1000万"},  {10000001, false, false, false, "1000万+"},
-      {100000000, false, false, false, "1亿"},    {123456789, false, false, false, "1亿+"},
-      {9999999, false, false, false, "9999999"},  {std::nullopt, false, false, false, "0"},
-      {150, false, true, false, "1.5元"},          {100, false, true, false, "1元"},
-      {3, true, false, false, "3天"},              {0, true, false, false, "过期"},
-      {-1, true, false, false, "过期"},            {0, false, false, true, "过期"},
+      {10000000, false, false, false, "1000万"},
+      {10000001, false, false, false, "1000万+"},
+      {100000000, false, false, false, "1亿"},
+      {123456789, false, false, false, "1亿+"},
+      {9999999, false, false, false, "9999999"},
+      {std::nullopt, false, false, false, "0"},
+      {150, false, true, false, "1.5元"},
+      {100, false, true, false, "1元"},
+      {3, true, false, false, "3天"},
+      {0, true, false, false, "过期"},
+      {-1, true, false, false, "过期"},
+      {0, false, false, true, "过期"},
       {5, false, false, true, ""},
   };
   for (const Case& each : cases) {

@@ -17,8 +17,8 @@ class PublicNodesPage : public Journey {
   void SetUp() override {
     player.isRelease = false;
     player.startPlaying();
-    app->getController()->getAlertRootLayer()->pushAlertLayer(
-        createTestPage({.name = "公共控件", .viewName = "app.views.test.layers.public.TestPublicNodesLayer"}));
+    app->getController()->getAlertRootLayer()->pushAlertLayer(createTestPage(
+        {.name = "公共控件", .viewName = "app.views.test.layers.public.TestPublicNodesLayer"}));
     player.until("TestPublicNodesLayer");
     player.wait(0.5);
   }

@@ -83,8 +83,8 @@ std::shared_ptr<XKButton> createButtonWithConfig(const ButtonStyle& style, const
   };
   const Look looks[] = {
       {kNormalButtonState, style.normalImage, style.normalImageColor, normal, title.normal},
-      lookOf(kOnButtonState, style.onImage, style.onImageColor, style.onFontSize, style.onFontColor, style.onShadow,
-             title.on),
+      lookOf(kOnButtonState, style.onImage, style.onImageColor, style.onFontSize, style.onFontColor,
+             style.onShadow, title.on),
       lookOf(kDisabledButtonState, style.disImage, style.disImageColor, style.disFontSize, style.disFontColor,
              style.disShadow, title.disabled),
       lookOf(kSelectedButtonState, style.selectedImage, style.selectedImageColor, style.selectedFontSize,
@@ -103,7 +103,8 @@ std::shared_ptr<XKButton> createButtonWithConfig(const ButtonStyle& style, const
                     .onScale = style.onScale.value_or(1),
                     .isSwallowTouches = options.isSwallowTouches};
   NodePtr* backgrounds[] = {&nodes.normal, &nodes.on, &nodes.disabled, &nodes.selected};
-  for (size_t i = 0; i < std::size(looks); ++i) *backgrounds[i] = createBackground(looks[i].image, size, looks[i].imageColor);
+  for (size_t i = 0; i < std::size(looks); ++i)
+    *backgrounds[i] = createBackground(looks[i].image, size, looks[i].imageColor);
 
   auto button = create<XKButton>(nodes);
   for (const Look& look : looks) {
@@ -178,7 +179,8 @@ std::shared_ptr<XKButton> createScaleButtonEx(const NodePtr& normalNode, const N
                                       .isSwallowTouches = options.isSwallowTouches});
 }
 
-std::shared_ptr<XKButton> createPushButton(const ButtonFrames& images, float onScale, ScaleButtonOptions options) {
+std::shared_ptr<XKButton> createPushButton(const ButtonFrames& images, float onScale,
+                                           ScaleButtonOptions options) {
   return createScaleButtonEx(createPicture(images.normal), createPicture(images.pressed),
                              createPicture(images.disabled), onScale, options);
 }
@@ -205,10 +207,9 @@ std::shared_ptr<XKSwitchButton> createSwitchButton() {
 
 XKButton* exchangeCcsScaleButton(Button& layoutButton, float onScale, const ExchangeScaleOptions& options) {
   const ButtonFrames& frames = layoutButton.getFrames();
-  const auto button = createScaleButtonEx(createPicture(frames.normal),
-                                          options.noPressedImage ? nullptr : createPicture(frames.pressed),
-                                          options.noDisabledImage ? nullptr : createPicture(frames.disabled),
-                                          onScale, options.button);
+  const auto button = createScaleButtonEx(
+      createPicture(frames.normal), options.noPressedImage ? nullptr : createPicture(frames.pressed),
+      options.noDisabledImage ? nullptr : createPicture(frames.disabled), onScale, options.button);
   button->setOpacity(layoutButton.getOpacity());
   return replace(layoutButton, button);
 }
@@ -230,15 +231,18 @@ CouponButtonProtocal& addCoupon(XKButton& button, const std::optional<CouponGood
 
 }  // namespace
 
-CouponButtonProtocal& addCouponForA1(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag) {
+CouponButtonProtocal& addCouponForA1(XKButton& button, const std::optional<CouponGoods>& goods,
+                                     CouponBag& bag) {
   return addCoupon(button, goods, bag, {.scale = 0.84f, .x = 27, .y = 33, .fontSize = 16});
 }
 
-CouponButtonProtocal& addCouponForA2(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag) {
+CouponButtonProtocal& addCouponForA2(XKButton& button, const std::optional<CouponGoods>& goods,
+                                     CouponBag& bag) {
   return addCoupon(button, goods, bag, {.scale = 0.68f, .x = 21, .y = 28, .fontSize = 12});
 }
 
-CouponButtonProtocal& addCouponForP22(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag) {
+CouponButtonProtocal& addCouponForP22(XKButton& button, const std::optional<CouponGoods>& goods,
+                                      CouponBag& bag) {
   return addCoupon(button, goods, bag, {.scale = 1, .x = 26, .y = 34, .fontSize = 18});
 }
 
@@ -247,17 +251,20 @@ CouponButtonProtocal& addCouponForPayType(XKButton& button, const std::optional<
   CouponButtonProtocal& coupon = CouponButtonProtocal::onBind(button, bag);
   coupon.bindingShowAndEnabled();
   coupon.setUpdateCouponCallback([&target, &bag](const std::optional<CouponItemData>& chosen) {
-    target.updateCouponDeductible(chosen ? static_cast<double>(bag.getCouponDeductible(chosen->getId())) / 100 : 0);
+    target.updateCouponDeductible(chosen ? static_cast<double>(bag.getCouponDeductible(chosen->getId())) / 100
+                                         : 0);
   });
   coupon.resetGoodsDataForCoupon(goods, {.scale = 0.84f, .x = 20, .y = 21, .fontSize = 16});
   return coupon;
 }
 
-CouponButtonProtocal& addCouponForStore(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag) {
+CouponButtonProtocal& addCouponForStore(XKButton& button, const std::optional<CouponGoods>& goods,
+                                        CouponBag& bag) {
   return addCoupon(button, goods, bag, {.scale = 0.84f, .x = 25, .y = 31, .fontSize = 16}, false);
 }
 
-CouponButtonProtocal& addCouponForCHDF(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag) {
+CouponButtonProtocal& addCouponForCHDF(XKButton& button, const std::optional<CouponGoods>& goods,
+                                       CouponBag& bag) {
   return addCoupon(button, goods, bag, {.scale = 1, .x = 27, .y = 32, .fontSize = 18});
 }
 

@@ -30,8 +30,10 @@ struct ButtonTitles {
 };
 
 /// `title` is markup, the same for every look. Null for an id that has no style.
-std::shared_ptr<XKButton> createButtonWithType(ButtonId typeId, const std::string& title, Options options = {});
-std::shared_ptr<XKButton> createButtonWithType(ButtonId typeId, const ButtonTitles& title, Options options = {});
+std::shared_ptr<XKButton> createButtonWithType(ButtonId typeId, const std::string& title,
+                                               Options options = {});
+std::shared_ptr<XKButton> createButtonWithType(ButtonId typeId, const ButtonTitles& title,
+                                               Options options = {});
 std::shared_ptr<XKButton> createButtonWithConfig(const ButtonStyle& style, const std::string& title,
                                                  Options options = {});
 std::shared_ptr<XKButton> createButtonWithConfig(const ButtonStyle& style, const ButtonTitles& title,
@@ -50,7 +52,8 @@ struct ScaleButtonOptions {
 };
 
 /// A button that is just this node, scaled while it is pressed; pressed and disabled it shows the same node.
-std::shared_ptr<XKButton> createScaleButton(const NodePtr& node, float onScale, ScaleButtonOptions options = {});
+std::shared_ptr<XKButton> createScaleButton(const NodePtr& node, float onScale,
+                                            ScaleButtonOptions options = {});
 /// The same with a node of its own for the pressed and the disabled look; either may be null, and then shows
 /// the normal node.
 std::shared_ptr<XKButton> createScaleButtonEx(const NodePtr& normalNode, const NodePtr& onNode,
@@ -75,19 +78,25 @@ struct ExchangeScaleOptions {
 
 /// These two put a new button in the place, and under the name, of a layout's. The second answers null and
 /// changes nothing for an id that has no style.
-XKButton* exchangeCcsScaleButton(Button& layoutButton, float onScale, const ExchangeScaleOptions& options = {});
+XKButton* exchangeCcsScaleButton(Button& layoutButton, float onScale,
+                                 const ExchangeScaleOptions& options = {});
 XKButton* exchangeCcsButton(Button& layoutButton, ButtonId type, const std::string& title,
                             Options options = {});
 
 /// Coupon badges placed for the purchase buttons of each kind of screen; see `CouponButtonProtocal`. All but
 /// the store's hide the badge while the button is disabled.
-CouponButtonProtocal& addCouponForA1(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag);
-CouponButtonProtocal& addCouponForA2(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag);
-CouponButtonProtocal& addCouponForP22(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag);
+CouponButtonProtocal& addCouponForA1(XKButton& button, const std::optional<CouponGoods>& goods,
+                                     CouponBag& bag);
+CouponButtonProtocal& addCouponForA2(XKButton& button, const std::optional<CouponGoods>& goods,
+                                     CouponBag& bag);
+CouponButtonProtocal& addCouponForP22(XKButton& button, const std::optional<CouponGoods>& goods,
+                                      CouponBag& bag);
 /// Tells `target` what the chosen coupon takes off, in yuan (0 without one), whenever the choice changes.
 CouponButtonProtocal& addCouponForPayType(XKButton& button, const std::optional<CouponGoods>& goods,
                                           CouponDeductibleTarget& target, CouponBag& bag);
-CouponButtonProtocal& addCouponForStore(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag);
-CouponButtonProtocal& addCouponForCHDF(XKButton& button, const std::optional<CouponGoods>& goods, CouponBag& bag);
+CouponButtonProtocal& addCouponForStore(XKButton& button, const std::optional<CouponGoods>& goods,
+                                        CouponBag& bag);
+CouponButtonProtocal& addCouponForCHDF(XKButton& button, const std::optional<CouponGoods>& goods,
+                                       CouponBag& bag);
 
 }  // namespace sg::ButtonHelper

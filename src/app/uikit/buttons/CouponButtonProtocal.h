@@ -72,7 +72,8 @@ struct CouponPlacement {
 };
 
 /// Puts the badge of the best coupon for a button's goods on the button's upper left corner: the coupon's
-/// icon and "减N元", slanted. It rides on the button as a child, and hears the bag while the button is on stage.
+/// icon and "减N元", slanted. It rides on the button as a child, and hears the bag while the button is on
+/// stage.
 class CouponButtonProtocal : public NodeBase {
  public:
   using UpdateCallback = std::function<void(const std::optional<CouponItemData>& coupon)>;

@@ -57,7 +57,9 @@ class XKButton : public NodeBase {
   /// Disabling also ends a press.
   void setEnabled(bool isEnabled);
   /// Hears each `setEnabled` before the button changes, for what sits on the button and follows its state.
-  void setEnabledListener(std::function<void(bool isEnabled)> listener) { enabledListener_ = std::move(listener); }
+  void setEnabledListener(std::function<void(bool isEnabled)> listener) {
+    enabledListener_ = std::move(listener);
+  }
   bool getSelected() const { return selected_; }
   void setSelected(bool isSelected);
 

@@ -48,7 +48,8 @@ const char* layoutOf(AlertButtonId id) {
 }
 
 void showRate(Node& layout, const AlertButtonParams& params) {
-  layout.view<Sprite>("spriteRate")->setSpriteFrame(fmt::format("#btn_word_{}bei.png", params.rate.value_or(0)));
+  layout.view<Sprite>("spriteRate")
+      ->setSpriteFrame(fmt::format("#btn_word_{}bei.png", params.rate.value_or(0)));
 }
 
 }  // namespace
@@ -102,15 +103,17 @@ NodePtr AlertButtonsNode::newButton(const AlertButtonData& data) {
       layout->runAction(ease(scaleTo(kPopInTime, 1), easing::out(kPopInRate)));
       break;
     case AlertButtonId::kResearch:
-      layout->view<Label>("labRemain")->setString(
-          fmt::format("剩余次数 : {}次", data.params.count ? std::to_string(*data.params.count) : ""));
+      layout->view<Label>("labRemain")
+          ->setString(
+              fmt::format("剩余次数 : {}次", data.params.count ? std::to_string(*data.params.count) : ""));
       break;
     default: break;
   }
 
   auto* button = dynamic_cast<Widget*>(layout->findDescendant("button"));
   if (button && data.callback) {
-    button->setClickHandler([button, callback = data.callback, params = data.params] { callback(*button, params); });
+    button->setClickHandler(
+        [button, callback = data.callback, params = data.params] { callback(*button, params); });
   }
   return cell;
 }

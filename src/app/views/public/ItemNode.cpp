@@ -33,7 +33,8 @@ ItemNode::ItemNode(bool needCount) {
   const float half = kClipSide / 2;
   Bevels corners;
   corners.fill(kCornerCut);
-  auto* clip = addChild(create<ClippingNode>(newRectNode({-half, -half, kClipSide, kClipSide}, {}, corners)), 1);
+  auto* clip =
+      addChild(create<ClippingNode>(newRectNode({-half, -half, kClipSide, kClipSide}, {}, corners)), 1);
   clip->setPosition(centre);
   iconImage_ = clip->add<NetImage>();
   iconImage_->setContentSize(kNodeSize);
@@ -85,7 +86,8 @@ std::string ItemNode::getCountStr(std::optional<double> count, bool days, bool m
     if (tenThousands > 9999) {
       const double hundredMillions = std::floor(value / kHundredMillion);
       const auto whole = static_cast<int64_t>(hundredMillions);
-      text = hundredMillions * kHundredMillion == value ? fmt::format("{}亿", whole) : fmt::format("{}亿+", whole);
+      text = hundredMillions * kHundredMillion == value ? fmt::format("{}亿", whole)
+                                                        : fmt::format("{}亿+", whole);
     } else {
       const auto whole = static_cast<int64_t>(tenThousands);
       text = tenThousands * kTenThousand == value ? fmt::format("{}万", whole) : fmt::format("{}万+", whole);

@@ -94,13 +94,14 @@ LoadedLine ServiceProtocolAlertLayer::doLoadLabel(const std::string& text, std::
   const size_t lineEnd = text.find('\n');
   if (lineEnd == std::string::npos) return {.done = true, .height = height, .rest = text};
 
-  auto* label = node.addChild(create<Label>(LabelOptions{.text = std::string(trim(text.substr(0, lineEnd + 1))),
-                                                         .size = 20,
-                                                         .color = kTextColor,
-                                                         .align = TextAlign::kLeft,
-                                                         .valign = VerticalAlign::kTop,
-                                                         .dimensions = {kTextWidth, 0}}),
-                              100);
+  auto* label =
+      node.addChild(create<Label>(LabelOptions{.text = std::string(trim(text.substr(0, lineEnd + 1))),
+                                               .size = 20,
+                                               .color = kTextColor,
+                                               .align = TextAlign::kLeft,
+                                               .valign = VerticalAlign::kTop,
+                                               .dimensions = {kTextWidth, 0}}),
+                    100);
   label->setAnchorPoint({0, 0});
   label->setPosition(0, 0);
   const float contentHeight = label->getContentSize().height;

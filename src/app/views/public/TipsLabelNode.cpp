@@ -49,8 +49,11 @@ void TipsLabelNode::showLabelNode(const NodePtr& node) {
 }
 
 NodePtr TipsLabelNode::newTipLabel(const std::string& text) {
-  auto label = create<Label>(LabelOptions{
-      .text = text, .size = 24, .color = kWhite, .align = TextAlign::kCenter, .valign = VerticalAlign::kCenter});
+  auto label = create<Label>(LabelOptions{.text = text,
+                                          .size = 24,
+                                          .color = kWhite,
+                                          .align = TextAlign::kCenter,
+                                          .valign = VerticalAlign::kCenter});
   const Size textSize = label->getContentSize();
   const Size size{textSize.width + 8, textSize.height + 4};
 

@@ -58,9 +58,10 @@ class TestPublicNodesLayer : public TestLayerBase {
                    .callback = [](Widget&, const AlertButtonParams&) { toast("钻石翻倍"); }},
                   {.id = AlertButtonId::kResearch,
                    .params = {.count = 3},
-                   .callback = [](Widget&, const AlertButtonParams& params) {
-                     toast(fmt::format("还剩{}次", params.count.value_or(0)));
-                   }},
+                   .callback =
+                       [](Widget&, const AlertButtonParams& params) {
+                         toast(fmt::format("还剩{}次", params.count.value_or(0)));
+                       }},
                   {.id = AlertButtonId::kVideoRate, .params = {.rate = 3}},
                   {.id = AlertButtonId::kClose}}});
     column->setName("alertButtons");
@@ -77,8 +78,8 @@ class TestPublicNodesLayer : public TestLayerBase {
     empty->setDefaultImage("#public_gold_mid.png").resetData(std::nullopt);
     place(empty, {620, top - 70});
     auto counts = newLabel(fmt::format("{}  {}  {}  {}", ItemNode::getCountStr(123456789),
-                                       ItemNode::getCountStr(150, false, true), ItemNode::getCountStr(3, true),
-                                       ItemNode::getCountStr(0, true)),
+                                       ItemNode::getCountStr(150, false, true),
+                                       ItemNode::getCountStr(3, true), ItemNode::getCountStr(0, true)),
                            24, kWhite);
     counts->setName("labCounts");
     place(counts, {550, top - 160});
@@ -86,18 +87,20 @@ class TestPublicNodesLayer : public TestLayerBase {
     place(create<TitleIconNode>(), {550, top - 250})->setName("titleIcon");
     place(create<ClockNode>(), {550, top - 390})->setName("clock");
 
-    auto tips = create<TipsLabelNode>(std::vector<std::string>{
-        "两把同级的枪合成一把更高级的枪", "离线时枪也会为你赚金币", "每五关有一个首领", "看视频可以让收益翻倍"});
+    auto tips = create<TipsLabelNode>(std::vector<std::string>{"两把同级的枪合成一把更高级的枪",
+                                                               "离线时枪也会为你赚金币", "每五关有一个首领",
+                                                               "看视频可以让收益翻倍"});
     tips->setName("tips");
     tips->setPosition(screen.width / 2, top - 560);
     getRootNode()->addChild(tips);
 
-    auto buy = ButtonHelper::createButtonWithType(kNewYellowButton, "购买 6元", {.width = 220});
+    auto buy = ButtonHelper::createButtonWithType(kNewYellowButton, "购买 6元", {.width = 300});
     buy->setName("btnCoupon");
-    buy_ = place(buy, {160, top - 680});
+    buy_ = place(buy, {190, top - 680});
     ButtonHelper::addCouponForA1(*buy_, CouponGoods{.enableCoupon = true, .rmb = 6}, bag_);
-    placeButton("btnToggle", "禁用/启用", 30, {400, top - 680}, [this] { buy_->setEnabled(!buy_->getEnabled()); });
-    placeButton("btnPublish", "刷新道具", 30, {580, top - 680}, [] { sendMsg(kOnPublishUserItems); });
+    placeButton("btnToggle", "禁用/启用", 30, {440, top - 680},
+                [this] { buy_->setEnabled(!buy_->getEnabled()); });
+    placeButton("btnPublish", "刷新道具", 30, {600, top - 680}, [] { sendMsg(kOnPublishUserItems); });
 
     placeButton("btnTerms", "使用条款", 30, {140, top - 800}, [] {
       if (AlertLayerBase* terms = alertRoot().pushAlertLayer(create<ServiceProtocolAlertLayer>())) {
