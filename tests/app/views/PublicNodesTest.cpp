@@ -12,6 +12,7 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/public/AlertButtonsNode.h"
 #include "app/views/public/ClockNode.h"
+#include "app/views/public/ImgValueNode.h"
 #include "app/views/public/ItemNode.h"
 #include "app/views/public/ServiceProtocolAlertLayer.h"
 #include "app/views/public/TipsLabelNode.h"
@@ -20,6 +21,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/layout/Layouts.h"
 #include "support/BlankStage.h"
 #include "support/EngineFixture.h"
 
@@ -302,6 +304,29 @@ TEST_F(PublicNodes, TheStaffPagesOpenFromTheCatalogueAndClose) {
     player.tap("btnClose");
     EXPECT_TRUE(page->getHiding());
   }
+}
+
+TEST_F(PublicNodes, AnIconValueStaysCentredAndFallsBackToItsOwnLook) {
+  Node* layout = stage().addChild(loadLayout("ccs/app/alert/layer_tufa_shijian"));
+  Node* holder = layout->view("nodeGReward");
+  holder->setVisible(true);
+  const auto* label = holder->view<Label>("label");
+  const Color layoutColor = label->getTextColor();
+  const auto middle = [&] {
+    player.step();
+    return (holder->view("image")->getWorldBoundingBox().x + label->getWorldBoundingBox().maxX()) / 2;
+  };
+
+  ImgValueNode price(*holder, {.outline = TextOutline{Color{120, 40, 0}, 3}});
+  price.setValue("7", {.color = Color{255, 0, 0}, .outline = TextOutline{kBlack, 1}});
+  const float oneDigit = middle();
+  EXPECT_EQ(label->getTextColor(), (Color{255, 0, 0}));
+  EXPECT_EQ(label->getStyle().outline->width, 1);
+  price.setValue("7777");
+  EXPECT_NEAR(middle(), oneDigit, 0.5);
+  EXPECT_EQ(label->getTextColor(), layoutColor);
+  EXPECT_EQ(label->getStyle().outline->color, (Color{120, 40, 0}));
+  EXPECT_EQ(label->getStyle().outline->width, 3);
 }
 
 }  // namespace
