@@ -141,6 +141,10 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showMailAlert();
   AlertLayerBase* showMailDetail(std::shared_ptr<MailData> mail);
 
+  // Staff pages that have nothing to show yet.
+  AlertLayerBase* showStockmanAlert();
+  AlertLayerBase* showFeederAlert();
+
   // The account.
   /// Once only. The pages: 1 why, 2 the form, 3 closed at this hour, 4 the day's play time is used up.
   AlertLayerBase* showAttestAlert(int index = 1);

@@ -59,6 +59,7 @@ void XKButton::setNormalBackground(Node* node) {
 }
 
 void XKButton::setEnabled(bool isEnabled) {
+  if (enabledListener_) enabledListener_(isEnabled);
   enabled_ = isEnabled;
   if (!enabled_) startPos_.reset();
   updateTitleState(restingState());

@@ -58,6 +58,10 @@ class XKButton : public NodeBase {
   bool getEnabled() const { return enabled_; }
   /// Disabling also ends a press.
   void setEnabled(bool isEnabled);
+  /// Hears each `setEnabled` before the button changes, for what sits on the button and follows its state.
+  void setEnabledListener(std::function<void(bool isEnabled)> listener) {
+    enabledListener_ = std::move(listener);
+  }
   bool getSelected() const { return selected_; }
   void setSelected(bool isSelected);
 
@@ -97,6 +101,7 @@ class XKButton : public NodeBase {
   Callback clickedListener_;
   Callback pressedListener_;
   Callback pressedEndedListener_;
+  std::function<void(bool)> enabledListener_;
 };
 
 }  // namespace sg

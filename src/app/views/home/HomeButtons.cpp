@@ -63,7 +63,8 @@ void HomeButtons::wireMoreMenu() {
     setMoreMenuOpen(!screen_.view("pnl_more")->isVisible());
   });
   const Size screenSize = gDirector->getVisibleSize();
-  auto catcher = ButtonHelper::createScaleButton(create<Node>(), 1, screenSize, false);
+  auto catcher =
+      ButtonHelper::createScaleButton(create<Node>(), 1, {.size = screenSize, .isSwallowTouches = false});
   catcher->setName("btnCatcher");
   catcher->setAnchorPoint({0.5F, 0.5F});
   catcher->setClickedListener([this] { setMoreMenuOpen(false); });

@@ -32,7 +32,7 @@ void HomeSupplyBox::showOnlineNode() {
   if (box_) return;
   const NodePtr face = loadLayout("ccs/app/home/node_supply");
   // The tap is a shot too, so the box lets it through.
-  auto button = ButtonHelper::createScaleButton(face, kPressedScale, {}, false);
+  auto button = ButtonHelper::createScaleButton(face, kPressedScale, {.isSwallowTouches = false});
   button->setName("btn_supply");
   button->setAnchorPoint({0.5F, 0.5F});
   button->setPosition(kLandingPoint);

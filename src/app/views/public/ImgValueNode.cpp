@@ -1,9 +1,15 @@
 #include "app/views/public/ImgValueNode.h"
 
+#include "engine/widgets/Text.h"
+
 namespace sg {
 
-ImgValueNode::ImgValueNode(Node& layout)
-    : label_(layout.view("nodeRich")->view<Label>("label")), defaultStyle_(label_->getStyle()) {}
+ImgValueNode::ImgValueNode(Node& layout, const ImgValueOptions& options)
+    : label_(layout.view("nodeRich")->view<Label>("label")) {
+  if (options.bold || options.outline)
+    convertToXKLabel(label_, {.outline = options.outline, .bold = options.bold});
+  defaultStyle_ = label_->getStyle();
+}
 
 void ImgValueNode::setValue(std::string_view text, const ValueLook& look) {
   TextStyle style = defaultStyle_;

@@ -41,6 +41,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.public.TestKitViewsLayer", createTestKitViewsLayer},
     {"app.views.test.layers.public.TestBezierLayer", createTestBezierLayer},
     {"app.views.test.layers.public.TestNetImageLayer", createTestNetImageLayer},
+    {"app.views.test.layers.public.TestPublicNodesLayer", createTestPublicNodesLayer},
     {"app.views.test.layers.public.TestAlertLayer", createTestAlertLayer},
     {"app.views.test.layers.public.TestGoldDropAnimateNode", createTestGoldDropLayer},
     {"app.views.test.layers.TestPasteboardLayer", createTestPasteboardLayer},

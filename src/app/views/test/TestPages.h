@@ -34,6 +34,7 @@ std::shared_ptr<TestLayerBase> createTestGridLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestKitViewsLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestBezierLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestNetImageLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestPublicNodesLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestAlertLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestGoldDropLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPasteboardLayer(const TestEntry& entry);

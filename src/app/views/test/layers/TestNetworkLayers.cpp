@@ -127,9 +127,9 @@ class TestProtocalLayerBase : public TestLayerBase {
                             .height = kCellHeight,
                             .minWidth = width,
                             .minPaddingX = 20,
-                            .onScale = 1.1F,
+                            .normalFontSize = 24,
                             .normalFontColor = Color::rgb(0x0000ff),
-                            .normalFontSize = 24};
+                            .onScale = 1.1F};
     const TestRequest& request = requests_.at(static_cast<size_t>(index - 1));
     auto button = ButtonHelper::createButtonWithConfig(style, request.name.value_or("nil"),
                                                        {.width = width, .isSwallowTouches = false});
