@@ -69,7 +69,7 @@ class AliCashoutAlertLayer : public AlertLayerBase {
 
     gXKSTMgr->stLEAliCashoutAlertClicked("提交");
     Cashout& model = gMgr->getRedManager().cashout();
-    if (cashout_.optId == kActivityOptId) {
+    if (cashout_.optId == kWdActivityOptId) {
       model.requestActivityAliCashout(payee);
     } else {
       model.requestAliCashout(payee, cashout_.optId);
