@@ -1,5 +1,7 @@
 #include "app/views/advertisement/ADUiBgLayers.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/controllers/ControllerBase.h"
@@ -33,6 +35,16 @@ StAdInfo stInfoOf(PositionId position, const AdFrameInfo& info) {
 
 void setPicture(Node& node, const std::string& frame) {
   if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && !frame.empty()) sprite->setSpriteFrame("#" + frame);
+}
+
+/// Centred lines across the holder's width, from its top down.
+void addTips(Node& holder, RichTextStyle style, const std::string& markup) {
+  const Size room = holder.getContentSize();
+  auto* tips = holder.add<RichLabel>(
+      RichLabelOptions{.style = std::move(style), .maxWidth = room.width, .align = TextAlign::kCenter});
+  tips->setString(markup);
+  // A line shorter than the room keeps to the left of the label, so the label itself is centred.
+  tips->setPosition(std::max(0.0F, (room.width - tips->getContentSize().width) / 2), room.height);
 }
 
 /// Its "Panel_Left" wiggles to the right, its "Panel_Right" to the left.
@@ -74,7 +86,8 @@ void AdUiBgLayer::placeVideoButton(bool reports) {
     if (reports) gXKSTMgr->stLEAdVideoBtnClicked(stInfoOf(position_, info_), kVideoText);
     videoOnClicked();
   });
-  button->setPosition(panel->getPosition());
+  button->setAnchorPoint({0.5F, 0.5F});
+  button->setPosition(panel->getBoundingBox().center());
   panel->getParent()->addChild(button);
   panel->setVisible(false);
   if (reports) gXKSTMgr->stLEAdVideoBtnShowed(stInfoOf(position_, info_));
@@ -95,10 +108,8 @@ void ADUiBg1Layer::init() {
     return text.empty() ? std::string()
                         : fmt::format("<div fontcolor={} outline=3,#6E1D16>{}</div>", colour, escapeMarkup(text));
   };
-  auto* tips = view("nodeTxt")->add<RichLabel>(RichLabelOptions{
-      .style = {.fontSize = 29, .fontColor = kWhite}, .maxWidth = 520, .align = TextAlign::kCenter});
-  tips->setString(part(texts.preTip, "#ffffff") + part(middle, "#fff000") + part(texts.lastTip, "#ffffff"));
-  tips->setAnchorPoint({0.5F, 0.5F});
+  addTips(*view("nodeTxt"), {.fontSize = 29, .fontColor = kWhite},
+          part(texts.preTip, "#ffffff") + part(middle, "#fff000") + part(texts.lastTip, "#ffffff"));
 
   if (info_.adType == AdType::kVideo) placeVideoButton(/*reports=*/true);
 }
@@ -123,11 +134,9 @@ void ADUiBg2Layer::init() {
     setPicture(*icon, texts.icon);
     icon->setScale(0.6F);
     if (showsTip) {
-      auto* tip = side_panel->view("nodeTxt")->add<RichLabel>(RichLabelOptions{
-          .style = {.fontSize = 28, .fontColor = Color::rgb(0xfcff00)}, .maxWidth = 160, .align = TextAlign::kCenter});
       const std::string text = replaceAll(texts.interstitialTip, "#gold#", getNumberStr(info_.awardGold));
-      tip->setString(fmt::format("<div fontcolor=#fcff00 outline=2,#840304>{}</div>", escapeMarkup(text)));
-      tip->setAnchorPoint({0.5F, 0.5F});
+      addTips(*side_panel->view("nodeTxt"), {.fontSize = 28, .fontColor = Color::rgb(0xfcff00)},
+              fmt::format("<div fontcolor=#fcff00 outline=2,#840304>{}</div>", escapeMarkup(text)));
     }
     side_panel->view("imgGuide")->runAction(wiggle(side));
   }
