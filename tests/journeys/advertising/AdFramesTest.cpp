@@ -8,10 +8,10 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/bridge/AdRequests.h"
+#include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/GuideRootLayer.h"
 #include "app/views/SceneRootLayer.h"
-#include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/advertisement/ADAlertLayer.h"
 #include "app/views/advertisement/ADNormalLayer.h"
 #include "app/views/advertisement/ADTestNode.h"
@@ -84,7 +84,8 @@ TEST_F(AdFrames, TheNativeFrameWaitsForItsAdvertisementAndAsksBeforeAnEarlyClose
 
 TEST_F(AdFrames, EachFrameClosesOnItsAdvertisementsOwnEndOrFailureAndShowsAfterTwoSecondsAtTheLatest) {
   openPage();
-  EXPECT_EQ(alerts().showADAlertLayer({.positionId = kAdPosRelieve}), nullptr) << "a position without a frame";
+  EXPECT_EQ(alerts().showADAlertLayer({.positionId = kAdPosRelieve}), nullptr)
+      << "a position without a frame";
 
   const struct {
     const char* button;
@@ -130,7 +131,8 @@ TEST_F(AdFrames, AVideoFrameShowsAtOnceAndItsButtonPlaysThePositionsVideoToTheEn
 TEST_F(AdFrames, TheSimulatedBannerReportsLikeANetworkAndGoesWhenItsPositionIsCleared) {
   openPage();
   std::vector<std::string> events;
-  for (const auto& event : {kMiddleAdShowed, kMiddleAdClicked, kMiddleAdClosed, kMiddleAdPlayEnd, kMiddleAdRewarded}) {
+  for (const auto& event :
+       {kMiddleAdShowed, kMiddleAdClicked, kMiddleAdClosed, kMiddleAdPlayEnd, kMiddleAdRewarded}) {
     listener->regMsg(event, [&events, name = std::string(event.name)](const AdEventMsg& message) {
       if (message.positionId == 14) events.push_back(name + message.msg);
     });
@@ -200,7 +202,8 @@ class AdSlots : public Journey {
 };
 
 TEST_F(AdSlots, ADiamondSlotRefreshesItsNativeAdvertisementAndGivesWayToPopups) {
-  auto* slot = scene().add<ADNormalLayer>(ADNormalParams{.positionId = kAdPosDiamondStore1, .adType = AdType::kNative});
+  auto* slot = scene().add<ADNormalLayer>(
+      ADNormalParams{.positionId = kAdPosDiamondStore1, .adType = AdType::kNative});
   player.step();
   EXPECT_EQ(slot->getContentSize(), (Size{540, 90}));
   ASSERT_THAT(callsOf("ad_loadAndShowNative"), SizeIs(1));
@@ -212,7 +215,8 @@ TEST_F(AdSlots, ADiamondSlotRefreshesItsNativeAdvertisementAndGivesWayToPopups) 
 
   alerts().showExit();
   player.step();
-  EXPECT_THAT(callsOf("ad_setNativeVisible"), ElementsAre(ElementsAre(NativeValue(int64_t{5}), NativeValue(false))));
+  EXPECT_THAT(callsOf("ad_setNativeVisible"),
+              ElementsAre(ElementsAre(NativeValue(int64_t{5}), NativeValue(false))));
   alerts().popAllAlertLayer();
   player.wait(ADNormalLayer::kShowDelay / 2);
   EXPECT_THAT(callsOf("ad_setNativeVisible"), SizeIs(1)) << "showing waits half a second";
@@ -241,7 +245,8 @@ TEST_F(AdSlots, TheTaskSlotStaysOverPopupsAndABannerSlotNeverRefreshes) {
   scene().add<ADNormalLayer>(ADNormalParams{.positionId = kAdPosRelieve, .adType = AdType::kBanner});
   player.wait(ADNormalLayer::kRefreshInterval + 1);
   EXPECT_THAT(callsOf("ad_loadAndShowBanner"), SizeIs(2));
-  EXPECT_THAT(callsOf("ad_setBannerVisible"), ElementsAre(ElementsAre(NativeValue(int64_t{14}), NativeValue(false))))
+  EXPECT_THAT(callsOf("ad_setBannerVisible"),
+              ElementsAre(ElementsAre(NativeValue(int64_t{14}), NativeValue(false))))
       << "only the relief slot starts hidden under the open popup";
 }
 
@@ -253,7 +258,8 @@ TEST_F(AdSlots, AFramedNativeAdvertisementIsDrawnInItsBackgroundsPanel) {
   ASSERT_THAT(calls, SizeIs(1));
   EXPECT_EQ(calls.at(0).at(0), NativeValue(std::string("native_offline")));
   EXPECT_THAT(calls.at(0).at(2), VariantWith<double>(DoubleNear(540.0 / 720, 1e-6)));
-  EXPECT_EQ(calls.at(0).at(calls.at(0).size() - 2), NativeValue(false)) << "the frame has its own close button";
+  EXPECT_EQ(calls.at(0).at(calls.at(0).size() - 2), NativeValue(false))
+      << "the frame has its own close button";
 }
 
 }  // namespace

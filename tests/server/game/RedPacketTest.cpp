@@ -178,8 +178,8 @@ TEST_F(RedPacketServer, TheDayNumberedActivityPaysEachDaysTaskOnceWhenItsDayHasC
 
   const Json data = client->ask("FetchWdActivityData").data;
   EXPECT_EQ(data["wd_act_amount"], 350);
-  EXPECT_THAT(data["rc_task_rws"], ElementsAre(Json{{"group", 5}, {"day_byte", 0b101}},
-                                               Json{{"group", 6}, {"day_byte", 0b10}}));
+  EXPECT_THAT(data["rc_task_rws"],
+              ElementsAre(Json{{"group", 5}, {"day_byte", 0b101}}, Json{{"group", 6}, {"day_byte", 0b10}}));
   EXPECT_THAT(data["task_total_list"], Contains(Json{{"group", 6}, {"total", 100}}));
 
   edit([](Player& player) { player.state<WdActivityState>().amount = 1000; });

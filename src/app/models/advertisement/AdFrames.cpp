@@ -60,7 +60,9 @@ void AdFrames::loadAndShowAd(PositionId position, const AdPanelInfo& panel) {
   const AdType kind = panel.adType.value_or(info ? info->adType : AdType::kBanner);
   loaded_[position] = kind;
   switch (kind) {
-    case AdType::kNative: gAppMiddleMgr->ad_loadAndShowNative(adNo, id, frame, "", panel.needClose, false); break;
+    case AdType::kNative:
+      gAppMiddleMgr->ad_loadAndShowNative(adNo, id, frame, "", panel.needClose, false);
+      break;
     case AdType::kNativeExpress:
       gAppMiddleMgr->ad_loadAndShowNativeExpress(adNo, id, frame, panel.needClose, false);
       break;
@@ -96,8 +98,8 @@ void AdFrames::clearAd(PositionId position) const {
 }
 
 void AdFrames::didAdCloseSuccess(PositionId position, AdType adType, const AdEventMsg& message) {
-  print_app("framed advertisement {} of kind {} closed: {}", static_cast<int>(position), static_cast<int>(adType),
-            message.msg);
+  print_app("framed advertisement {} of kind {} closed: {}", static_cast<int>(position),
+            static_cast<int>(adType), message.msg);
   positions_.setPositionCdTime(position);
 }
 

@@ -129,7 +129,7 @@ void Cashout::responseWxCashout(const Receipt& reply, int optId) {
   } else {
     toastRefusal("微信提现失败(code={})", reply.code);
   }
-  sendMsg(kResponseWxCashout, {reply, optId});
+  sendMsg(kResponseWxCashout, {reply, optId, WithdrawChannel::kWeChatCode});
 }
 
 bool Cashout::requestAliCashout(const AlipayData& payee, int optId) {
@@ -149,7 +149,7 @@ void Cashout::responseAliCashout(const Receipt& reply, int optId, const AlipayDa
   } else {
     toastRefusal("支付宝提现失败(code={})", reply.code);
   }
-  sendMsg(kResponseAliCashout, {reply, optId});
+  sendMsg(kResponseAliCashout, {reply, optId, WithdrawChannel::kAlipay});
 }
 
 bool Cashout::requestVuskCashout(int optId, VuskWay way) {
@@ -168,7 +168,8 @@ void Cashout::responseVuskCashout(const Receipt& reply, int optId) {
   } else {
     toastRefusal("提现失败(code={})", reply.code);
   }
-  sendMsg(optId == kActivityOptId ? kResponseVuskCashout200 : kResponseVuskCashout, {reply, optId});
+  sendMsg(optId == kActivityOptId ? kResponseVuskCashout200 : kResponseVuskCashout,
+          {reply, optId, WithdrawChannel::kVuskWallet});
 }
 
 void Cashout::takeReceipt(const CashoutReceipt& receipt, int optId) {

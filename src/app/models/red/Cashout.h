@@ -11,9 +11,20 @@
 
 namespace sg {
 
+/// The routes by which money leaves the game.
+enum class WithdrawChannel {
+  /// A red-packet code that the player redeems in WeChat.
+  kWeChatCode,
+  /// A transfer to the Alipay account named in the request.
+  kAlipay,
+  /// The WeChat or Alipay side of the account bound at the platform.
+  kVuskWallet,
+};
+
 struct CashoutReply : Reply<CashoutReceipt> {
   /// The tier that was asked for; `kActivityOptId` or `kWdActivityOptId` for an activity's amount.
   int optId = 0;
+  WithdrawChannel channel = WithdrawChannel::kVuskWallet;
 };
 
 inline constexpr Event<Reply<>> kResponseRedPacketPullData{"responseRedPacketPullData"};

@@ -47,8 +47,8 @@ WdActivity::WdActivity(Cashout& cashout, const WumkActivity& clock) : cashout_(c
 
 const std::vector<WdActivityTask>& WdActivity::getTasks() {
   if (!tasks_) {
-    tasks_ = gMgr->getGroupConfigs<WdActivityTask>("withdraw_activity_task",
-                                                   gMgr->getUserManager().getGroupTag());
+    tasks_ =
+        gMgr->getGroupConfigs<WdActivityTask>("withdraw_activity_task", gMgr->getUserManager().getGroupTag());
     for (const WdActivityTask& task : *tasks_) maxDay_ = std::max(maxDay_, task.day);
   }
   return *tasks_;
@@ -70,7 +70,8 @@ int WdActivity::getProgress(const WdActivityTask& task) const {
     case WdGroup::kSignIns: return user.signTotal;
     case WdGroup::kGunLevel: return user.level;
     case WdGroup::kVideos: return user.adTotal;
-    case WdGroup::kRedPackets: return static_cast<int>(std::min<int64_t>(user.rdTotal.value_or(0), INT32_MAX));
+    case WdGroup::kRedPackets:
+      return static_cast<int>(std::min<int64_t>(user.rdTotal.value_or(0), INT32_MAX));
   }
   return 0;
 }

@@ -44,10 +44,11 @@ Json localAnswer(Json data) {
 }
 
 Json localFetchAnswer() {
-  return localAnswer({{"amount", 1999},
-                      {"end_tp", XKTime::GetCurrentTime() + kLocalLength},
-                      {"wd_tl", 0},
-                      {"free_task_list", Json::array({{{"group", 2}, {"lv", 2}}, {{"group", 3}, {"lv", 3}}})}});
+  return localAnswer(
+      {{"amount", 1999},
+       {"end_tp", XKTime::GetCurrentTime() + kLocalLength},
+       {"wd_tl", 0},
+       {"free_task_list", Json::array({{{"group", 2}, {"lv", 2}}, {{"group", 3}, {"lv", 3}}})}});
 }
 
 Json localClaimAnswer(WumkGroup group) {
@@ -96,8 +97,9 @@ std::optional<int64_t> WumkActivity::getWumkSecondRdMaxTX() const {
 
 std::vector<WumkTask> WumkActivity::loadWumkSecondRdConfi() {
   if (!tasks_) {
-    tasks_ = isLocalTest_ ? localTasks()
-                          : gMgr->getGroupConfigs<WumkTask>("wd_free_task", gMgr->getUserManager().getGroupTag());
+    tasks_ = isLocalTest_
+                 ? localTasks()
+                 : gMgr->getGroupConfigs<WumkTask>("wd_free_task", gMgr->getUserManager().getGroupTag());
   }
 
   std::vector<WumkTask> next;

@@ -79,8 +79,8 @@ void ADAlertLayer::closeOnClicked() {
     // Every position asks with the same words: the one for offline earnings has none of its own.
     const TextParams position{{"positionId", std::to_string(static_cast<int>(params_.positionId))}};
     AlertRootLayer* alerts = app->getController() ? app->getController()->getAlertRootLayer() : nullptr;
-    if (AlertLayerBase* warning = alerts ? alerts->addAlertLayerWithConfig(AlertId::kADDidClosedWarming, position)
-                                         : nullptr) {
+    if (AlertLayerBase* warning =
+            alerts ? alerts->addAlertLayerWithConfig(AlertId::kADDidClosedWarming, position) : nullptr) {
       warning->setTarget(this);
       return;
     }

@@ -62,7 +62,8 @@ void ADNormalLayer::onExitTransitionStart() {
 }
 
 void ADNormalLayer::loadAd() {
-  if (ControllerBase* controller = app->getController()) controller->loadAndShowAd(params_.positionId, panel_);
+  if (ControllerBase* controller = app->getController())
+    controller->loadAndShowAd(params_.positionId, panel_);
 }
 
 void ADNormalLayer::setAdVisible(bool visible) {

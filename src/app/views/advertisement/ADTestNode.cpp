@@ -50,7 +50,7 @@ void ADTestNode::init() {
   root->view<Label>("labInfo")->setString(
       fmt::format("展位{} {}", static_cast<int>(position_), textOfKind(adType_)));
   root->view<Widget>("pnlAd")->setClickHandler([this] { sendMsg(kMiddleAdClicked, message_); },
-                                                {.scaleDelta = 0.01F});
+                                               {.scaleDelta = 0.01F});
   root->view<Widget>("btnAdClose")->setClickHandler([this] {
     countdown_.cancel();
     sendMsg(kMiddleAdClosed, message_);

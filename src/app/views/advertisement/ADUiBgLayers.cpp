@@ -34,7 +34,8 @@ StAdInfo stInfoOf(PositionId position, const AdFrameInfo& info) {
 }
 
 void setPicture(Node& node, const std::string& frame) {
-  if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && !frame.empty()) sprite->setSpriteFrame("#" + frame);
+  if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && !frame.empty())
+    sprite->setSpriteFrame("#" + frame);
 }
 
 /// Centred lines across the holder's width, from its top down.
@@ -79,7 +80,8 @@ void AdUiBgLayer::placeVideoButton(bool reports) {
   Node* panel = view("panel_ad");
   auto button = ButtonHelper::createButtonWithType(
       kNewYellowButton,
-      fmt::format("<img src=#btn_icon_videoad.png scale=0.5 /><div fontsize=28 fontcolor=#592800>{}</div>", kVideoText),
+      fmt::format("<img src=#btn_icon_videoad.png scale=0.5 /><div fontsize=28 fontcolor=#592800>{}</div>",
+                  kVideoText),
       {.width = kVideoButtonWidth});
   button->setName("btnVideo");
   button->setClickedListener([this, reports] {
@@ -105,8 +107,9 @@ void ADUiBg1Layer::init() {
 
   const std::string middle = texts.midTip.empty() ? getNumberStr(info_.awardGold) : texts.midTip;
   const auto part = [](const std::string& text, const char* colour) {
-    return text.empty() ? std::string()
-                        : fmt::format("<div fontcolor={} outline=3,#6E1D16>{}</div>", colour, escapeMarkup(text));
+    return text.empty()
+               ? std::string()
+               : fmt::format("<div fontcolor={} outline=3,#6E1D16>{}</div>", colour, escapeMarkup(text));
   };
   addTips(*view("nodeTxt"), {.fontSize = 29, .fontColor = kWhite},
           part(texts.preTip, "#ffffff") + part(middle, "#fff000") + part(texts.lastTip, "#ffffff"));
@@ -125,8 +128,7 @@ void ADUiBg2Layer::init() {
   view<Widget>("btnAdClose")->setClickHandler([this] { closeOnClicked(); }, {.scaleDelta = kClosePressScale});
 
   const AdPosConfig& texts = info_.posConfig;
-  const bool showsTip =
-      info_.awardGold > 0 && position_ != kAdPosOffline && !texts.interstitialTip.empty();
+  const bool showsTip = info_.awardGold > 0 && position_ != kAdPosOffline && !texts.interstitialTip.empty();
   for (const auto& [name, side] : {std::pair{"Panel_Left", 1.0F}, std::pair{"Panel_Right", -1.0F}}) {
     Node* side_panel = view(name);
     setPicture(*side_panel->view("imgTitle"), texts.interstitialTitle);

@@ -73,7 +73,9 @@ int64_t freeTaskEndTime(Call& call) {
 void addFreeTasks(Handlers& handlers) {
   handlers.on("FetchTaskFreeData", fetchTaskFreeData);
   handlers.on("RcTaskFreeReward", rcTaskFreeReward);
-  handlers.onFetchData("withdraw_free_task", [](Call& call) { return Json{{"end_tp", freeTaskEndTime(call)}}; });
+  handlers.onFetchData("withdraw_free_task", [](Call& call) {
+    return Json{{"end_tp", freeTaskEndTime(call)}};
+  });
 }
 
 }  // namespace sg::server

@@ -96,8 +96,8 @@ Answer rcWdActivityTaskReward(Call& call) {
   const int group = call["group"].get(0);
   const int day = call["day"].get(0);
   const auto rows = call.rows<TaskRow>("withdraw_activity_task");
-  const auto task = std::ranges::find_if(
-      rows, [&](const TaskRow& row) { return row.group == group && row.day == day; });
+  const auto task =
+      std::ranges::find_if(rows, [&](const TaskRow& row) { return row.group == group && row.day == day; });
 
   auto& activity = call.state<WdActivityState>();
   if (task == rows.end() || day < 1 || day > kLastDay || call.now() >= freeTaskEndTime(call) ||

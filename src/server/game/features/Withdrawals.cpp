@@ -174,7 +174,8 @@ void addWithdrawals(Handlers& handlers) {
   handlers.on("AliPayWithdraw", withdrawBalance<Route::kAlipayTransfer>);
   handlers.on("VskWithdraw", withdrawBalance<Route::kWallet>);
 
-  handlers.on("WxActivityWithdraw", withdrawActivityAmount<Route::kWeChatCode, WdActivityState, kWdActivityOption>);
+  handlers.on("WxActivityWithdraw",
+              withdrawActivityAmount<Route::kWeChatCode, WdActivityState, kWdActivityOption>);
   handlers.on("AliPayActivityWithdraw",
               withdrawActivityAmount<Route::kAlipayTransfer, WdActivityState, kWdActivityOption>);
   handlers.on("VskTaskFreeWithdraw", withdrawActivityAmount<Route::kWallet, FreeTaskState, kActivityOption>);

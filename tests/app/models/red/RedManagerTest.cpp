@@ -124,8 +124,12 @@ TEST_F(RedModel, TheDirectRoutesWithdrawToo) {
   });
   MsgListener listener;
   std::string code;
-  listener.regMsg(kResponseWxCashout,
-                  [&](const CashoutReply& reply) { code = reply.ok() ? reply.data->exCode : ""; });
+  std::vector<WithdrawChannel> channels;
+  listener.regMsg(kResponseWxCashout, [&](const CashoutReply& reply) {
+    code = reply.ok() ? reply.data->exCode : "";
+    channels.push_back(reply.channel);
+  });
+  listener.regMsg(kResponseAliCashout, [&](const CashoutReply& reply) { channels.push_back(reply.channel); });
 
   expectSent(red().cashout().requestWxCashout(kOnceOptId));
   EXPECT_EQ(code, game().player().state<server::CashoutState>().orders.at(0).code);
@@ -138,6 +142,8 @@ TEST_F(RedModel, TheDirectRoutesWithdrawToo) {
   EXPECT_EQ(red().activity().getWumkSecondRdState(), 0) << "the live activity has its own";
   expectSent(red().cashout().requestActivityWxCashout());
   EXPECT_TRUE(player.reads("微信提现失败(code=202)"));
+  EXPECT_THAT(channels, ElementsAre(WithdrawChannel::kWeChatCode, WithdrawChannel::kAlipay,
+                                    WithdrawChannel::kAlipay, WithdrawChannel::kWeChatCode));
 }
 
 TEST_F(RedModel, TheActivityCountsTheTasksThatCanBeClaimed) {
@@ -165,9 +171,10 @@ TEST_F(RedModel, TheLocalTestAnswersTheActivityWithoutTheServer) {
   EXPECT_EQ(local.getWumkSecondRdAmount(), 1999);
   EXPECT_EQ(local.getWumkSecondRdLevelWith(WumkGroup::kVideos), 2);
   // Group 3 has all its three levels claimed; sign-ins start at their first.
-  EXPECT_THAT(local.loadWumkSecondRdConfi(),
-              ElementsAre(AllOf(Field(&WumkTask::group, WumkGroup::kSignIns), Field(&WumkTask::condition, 1)),
-                          AllOf(Field(&WumkTask::group, WumkGroup::kVideos), Field(&WumkTask::condition, 150))));
+  EXPECT_THAT(
+      local.loadWumkSecondRdConfi(),
+      ElementsAre(AllOf(Field(&WumkTask::group, WumkGroup::kSignIns), Field(&WumkTask::condition, 1)),
+                  AllOf(Field(&WumkTask::group, WumkGroup::kVideos), Field(&WumkTask::condition, 150))));
 
   MsgListener listener;
   int64_t added = 0;
@@ -194,7 +201,8 @@ TEST_F(RedModel, TheDayNumberedActivityOpensATaskOnItsDayAndKeepsItsClaimBits) {
 
   MsgListener listener;
   std::vector<int> codes;
-  listener.regMsg(kResponseFetchWumkInfo, [&](const Reply<WdActivityInfo>& reply) { codes.push_back(reply.code); });
+  listener.regMsg(kResponseFetchWumkInfo,
+                  [&](const Reply<WdActivityInfo>& reply) { codes.push_back(reply.code); });
   expectSent(activity.requestFetchWumkInfo());
   EXPECT_TRUE(activity.hasData());
   EXPECT_EQ(user().getUserData().signTotal, 2) << "the totals reach the player's record";
@@ -214,8 +222,9 @@ TEST_F(RedModel, TheDayNumberedActivityOpensATaskOnItsDayAndKeepsItsClaimBits) {
   EXPECT_EQ(activity.getClaimableNum(2), 0);
 
   int64_t added = 0;
-  listener.regMsg(kResponseFetchWumkAward,
-                  [&](const Reply<WdActivityAward>& reply) { added = reply.ok() ? reply.data->addActAmount : -1; });
+  listener.regMsg(kResponseFetchWumkAward, [&](const Reply<WdActivityAward>& reply) {
+    added = reply.ok() ? reply.data->addActAmount : -1;
+  });
   expectSent(activity.requestFetchWumkAward(WdGroup::kSignIns, 1));
   EXPECT_EQ(added, 150);
   EXPECT_EQ(activity.getAmount(), 150);

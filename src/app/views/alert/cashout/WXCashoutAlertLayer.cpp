@@ -43,7 +43,7 @@ class WXCashoutAlertLayer : public AlertLayerBase {
     Cashout& model = gMgr->getRedManager().cashout();
     const auto send = [&] {
       return cashout_.optId == kWdActivityOptId ? model.requestActivityWxCashout()
-                                              : model.requestWxCashout(cashout_.optId);
+                                                : model.requestWxCashout(cashout_.optId);
     };
     if (offer_.request(send, kResponseWxCashout, [this](const CashoutReply& reply) { showCode(reply); })) {
       setText("labCode", "获取中……");

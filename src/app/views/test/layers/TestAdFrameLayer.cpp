@@ -41,8 +41,8 @@ class TestAdFrameLayer : public TestLayerBase {
     }
     placeButton("btnSlot", "[横幅位 + 模拟横幅]", kButtonSize, {screen.width / 2, y}, [this, screen] {
       if (getRootNode()->findDescendant("adSlot")) return;
-      auto slot = create<ADNormalLayer>(ADNormalParams{
-          .positionId = kAdPosRelieve, .adType = AdType::kBanner, .isTest = true});
+      auto slot = create<ADNormalLayer>(
+          ADNormalParams{.positionId = kAdPosRelieve, .adType = AdType::kBanner, .isTest = true});
       slot->setName("adSlot");
       slot->setPosition((screen.width - slot->getContentSize().width) / 2, 0);
       getRootNode()->addChild(slot);
