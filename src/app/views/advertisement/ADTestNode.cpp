@@ -8,6 +8,7 @@
 #include "app/uikit/alert/BlockLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/bridge/AdRequests.h"
+#include "app/views/advertisement/SimulatedAdText.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Widget.h"
@@ -17,14 +18,6 @@ namespace sg {
 namespace {
 
 constexpr int kShownDim = 178;
-
-std::string_view textOfKind(AdType kind) {
-  switch (kind) {
-    case AdType::kVideo: return "激励视频广告，看一看";
-    case AdType::kInterstitial: return "插屏广告，点我呀";
-    default: return "我是广告";
-  }
-}
 
 /// These kinds are cleared by kind as well as by position.
 bool isClearedByKind(AdType kind) {
@@ -48,7 +41,7 @@ void ADTestNode::init() {
 
   Node* root = addChild(loadLayout("ccs/app/advertisement/node_test_ad"));
   root->view<Label>("labInfo")->setString(
-      fmt::format("展位{} {}", static_cast<int>(position_), textOfKind(adType_)));
+      fmt::format("展位{} {}", static_cast<int>(position_), simulatedAdText(adType_)));
   root->view<Widget>("pnlAd")->setClickHandler([this] { sendMsg(kMiddleAdClicked, message_); },
                                                {.scaleDelta = 0.01F});
   root->view<Widget>("btnAdClose")->setClickHandler([this] {
