@@ -16,6 +16,7 @@
 #include "app/views/advertisement/ADNormalLayer.h"
 #include "app/views/advertisement/ADTestNode.h"
 #include "app/views/test/TestPages.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
@@ -174,6 +175,28 @@ TEST_F(AdFrames, TheSimulatedBannerReportsLikeANetworkAndGoesWhenItsPositionIsCl
   app->getController()->getSceneRootLayer()->add<ADTestNode>(kAdPosRelieve, AdType::kVideo);
   player.wait(ADTestNode::kSeconds + 0.5);
   EXPECT_THAT(events, ElementsAre("e_middle_ad_showed ## ## ##14", "e_middle_ad_play_end ## ## ##14"));
+}
+
+TEST_F(AdFrames, TheBannerBackgroundPlacesItsRectangleByPosition) {
+  openPage();
+  const Size screen = gDirector->getVisibleSize();
+  const float midX = screen.width / 2;
+  const float midY = screen.height / 2;
+  const struct {
+    int position;
+    Vec2 corner;
+    Size size;
+  } cases[] = {
+      {5, {midX - 270, screen.height - 90}, {540, 90}}, {6, {midX - 270, screen.height - 90}, {540, 90}},
+      {9, {0, screen.height - 86}, {520, 86}},          {10, {midX - 270, midY - 252}, {540, 90}},
+      {12, {midX - 270, midY - 236}, {540, 90}},        {14, {midX - 270, 0}, {540, 90}},
+      {4, {midX - 270, midY - 45}, {540, 90}}};
+  for (const auto& [position, corner, size] : cases) {
+    const AdPanelInfo panel = create<ADUiBg3Layer>(PositionId{position}, AdFrameInfo{})->getAdPanelInfo();
+    EXPECT_EQ(panel.adPos, corner) << position;
+    EXPECT_EQ(panel.adSize, size) << position;
+    EXPECT_EQ(panel.adStyle, 1);
+  }
 }
 
 /// On a phone, where the network does the drawing.

@@ -63,6 +63,11 @@ const CashoutOption* WdActivity::getCashoutOption() const {
   return cashout_.findOption(kWdActivityOptId);
 }
 
+int WdActivity::getSelfTotal(WdGroup group) const {
+  const auto found = totals_.find(group);
+  return found == totals_.end() ? 0 : found->second;
+}
+
 int WdActivity::getProgress(const WdActivityTask& task) const {
   const UserData& user = gMgr->getUserManager().getUserData();
   switch (task.group) {
@@ -105,7 +110,9 @@ void WdActivity::responseFetchWumkInfo(const Reply<WdActivityInfo>& reply) {
     cashoutState_ = info.wdTotal.value_or(0);
 
     UserProperties totals;
+    totals_.clear();
     for (const auto& [group, total] : info.selftotal) {
+      totals_[group] = total;
       switch (group) {
         case WdGroup::kSignIns: totals.signTotal = total; break;
         case WdGroup::kGunLevel: totals.level = total; break;

@@ -91,6 +91,8 @@ class WdActivity : public Requester {
   /// Above 0 once the amount has been withdrawn.
   int getCashoutState() const { return cashoutState_.value_or(0); }
   void setCashoutState(int state) { cashoutState_ = state; }
+  /// The server's count of that kind of progress, at its last answer; 0 before.
+  int getSelfTotal(WdGroup group) const;
   /// Option 98; null when the table lacks it.
   const CashoutOption* getCashoutOption() const;
 
@@ -113,6 +115,7 @@ class WdActivity : public Requester {
   int maxDay_ = 0;
   std::optional<int64_t> amount_;
   std::map<WdGroup, int64_t> claimBits_;
+  std::map<WdGroup, int> totals_;
   std::optional<int> cashoutState_;
 };
 

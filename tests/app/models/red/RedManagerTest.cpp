@@ -207,6 +207,7 @@ TEST_F(RedModel, TheDayNumberedActivityOpensATaskOnItsDayAndKeepsItsClaimBits) {
   EXPECT_TRUE(activity.hasData());
   EXPECT_EQ(user().getUserData().signTotal, 2) << "the totals reach the player's record";
   EXPECT_EQ(user().getUserData().adTotal, 5);
+  EXPECT_EQ(activity.getSelfTotal(WdGroup::kSignIns), 2);
 
   const std::vector<WdActivityTask>& tasks = activity.getTasks();
   const auto stateOf = [&](WdGroup group, int day) {
