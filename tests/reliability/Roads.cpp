@@ -203,6 +203,7 @@ std::vector<Road> cashoutRoads() {
   };
   const auto activityDone = [](server::Player& record) {
     record.state<server::FreeTaskState>() = {.amount = 2000, .levels = {{6, 5}}};
+    record.state<server::WdActivityState>() = {.amount = 1000, .claimed = {{5, 0b111}}};
   };
   const AlipayData payee{.account = "13800000000", .name = "张三"};
   return {
@@ -247,6 +248,12 @@ std::vector<Road> cashoutRoads() {
        .open = openActivity,
        .send = [payee](ServerFaults&) { red().cashout().requestActivityAliCashout(payee); },
        .record = activityDone},
+      {.message = "FetchWdActivityData",
+       .send = [](ServerFaults&) { red().wdActivity().requestFetchWumkInfo(); }},
+      {.message = "RcWdActivityTaskReward",
+       .send = [](ServerFaults&) { red().wdActivity().requestFetchWumkAward(WdGroup::kSignIns, 1); },
+       .pays = Pays::WdActivity,
+       .record = [](server::Player& record) { record.signTotal = 1; }},
       {.message = "VskTaskFreeWithdraw",
        .open = openActivity,
        .send = [](ServerFaults&) { red().cashout().requestVuskCashout200(VuskWay::kVuskAuthZFB); },

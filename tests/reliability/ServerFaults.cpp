@@ -45,6 +45,7 @@ int64_t paidBetween(Pays pays, const Balances& before, const Balances& after) {
     case Pays::Withdrawal: return before.serverAmount - after.serverAmount;
     case Pays::Purchase: return before.serverDiamonds - after.serverDiamonds;
     case Pays::Activity: return after.serverActivity - before.serverActivity;
+    case Pays::WdActivity: return after.serverWdActivity - before.serverWdActivity;
     case Pays::Nothing: break;
   }
   return 0;
@@ -58,6 +59,9 @@ void expectKnownOrOld(const Balances& now, const Balances& old, std::string_view
       << when << ": the device shows " << now.amount << " fen, the server has " << now.serverAmount;
   EXPECT_TRUE(now.activity == now.serverActivity || now.activity == old.activity)
       << when << ": the activity shows " << now.activity << " fen, the server has " << now.serverActivity;
+  EXPECT_TRUE(!now.wdActivity || now.wdActivity == now.serverWdActivity || now.wdActivity == old.wdActivity)
+      << when << ": the day-numbered activity shows " << now.wdActivity.value_or(0) << " fen, the server has "
+      << now.serverWdActivity;
 }
 
 }  // namespace
@@ -93,12 +97,15 @@ server::GameFaults& ServerFaults::faults() {
 Balances ServerFaults::balances() {
   const UserManager& user = gMgr->getUserManager();
   server::Player record = player.server().game().player();
+  const WdActivity& wdActivity = gMgr->getRedManager().wdActivity();
   return {.diamonds = user.getUserDiamond(),
           .amount = user.getUserAmount(),
           .serverDiamonds = record.diamond,
           .serverAmount = record.amount,
           .activity = gMgr->getRedManager().activity().getWumkSecondRdAmount(),
-          .serverActivity = record.state<server::FreeTaskState>().amount};
+          .serverActivity = record.state<server::FreeTaskState>().amount,
+          .wdActivity = wdActivity.hasData() ? std::optional(wdActivity.getAmount()) : std::nullopt,
+          .serverWdActivity = record.state<server::WdActivityState>().amount};
 }
 
 Progress ServerFaults::progress() {
@@ -202,6 +209,7 @@ void ServerFaults::sweep(const Road& road, Fault fault) {
     EXPECT_EQ(after.diamonds, after.serverDiamonds);
     EXPECT_EQ(after.amount, after.serverAmount);
     EXPECT_EQ(after.activity, after.serverActivity);
+    EXPECT_EQ(after.wdActivity.value_or(after.serverWdActivity), after.serverWdActivity);
     if (road.pays != Pays::Nothing) {
       EXPECT_GT(paidBetween(road.pays, before, after), 0) << "never paid";
     }

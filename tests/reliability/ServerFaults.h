@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ enum class Pays {
   Purchase,
   /// Into the activity's own amount, apart from the balance.
   Activity,
+  /// Into the amount of the day-numbered activity.
+  WdActivity,
 };
 
 class ServerFaults;
@@ -67,6 +70,9 @@ struct Balances {
   int64_t serverAmount = 0;
   int64_t activity = 0;
   int64_t serverActivity = 0;
+  /// Absent until the device has asked: no screen shows the day-numbered activity.
+  std::optional<int64_t> wdActivity;
+  int64_t serverWdActivity = 0;
 
   bool operator==(const Balances&) const = default;
 };

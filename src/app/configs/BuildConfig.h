@@ -11,6 +11,10 @@ inline bool kIsRelease = true;
 /// Debug builds show every payment report as a toast.
 inline constexpr bool kToastPayError = false;
 
+/// Runs the no-threshold activity without a server: an hour long, on built-in tasks, its fetch and claims
+/// answered by the game itself.
+inline constexpr bool kWumkLocalTest = false;
+
 /// Seconds after a scene has entered during which its back key is ignored.
 inline constexpr int64_t gBackAfterTime = 1;
 

@@ -11,6 +11,7 @@
 #include "app/controllers/protocals/ConnectProtocal.h"
 #include "app/controllers/protocals/SceneProtocal.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/marquee/MarqueeManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/AppBase.h"
@@ -137,6 +138,14 @@ void ControllerBase::reloadView() {
 
 void ControllerBase::doEventAction(const EventAction& action) const {
   actions_->doEventAction(action);
+}
+
+void ControllerBase::loadAndShowAd(PositionId position, const AdPanelInfo& panel) {
+  gMgr->getAdManager().frames().loadAndShowAd(position, panel);
+}
+
+void ControllerBase::loadAndShowAd(PositionId position) {
+  gMgr->getAdManager().road().showVideoAd(position);
 }
 
 void ControllerBase::addPlist(std::string_view path) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/configs/AdPositionIdConfig.h"
 #include "app/uikit/ViewBase.h"
 #include "engine/base/Scheduler.h"
 
@@ -22,6 +23,7 @@ class SceneProtocal;
 class SceneRootLayer;
 class TestRootLayer;
 class ToastRootLayer;
+struct AdPanelInfo;
 struct DiamondChange;
 struct EventAction;
 
@@ -62,6 +64,10 @@ class ControllerBase : public NodeBase {
   virtual void showStartAlert(int /*reason*/) {}
   /// Shares a picture of the screen to WeChat, where a scene has something worth showing.
   virtual void shareScreenToWX() {}
+  /// Has the network draw the position's framed advertisement in the panel.
+  void loadAndShowAd(PositionId position, const AdPanelInfo& panel);
+  /// Plays the position's rewarded video, from a frame's video button.
+  void loadAndShowAd(PositionId position);
 
   /// Loads a sprite sheet, which stays until a scene that doesn't list it has taken over.
   void addPlist(std::string_view path);

@@ -20,6 +20,7 @@ struct NoticeData;
 struct OfflineData;
 struct VuskCashout;
 struct VideoRequest;
+struct ADAlertParams;
 
 namespace launch {
 struct OwnAd;
@@ -90,6 +91,8 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showSelfAdAlertLayer(const VideoRequest& request, const launch::OwnAd& ad);
   /// The simulated one.
   AlertLayerBase* showAdAlertLayer(const VideoRequest& request);
+  /// A frame around a native, banner or interstitial advertisement.
+  AlertLayerBase* showADAlertLayer(const ADAlertParams& params);
 
   // Red packets and cash-out.
   AlertLayerBase* showRegisterHongzuanAlert();

@@ -29,6 +29,7 @@ Handlers allFeatures() {
   // Cash-out
   ADD_FEATURE(addWithdrawals);
   ADD_FEATURE(addFreeTasks);
+  ADD_FEATURE(addWdActivity);
 
   // Sign-in
   ADD_FEATURE(addSignIn);

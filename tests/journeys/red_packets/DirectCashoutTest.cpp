@@ -13,9 +13,9 @@
 namespace sg {
 namespace {
 
-/// Both forms of the one-time tier of 0.3 yuan, and the activity's amount of 20 yuan.
+/// Both forms of the one-time tier of 0.3 yuan, and the day-numbered activity's amount of 10 yuan.
 constexpr DirectCashout kOnce{.optId = kOnceOptId, .amount = 30};
-constexpr DirectCashout kActivity{.optId = kActivityOptId, .amount = 2000};
+constexpr DirectCashout kActivity{.optId = kWdActivityOptId, .amount = 1000};
 
 class DirectCashingOut : public RedPacketJourney {
  protected:
@@ -24,7 +24,7 @@ class DirectCashingOut : public RedPacketJourney {
     start({.guns = {10}, .amount = 350}, [](server::Player& record) {
       record.signTotal = 1;
       record.adTotal = 10;
-      record.state<server::FreeTaskState>().amount = 2000;
+      record.state<server::WdActivityState>().amount = 1000;
     });
   }
 
@@ -185,7 +185,7 @@ TEST_F(DirectCashingOut, AnAlipayTransferGoesOnceWhileItIsOut) {
 
 TEST_F(DirectCashingOut, TheActivitysAmountGoesByItsOwnMessagesAndIsAnsweredByTheSameDialogs) {
   openWx(kActivity);
-  EXPECT_EQ(player.textOf("labRmb"), "20.00元");
+  EXPECT_EQ(player.textOf("labRmb"), "10.00元");
   player.press("btnGet");
   player.until("btnCopy");
   EXPECT_EQ(faults().countRequests("WxActivityWithdraw"), 1);

@@ -138,7 +138,8 @@ TEST_F(RedPacketServer, TheActivitysTasksFillExactlyItsCapWhichIsWithdrawnOnce) 
     EXPECT_EQ(codeOf("RcTaskFreeReward", {{"group", group}}), 600);
   }
   EXPECT_EQ(client->ask("VskTaskFreeWithdraw", wallet).data["wd_total"], 1);
-  EXPECT_EQ(codeOf("WxActivityWithdraw"), 202);
+  EXPECT_EQ(codeOf("VskTaskFreeWithdraw", wallet), 202);
+  EXPECT_EQ(codeOf("WxActivityWithdraw"), 104) << "the day-numbered activity has an amount of its own";
 
   Json activity = client->ask("FetchTaskFreeData").data;
   EXPECT_EQ(activity["wd_tl"], 1);
@@ -151,6 +152,42 @@ TEST_F(RedPacketServer, NoTaskIsPaidAfterTheActivitysEnd) {
   edit([](Player& player) { player.level = 100; });
   waitFor(30 * kSecondsPerDay);
   EXPECT_EQ(codeOf("RcTaskFreeReward", {{"group", 6}}), 600);
+  EXPECT_EQ(codeOf("RcWdActivityTaskReward", {{"group", 6}, {"day", 2}}), 600);
+}
+
+TEST_F(RedPacketServer, TheDayNumberedActivityPaysEachDaysTaskOnceWhenItsDayHasComeAndWithdrawsOnce) {
+  const auto claim = [&](int group, int day) {
+    return client->ask("RcWdActivityTaskReward", {{"group", group}, {"day", day}});
+  };
+  edit([](Player& player) { player.signTotal = 1; });
+  EXPECT_EQ(claim(5, 2).code, 602) << "day 2 has not come";
+  EXPECT_EQ(claim(2, 1).code, 602) << "too few videos";
+  EXPECT_EQ(claim(5, 4).code, 600) << "no such task";
+  EXPECT_EQ(claim(5, 64).code, 600);
+
+  const auto first = claim(5, 1);
+  EXPECT_EQ(first.data["add_wd_act_amount"], 150);
+  EXPECT_EQ(first.data["rc_task_rw"], (Json{{"group", 5}, {"day_byte", 1}}));
+  EXPECT_EQ(claim(5, 1).code, 603);
+
+  edit([](Player& player) { player.signTotal = player.level = player.adTotal = 100; });
+  waitFor(2 * kSecondsPerDay);
+  EXPECT_EQ(claim(5, 3).data["rc_task_rw"]["day_byte"], 0b101);
+  EXPECT_EQ(claim(6, 2).data["wd_act_amount"], 350);
+  EXPECT_EQ(codeOf("AliPayActivityWithdraw", {{"ap_account", "a@b.cn"}, {"ap_name", "安"}}), 104);
+
+  const Json data = client->ask("FetchWdActivityData").data;
+  EXPECT_EQ(data["wd_act_amount"], 350);
+  EXPECT_THAT(data["rc_task_rws"],
+              ElementsAre(Json{{"group", 5}, {"day_byte", 0b101}}, Json{{"group", 6}, {"day_byte", 0b10}}));
+  EXPECT_THAT(data["task_total_list"], Contains(Json{{"group", 6}, {"total", 100}}));
+
+  edit([](Player& player) { player.state<WdActivityState>().amount = 1000; });
+  EXPECT_EQ(client->ask("WxActivityWithdraw").data["wd_total"], 1);
+  EXPECT_EQ(codeOf("AliPayActivityWithdraw", {{"ap_account", "a@b.cn"}, {"ap_name", "安"}}), 202);
+  EXPECT_EQ(claim(2, 1).code, 600) << "nothing is paid into an amount that has gone out";
+  EXPECT_EQ(game().player().state<CashoutState>().orders.at(0).amount, 1000);
+  EXPECT_EQ(game().player().amount, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/models/ManagerBase.h"
+#include "app/models/advertisement/AdFrames.h"
 #include "app/models/advertisement/AdPositions.h"
 #include "app/models/advertisement/AutoMerge.h"
 #include "app/models/advertisement/MergeChances.h"
@@ -42,6 +43,7 @@ class AdManager : public ManagerBase {
   OnlineReward& onlineReward() { return onlineReward_; }
   MergeChances& chances() { return chances_; }
   AutoMerge& autoMerge() { return autoMerge_; }
+  AdFrames& frames() { return frames_; }
 
   /// While this holds the game is silent, earns nothing and drops no boxes.
   bool isVideoShowing() const { return road_.getVedioStatus() != VideoStatus::kNone; }
@@ -60,6 +62,7 @@ class AdManager : public ManagerBase {
   OnlineReward onlineReward_;
   MergeChances chances_{positions_};
   AutoMerge autoMerge_;
+  AdFrames frames_{positions_};
   std::vector<NewsData> newsConfigs_;
   std::vector<NewsReward> newsRewards_;
 };

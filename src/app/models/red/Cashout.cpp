@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
@@ -16,15 +17,13 @@ namespace {
 
 constexpr std::string_view kOptionTable = "withdraw_opt";
 
+std::string rowKey(JsonView row) {
+  return fmt::format("{}_{}_{}", row["group_tag"].text(), row["opt_id"].get(0), row["wd_total"].get(0));
+}
+
 /// The row that governs a tier's `wdTotal`th cash-out; absent when there is none.
-JsonView getRdRmbData(std::string_view groupTag, int optId, int64_t wdTotal) {
-  for (const JsonView row : gMgr->getConfigs(kOptionTable).items()) {
-    if (row["opt_id"].get(0) == optId && row["wd_total"].get(0) == wdTotal &&
-        row["group_tag"].text() == groupTag) {
-      return row;
-    }
-  }
-  return {};
+JsonView findRow(std::string_view groupTag, int optId, int64_t wdTotal) {
+  return Cashout::getRdRmbData(fmt::format("{}_{}_{}", groupTag, optId, wdTotal));
 }
 
 std::vector<CashoutOption> firstOptions(std::string_view groupTag) {
@@ -34,8 +33,8 @@ std::vector<CashoutOption> firstOptions(std::string_view groupTag) {
     const int optId = row["opt_id"].get(0);
     if (!seen.insert(optId).second) continue;
 
-    JsonView first = getRdRmbData(groupTag, optId, 1);
-    if (!first.present()) first = getRdRmbData("a", optId, 1);
+    JsonView first = findRow(groupTag, optId, 1);
+    if (!first.present()) first = findRow("a", optId, 1);
     if (first.present()) options.emplace_back().takeRow(first);
   }
   return options;
@@ -57,6 +56,13 @@ Json withOption(Json fields, int optId) {
 
 }  // namespace
 
+JsonView Cashout::getRdRmbData(std::string_view key) {
+  for (const JsonView row : gMgr->getConfigs(kOptionTable).items()) {
+    if (rowKey(row) == key) return row;
+  }
+  return {};
+}
+
 std::vector<CashoutOption>& Cashout::getCwdDatas() {
   if (options_.empty()) options_ = firstOptions(gMgr->getUserManager().getGroupTag());
   return options_;
@@ -73,7 +79,7 @@ void Cashout::updCwdDatas(const std::vector<CashoutProgress>& list) {
     CashoutOption* option = findOption(optId);
     if (!option) continue;
 
-    const JsonView next = getRdRmbData(option->groupTag, optId, int64_t{wdTotal} + 1);
+    const JsonView next = findRow(option->groupTag, optId, int64_t{wdTotal} + 1);
     if (next.present()) {
       option->takeRow(next);
     } else {
@@ -114,7 +120,7 @@ bool Cashout::requestWxCashout(int optId) {
 
 bool Cashout::requestActivityWxCashout() {
   return request<CashoutReceipt>("WxActivityWithdraw", Json::object(), &Cashout::responseWxCashout,
-                                 kActivityOptId);
+                                 kWdActivityOptId);
 }
 
 void Cashout::responseWxCashout(const Receipt& reply, int optId) {
@@ -123,7 +129,7 @@ void Cashout::responseWxCashout(const Receipt& reply, int optId) {
   } else {
     toastRefusal("微信提现失败(code={})", reply.code);
   }
-  sendMsg(kResponseWxCashout, {reply, optId});
+  sendMsg(kResponseWxCashout, {reply, optId, WithdrawChannel::kWeChatCode});
 }
 
 bool Cashout::requestAliCashout(const AlipayData& payee, int optId) {
@@ -135,7 +141,7 @@ bool Cashout::requestAliCashout(const AlipayData& payee, int optId) {
 bool Cashout::requestActivityAliCashout(const AlipayData& payee) {
   if (isInFlight("AliPayActivityWithdraw")) return false;
   return request<CashoutReceipt>("AliPayActivityWithdraw", payeeFields(payee), &Cashout::responseAliCashout,
-                                 kActivityOptId, payee);
+                                 kWdActivityOptId, payee);
 }
 
 void Cashout::responseAliCashout(const Receipt& reply, int optId, const AlipayData& payee) {
@@ -145,7 +151,7 @@ void Cashout::responseAliCashout(const Receipt& reply, int optId, const AlipayDa
   } else {
     toastRefusal("支付宝提现失败(code={})", reply.code);
   }
-  sendMsg(kResponseAliCashout, {reply, optId});
+  sendMsg(kResponseAliCashout, {reply, optId, WithdrawChannel::kAlipay});
 }
 
 bool Cashout::requestVuskCashout(int optId, VuskWay way) {
@@ -164,11 +170,14 @@ void Cashout::responseVuskCashout(const Receipt& reply, int optId) {
   } else {
     toastRefusal("提现失败(code={})", reply.code);
   }
-  sendMsg(optId == kActivityOptId ? kResponseVuskCashout200 : kResponseVuskCashout, {reply, optId});
+  sendMsg(optId == kActivityOptId ? kResponseVuskCashout200 : kResponseVuskCashout,
+          {reply, optId, WithdrawChannel::kVuskWallet});
 }
 
 void Cashout::takeReceipt(const CashoutReceipt& receipt, int optId) {
-  if (optId == kActivityOptId) return gMgr->getRedManager().activity().setWumkSecondRdState(receipt.wdTotal);
+  RedManager& red = gMgr->getRedManager();
+  if (optId == kActivityOptId) return red.activity().setWumkSecondRdState(receipt.wdTotal);
+  if (optId == kWdActivityOptId) return red.wdActivity().setCashoutState(receipt.wdTotal);
 
   gMgr->getUserManager().updUserProperty({.amount = receipt.amount});
   if (receipt.opt) updCwdDatas({*receipt.opt});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/models/red/CashoutData.h"
@@ -10,9 +11,20 @@
 
 namespace sg {
 
+/// The routes by which money leaves the game.
+enum class WithdrawChannel {
+  /// A red-packet code that the player redeems in WeChat.
+  kWeChatCode,
+  /// A transfer to the Alipay account named in the request.
+  kAlipay,
+  /// The WeChat or Alipay side of the account bound at the platform.
+  kVuskWallet,
+};
+
 struct CashoutReply : Reply<CashoutReceipt> {
-  /// The tier that was asked for; `kActivityOptId` for the activity's amount.
+  /// The tier that was asked for; `kActivityOptId` or `kWdActivityOptId` for an activity's amount.
   int optId = 0;
+  WithdrawChannel channel = WithdrawChannel::kVuskWallet;
 };
 
 inline constexpr Event<Reply<>> kResponseRedPacketPullData{"responseRedPacketPullData"};
@@ -23,8 +35,8 @@ inline constexpr Event<CashoutReply> kResponseVuskCashout{"responseVuskCashout"}
 inline constexpr Event<CashoutReply> kResponseVuskCashout200{"responseVuskCashout200"};
 
 /// The cash-out tiers, how far the player has used each, and the routes by which money leaves the game: a
-/// WeChat code, an Alipay transfer and the platform's wallet. Each route has a form for the activity's
-/// amount.
+/// WeChat code, an Alipay transfer and the platform's wallet. Each route has a form for an activity's
+/// amount: the wallet's withdraws the live activity's, the other two the day-numbered activity's.
 class Cashout : public Requester {
  public:
   /// One option for each tier. The list is built on first use, and from then on changes in place.
@@ -32,6 +44,12 @@ class Cashout : public Requester {
   /// Null for a tier that the table lacks.
   CashoutOption* findOption(int optId);
   void updCwdDatas(const std::vector<CashoutProgress>& list);
+  /// The row of "withdraw_opt" under a key such as "a_99_1": group tag, tier and which cash-out it
+  /// governs. Absent when there is none.
+  static JsonView getRdRmbData(std::string_view key);
+  /// The tiers that a cash-out page of its own would list. The game has none: its tiers are all in
+  /// `getCwdDatas`.
+  std::vector<CashoutOption> getTXConfigs() const { return {}; }
 
   bool requestRedPacketPullData();
   bool requestRedPacketOrders();

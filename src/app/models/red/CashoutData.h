@@ -13,6 +13,8 @@ namespace sg {
 inline constexpr int kOnceOptId = 99;
 /// The option whose amount is the cap of the no-threshold activity.
 inline constexpr int kActivityOptId = 97;
+/// The option whose amount the day-numbered form of the activity pays out.
+inline constexpr int kWdActivityOptId = 98;
 
 /// So many invitees must have reached this level. Either being 0 lifts the condition.
 struct InviteLimit {

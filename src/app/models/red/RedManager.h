@@ -8,6 +8,7 @@
 #include "app/models/red/RdCornucopia.h"
 #include "app/models/red/RdDraw.h"
 #include "app/models/red/RedRewards.h"
+#include "app/models/red/WdActivity.h"
 #include "app/models/red/WumkActivity.h"
 
 namespace sg {
@@ -22,6 +23,8 @@ class RedManager : public ManagerBase {
   RdCornucopia& cornucopia() { return cornucopia_; }
   Cashout& cashout() { return cashout_; }
   WumkActivity& activity() { return activity_; }
+  /// The older, day-numbered form of the activity, which no screen shows.
+  WdActivity& wdActivity() { return wdActivity_; }
 
   /// How long after registration the sign activity lasts, in seconds.
   int64_t getSignInsideTime() const;
@@ -33,6 +36,7 @@ class RedManager : public ManagerBase {
   RdCornucopia cornucopia_;
   Cashout cashout_;
   WumkActivity activity_{cashout_};
+  WdActivity wdActivity_{cashout_, activity_};
 };
 
 }  // namespace sg

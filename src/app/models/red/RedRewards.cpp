@@ -1,5 +1,7 @@
 #include "app/models/red/RedRewards.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
@@ -64,6 +66,14 @@ void RedRewards::responseRecvRegRw(const Reply<RedPayout>& reply) {
     toastRefusal("新人红包领取失败(code={})", reply.code);
   }
   sendMsg(kResponseRecvRegRw, reply);
+}
+
+void RedRewards::requestFightBossAwardRw(int /*stageId*/) {
+  sendMsg(kResponseRecFightBossAward, {.code = NetCode::OK, .data = NoPayload{}});
+}
+
+void RedRewards::requestRecRdTaskAwardRw(std::string_view text) {
+  app->addToast("每日任务宝箱：" + std::string(text));
 }
 
 }  // namespace sg

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/configs/RewardItem.h"
@@ -25,6 +26,8 @@ struct RedPayout {
 inline constexpr Event<Reply<RedPayout>> kResponseRecStageReward{"responseRecStageReward"};
 inline constexpr Event<Reply<RedPayout>> kResponseRecLevelReward{"responseRecLevelReward"};
 inline constexpr Event<Reply<RedPayout>> kResponseRecvRegRw{"responseRecvRegRw"};
+/// A boss's packet. Bosses pay through their stage's packet, so this one is granted without asking.
+inline constexpr Event<Reply<>> kResponseRecFightBossAward{"responseRecFightBossAward"};
 
 /// Claims the red packets that a video has opened. Each request is false without a connection.
 class RedRewards : public Requester {
@@ -33,6 +36,10 @@ class RedRewards : public Requester {
   bool requestRecLevelReward(int level);
   /// The new player's packet.
   bool requestRegisterRw();
+  /// Sends nothing: the boss's packet is paid by its stage's claim, so the reply is a success at once.
+  void requestFightBossAwardRw(int stageId);
+  /// The daily task box has no packet of its own; this only says what the box held.
+  void requestRecRdTaskAwardRw(std::string_view text);
 
  private:
   void responseRecStageReward(const Reply<RedPayout>& reply);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -9,12 +11,49 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/red/Cashout.h"
 #include "app/models/user/UserManager.h"
+#include "app/network/SocketClient.h"
 #include "app/utils/XKTime.h"
 
 namespace sg {
 namespace {
 
+constexpr std::string_view kFetchMessage = "FetchTaskFreeData";
 constexpr std::string_view kClaimMessage = "RcTaskFreeReward";
+
+/// The local test's activity and its answers.
+constexpr int64_t kLocalLength = 3600;
+
+std::vector<WumkTask> localTasks() {
+  const struct {
+    WumkGroup group;
+    int conditions[3];
+    const char* desc;
+  } groups[] = {{WumkGroup::kSignIns, {1, 2, 3}, "累计签到X天"},
+                {WumkGroup::kVideos, {50, 100, 150}, "观看X次视频"},
+                {WumkGroup{3}, {30, 60, 90}, "完成X局对战"}};
+  std::vector<WumkTask> tasks;
+  for (const auto& [group, conditions, desc] : groups) {
+    for (int lv = 1; lv <= 3; ++lv)
+      tasks.push_back({.group = group, .lv = lv, .condition = conditions[lv - 1], .desc = desc});
+  }
+  return tasks;
+}
+
+Json localAnswer(Json data) {
+  return {{"E", 0}, {"D", std::move(data)}};
+}
+
+Json localFetchAnswer() {
+  return localAnswer(
+      {{"amount", 1999},
+       {"end_tp", XKTime::GetCurrentTime() + kLocalLength},
+       {"wd_tl", 0},
+       {"free_task_list", Json::array({{{"group", 2}, {"lv", 2}}, {{"group", 3}, {"lv", 3}}})}});
+}
+
+Json localClaimAnswer(WumkGroup group) {
+  return localAnswer({{"add_amount", 300}, {"amount", 2299}, {"lv", 3}, {"group", group}});
+}
 
 }  // namespace
 
@@ -35,9 +74,11 @@ WumkReward WumkReward::fromJson(JsonView json) {
           .addAmount = json["add_amount"].get<int64_t>()};
 }
 
-WumkActivity::WumkActivity(Cashout& cashout)
+WumkActivity::WumkActivity(Cashout& cashout, bool isLocalTest)
     : cashout_(cashout),
-      endTime_(gMgr->getSettingParam<int64_t>("wd_free_task", "activity_tger_expire_sec", 0)) {}
+      isLocalTest_(isLocalTest),
+      endTime_(isLocalTest ? XKTime::GetCurrentTime() + kLocalLength
+                           : gMgr->getSettingParam<int64_t>("wd_free_task", "activity_tger_expire_sec", 0)) {}
 
 void WumkActivity::setEndTimeOfActivity(JsonView part) {
   endTime_ = part["end_tp"].get<int64_t>();
@@ -55,7 +96,11 @@ std::optional<int64_t> WumkActivity::getWumkSecondRdMaxTX() const {
 }
 
 std::vector<WumkTask> WumkActivity::loadWumkSecondRdConfi() {
-  if (!tasks_) tasks_ = gMgr->getGroupConfigs<WumkTask>("wd_free_task", gMgr->getUserManager().getGroupTag());
+  if (!tasks_) {
+    tasks_ = isLocalTest_
+                 ? localTasks()
+                 : gMgr->getGroupConfigs<WumkTask>("wd_free_task", gMgr->getUserManager().getGroupTag());
+  }
 
   std::vector<WumkTask> next;
   for (const WumkTask& task : *tasks_) {
@@ -88,7 +133,12 @@ int WumkActivity::getWumkSecondRdLevelWith(WumkGroup group) const {
 }
 
 bool WumkActivity::requestFetchWumkSecondModelTaskPro() {
-  return request<Json>("FetchTaskFreeData", Json::object(), &WumkActivity::responseFetchWumkSecondTask);
+  if (isLocalTest_) {
+    gSocketClient->sendLocalServer(Json::object(), localFetchAnswer(),
+                                   replyTo(&WumkActivity::responseFetchWumkSecondTask), kFetchMessage);
+    return true;
+  }
+  return request<Json>(kFetchMessage, Json::object(), &WumkActivity::responseFetchWumkSecondTask);
 }
 
 void WumkActivity::responseFetchWumkSecondTask(const Reply<Json>& reply) {
@@ -105,7 +155,13 @@ void WumkActivity::responseFetchWumkSecondTask(const Reply<Json>& reply) {
 
 bool WumkActivity::requestGetWumkTaskReward(WumkGroup group) {
   if (isInFlight(kClaimMessage)) return false;
-  return request<WumkReward>(kClaimMessage, {{"group", group}}, &WumkActivity::responseGetWumkSecondReward);
+  const Json fields{{"group", group}};
+  if (isLocalTest_) {
+    gSocketClient->sendLocalServer(fields, localClaimAnswer(group),
+                                   replyTo(&WumkActivity::responseGetWumkSecondReward), kClaimMessage);
+    return true;
+  }
+  return request<WumkReward>(kClaimMessage, fields, &WumkActivity::responseGetWumkSecondReward);
 }
 
 void WumkActivity::responseGetWumkSecondReward(const Reply<WumkReward>& reply) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/configs/BuildConfig.h"
 #include "app/network/Reply.h"
 #include "app/network/Requester.h"
 #include "engine/base/Json.h"
@@ -55,7 +56,8 @@ inline constexpr Event<> kEventWumkFinish{"event_wumk_finish"};
 /// once it has reached the cap. Amounts are in fen.
 class WumkActivity : public Requester {
  public:
-  explicit WumkActivity(Cashout& cashout);
+  /// `isLocalTest` answers the activity's messages here rather than at the server.
+  explicit WumkActivity(Cashout& cashout, bool isLocalTest = kWumkLocalTest);
 
   /// Takes the login's `withdraw_free_task`.
   void setEndTimeOfActivity(JsonView part);
@@ -87,6 +89,7 @@ class WumkActivity : public Requester {
   void responseGetWumkSecondReward(const Reply<WumkReward>& reply);
 
   Cashout& cashout_;
+  bool isLocalTest_;
   int64_t endTime_;
   /// Absent until the first fetch has been answered.
   std::optional<int64_t> amount_;

@@ -5,20 +5,13 @@
 #include "app/utils/bridge/AdRequests.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/advertisement/AdAlertLayer.h"
+#include "app/views/advertisement/SimulatedAdText.h"
 #include "engine/widgets/Widget.h"
 
 namespace sg {
 namespace {
 
 constexpr int kSeconds = 2;
-
-std::string_view textOfKind(AdType kind) {
-  switch (kind) {
-    case AdType::kVideo: return "激励视频广告，看一看";
-    case AdType::kInterstitial: return "插屏广告，点我呀";
-    default: return "我是广告";
-  }
-}
 
 /// Stands in for a native network's advertisement where there is none.
 class ADTestAlertLayer : public AdAlertLayer {
@@ -29,7 +22,7 @@ class ADTestAlertLayer : public AdAlertLayer {
  private:
   void initAd() override {
     setText("labInfo", fmt::format("广告ID：({})\n展位{} {}", request_.adId, request_.positionId,
-                                   textOfKind(request_.adType)));
+                                   simulatedAdText(request_.adType)));
     view<Widget>("pnlMain")->setClickHandler([this] { reportClick(); }, {.scaleDelta = 0.01F});
     view<Widget>("btnClose")->setClickHandler([this] { close(); }, {.scaleDelta = -0.04F});
 

@@ -65,4 +65,27 @@ struct FreeTaskState {
   }
 };
 
+/// The older, day-numbered form of the no-threshold activity, paid out by the activity forms of the WeChat
+/// and Alipay routes.
+struct WdActivityState {
+  static constexpr std::string_view kName = "wd_activity";
+
+  /// In fen, apart from the player's balance and the live activity's.
+  int64_t amount = 0;
+  /// By group: bit `day - 1` is set once that day's task has been claimed.
+  std::map<int, int64_t> claimed;
+  int withdrawals = 0;
+
+  void fields(auto field) {
+    field("amount", amount);
+    field("claimed", claimed);
+    field("withdrawals", withdrawals);
+  }
+};
+
+class Call;
+
+/// When both forms of the no-threshold activity end: a fixed time after registration.
+int64_t freeTaskEndTime(Call& call);
+
 }  // namespace sg::server

@@ -29,10 +29,6 @@ struct TaskRow {
   }
 };
 
-int64_t endTime(Call& call) {
-  return call.player().regTp + call.setting("wd_free_task", "activity_tger_expire_sec");
-}
-
 int progress(const Player& player, int group) {
   switch (group) {
     case kVideoGroup: return player.adTotal;
@@ -47,7 +43,7 @@ Answer fetchTaskFreeData(Call& call) {
   Json levels = Json::array();
   for (const auto& [group, level] : activity.levels) levels.push_back({{"group", group}, {"lv", level}});
   return Json{{"amount", activity.amount},
-              {"end_tp", endTime(call)},
+              {"end_tp", freeTaskEndTime(call)},
               {"wd_tl", activity.withdrawals},
               {"free_task_list", levels}};
 }
@@ -60,7 +56,7 @@ Answer rcTaskFreeReward(Call& call) {
   const auto rows = call.rows<TaskRow>("wd_free_task");
   const auto task = std::ranges::find_if(
       rows, [&](const TaskRow& row) { return row.group == group && row.level == level; });
-  if (task == rows.end() || call.now() >= endTime(call) || activity.withdrawals > 0)
+  if (task == rows.end() || call.now() >= freeTaskEndTime(call) || activity.withdrawals > 0)
     return refuse(kNoSuchTask);
   if (progress(call.player(), group) < task->condition) return refuse(kTaskUnfinished);
 
@@ -70,10 +66,16 @@ Answer rcTaskFreeReward(Call& call) {
 
 }  // namespace
 
+int64_t freeTaskEndTime(Call& call) {
+  return call.player().regTp + call.setting("wd_free_task", "activity_tger_expire_sec");
+}
+
 void addFreeTasks(Handlers& handlers) {
   handlers.on("FetchTaskFreeData", fetchTaskFreeData);
   handlers.on("RcTaskFreeReward", rcTaskFreeReward);
-  handlers.onFetchData("withdraw_free_task", [](Call& call) { return Json{{"end_tp", endTime(call)}}; });
+  handlers.onFetchData("withdraw_free_task", [](Call& call) {
+    return Json{{"end_tp", freeTaskEndTime(call)}};
+  });
 }
 
 }  // namespace sg::server

@@ -23,6 +23,7 @@ constexpr int kNotAttested = 715;
 constexpr int kWeChat = 20000;
 constexpr int kAlipay = 20001;
 constexpr int kActivityOption = 97;
+constexpr int kWdActivityOption = 98;
 /// In fen.
 constexpr int64_t kMostWithoutAttestation = 100;
 constexpr size_t kLongestPayeeField = 64;
@@ -120,7 +121,7 @@ Answer withdrawBalance(Call& call) {
   const int id = call["opt_id"].get(0);
   const int number = ++call.state<CashoutState>().totals[id];
   const auto option = findOption(call, id, number);
-  if (!option || id == kActivityOption) return refuse(kNoSuchOption);
+  if (!option || id == kActivityOption || id == kWdActivityOption) return refuse(kNoSuchOption);
   if (const int refusal = missedCondition(call, *option)) return refuse(refusal);
 
   call.player().amount -= option->amount;
@@ -128,11 +129,12 @@ Answer withdrawBalance(Call& call) {
                     {{"amount", call.player().amount}, {"opt", {{"opt_id", id}, {"wd_total", number}}}});
 }
 
-/// What was earned in time may still be withdrawn after the activity's end.
-template <Route route>
+/// What was earned in time may still be withdrawn after the activity's end. Each form of the activity
+/// pays out its option's amount once.
+template <Route route, class Activity, int optionId>
 Answer withdrawActivityAmount(Call& call) {
-  auto& activity = call.state<FreeTaskState>();
-  const auto cap = findOption(call, kActivityOption, 1);
+  auto& activity = call.state<Activity>();
+  const auto cap = findOption(call, optionId, 1);
   if (!cap || activity.withdrawals > 0) return refuse(kNoSuchOption);
   if (activity.amount < cap->amount) return refuse(code::kCannotAfford);
 
@@ -172,9 +174,11 @@ void addWithdrawals(Handlers& handlers) {
   handlers.on("AliPayWithdraw", withdrawBalance<Route::kAlipayTransfer>);
   handlers.on("VskWithdraw", withdrawBalance<Route::kWallet>);
 
-  handlers.on("WxActivityWithdraw", withdrawActivityAmount<Route::kWeChatCode>);
-  handlers.on("AliPayActivityWithdraw", withdrawActivityAmount<Route::kAlipayTransfer>);
-  handlers.on("VskTaskFreeWithdraw", withdrawActivityAmount<Route::kWallet>);
+  handlers.on("WxActivityWithdraw",
+              withdrawActivityAmount<Route::kWeChatCode, WdActivityState, kWdActivityOption>);
+  handlers.on("AliPayActivityWithdraw",
+              withdrawActivityAmount<Route::kAlipayTransfer, WdActivityState, kWdActivityOption>);
+  handlers.on("VskTaskFreeWithdraw", withdrawActivityAmount<Route::kWallet, FreeTaskState, kActivityOption>);
 }
 
 }  // namespace sg::server

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +38,7 @@ TEST_F(RedModel, TheTablesHoldWhatTheScreensRelyOn) {
     EXPECT_GT(row["amount"].get(0), 0);
   }
   EXPECT_THAT(lastNumbers, ElementsAre(Pair(1, Gt(1)), Pair(2, Gt(1)), Pair(3, _), Pair(4, _), Pair(5, _),
-                                       Pair(6, _), Pair(97, 1), Pair(99, 1)));
+                                       Pair(6, _), Pair(97, 1), Pair(98, 1), Pair(99, 1)));
 
   const CashoutOption& once = *red().cashout().findOption(kOnceOptId);
   const UserData newcomer{.level = 3, .amount = gMgr->getSettingParam("new_player", "min_amount", 0)};
@@ -117,12 +120,16 @@ TEST_F(RedModel, ATierMovesOnToItsNextRowUntilItIsUsedUp) {
 TEST_F(RedModel, TheDirectRoutesWithdrawToo) {
   game().editPlayer([](server::Player& record) {
     record.amount = record.level = record.signTotal = record.adTotal = 100;
-    record.state<server::FreeTaskState>().amount = 2000;
+    record.state<server::WdActivityState>().amount = 1000;
   });
   MsgListener listener;
   std::string code;
-  listener.regMsg(kResponseWxCashout,
-                  [&](const CashoutReply& reply) { code = reply.ok() ? reply.data->exCode : ""; });
+  std::vector<WithdrawChannel> channels;
+  listener.regMsg(kResponseWxCashout, [&](const CashoutReply& reply) {
+    code = reply.ok() ? reply.data->exCode : "";
+    channels.push_back(reply.channel);
+  });
+  listener.regMsg(kResponseAliCashout, [&](const CashoutReply& reply) { channels.push_back(reply.channel); });
 
   expectSent(red().cashout().requestWxCashout(kOnceOptId));
   EXPECT_EQ(code, game().player().state<server::CashoutState>().orders.at(0).code);
@@ -131,9 +138,12 @@ TEST_F(RedModel, TheDirectRoutesWithdrawToo) {
   EXPECT_EQ(user().getAlipayData()->account, "a@b.cn");
 
   expectSent(red().cashout().requestActivityAliCashout({.account = "c@d.cn", .name = "安"}));
-  EXPECT_EQ(red().activity().getWumkSecondRdState(), 1);
+  EXPECT_EQ(red().wdActivity().getCashoutState(), 1);
+  EXPECT_EQ(red().activity().getWumkSecondRdState(), 0) << "the live activity has its own";
   expectSent(red().cashout().requestActivityWxCashout());
   EXPECT_TRUE(player.reads("微信提现失败(code=202)"));
+  EXPECT_THAT(channels, ElementsAre(WithdrawChannel::kWeChatCode, WithdrawChannel::kAlipay,
+                                    WithdrawChannel::kAlipay, WithdrawChannel::kWeChatCode));
 }
 
 TEST_F(RedModel, TheActivityCountsTheTasksThatCanBeClaimed) {
@@ -150,6 +160,109 @@ TEST_F(RedModel, TheActivityCountsTheTasksThatCanBeClaimed) {
   EXPECT_EQ(activity.getLeftTimeOfActivity(), -1);
   activity.setEndTimeOfActivity({});
   EXPECT_EQ(activity.getLeftTimeOfActivity(), 0);
+}
+
+TEST_F(RedModel, TheLocalTestAnswersTheActivityWithoutTheServer) {
+  WumkActivity local(red().cashout(), /*isLocalTest=*/true);
+  EXPECT_NEAR(local.getLeftTimeOfActivity(), 3600, 1);
+  const int fetchesBefore = game().faults().countRequests("FetchTaskFreeData");
+
+  expectSent(local.requestFetchWumkSecondModelTaskPro());
+  EXPECT_EQ(local.getWumkSecondRdAmount(), 1999);
+  EXPECT_EQ(local.getWumkSecondRdLevelWith(WumkGroup::kVideos), 2);
+  // Group 3 has all its three levels claimed; sign-ins start at their first.
+  EXPECT_THAT(
+      local.loadWumkSecondRdConfi(),
+      ElementsAre(AllOf(Field(&WumkTask::group, WumkGroup::kSignIns), Field(&WumkTask::condition, 1)),
+                  AllOf(Field(&WumkTask::group, WumkGroup::kVideos), Field(&WumkTask::condition, 150))));
+
+  MsgListener listener;
+  int64_t added = 0;
+  listener.regMsg(kResponseGetWumkSecondReward,
+                  [&](const Reply<WumkReward>& reply) { added = reply.ok() ? reply.data->addAmount : -1; });
+  expectSent(local.requestGetWumkTaskReward(WumkGroup::kVideos));
+  EXPECT_EQ(added, 300);
+  EXPECT_EQ(local.getWumkSecondRdAmount(), 2299);
+  EXPECT_EQ(local.getWumkSecondRdLevelWith(WumkGroup::kVideos), 3);
+  EXPECT_EQ(game().faults().countRequests("FetchTaskFreeData"), fetchesBefore);
+  EXPECT_EQ(game().faults().countRequests("RcTaskFreeReward"), 0);
+}
+
+TEST_F(RedModel, TheDayNumberedActivityOpensATaskOnItsDayAndKeepsItsClaimBits) {
+  WdActivity& activity = red().wdActivity();
+  EXPECT_FALSE(activity.hasData());
+  EXPECT_EQ(activity.getMaxDay(), 7);
+  EXPECT_EQ(activity.getCashoutOption()->amount, 1000);
+  game().editPlayer([](server::Player& record) {
+    record.signTotal = 2;
+    record.adTotal = 5;
+    record.state<server::WdActivityState>().claimed = {{2, 0b1}};
+  });
+
+  MsgListener listener;
+  std::vector<int> codes;
+  listener.regMsg(kResponseFetchWumkInfo,
+                  [&](const Reply<WdActivityInfo>& reply) { codes.push_back(reply.code); });
+  expectSent(activity.requestFetchWumkInfo());
+  EXPECT_TRUE(activity.hasData());
+  EXPECT_EQ(user().getUserData().signTotal, 2) << "the totals reach the player's record";
+  EXPECT_EQ(user().getUserData().adTotal, 5);
+  EXPECT_EQ(activity.getSelfTotal(WdGroup::kSignIns), 2);
+
+  const std::vector<WdActivityTask>& tasks = activity.getTasks();
+  const auto stateOf = [&](WdGroup group, int day) {
+    const auto task = std::ranges::find_if(
+        tasks, [&](const WdActivityTask& row) { return row.group == group && row.day == day; });
+    return activity.getTaskState(*task);
+  };
+  EXPECT_EQ(stateOf(WdGroup::kSignIns, 1), WdTaskState::kClaimable);
+  EXPECT_EQ(stateOf(WdGroup::kVideos, 1), WdTaskState::kClaimed);
+  EXPECT_EQ(stateOf(WdGroup::kSignIns, 2), WdTaskState::kNotYet) << "day 2 has not come";
+  EXPECT_EQ(stateOf(WdGroup::kInvitees, 7), WdTaskState::kNotYet);
+  EXPECT_EQ(activity.getClaimableNum(), 1);
+  EXPECT_EQ(activity.getClaimableNum(2), 0);
+
+  int64_t added = 0;
+  listener.regMsg(kResponseFetchWumkAward, [&](const Reply<WdActivityAward>& reply) {
+    added = reply.ok() ? reply.data->addActAmount : -1;
+  });
+  expectSent(activity.requestFetchWumkAward(WdGroup::kSignIns, 1));
+  EXPECT_EQ(added, 150);
+  EXPECT_EQ(activity.getAmount(), 150);
+  EXPECT_EQ(stateOf(WdGroup::kSignIns, 1), WdTaskState::kClaimed);
+  EXPECT_EQ(activity.getClaimableNum(), 0);
+
+  expectSent(activity.requestFetchWumkAward(WdGroup::kSignIns, 1));
+  EXPECT_EQ(added, -1);
+  EXPECT_EQ(activity.getAmount(), 150);
+  EXPECT_FALSE(player.reads("(code=603)")) << "a refused claim shows no toast";
+
+  game().faults().add({.message = "FetchWdActivityData", .code = 510, .times = 1});
+  expectSent(activity.requestFetchWumkInfo());
+  EXPECT_TRUE(player.reads("拉取无门槛红包数据获取失败(code=510)"));
+  EXPECT_THAT(codes, ElementsAre(200, 510));
+  EXPECT_EQ(activity.getAmount(), 150);
+
+  red().activity().setEndTimeOfActivity(Json{{"end_tp", XKTime::GetCurrentTime() - 1}});
+  EXPECT_FALSE(activity.requestFetchWumkInfo()) << "nothing is asked once the activity is over";
+}
+
+TEST_F(RedModel, ABossPacketIsGrantedAtOnceAndTheTaskBoxOnlySaysWhatItHeld) {
+  MsgListener listener;
+  std::optional<int> code;
+  listener.regMsg(kResponseRecFightBossAward, [&](const Reply<>& reply) { code = reply.code; });
+  const int sent = player.server().game().faults().countRequests("RcStageReward");
+  red().rewards().requestFightBossAwardRw(5);
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(player.server().game().faults().countRequests("RcStageReward"), sent);
+
+  red().rewards().requestRecRdTaskAwardRw("金币×500");
+  player.step();
+  EXPECT_TRUE(player.reads("每日任务宝箱：金币×500"));
+
+  EXPECT_EQ(Cashout::getRdRmbData("a_99_1")["amount"].get(0), red().cashout().findOption(kOnceOptId)->amount);
+  EXPECT_FALSE(Cashout::getRdRmbData("a_99_2").present());
+  EXPECT_THAT(red().cashout().getTXConfigs(), IsEmpty());
 }
 
 TEST(CashoutRequirements, NameTheFirstConditionThatIsMissed) {

@@ -63,8 +63,8 @@ class AliCashoutAlertLayer : public AlertLayerBase {
     gXKSTMgr->stLEAliCashoutAlertClicked("提交");
     Cashout& model = gMgr->getRedManager().cashout();
     const auto send = [&] {
-      return cashout_.optId == kActivityOptId ? model.requestActivityAliCashout(payee)
-                                              : model.requestAliCashout(payee, cashout_.optId);
+      return cashout_.optId == kWdActivityOptId ? model.requestActivityAliCashout(payee)
+                                                : model.requestAliCashout(payee, cashout_.optId);
     };
     offer_.request(send, kResponseAliCashout, [this](const CashoutReply&) {
       alertRoot().showAliCashoutRetAlert();

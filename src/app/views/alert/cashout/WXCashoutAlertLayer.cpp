@@ -42,8 +42,8 @@ class WXCashoutAlertLayer : public AlertLayerBase {
     gXKSTMgr->stLEWxCashoutAlertClicked("获取红包码");
     Cashout& model = gMgr->getRedManager().cashout();
     const auto send = [&] {
-      return cashout_.optId == kActivityOptId ? model.requestActivityWxCashout()
-                                              : model.requestWxCashout(cashout_.optId);
+      return cashout_.optId == kWdActivityOptId ? model.requestActivityWxCashout()
+                                                : model.requestWxCashout(cashout_.optId);
     };
     if (offer_.request(send, kResponseWxCashout, [this](const CashoutReply& reply) { showCode(reply); })) {
       setText("labCode", "获取中……");

@@ -2,15 +2,14 @@
 
 #include <cstdint>
 
+#include "app/models/red/RedRewards.h"
 #include "app/network/Reply.h"
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/uikit/alert/Offer.h"
 
 namespace sg {
 
-/// The replies to the claims of a boss's packet and of a gun's new level. Fights against bosses pay through
-/// the stage's packet, so no request of this game is answered by either yet.
-inline constexpr Event<Reply<>> kResponseRecFightBossAward{"responseRecFightBossAward"};
+/// The reply to the claim of a gun's new level, which no request of this game is answered by yet.
 inline constexpr Event<Reply<>> kResponseRecvPetUpLvAward{"responseRecvPetUpLvAward"};
 
 /// A boss's red packet, whose amount shows once a video has been watched. The close button comes after a
