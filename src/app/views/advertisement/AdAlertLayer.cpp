@@ -16,8 +16,7 @@ constexpr double kRewardDelay = 1.0 / 60;
 AdAlertLayer::AdAlertLayer(std::string layout, AdEventMsg message)
     : AlertLayerBase({.layout = std::move(layout),
                       .id = AlertId::kAdAlertLayer,
-                      .enableBackKeyToClose = false,
-                      .springsOpen = false}),
+                      .enableBackKeyToClose = false}),
       message_(std::move(message)) {}
 
 void AdAlertLayer::initLayout() {

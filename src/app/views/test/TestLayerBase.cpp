@@ -53,7 +53,7 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
 }
 
 TestLayerBase::TestLayerBase(const TestEntry& entry)
-    : AlertLayerBase({.springsOpen = false, .dim = kVeilColor}), entry_(entry) {
+    : AlertLayerBase({.dim = kVeilColor}), entry_(entry) {
   Node* root = getRootNode();
   const Size screen = gDirector->getVisibleSize();
   if (!entry_.name.empty()) {

@@ -27,7 +27,6 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
  public:
   FreePhonePhoneAlertLayer()
       : AlertLayerBase({.layout = "ccs/app/alert/layer_free_mobile_phone_alert",
-                        .springsOpen = false,
                         .closeSound = "click3",
                         .refreshesRedPoints = true}) {}
 

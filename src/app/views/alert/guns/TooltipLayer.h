@@ -13,7 +13,6 @@ class TooltipLayer : public AlertLayerBase {
   explicit TooltipLayer(std::string layout)
       : AlertLayerBase({.layout = std::move(layout),
                         .enableOutside = true,
-                        .springsOpen = false,
                         .dim = Color::rgb(0x000000, 0)}) {
     getBlockLayer()->setIsTouchFalse(true);
   }

@@ -111,10 +111,7 @@ class TestAlertLayer : public TestLayerBase, public TestPickerDelegate, public A
     preview->setTarget(this);
     // Under the bar and the page's close button.
     preview_ = static_cast<NormalAlertLayer*>(getRootNode()->addChild(preview, -1));
-    // At once: neither the spring nor the dim's fade.
-    preview_->getRootNode()->stopAllActions();
-    preview_->getRootNode()->setScale(1);
-    preview_->getRootNode()->setPosition(0, 0);
+    // At once, without the dim's fade.
     preview_->getBlockLayer()->show(0, kPreviewDim);
   }
 
