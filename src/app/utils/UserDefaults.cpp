@@ -58,14 +58,20 @@ void TodayManager::testClear() {
   store_.setValueForKey(kLastTime, XKTime::GetCurrentTime() - kSecondsPerDay);
 }
 
+int64_t TodayManager::currentTime() {
+  return XKTime::GetCurrentTime();
+}
+
 bool TodayManager::isCurrent() const {
   return XKTime::IsToday(store_.getValueForKey(kLastTime));
 }
 
-void TodayManager::turnToToday() {
-  if (isCurrent()) return;
-  store_.clear();
-  store_.setValueForKey(kLastTime, XKTime::GetCurrentTime());
+void TodayManager::dropEarlierDay() {
+  if (!isCurrent()) store_.forget();
+}
+
+void TodayManager::stamp(int64_t time) {
+  store_.setValueForKey(kLastTime, time);
 }
 
 }  // namespace sg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -33,23 +34,30 @@ class TodayManager {
     return isCurrent() ? store_.findValueForKey(key) : std::nullopt;
   }
 
+  /// A change is stamped with its time; storing the value that is already there changes nothing.
   template <class T>
   void setValueForKey(StoreKey<T> key, const std::type_identity_t<T>& value) {
-    turnToToday();
-    store_.setValueForKey(key, value);
+    const int64_t now = currentTime();
+    dropEarlierDay();
+    if (store_.setValueForKey(key, value)) stamp(now);
   }
 
   template <class T>
   void removeValueForKey(StoreKey<T> key) {
-    store_.removeValueForKey(key);
+    const int64_t now = currentTime();
+    dropEarlierDay();
+    if (store_.removeValueForKey(key)) stamp(now);
   }
 
   /// Makes every value yesterday's.
   void testClear();
 
  private:
+  static int64_t currentTime();
   bool isCurrent() const;
-  void turnToToday();
+  /// The values of an earlier day go at the first change of a new one. Until then the file keeps them.
+  void dropEarlierDay();
+  void stamp(int64_t time);
 
   KeyValueStore store_;
 };

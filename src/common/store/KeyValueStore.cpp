@@ -18,9 +18,13 @@ KeyValueStore::KeyValueStore(GameStateOptions options)
 KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::clear() {
+  forget();
+  delaySave();
+}
+
+void KeyValueStore::forget() {
   lazyWrites_.clear();
   table_->clear();
-  delaySave();
 }
 
 const Json& KeyValueStore::table() const {
@@ -65,10 +69,12 @@ void KeyValueStore::putLazily(std::string_view name, std::function<void()> write
   delaySave();
 }
 
-void KeyValueStore::remove(std::string_view name) {
+bool KeyValueStore::remove(std::string_view name) {
   const std::string key(name);
-  lazyWrites_.erase(key);
-  if (table_->erase(key) > 0) delaySave();
+  const bool wasWaiting = lazyWrites_.erase(key) > 0;
+  if (table_->erase(key) == 0 && !wasWaiting) return false;
+  delaySave();
+  return true;
 }
 
 void KeyValueStore::delaySave(double seconds) {

@@ -40,10 +40,12 @@ class KeyValueStore {
     return find(key.name).template get<T>(std::move(fallback));
   }
 
-  /// Setting the value that is already stored saves nothing.
+  /// Setting the value that is already stored saves nothing. Answers whether the value changed.
   template <class T>
-  void setValueForKey(StoreKey<T> key, const std::type_identity_t<T>& value, double saveDelay = kSaveDelay) {
-    if (put(key.name, storable(value))) delaySave(saveDelay);
+  bool setValueForKey(StoreKey<T> key, const std::type_identity_t<T>& value, double saveDelay = kSaveDelay) {
+    if (!put(key.name, storable(value))) return false;
+    delaySave(saveDelay);
+    return true;
   }
 
   /// For a large value that changes often: `value` is called only when the save fires or the key is read.
@@ -53,11 +55,14 @@ class KeyValueStore {
     putLazily(key.name, [this, name = std::string(key.name), value] { put(name, storable<T>(value())); });
   }
 
+  /// Answers whether the key was there.
   template <class T>
-  void removeValueForKey(StoreKey<T> key) {
-    remove(key.name);
+  bool removeValueForKey(StoreKey<T> key) {
+    return remove(key.name);
   }
   void clear();
+  /// Empties the table without a save: the file keeps what it holds until the next change is saved.
+  void forget();
 
   /// Writes what is waiting, now.
   void flush() { state_.flush(); }
@@ -88,7 +93,7 @@ class KeyValueStore {
   bool put(std::string_view name, const std::string& value);
   bool put(std::string_view name, const Json& value);
   void putLazily(std::string_view name, std::function<void()> write);
-  void remove(std::string_view name);
+  bool remove(std::string_view name);
   void delaySave(double seconds = kSaveDelay);
 
   std::unique_ptr<Json> table_;

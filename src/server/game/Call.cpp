@@ -59,6 +59,12 @@ std::vector<JsonView> Call::rowsOfGroup(std::string_view table) {
   return own.empty() ? tagged("a") : own;
 }
 
+std::vector<JsonView> Call::rowsTagged(std::string_view table, std::string_view groupTag) {
+  auto rows = JsonView(context_.tables.rows(table)).items();
+  std::erase_if(rows, [&](JsonView row) { return row["group_tag"].text() != groupTag; });
+  return rows;
+}
+
 JsonView Call::findRowOfGroup(std::string_view table, std::string_view column, int64_t value) {
   for (const JsonView row : rowsOfGroup(table)) {
     if (row[column].as<int64_t>() == value) return row;

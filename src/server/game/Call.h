@@ -50,6 +50,13 @@ class Call {
     for (const JsonView row : rowsOfGroup(table)) readFields(row, result.emplace_back());
     return result;
   }
+  /// The rows of one group alone, in the table's order.
+  template <Stored Row>
+  std::vector<Row> rowsOfTag(std::string_view table, std::string_view groupTag) {
+    std::vector<Row> result;
+    for (const JsonView row : rowsTagged(table, groupTag)) readFields(row, result.emplace_back());
+    return result;
+  }
   /// The first of those rows whose `column` holds `value`.
   template <Stored Row>
   std::optional<Row> findRow(std::string_view table, std::string_view column, int64_t value) {
@@ -77,6 +84,7 @@ class Call {
   bool isOverdrawn() const;
   void savePlayers();
   std::vector<JsonView> rowsOfGroup(std::string_view table);
+  std::vector<JsonView> rowsTagged(std::string_view table, std::string_view groupTag);
   JsonView findRowOfGroup(std::string_view table, std::string_view column, int64_t value);
 
   const Context& context_;

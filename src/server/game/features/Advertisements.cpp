@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +12,7 @@ namespace {
 
 constexpr int kNoBoxLeft = 2700;
 constexpr int kDefaultDailyLimit = 10;
+constexpr std::string_view kFallbackGroup = "a";
 
 struct AirBoxState {
   static constexpr std::string_view kName = "air_box";
@@ -30,6 +34,21 @@ struct AirBoxRow {
   }
 };
 
+/// What the game offers at the day's `boxNumber`-th box: the rows of the player's group, in order, up to the
+/// first that belongs to a box after the next; failing those, the rows of group "a" read the same way. The draw
+/// keeps to them, so that the box pays nothing that its offer did not show.
+std::vector<AirBoxRow> offeredRows(Call& call, int boxNumber) {
+  for (const std::string& groupTag : {call.player().groupTag, std::string(kFallbackGroup)}) {
+    std::vector<AirBoxRow> offered;
+    for (AirBoxRow& row : call.rowsOfTag<AirBoxRow>("air_box", groupTag)) {
+      if (row.gteTotal > boxNumber + 1) break;
+      offered.push_back(std::move(row));
+    }
+    if (!offered.empty()) return offered;
+  }
+  return {};
+}
+
 Answer openAd(Call& call) {
   return Json{{"ad_total", ++call.player().adTotal}};
 }
@@ -39,9 +58,8 @@ Answer rcAirBoxReward(Call& call) {
   if (taken >= call.setting("air_box", "daily_limit", kDefaultDailyLimit)) return refuse(kNoBoxLeft);
   ++taken;
 
-  const auto rows = call.rows<AirBoxRow>("air_box");
-  const AirBoxRow* box =
-      call.draw(rows, [&](const AirBoxRow& row) { return row.gteTotal <= taken ? row.weight : 0; });
+  const auto rows = offeredRows(call, taken);
+  const AirBoxRow* box = call.draw(rows, &AirBoxRow::weight);
   if (!box) return refuse(code::kServerError);
 
   Player& player = call.player();
