@@ -207,6 +207,8 @@ TEST_F(DebugPanel, TheGameSwitchesOverrideTheOnlineParametersWhileTheyAreOn) {
   player.press("TestParamsLayer/text:打印在线参数");
   player.until("text:showTestAd=false");
   EXPECT_TRUE(player.reads("activityDHZXId=1"));
+  EXPECT_EQ(player.textOf("NormalAlertLayer/labTitle"), "获取在线参数");
+  EXPECT_EQ(player.textOf("NormalAlertLayer/labMessage").find("获取在线参数"), std::string::npos);
   EXPECT_FALSE(getValue(kDebugOlineParamOpen));
   EXPECT_EQ(getValue(kDebugOlineParamConfig).value("showTestAd", false), true);
 }
