@@ -264,6 +264,30 @@ TEST_F(DebugPanel, PreviewsOpenTheRealPopupsAndTheNetworkErrorClearsThePanel) {
   EXPECT_TRUE(player.reads("与服务器的连接已断开"));
 }
 
+TEST_F(DebugPanel, EveryPreviewOpensItsPopupAsItIsInFrontOfThePage) {
+  startDebugGame();
+  openPage("弹窗特效");
+  player.until("TestVfxLayer");
+  const auto& open = alertRoot().getAlertArr();
+  AlertLayerBase* page = open.back();
+  for (const char* caption : {"获得枪支", "获得金币", "获得钻石", "超级进化", "免费壹枪", "免费肆枪", "离线收益", "空中宝箱",
+                              "通关红包", "突发事件", "新人红包", "免费手机", "无门槛", "手机碎片", "红包碎片"}) {
+    SCOPED_TRACE(caption);
+    const size_t before = open.size();
+    player.press(std::string("TestVfxLayer/text:") + caption);
+    player.wait(0.5);
+    ASSERT_EQ(open.size(), before + 1);
+    AlertLayerBase* preview = open.back();
+    EXPECT_GE(preview->getLocalZOrder(), page->getLocalZOrder()) << preview->getClassName();
+    EXPECT_TRUE(player.sees(preview->getClassName()));
+    player.snapshot("debug-preview-" + preview->getClassName());
+    // Pushed without the show step, whose dim is deeper.
+    EXPECT_LT(preview->getBlockLayer()->getDimOpacity(), 200) << preview->getClassName();
+    preview->hide();
+    player.wait(0.5);
+  }
+}
+
 TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {
   startDebugGame();
   openPage("骨骼动画");

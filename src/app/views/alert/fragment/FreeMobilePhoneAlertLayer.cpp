@@ -136,6 +136,10 @@ AlertLayerBase* AlertRootLayer::showFreeMobilePhoneAlert() {
   return open<FreePhonePhoneAlertLayer>();
 }
 
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeFreeMobilePhoneAlert() {
+  return create<FreePhonePhoneAlertLayer>();
+}
+
 AlertLayerBase* AlertRootLayer::showFreePhonePhoneHelpAlert() {
   return open<FreeMobilePhoneHelpAlertLayer>();
 }
