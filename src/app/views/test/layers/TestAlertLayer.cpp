@@ -14,7 +14,10 @@ namespace sg {
 namespace {
 
 constexpr Color kBarColor{170, 170, 170};
-constexpr float kBarHeight = 80;
+constexpr float kBarHeight = 110;
+/// The picker's field stands this high in the bar, with the row's name above it.
+constexpr float kPickerY = 8;
+constexpr float kPickerCellHeight = 80;
 constexpr float kBarTop = 66;
 constexpr int kBarZ = 10;
 constexpr int kPreviewDim = 204;
@@ -80,9 +83,9 @@ class TestAlertLayer : public TestLayerBase, public TestPickerDelegate, public A
                                                            .defaultText = "1",
                                                            .target = this,
                                                            .dataSource = std::move(records),
-                                                           .height = kBarHeight});
+                                                           .height = kPickerCellHeight});
     picker->setName("alertPicker");
-    picker->setPosition(372, kBarHeight / 2);
+    picker->setPosition(372, kPickerY);
     picker_ = static_cast<TestPickerNode*>(bar->addChild(picker));
     showRow();
   }

@@ -202,7 +202,7 @@ class TestSocketRequestTimeLayer : public TestLayerBase {
     const float room =
         (close ? close->getBoundingBox().x : screen.width) - clear->getContentSize().width - 20;
     clear->setAnchorPoint({0, 0.5F});
-    clear->setPosition(std::min(titleWidth + 30, room), screen.height - 40);
+    clear->setPosition(std::min(titleWidth + 30, room), screen.height - clear->getContentSize().height / 2 - 2);
     getRootNode()->addChild(clear);
     buildList();
   }
