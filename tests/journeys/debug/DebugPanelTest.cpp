@@ -117,6 +117,28 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
   player.untilGone("TestHomeLayer");
 }
 
+TEST_F(DebugPanel, TheButtonAndTheVersionLeaveTheCountersClear) {
+  startDebugGame();
+  player.dismissPopups();
+  player.snapshot("debug-home");
+  const auto boxOf = [](std::string_view target) {
+    const Node* node = screen::find(target);
+    return node ? node->getWorldBoundingBox() : Rect{};
+  };
+  const Rect button = boxOf("btnTestEnter");
+  const Rect version = boxOf("labVersion");
+  ASSERT_GT(button.width, 0);
+  ASSERT_GT(version.width, 0);
+  EXPECT_FALSE(version.intersects(button));
+  for (const char* counter : {"node_gold", "node_diamond", "node_amount", "MarqueeBox"}) {
+    EXPECT_FALSE(button.intersects(boxOf(counter))) << counter;
+    EXPECT_FALSE(version.intersects(boxOf(counter))) << counter;
+  }
+  // A button of the game's kit, not a grey box.
+  EXPECT_TRUE(player.sees("btnTestEnter/Scale9Sprite"));
+  EXPECT_FALSE(player.sees("btnTestEnter/ColorLayer"));
+}
+
 TEST_F(DebugPanel, TheConnectionDropLeavesTheMenuOpen) {
   startDebugGame();
   ASSERT_TRUE(gSocketClient->isOpen());
