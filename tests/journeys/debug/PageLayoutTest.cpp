@@ -120,6 +120,15 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
       }
     }
   }
+  // The version line of a debug build stands over every page.
+  if (const Node* version = screen::find("labVersion")) {
+    for (const ShownText& text : texts) {
+      const auto common = intersect(version->getWorldBoundingBox(), text.seen);
+      if (common && common->width > 4 && common->height > 4) {
+        faults.push_back(fmt::format("the version lies over \"{}\"", text.text));
+      }
+    }
+  }
   if (page.getBlockLayer()->getDimOpacity() < 250) faults.emplace_back("what lies under the page shows through");
   return faults;
 }
