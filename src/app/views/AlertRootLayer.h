@@ -138,7 +138,8 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showLoginHelpAlertLayer();
 
   // The popups themselves, made as the game makes them but not opened: the debug panel's previews push them
-  // as they are, past the rules and the show step of the operations above. Null when there is nothing to show.
+  // as they are, past the rules and the show step of the operations above. Null when there is nothing to
+  // show.
   static std::shared_ptr<AlertLayerBase> makeGotNewGunAlert(const GunData& gun);
   static std::shared_ptr<AlertLayerBase> makeGainAwardAlert(std::vector<RewardItem> items);
   static std::shared_ptr<AlertLayerBase> makeSuperUpAlert(std::shared_ptr<GunData> gun);

@@ -54,7 +54,8 @@ TEST_F(AdJourney, TheSimulatedVideoIsAPlainBoxWithItsCountAboveItsTextAndTheClos
   EXPECT_EQ(box.size(), Size(478, 460));
   EXPECT_EQ(box.center(), Vec2(screenSize.width / 2, screenSize.height / 2));
   EXPECT_EQ(screen::find("ADTestAlertLayer/labInfo")->getWorldBoundingBox().center(), box.center());
-  EXPECT_EQ(screen::find("ADTestAlertLayer/labTime")->getWorldBoundingBox().center(), box.center() + Vec2(0, 60));
+  EXPECT_EQ(screen::find("ADTestAlertLayer/labTime")->getWorldBoundingBox().center(),
+            box.center() + Vec2(0, 60));
 
   const auto* close = dynamic_cast<Button*>(screen::find("ADTestAlertLayer/btnClose"));
   ASSERT_NE(close, nullptr);

@@ -292,8 +292,9 @@ TEST_F(DebugPanel, EveryPreviewOpensItsPopupAsItIsInFrontOfThePage) {
   player.until("TestVfxLayer");
   const auto& open = alertRoot().getAlertArr();
   AlertLayerBase* page = open.back();
-  for (const char* caption : {"获得枪支", "获得金币", "获得钻石", "超级进化", "免费壹枪", "免费肆枪", "离线收益", "空中宝箱",
-                              "通关红包", "突发事件", "新人红包", "免费手机", "无门槛", "手机碎片", "红包碎片"}) {
+  for (const char* caption :
+       {"获得枪支", "获得金币", "获得钻石", "超级进化", "免费壹枪", "免费肆枪", "离线收益", "空中宝箱",
+        "通关红包", "突发事件", "新人红包", "免费手机", "无门槛", "手机碎片", "红包碎片"}) {
     SCOPED_TRACE(caption);
     const size_t before = open.size();
     player.press(std::string("TestVfxLayer/text:") + caption);

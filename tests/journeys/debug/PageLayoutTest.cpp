@@ -19,22 +19,53 @@ namespace {
 
 /// Every page that the panel has, whether a menu row opens it or another page does.
 constexpr const char* kPages[] = {
-    "TestChangeServerLayer",  "TestChangeTimeLayer",        "TestAddItemsLayer",
-    "TestConnectLayer",       "TestParamsLayer",            "TestDeleteFileLayer",
-    "TestDataLayer",          "TestVfxLayer",               "TestSpineLayer",
-    "TestNormalValueLayer",   "TestCommonUserDefaultLayer", "TestNormalTodayValueLayer",
-    "TestOnlineParamsLayer",  "TestAuthorizeDataValueLayer", "TestLaunchDataValueLayer",
-    "TestQuanzhongLayer",     "TestToastLayer",             "TestTTFShowLayer",
-    "public.TestButtonLayer", "public.TestGridLayer",       "public.TestBezierLayer",
-    "public.TestNetImageLayer", "public.TestAlertLayer",    "public.TestGoldDropAnimateNode",
-    "TestPasteboardLayer",    "TestPushLayer",              "TestFontLayer",
-    "TestMiddleDeviceLayer",  "TestLoginLayer",             "TestProtocalHttpLayer",
-    "TestProtocalSocketLayer", "TestSocketRequestTimeLayer", "TestMiddleWebViewLayer",
-    "TestFightLayer",         "TestPlunderLayer",           "TestChangeSpeedLayer",
-    "TestAccelerometerLayer", "TestAdIdLayer",              "TestAdLayer",
-    "TestMiddlePayLayer",     "TestMiddleShareLayer",       "TestMiddleStLayer",
-    "TestMiddleAdLayer",      "TestGdtAdLayer",             "TestOppoAdLayer",
-    "TestVivoAdLayer",        "TestNormalAdLayer",
+    "TestChangeServerLayer",
+    "TestChangeTimeLayer",
+    "TestAddItemsLayer",
+    "TestConnectLayer",
+    "TestParamsLayer",
+    "TestDeleteFileLayer",
+    "TestDataLayer",
+    "TestVfxLayer",
+    "TestSpineLayer",
+    "TestNormalValueLayer",
+    "TestCommonUserDefaultLayer",
+    "TestNormalTodayValueLayer",
+    "TestOnlineParamsLayer",
+    "TestAuthorizeDataValueLayer",
+    "TestLaunchDataValueLayer",
+    "TestQuanzhongLayer",
+    "TestToastLayer",
+    "TestTTFShowLayer",
+    "public.TestButtonLayer",
+    "public.TestGridLayer",
+    "public.TestBezierLayer",
+    "public.TestNetImageLayer",
+    "public.TestAlertLayer",
+    "public.TestGoldDropAnimateNode",
+    "TestPasteboardLayer",
+    "TestPushLayer",
+    "TestFontLayer",
+    "TestMiddleDeviceLayer",
+    "TestLoginLayer",
+    "TestProtocalHttpLayer",
+    "TestProtocalSocketLayer",
+    "TestSocketRequestTimeLayer",
+    "TestMiddleWebViewLayer",
+    "TestFightLayer",
+    "TestPlunderLayer",
+    "TestChangeSpeedLayer",
+    "TestAccelerometerLayer",
+    "TestAdIdLayer",
+    "TestAdLayer",
+    "TestMiddlePayLayer",
+    "TestMiddleShareLayer",
+    "TestMiddleStLayer",
+    "TestMiddleAdLayer",
+    "TestGdtAdLayer",
+    "TestOppoAdLayer",
+    "TestVivoAdLayer",
+    "TestNormalAdLayer",
 };
 
 std::optional<Rect> intersect(const Rect& a, const Rect& b) {
@@ -48,8 +79,8 @@ std::optional<Rect> intersect(const Rect& a, const Rect& b) {
 
 bool isInside(const Rect& inner, const Rect& outer) {
   constexpr float kSlack = 1;
-  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
-         inner.maxY() <= outer.maxY() + kSlack;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
 }
 
 /// One text that a page shows: where it stands, and where its clips let it be seen.
@@ -74,7 +105,8 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
     // The statement page keeps its day panel mostly beyond the right edge until a button pulls it in.
     if (node.getName() == "pnlDays") return;
     // A popup of the page's own covers what the page drew before it.
-    if (const auto* popup = dynamic_cast<const AlertLayerBase*>(&node); popup && popup != &page) texts.clear();
+    if (const auto* popup = dynamic_cast<const AlertLayerBase*>(&node); popup && popup != &page)
+      texts.clear();
     const Rect box = node.getWorldBoundingBox();
     const bool hasArea = box.width > 0 && box.height > 0;
     if (hasArea && intersect(box, clip) && !isInside(box, screen) && clip == screen) {
@@ -107,8 +139,9 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
   for (size_t i = 0; i < texts.size(); ++i) {
     const ShownText& a = texts[i];
     if (a.isInField && !isInside(a.box, a.seen)) {
-      faults.push_back(fmt::format("\"{}\" is cut by its field: {} {} {} {} of {} {} {} {}", a.text, a.seen.x, a.seen.y,
-                                   a.seen.width, a.seen.height, a.box.x, a.box.y, a.box.width, a.box.height));
+      faults.push_back(fmt::format("\"{}\" is cut by its field: {} {} {} {} of {} {} {} {}", a.text, a.seen.x,
+                                   a.seen.y, a.seen.width, a.seen.height, a.box.x, a.box.y, a.box.width,
+                                   a.box.height));
     }
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const ShownText& b = texts[j];
@@ -129,7 +162,8 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
       }
     }
   }
-  if (page.getBlockLayer()->getDimOpacity() < 250) faults.emplace_back("what lies under the page shows through");
+  if (page.getBlockLayer()->getDimOpacity() < 250)
+    faults.emplace_back("what lies under the page shows through");
   return faults;
 }
 
@@ -142,7 +176,8 @@ TEST_F(DebugPages, EveryPageFitsTheScreenKeepsItsTextsApartAndHidesWhatLiesUnder
   player.until("TestHomeLayer");
   for (const char* name : kPages) {
     SCOPED_TRACE(name);
-    const auto page = createTestPage({.name = "调试页", .viewName = std::string("app.views.test.layers.") + name});
+    const auto page =
+        createTestPage({.name = "调试页", .viewName = std::string("app.views.test.layers.") + name});
     ASSERT_NE(page, nullptr);
     ASSERT_NE(alertRoot().pushAlertLayer(page), nullptr);
     player.wait(0.5);

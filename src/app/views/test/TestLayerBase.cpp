@@ -65,8 +65,7 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
   }
 }
 
-TestLayerBase::TestLayerBase(const TestEntry& entry)
-    : AlertLayerBase({.dim = kVeilColor}), entry_(entry) {
+TestLayerBase::TestLayerBase(const TestEntry& entry) : AlertLayerBase({.dim = kVeilColor}), entry_(entry) {
   Node* root = getRootNode();
   const Size screen = gDirector->getVisibleSize();
   if (!entry_.name.empty()) {
@@ -123,7 +122,8 @@ void TestLayerBase::toast(const std::string& text, double seconds) {
 }
 
 float TestLayerBase::fitInputWidth(std::string_view title, float width) {
-  const float labelWidth = title.empty() ? 0 : newLabel(title, kInputFontSize)->getContentSize().width + kEdge;
+  const float labelWidth =
+      title.empty() ? 0 : newLabel(title, kInputFontSize)->getContentSize().width + kEdge;
   return std::min(width, screenSize().width - 2 * kEdge - labelWidth);
 }
 

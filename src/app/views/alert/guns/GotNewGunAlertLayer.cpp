@@ -44,7 +44,8 @@ AlertLayerBase* AlertRootLayer::showGotNewGunAlert(GunPtr gun) {
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::makeGotNewGunAlert(const GunData& gun) {
   const GameManager& game = gMgr->getGameManager();
-  return create<GotNewGunAlertLayer>(game.catalog().nearestConfig(gun.level), game.getLevelRewardData(gun.level));
+  return create<GotNewGunAlertLayer>(game.catalog().nearestConfig(gun.level),
+                                     game.getLevelRewardData(gun.level));
 }
 
 }  // namespace sg

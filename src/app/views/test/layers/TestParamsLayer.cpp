@@ -129,8 +129,8 @@ class TestParamsLayer : public TestGameStateLayerBase {
                  (gOnlineParamMgr->getBoolValueWithVersionCode(*flag) ? "true" : "false");
       }
     }
-    app->addAlertLayer(
-        NormalAlertConfig{.title = "获取在线参数", .msg = lines, .alignment = "左对齐", .needCloseBtn = true});
+    app->addAlertLayer(NormalAlertConfig{
+        .title = "获取在线参数", .msg = lines, .alignment = "左对齐", .needCloseBtn = true});
   }
 
   const std::vector<ParamRow>& rows_;
