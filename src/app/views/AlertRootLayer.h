@@ -156,6 +156,21 @@ class AlertRootLayer : public AlertStack {
   AlertLayerBase* showFeedbackAlert();
   /// The answers to the questions of a player who cannot log in.
   AlertLayerBase* showLoginHelpAlertLayer();
+
+  // The popups themselves, made as the game makes them but not opened: the debug panel's previews push them
+  // as they are, past the rules and the show step of the operations above. Null when there is nothing to
+  // show.
+  static std::shared_ptr<AlertLayerBase> makeGotNewGunAlert(const GunData& gun);
+  static std::shared_ptr<AlertLayerBase> makeGainAwardAlert(std::vector<RewardItem> items);
+  static std::shared_ptr<AlertLayerBase> makeSuperUpAlert(std::shared_ptr<GunData> gun);
+  static std::shared_ptr<AlertLayerBase> makeFreeGunsAlert(int level, int count);
+  static std::shared_ptr<AlertLayerBase> makeOfflineScoreAlert(OfflineData data);
+  static std::shared_ptr<AlertLayerBase> makeOnlineReward();
+  static std::shared_ptr<AlertLayerBase> makeStageAmountAlert(int stageId);
+  static std::shared_ptr<AlertLayerBase> makeLiaoshiAlert();
+  static std::shared_ptr<AlertLayerBase> makeRegisterHongzuanAlert();
+  static std::shared_ptr<AlertLayerBase> makeFreeMobilePhoneAlert();
+  static std::shared_ptr<AlertLayerBase> makeHongzuanWumkexAlert();
 };
 
 /// The catalogue of the current scene.

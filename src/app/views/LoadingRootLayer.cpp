@@ -5,6 +5,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/home/HomeMainLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/layout/Layouts.h"
 
@@ -13,7 +14,10 @@ namespace sg {
 void LoadingRootLayer::init() {
   if (kIsRelease) return;
   addChild(loadLayout("ccs/app/public/layer_version"));
-  view<Label>("labVersion")->setString("版本：" + gAppMiddleMgr->getVersion());
+  auto* version = view<Label>("labVersion");
+  version->setString("版本：" + gAppMiddleMgr->getVersion());
+  // Below a notch, as the counters are.
+  version->setPositionY(version->getPositionY() - HomeMainLayer::notchHeight());
 }
 
 void LoadingRootLayer::showLoading(const LoadingOptions& options) {

@@ -167,6 +167,8 @@ class Node : public std::enable_shared_from_this<Node> {
   /// Confines the subtree's drawing to the content rectangle.
   void setClippingEnabled(bool isEnabled) { clips_ = isEnabled; }
   bool isClippingEnabled() const { return clips_; }
+  /// The rectangle, in the node's coordinates, that its subtree is confined to.
+  virtual std::optional<Rect> getClipRect() const;
   /// Whether the rectangle clip of an ancestor hides this point of the scene.
   bool isClippedAt(Vec2 worldPoint) const;
 
@@ -232,8 +234,6 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
   /// Draws the node and everything below it. `inherited` is the tint that the children start from.
   virtual void drawSubtree(Renderer& renderer, const DrawState& state, const Tint& inherited);
-  /// The rectangle, in the node's coordinates, that its subtree is confined to.
-  virtual std::optional<Rect> getClipRect() const;
   /// Draws a node that is not in the tree as if it were a child.
   static void drawNode(Node& node, Renderer& renderer, const Transform& parentTransform,
                        const Tint& inherited);

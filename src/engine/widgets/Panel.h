@@ -12,6 +12,7 @@ class Panel : public Widget {
  public:
   /// The colour's alpha is the fill's alone and leaves the children as they are.
   void setBackgroundColor(std::optional<Color> color) { fill_ = color; }
+  const std::optional<Color>& getBackgroundColor() const { return fill_; }
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;

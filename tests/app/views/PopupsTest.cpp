@@ -173,7 +173,24 @@ TEST_F(Popups, EveryConfiguredMessageOpens) {
        {kExit1, kNetworkError, kSaveProfile, kLoginRefuse, kShareGame, kADDidClosedWarming}) {
     EXPECT_NE(alertRoot().addAlertLayerWithConfig(id), nullptr) << static_cast<int>(id);
   }
+  alertRoot().popAllAlertLayer({.includeTop = true});
+  player.step();
+
+  // A row that the table lacks is said on the console, whatever the build, and opens nothing.
+  testing::internal::CaptureStdout();
   EXPECT_EQ(alertRoot().addAlertLayerWithConfig(kHongzuan), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR not found alert config\n");
+  EXPECT_EQ(controller().getAlertCount(), 0);
+}
+
+TEST_F(Popups, OneStandsAtFullSizeFromItsFirstFrameOverTheDeepenedDim) {
+  for (AlertLayerBase* popup : {say("一"), alertRoot().showExit()}) {
+    player.step();
+    EXPECT_EQ(popup->getRootNode()->getScale(), 1);
+    EXPECT_EQ(popup->getRootNode()->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(popup->getRootNode()->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(popup->getBlockLayer()->getDimOpacity(), 217);
+  }
 }
 
 TEST_F(Popups, TheNetworkErrorClearsTheScreenLogsOutAndLeavesOnlyByItsButtons) {

@@ -2,6 +2,7 @@
 
 #include "AdJourney.h"
 #include "app/utils/AppBase.h"
+#include "engine/widgets/Button.h"
 
 namespace sg {
 namespace {
@@ -38,6 +39,34 @@ TEST_P(Networks, PayAWatchedVideoOnceAndALeftOneNothing) {
   player.leaveVideoEarly();
   player.wait(3);
   EXPECT_EQ(user().getUserGold(), gold + 500);
+}
+
+TEST_F(AdJourney, TheSimulatedVideoIsAPlainBoxWithItsCountAboveItsTextAndTheCloseInTheCorner) {
+  useNetwork({{"id", "1"}, {"sdk_id", 1}, {"video_id", "v"}, {"task_id", 1}});
+  start();
+  ASSERT_TRUE(askForGold());
+  player.until("ADTestAlertLayer/text:1s");
+  player.wait(1.5);
+  player.snapshot("ad-simulated");
+
+  const Size screenSize = gDirector->getVisibleSize();
+  const Rect box = screen::find("ADTestAlertLayer/pnlMain")->getWorldBoundingBox();
+  EXPECT_EQ(box.size(), Size(478, 460));
+  EXPECT_EQ(box.center(), Vec2(screenSize.width / 2, screenSize.height / 2));
+  EXPECT_EQ(screen::find("ADTestAlertLayer/labInfo")->getWorldBoundingBox().center(), box.center());
+  EXPECT_EQ(screen::find("ADTestAlertLayer/labTime")->getWorldBoundingBox().center(),
+            box.center() + Vec2(0, 60));
+
+  const auto* close = dynamic_cast<Button*>(screen::find("ADTestAlertLayer/btnClose"));
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->getFrames().normal, "#btn_close_6.png");
+  EXPECT_EQ(close->getWorldBoundingBox().center(), Vec2(screenSize.width - 50, screenSize.height - 50));
+  // The box holds its two texts, and no picture.
+  std::vector<std::string> inBox;
+  for (const auto& child : screen::find("ADTestAlertLayer/pnlMain")->getChildren()) {
+    if (child->isVisible()) inBox.push_back(child->getName().empty() ? "a picture" : child->getName());
+  }
+  EXPECT_THAT(inBox, testing::ElementsAre("labTime", "labInfo"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Networks,

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -5,7 +6,10 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/mail/MailManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/uikit/alert/AlertLayerBase.h"
 #include "app/utils/text/NumberText.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Panel.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
@@ -20,6 +24,23 @@ class Mailbox : public Journey {
   server::Player record() { return player.server().game().player(); }
 };
 
+/// How much of what lies under the popup shows through its dim and its own full-screen veils, from 0 to 1.
+double seenThrough(const AlertLayerBase& popup) {
+  double through = 1 - popup.getBlockLayer()->getDimOpacity() / 255.0;
+  const Size screen = gDirector->getVisibleSize();
+  const Rect screenBox{0, 0, screen.width, screen.height};
+  std::function<void(const Node&)> visit = [&](const Node& node) {
+    if (!node.isVisible()) return;
+    const auto* panel = dynamic_cast<const Panel*>(&node);
+    if (panel && panel->getBackgroundColor() && panel->getWorldBoundingBox() == screenBox) {
+      through *= 1 - panel->getBackgroundColor()->a / 255.0;
+    }
+    for (const auto& child : node.getChildren()) visit(*child);
+  };
+  visit(*popup.getRootNode());
+  return through;
+}
+
 TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
   player.finishTutorial();
   player.dismissPopups();
@@ -33,8 +54,17 @@ TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
   player.press("btnCell");
   player.until("MailDetailAlertLayer/btnGet");
   player.snapshot("mail-letter");
+  // The letter's title is the list's; the detail keeps its own heading.
+  const std::string detail = player.textOf("MailDetailAlertLayer");
+  EXPECT_NE(detail.find("邮件详情"), std::string::npos);
+  EXPECT_EQ(detail.find("欢迎来到十六枪"), std::string::npos);
   player.press("MailDetailAlertLayer/btnGet");
   player.until("MailDetailAlertLayer/imgState", 5);
+  player.until("GotItemsAlertLayer");
+  player.wait(1);
+  player.snapshot("mail-reward");
+  // The letter's text must not show between the rewards.
+  EXPECT_LT(seenThrough(*dynamic_cast<AlertLayerBase*>(screen::find("GotItemsAlertLayer"))), 0.05);
   EXPECT_EQ(record().diamond, diamonds + 20);
   EXPECT_EQ(record().amount, amount + 10);
   EXPECT_EQ(record().state<server::MailState>().mails.at(0).status, server::Mail::Status::Claimed);
@@ -47,7 +77,10 @@ TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
 
   player.pressInMenu("btnMail");
   player.until("btnCell/imgState");
+  player.snapshot("mail-claimed");
   EXPECT_FALSE(player.sees("btnCell/imgNew"));
+  // Cut at 30 units, claimed or not, and shown on one line.
+  EXPECT_EQ(player.textOf("btnCell/labDetail"), "神枪手，欢迎入伍！把两把相同...");
 }
 
 TEST_F(Mailbox, AFailedFetchNeitherHoldsTheListNorEmptiesIt) {

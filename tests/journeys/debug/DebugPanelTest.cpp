@@ -118,6 +118,28 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
   player.untilGone("TestHomeLayer");
 }
 
+TEST_F(DebugPanel, TheButtonAndTheVersionLeaveTheCountersClear) {
+  startDebugGame();
+  player.dismissPopups();
+  player.snapshot("debug-home");
+  const auto boxOf = [](std::string_view target) {
+    const Node* node = screen::find(target);
+    return node ? node->getWorldBoundingBox() : Rect{};
+  };
+  const Rect button = boxOf("btnTestEnter");
+  const Rect version = boxOf("labVersion");
+  ASSERT_GT(button.width, 0);
+  ASSERT_GT(version.width, 0);
+  EXPECT_FALSE(version.intersects(button));
+  for (const char* counter : {"node_gold", "node_diamond", "node_amount", "MarqueeBox"}) {
+    EXPECT_FALSE(button.intersects(boxOf(counter))) << counter;
+    EXPECT_FALSE(version.intersects(boxOf(counter))) << counter;
+  }
+  // A button of the game's kit, not a grey box.
+  EXPECT_TRUE(player.sees("btnTestEnter/Scale9Sprite"));
+  EXPECT_FALSE(player.sees("btnTestEnter/ColorLayer"));
+}
+
 TEST_F(DebugPanel, TheConnectionDropLeavesTheMenuOpen) {
   startDebugGame();
   ASSERT_TRUE(gSocketClient->isOpen());
@@ -248,6 +270,8 @@ TEST_F(DebugPanel, TheGameSwitchesOverrideTheOnlineParametersWhileTheyAreOn) {
   player.press("TestParamsLayer/text:打印在线参数");
   player.until("text:showTestAd=false");
   EXPECT_TRUE(player.reads("activityDHZXId=1"));
+  EXPECT_EQ(player.textOf("NormalAlertLayer/labTitle"), "获取在线参数");
+  EXPECT_EQ(player.textOf("NormalAlertLayer/labMessage").find("获取在线参数"), std::string::npos);
   EXPECT_FALSE(getValue(kDebugOlineParamOpen));
   EXPECT_EQ(getValue(kDebugOlineParamConfig).value("showTestAd", false), true);
 }
@@ -301,6 +325,31 @@ TEST_F(DebugPanel, PreviewsOpenTheRealPopupsAndTheNetworkErrorClearsThePanel) {
   EXPECT_FALSE(player.sees("TestHomeLayer"));
   EXPECT_FALSE(gSocketClient->isOpen());
   EXPECT_TRUE(player.reads("与服务器的连接已断开"));
+}
+
+TEST_F(DebugPanel, EveryPreviewOpensItsPopupAsItIsInFrontOfThePage) {
+  startDebugGame();
+  openPage("弹窗特效");
+  player.until("TestVfxLayer");
+  const auto& open = alertRoot().getAlertArr();
+  AlertLayerBase* page = open.back();
+  for (const char* caption :
+       {"获得枪支", "获得金币", "获得钻石", "超级进化", "免费壹枪", "免费肆枪", "离线收益", "空中宝箱",
+        "通关红包", "突发事件", "新人红包", "免费手机", "无门槛", "手机碎片", "红包碎片"}) {
+    SCOPED_TRACE(caption);
+    const size_t before = open.size();
+    player.press(std::string("TestVfxLayer/text:") + caption);
+    player.wait(0.5);
+    ASSERT_EQ(open.size(), before + 1);
+    AlertLayerBase* preview = open.back();
+    EXPECT_GE(preview->getLocalZOrder(), page->getLocalZOrder()) << preview->getClassName();
+    EXPECT_TRUE(player.sees(preview->getClassName()));
+    player.snapshot("debug-preview-" + preview->getClassName());
+    // Pushed without the show step, whose dim is deeper.
+    EXPECT_LT(preview->getBlockLayer()->getDimOpacity(), 200) << preview->getClassName();
+    preview->hide();
+    player.wait(0.5);
+  }
 }
 
 TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {

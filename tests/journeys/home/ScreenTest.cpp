@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "HomeJourney.h"
@@ -113,6 +115,43 @@ TEST_F(HomeScreen, ChangesMadeBehindItsBackShowOnceAnnounced) {
   sendMsg(kEventAddGun);
   player.step();
   EXPECT_THAT(player.gunLevels(), ElementsAre(3, 5));
+}
+
+TEST_F(HomeScreen, EveryCounterKeepsBetweenItsIconAndItsButtonUpToTheLargestSums) {
+  startInPeace({.guns = {3}});
+  struct Sums {
+    double gold;
+    int64_t diamond;
+    int64_t amount;
+  };
+  for (const Sums& sums : {Sums{1298900, 8888, 12345}, Sums{8888.88e72, 88888888, 8888888},
+                           Sums{1.2e76, 888888888888, 888888888}}) {
+    gMgr->getUserManager().updUserProperty(
+        {.gold = sums.gold, .amount = sums.amount, .diamond = sums.diamond});
+    sendMsg(kEventResChange);
+    player.wait(0.5);
+    // The seats' income pops the gold up each time it comes; look at every frame of a pop.
+    Node* gold = screen::find("node_gold/labGold");
+    ASSERT_TRUE(player.waitFor([&] { return gold->getScale() > 1; }, 5));
+    player.snapshot(fmt::format("top-bar-{}", getNumberStr(sums.gold)));
+    for (int frame = 0; frame < 10; ++frame, player.step())
+      for (const auto& [counter, label, button] : {std::tuple{"node_gold", "labGold", "imgAddGold"},
+                                                   std::tuple{"node_diamond", "labDiamond", "imgAddDiamond"},
+                                                   std::tuple{"node_amount", "labValue", "Image_btn_rmb"}}) {
+        Node* box = screen::find(counter);
+        ASSERT_NE(box, nullptr);
+        const Rect text = box->view(label)->getWorldBoundingBox();
+        const Rect icon = box->view("imgIcon")->getWorldBoundingBox();
+        const Rect right = box->view(button)->getWorldBoundingBox();
+        const Rect pill = box->getWorldBoundingBox();
+        EXPECT_GE(text.x, icon.maxX() - 1)
+            << label << " " << player.textOf(std::string(counter) + "/" + label);
+        EXPECT_LE(text.maxX(), right.x + 1)
+            << label << " " << player.textOf(std::string(counter) + "/" + label);
+        EXPECT_GE(text.y, pill.y - 1) << label;
+        EXPECT_LE(text.maxY(), pill.maxY() + 1) << label;
+      }
+  }
 }
 
 TEST_F(HomeScreen, ASpeedUpCountsDownAndEnds) {

@@ -1,7 +1,15 @@
 #include <string>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/user/UserManager.h"
+#include "engine/scene/Node.h"
+#include "server/Server.h"
+#include "server/game/GameServer.h"
+#include "server/game/features/InviteState.h"
+#include "server/store/Accounts.h"
 #include "support/ChildProcess.h"
 #include "support/Journey.h"
 
@@ -83,6 +91,39 @@ TEST_F(Invitation, AnEnteredCodeMakesTheInviteeAFriendAndTheRefusalsSayWhy) {
   player.until("text:" + bobName, 10);
   player.snapshot("friends-one");
   player.quit();
+}
+
+/// A player who has invited so many, here all the player's own account, which is as good a friend as any.
+class InviteeList : public Journey {
+ protected:
+  void openFriendsOf(int invitees) {
+    player.finishTutorial();
+    player.server().game().editPlayer([&](server::Player& record) {
+      auto& children = record.state<server::InviteState>().children;
+      children.assign(invitees, {.pid = server::kFirstPid, .inviteTp = 1799028000});
+    });
+    player.dismissPopups();
+    player.pressInMenu("btnInvite");
+    player.press("ShareAlertLayer/btnTab3");
+  }
+
+  /// Pulls the list up until its end stays put.
+  void scrollToTheEnd() {
+    const Rect list = screen::find("ShareAlertLayer/panel3")->getWorldBoundingBox();
+    const auto at = [&](float height) { return fmt::format("{},{}", list.center().x, list.y + height); };
+    for (int pull = 0; pull < 12; ++pull) {
+      player.drag(at(list.height * 0.2F), at(list.height * 0.9F));
+      player.wait(0.5);
+    }
+  }
+};
+
+TEST_F(InviteeList, AListOfMoreThanTenEndsWithALineThatSaysSo) {
+  openFriendsOf(23);
+  scrollToTheEnd();
+  player.snapshot("invitees-end");
+  EXPECT_TRUE(player.reads("已经到底啦^_^"));
+  EXPECT_FALSE(player.reads("正在加载更多好友..."));
 }
 
 }  // namespace

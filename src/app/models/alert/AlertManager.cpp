@@ -20,6 +20,8 @@ void AlertManager::initConfig() {
 std::optional<NormalAlertConfig> AlertManager::getAlertData(AlertId id, const TextParams& params) const {
   const auto found = alertDataDict_.find(id);
   if (found == alertDataDict_.end()) {
+    // On the console in every build, where a tester sees that a downloaded table lacks a row.
+    fmt::print("ERROR not found alert config\n");
     print_manager("ERROR not found alert config {}", static_cast<int>(id));
     return std::nullopt;
   }

@@ -13,8 +13,6 @@ namespace sg {
 namespace {
 
 constexpr int kShownDimOpacity = 217;
-constexpr float kSpringStartScale = 0.9f;
-constexpr double kSpringTime = 0.2;
 
 }  // namespace
 
@@ -28,18 +26,7 @@ void AlertLayerBase::init() {
     onClick(
         "btnClose", [this] { close(); }, options_.closeSound);
   }
-  if (options_.springsOpen) springOpen();
   initLayout();
-}
-
-void AlertLayerBase::springOpen() {
-  const auto showAt = [this](float progress) {
-    const float scale = kSpringStartScale + (1 - kSpringStartScale) * progress;
-    rootNode_->setScale(scale);
-    rootNode_->setPosition(getContentSize().center() * (1 - scale));
-  };
-  showAt(0);
-  rootNode_->runAction(ease(tween(kSpringTime, showAt), easing::backOut));
 }
 
 void AlertLayerBase::show(double delay) {

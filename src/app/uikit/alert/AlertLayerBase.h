@@ -43,8 +43,6 @@ struct AlertOptions {
   bool enableBackKeyToClose = true;
   /// Whether a tap on the dim closes the popup.
   bool enableOutside = false;
-  /// Off for a page that fills the screen, which would show its edges while it springs open.
-  bool springsOpen = true;
   std::string closeSound = "click";
   Color dim = kAlertBgColor;
   /// Whether closing asks the home screen to count its red points again.
@@ -92,7 +90,6 @@ class AlertLayerBase : public LayerBase, public BlockLayerDelegate {
 
  private:
   void init() final;
-  void springOpen();
 
   AlertOptions options_;
   BlockLayer* blockLayer_;

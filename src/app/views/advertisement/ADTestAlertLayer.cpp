@@ -23,7 +23,7 @@ class ADTestAlertLayer : public AdAlertLayer {
   void initAd() override {
     setText("labInfo", fmt::format("广告ID：({})\n展位{} {}", request_.adId, request_.positionId,
                                    simulatedAdText(request_.adType)));
-    view<Widget>("pnlMain")->setClickHandler([this] { reportClick(); }, {.scaleDelta = 0.01F});
+    view<Widget>("pnlMain")->setClickHandler([this] { testAdOnClicked(); }, {.scaleDelta = 0.01F});
     view<Widget>("btnClose")->setClickHandler([this] { close(); }, {.scaleDelta = -0.04F});
 
     if (request_.adType == AdType::kVideo) {
@@ -32,6 +32,9 @@ class ADTestAlertLayer : public AdAlertLayer {
       view<Node>("btnClose")->setVisible(true);
     }
   }
+
+  /// The whole box is the advertisement, and a tap on it is its click.
+  void testAdOnClicked() { reportClick(); }
 
   void didEndCountdown() override {
     setText("labTime", "广告播放完毕，关闭即可领取奖励");

@@ -14,10 +14,8 @@ constexpr double kRewardDelay = 1.0 / 60;
 }  // namespace
 
 AdAlertLayer::AdAlertLayer(std::string layout, AdEventMsg message)
-    : AlertLayerBase({.layout = std::move(layout),
-                      .id = AlertId::kAdAlertLayer,
-                      .enableBackKeyToClose = false,
-                      .springsOpen = false}),
+    : AlertLayerBase(
+          {.layout = std::move(layout), .id = AlertId::kAdAlertLayer, .enableBackKeyToClose = false}),
       message_(std::move(message)) {}
 
 void AdAlertLayer::initLayout() {

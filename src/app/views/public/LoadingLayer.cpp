@@ -2,8 +2,7 @@
 
 namespace sg {
 
-LoadingLayer::LoadingLayer()
-    : AlertLayerBase({.layout = "ccs/app/public/layer_loading", .springsOpen = false}) {}
+LoadingLayer::LoadingLayer() : AlertLayerBase({.layout = "ccs/app/public/layer_loading"}) {}
 
 void LoadingLayer::reset(const LoadingOptions& options) {
   getBlockLayer()->setVisible(options.needBlock);

@@ -1,5 +1,7 @@
 #include "app/views/test/TestLayerBase.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/models/ManagerRegistry.h"
@@ -14,7 +16,8 @@
 namespace sg {
 namespace {
 
-constexpr Color kVeilColor{0, 0, 0, 200};
+/// Opaque: a page stands alone, with neither the game nor the page that opened it showing through.
+constexpr Color kVeilColor{0, 0, 0, 255};
 constexpr Color kInputBoxColor = Color::rgb(0xdcdcdc);
 constexpr float kInputHeight = 58;
 constexpr float kInputFontSize = 38;
@@ -22,6 +25,16 @@ constexpr float kTitleSize = 34;
 constexpr float kCloseSize = 60;
 constexpr float kEdge = 10;
 constexpr float kPressedScale = 1.06F;
+
+/// Smaller than the usual size where the text would be cut by its box, such as a long address.
+float fittingFontSize(std::string_view text, float boxWidth) {
+  constexpr float kSmallest = 16;
+  // The field keeps a margin on each side, and room for the caret.
+  constexpr float kCaretRoom = 40;
+  const float textWidth = TestLayerBase::newLabel(text, kInputFontSize)->getContentSize().width;
+  if (textWidth + kCaretRoom <= boxWidth) return kInputFontSize;
+  return std::max(kSmallest, std::floor(kInputFontSize * (boxWidth - kCaretRoom) / textWidth));
+}
 
 }  // namespace
 
@@ -39,7 +52,7 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
   box->setPosition(boxX, 0);
   input = add<EditBox>(EditBoxOptions{.size = {width - 4, kInputHeight},
                                       .text = std::string(text),
-                                      .fontSize = kInputFontSize,
+                                      .fontSize = fittingFontSize(text, width - 4),
                                       .textColor = Color::rgb(0xff0000)});
   input->setName("input");
   input->setAnchorPoint({0, 0.5F});
@@ -52,8 +65,7 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
   }
 }
 
-TestLayerBase::TestLayerBase(const TestEntry& entry)
-    : AlertLayerBase({.springsOpen = false, .dim = kVeilColor}), entry_(entry) {
+TestLayerBase::TestLayerBase(const TestEntry& entry) : AlertLayerBase({.dim = kVeilColor}), entry_(entry) {
   Node* root = getRootNode();
   const Size screen = gDirector->getVisibleSize();
   if (!entry_.name.empty()) {
@@ -107,6 +119,12 @@ std::shared_ptr<TestPickerNode> TestLayerBase::newGunPicker(TestPickerDelegate& 
 
 void TestLayerBase::toast(const std::string& text, double seconds) {
   app->addToast(text, seconds);
+}
+
+float TestLayerBase::fitInputWidth(std::string_view title, float width) {
+  const float labelWidth =
+      title.empty() ? 0 : newLabel(title, kInputFontSize)->getContentSize().width + kEdge;
+  return std::min(width, screenSize().width - 2 * kEdge - labelWidth);
 }
 
 std::shared_ptr<TestInput> TestLayerBase::newInput(std::string_view title, float width, std::string_view text,

@@ -47,6 +47,8 @@ class TestLayerBase : public AlertLayerBase {
   /// Just its title, pressed at 1.06.
   static std::shared_ptr<XKButton> newButton(std::string_view title, float size,
                                              Color color = kTestTextColor);
+  /// The width up to `width` that leaves a field of this title within the screen's margins.
+  static float fitInputWidth(std::string_view title, float width);
   static std::shared_ptr<TestInput> newInput(std::string_view title, float width, std::string_view text = "",
                                              TestInput::ChangeCallback onChange = {},
                                              Color labelColor = kWhite, bool disabled = false);

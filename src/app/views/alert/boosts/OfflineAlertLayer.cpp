@@ -141,4 +141,8 @@ AlertLayerBase* AlertRootLayer::showOfflineScoreAlert(OfflineData data) {
   return open<OfflineAlertLayer>(std::move(data));
 }
 
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeOfflineScoreAlert(OfflineData data) {
+  return create<OfflineAlertLayer>(std::move(data));
+}
+
 }  // namespace sg

@@ -147,4 +147,8 @@ AlertLayerBase* AlertRootLayer::showHongzuanWumkexAlert() {
   return open<HongzuanWumkexAlert>();
 }
 
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeHongzuanWumkexAlert() {
+  return create<HongzuanWumkexAlert>();
+}
+
 }  // namespace sg

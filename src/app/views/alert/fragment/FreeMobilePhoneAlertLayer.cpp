@@ -27,7 +27,6 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
  public:
   FreePhonePhoneAlertLayer()
       : AlertLayerBase({.layout = "ccs/app/alert/layer_free_mobile_phone_alert",
-                        .springsOpen = false,
                         .closeSound = "click3",
                         .refreshesRedPoints = true}) {}
 
@@ -135,6 +134,10 @@ class FreeMobilePhoneHelpAlertLayer : public AlertLayerBase {
 
 AlertLayerBase* AlertRootLayer::showFreeMobilePhoneAlert() {
   return open<FreePhonePhoneAlertLayer>();
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeFreeMobilePhoneAlert() {
+  return create<FreePhonePhoneAlertLayer>();
 }
 
 AlertLayerBase* AlertRootLayer::showFreePhonePhoneHelpAlert() {

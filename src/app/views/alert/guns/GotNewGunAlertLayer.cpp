@@ -37,9 +37,15 @@ class GotNewGunAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showGotNewGunAlert(GunPtr gun) {
+  AlertLayerBase* popup = pushAlertLayer(makeGotNewGunAlert(*gun));
+  if (popup) popup->show();
+  return popup;
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeGotNewGunAlert(const GunData& gun) {
   const GameManager& game = gMgr->getGameManager();
-  return open<GotNewGunAlertLayer>(game.catalog().nearestConfig(gun->level),
-                                   game.getLevelRewardData(gun->level));
+  return create<GotNewGunAlertLayer>(game.catalog().nearestConfig(gun.level),
+                                     game.getLevelRewardData(gun.level));
 }
 
 }  // namespace sg

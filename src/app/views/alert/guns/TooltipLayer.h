@@ -11,10 +11,7 @@ namespace sg {
 class TooltipLayer : public AlertLayerBase {
  protected:
   explicit TooltipLayer(std::string layout)
-      : AlertLayerBase({.layout = std::move(layout),
-                        .enableOutside = true,
-                        .springsOpen = false,
-                        .dim = Color::rgb(0x000000, 0)}) {
+      : AlertLayerBase({.layout = std::move(layout), .enableOutside = true, .dim = Color::rgb(0x000000, 0)}) {
     getBlockLayer()->setIsTouchFalse(true);
   }
 };

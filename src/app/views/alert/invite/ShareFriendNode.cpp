@@ -22,6 +22,12 @@ constexpr int64_t kListLifetime = 60;
 constexpr int kLookAhead = 3;
 constexpr char kDateFormat[] = "%Y年%m月%d日";
 
+/// What the last cell says: that more are coming, that the long list is at its end, or nothing.
+std::string_view footerText(const FriendDatas& friends) {
+  if (friends.hasMore) return "正在加载更多好友...";
+  return friends.datas.size() > FriendDatas::kPageSize ? "已经到底啦^_^" : "";
+}
+
 class ShareFriendCell : public TableViewCell {
  public:
   ShareFriendCell() : root_(addChild(loadLayout("ccs/app/alert/node_share_friend"))) {}
@@ -38,10 +44,7 @@ class ShareFriendCell : public TableViewCell {
 
   void showFooter(const FriendDatas& friends, float height) {
     arrange(false, height);
-    const bool isLong = friends.datas.size() > FriendDatas::kPageSize;
-    view<Label>("labTips")->setString(friends.hasMore ? "正在加载更多好友..."
-                                      : isLong        ? "已经到底啦^_^"
-                                                      : "");
+    view<Label>("labTips")->setString(footerText(friends));
   }
 
  private:
@@ -85,7 +88,8 @@ void ShareFriendNode::reloadView() {
 }
 
 Size ShareFriendNode::cellSizeForTable(int index) const {
-  return index == friendCount() && !friends_.hasMore ? Size{kCellSize.width, 0} : kCellSize;
+  // A last cell with something to say is as high as the others, so that the end of a long list can be read.
+  return index == friendCount() && footerText(friends_).empty() ? Size{kCellSize.width, 0} : kCellSize;
 }
 
 std::shared_ptr<TableViewCell> ShareFriendNode::tableCellAtIndex(int index) {

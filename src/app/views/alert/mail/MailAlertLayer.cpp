@@ -23,8 +23,6 @@ constexpr int kCellsPerFrame = 6;
 constexpr float kPressedShrink = -0.01f;
 constexpr int kTitleUnits = 20;
 constexpr int kDetailUnits = 30;
-/// The "claimed" stamp stands at the end of the line.
-constexpr int kStampedDetailUnits = 22;
 
 void fillCell(Node& cell, const MailData& mail) {
   cell.view("pnlMark")->setVisible(!mail.wantsAttention());
@@ -33,10 +31,8 @@ void fillCell(Node& cell, const MailData& mail) {
 
   cell.view<Label>("labTitle")->setString(abridgeText(mail.title, kTitleUnits));
   cell.view<Label>("labTime")->setString(XKTime::GetTimeString("%Y/%m/%d", mail.tp));
-  const bool isClaimed = mail.status == MailStatus::kClaimed;
-  cell.view<RichLabel>("labDetail")
-      ->setString(abridgeMarkup(mail.content, isClaimed ? kStampedDetailUnits : kDetailUnits));
-  cell.view("imgState")->setVisible(isClaimed);
+  cell.view<RichLabel>("labDetail")->setString(abridgeMarkup(mail.content, kDetailUnits));
+  cell.view("imgState")->setVisible(mail.status == MailStatus::kClaimed);
   if (!mail.attachment.empty()) {
     showAttachment(cell, mail.attachment.front());
   } else if (mail.status != MailStatus::kUnread) {

@@ -35,7 +35,6 @@ class MailDetailAlertLayer : public AlertLayerBase {
     } else {
       view("pnlMain")->setContentSize({view("pnlMain")->getContentSize().width, kHeightWithoutAttachment});
     }
-    setText("labMailTitle", mail_->title);
     addText();
     showClaimed(mail_->status == MailStatus::kClaimed);
 

@@ -12,8 +12,7 @@ constexpr float kCloseGrowth = 0.03F;
 }  // namespace
 
 MergePetAlertLayer::MergePetAlertLayer(NodePtr content)
-    : AlertLayerBase({.layout = "ccs/app/alert/layer_merge_pet", .springsOpen = false}),
-      content_(std::move(content)) {}
+    : AlertLayerBase({.layout = "ccs/app/alert/layer_merge_pet"}), content_(std::move(content)) {}
 
 void MergePetAlertLayer::initLayout() {
   if (content_) view("nodeView")->addChild(std::exchange(content_, nullptr));

@@ -56,4 +56,8 @@ AlertLayerBase* AlertRootLayer::showOnlineReward() {
   return open<FlyTreasureAlertLayer>();
 }
 
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeOnlineReward() {
+  return create<FlyTreasureAlertLayer>();
+}
+
 }  // namespace sg

@@ -37,4 +37,8 @@ AlertLayerBase* AlertRootLayer::showFreeGunsAlert(int level, int count) {
   return open<FreeGunsAlertLayer>(level, count);
 }
 
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeFreeGunsAlert(int level, int count) {
+  return create<FreeGunsAlertLayer>(level, count);
+}
+
 }  // namespace sg

@@ -43,4 +43,8 @@ AlertLayerBase* AlertRootLayer::showSuperUpAlert(GunPtr gun) {
   return gun->superLevel ? open<SuperLvupAlertLayer>(std::move(gun)) : nullptr;
 }
 
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeSuperUpAlert(GunPtr gun) {
+  return gun->superLevel ? create<SuperLvupAlertLayer>(std::move(gun)) : nullptr;
+}
+
 }  // namespace sg

@@ -49,11 +49,17 @@ class TufaShijianAlertLayer : public VideoOfferAlertLayer {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showLiaoshiAlert() {
+  AlertLayerBase* popup = pushAlertLayer(makeLiaoshiAlert());
+  if (popup) popup->show();
+  return popup;
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeLiaoshiAlert() {
   const AdManager& ads = gMgr->getAdManager();
   const NewsData* news = ads.getLiaoshiData();
   const NewsReward* goldBase = ads.getLiaoshiReward(gMgr->getGameManager().board().getTopGunLevel());
   if (!news || !goldBase) return nullptr;
-  return open<TufaShijianAlertLayer>(news->topic, drawReward(*news, *goldBase));
+  return create<TufaShijianAlertLayer>(news->topic, drawReward(*news, *goldBase));
 }
 
 }  // namespace sg

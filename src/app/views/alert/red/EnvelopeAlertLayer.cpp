@@ -107,6 +107,10 @@ AlertLayerBase* AlertRootLayer::showRegisterHongzuanAlert() {
   return open<HongzuanRegisterAlertLayer>();
 }
 
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeRegisterHongzuanAlert() {
+  return create<HongzuanRegisterAlertLayer>();
+}
+
 AlertLayerBase* AlertRootLayer::showNewPetHongzuanAlert(int level) {
   return open<HongzuanLvupAlertLayer>(level);
 }
@@ -116,6 +120,10 @@ AlertLayerBase* AlertRootLayer::showStageAmountAlert(int stageId) {
   AlertLayerBase* popup = pushAlertLayer(create<HongzuanStageAlertLayer>(stageId), /*lowZ=*/true);
   if (popup) popup->show();
   return popup;
+}
+
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeStageAmountAlert(int stageId) {
+  return create<HongzuanStageAlertLayer>(stageId);
 }
 
 }  // namespace sg

@@ -66,4 +66,8 @@ AlertLayerBase* AlertRootLayer::showGainAwardAlert(std::vector<RewardItem> items
   return push<GotItemsAlertLayer>(std::move(items));
 }
 
+std::shared_ptr<AlertLayerBase> AlertRootLayer::makeGainAwardAlert(std::vector<RewardItem> items) {
+  return create<GotItemsAlertLayer>(std::move(items));
+}
+
 }  // namespace sg

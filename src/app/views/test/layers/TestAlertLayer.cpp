@@ -14,7 +14,10 @@ namespace sg {
 namespace {
 
 constexpr Color kBarColor{170, 170, 170};
-constexpr float kBarHeight = 80;
+constexpr float kBarHeight = 110;
+/// The picker's field stands this high in the bar, with the row's name above it.
+constexpr float kPickerY = 8;
+constexpr float kPickerCellHeight = 80;
 constexpr float kBarTop = 66;
 constexpr int kBarZ = 10;
 constexpr int kPreviewDim = 204;
@@ -80,9 +83,9 @@ class TestAlertLayer : public TestLayerBase, public TestPickerDelegate, public A
                                                            .defaultText = "1",
                                                            .target = this,
                                                            .dataSource = std::move(records),
-                                                           .height = kBarHeight});
+                                                           .height = kPickerCellHeight});
     picker->setName("alertPicker");
-    picker->setPosition(372, kBarHeight / 2);
+    picker->setPosition(372, kPickerY);
     picker_ = static_cast<TestPickerNode*>(bar->addChild(picker));
     showRow();
   }
@@ -111,10 +114,7 @@ class TestAlertLayer : public TestLayerBase, public TestPickerDelegate, public A
     preview->setTarget(this);
     // Under the bar and the page's close button.
     preview_ = static_cast<NormalAlertLayer*>(getRootNode()->addChild(preview, -1));
-    // At once: neither the spring nor the dim's fade.
-    preview_->getRootNode()->stopAllActions();
-    preview_->getRootNode()->setScale(1);
-    preview_->getRootNode()->setPosition(0, 0);
+    // At once, without the dim's fade.
     preview_->getBlockLayer()->show(0, kPreviewDim);
   }
 

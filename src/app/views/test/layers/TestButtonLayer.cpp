@@ -36,7 +36,8 @@ class TestButtonLayer : public TestLayerBase {
     auto* grid = getRootNode()->add<GridViewLayer>(
         GridViewOptions{.viewSize = screen,
                         .column = kColumns,
-                        .cellSize = {screen.width / kColumns - 2, 100},
+                        // The margins and the gaps take 2 of each column.
+                        .cellSize = {screen.width / kColumns - 3, 100},
                         .cellPaddingSize = {2, 2},
                         .viewPadding = {.left = 1, .top = 80, .right = 1, .bottom = 1},
                         .autoEnableScroll = true,

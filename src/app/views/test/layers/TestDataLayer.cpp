@@ -61,15 +61,17 @@ class TestDataLayer : public TestLayerBase {
   void initLayout() override {
     rows_ = gatherRows();
     const Size screen = screenSize();
+    // Below the title bar.
+    const Size listSize{700, std::min(1200.0F, screen.height - 90)};
     auto grid = create<GridViewLayer>(
-        GridViewOptions{.viewSize = {700, 1200},
+        GridViewOptions{.viewSize = listSize,
                         .column = 1,
                         .cellSize = {700, 50},
                         .cellPaddingSize = {0, 5},
                         .onceUpdateCellCount = GridViewOptions::kAllCells,
                         .gridCellAtIndex = [this](int index) { return newItem(rows_.at(index - 1)); }});
-    grid->setContentSize({700, 1200});
-    grid->setPosition(std::max(0.0F, screen.width / 2 - 350), screen.height / 2 - 600);
+    grid->setContentSize(listSize);
+    grid->setPosition(std::max(0.0F, screen.width / 2 - 350), 10);
     auto* list = static_cast<GridViewLayer*>(getRootNode()->addChild(grid));
     list->setCellNumber(static_cast<int>(rows_.size()));
     list->reloadView();

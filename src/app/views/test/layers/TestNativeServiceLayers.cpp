@@ -70,7 +70,7 @@ class TestPushLayer : public TestLayerBase {
     if (token.empty()) token = "注册PushSDK失败，无法获取设备码";
     addGroup(
         "groupToken", y,
-        newInputButtonGroupNode("设备码", screen.width - 465, token, "复制", [](XKButton&, EditBox& input) {
+        newInputButtonGroupNode("设备码", screen.width - 300, token, "复制", [](XKButton&, EditBox& input) {
           if (input.getText().empty()) {
             toast("没有复制内容");
             return;

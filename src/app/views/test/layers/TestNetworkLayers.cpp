@@ -195,14 +195,17 @@ class TestSocketRequestTimeLayer : public TestLayerBase {
     auto clear = ButtonHelper::createButtonWithType(kNewGreenButton, "清空数据");
     clear->setName("btnClearTimes");
     clear->setClickedListener([this] { clearTimes(); });
-    // Beside the page's title, which also sits at the top left, and never over the close button.
+    // Small, in the title bar beside the close button, and below the version line of the top edge.
+    constexpr float kBarButtonHeight = 60;
+    constexpr float kVersionBand = 20;
+    clear->setScale(kBarButtonHeight / clear->getContentSize().height);
+    const float width = clear->getContentSize().width * clear->getScale();
     const float titleWidth =
         getEntry().name.empty() ? 0 : newLabel(getEntry().name, 34)->getContentSize().width;
     const Node* close = getRootNode()->getChildByName("btnTestClose");
-    const float room =
-        (close ? close->getBoundingBox().x : screen.width) - clear->getContentSize().width - 20;
+    const float room = (close ? close->getBoundingBox().x : screen.width) - width - 20;
     clear->setAnchorPoint({0, 0.5F});
-    clear->setPosition(std::min(titleWidth + 30, room), screen.height - 40);
+    clear->setPosition(std::max(titleWidth + 30, room), screen.height - kVersionBand - kBarButtonHeight / 2);
     getRootNode()->addChild(clear);
     buildList();
   }

@@ -118,17 +118,19 @@ class TestParamsLayer : public TestGameStateLayerBase {
 
   void printParams() {
     showSwitch(false);
-    std::string lines = "获取在线参数";
+    std::string lines;
     for (const ParamRow& row : rows_) {
+      if (!lines.empty()) lines += "\n";
       if (const auto* const* text = std::get_if<const TextParam*>(&row.param)) {
-        lines += "\n" + std::string((*text)->key) + "=" + gOnlineParamMgr->getNormalValue(**text);
+        lines += std::string((*text)->key) + "=" + gOnlineParamMgr->getNormalValue(**text);
       } else {
         const BoolParam* flag = std::get<const BoolParam*>(row.param);
-        lines += "\n" + std::string(flag->key) + "=" +
+        lines += std::string(flag->key) + "=" +
                  (gOnlineParamMgr->getBoolValueWithVersionCode(*flag) ? "true" : "false");
       }
     }
-    app->addAlertLayer(NormalAlertConfig{.msg = lines, .alignment = "左对齐", .needCloseBtn = true});
+    app->addAlertLayer(NormalAlertConfig{
+        .title = "获取在线参数", .msg = lines, .alignment = "左对齐", .needCloseBtn = true});
   }
 
   const std::vector<ParamRow>& rows_;

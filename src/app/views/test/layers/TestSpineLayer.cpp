@@ -52,6 +52,8 @@ class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
     picker->setPosition(screen.width * 2 / 3 - 160, screen.height - 320);
     getRootNode()->addChild(picker);
 
+    // Close enough together that the guns, which point left, stay on the screen.
+    constexpr float kFigureSpacing = 190;
     for (int type = 1; type <= 6; ++type) {
       const float column = static_cast<float>((type - 1) % 3);
       const int rowIndex = (type - 1) / 3;
@@ -59,7 +61,7 @@ class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
       addSpine(getRootNode(), {.name = "guntype_" + std::to_string(type),
                                .anim = "shot",
                                .loop = true,
-                               .pos = {screen.width * (1 + 2 * column) / 6, 270 - row * 250}});
+                               .pos = {screen.width / 2 + (column - 1) * kFigureSpacing, 270 - row * 250}});
     }
   }
 

@@ -27,8 +27,13 @@ GunPtr sampleGun(int picId, int level) {
   return gun;
 }
 
+/// Straight onto the stack, in front of the page, with its dim as it was made.
+void preview(const std::shared_ptr<AlertLayerBase>& popup) {
+  if (popup) alertRoot().pushAlertLayer(popup);
+}
+
 void showItem(ItemId id, double count) {
-  alertRoot().showGainAwardAlert({RewardItem{.id = id, .count = count}});
+  preview(AlertRootLayer::makeGainAwardAlert({RewardItem{.id = id, .count = count}}));
 }
 
 /// Opens the game's reward and offer popups with sample values, so that they can be looked at without playing
@@ -49,19 +54,19 @@ class TestVfxLayer : public TestLayerBase {
 
   void initLayout() override {
     const std::vector<Preview> previews{
-        {"获得枪支", [this] { alertRoot().showGotNewGunAlert(sampleGun(11, topLevel_ + 1)); }},
+        {"获得枪支", [this] { preview(AlertRootLayer::makeGotNewGunAlert(*sampleGun(11, topLevel_ + 1))); }},
         {"获得金币", [] { showItem(ItemId::kGold, 1009988); }},
         {"获得钻石", [] { showItem(ItemId::kDiamond, 4098); }},
         {"超级进化", [this] { showSuperEvolution(); }},
-        {"免费壹枪", [this] { alertRoot().showFreeGunsAlert(lowLevel_, 1); }},
-        {"免费肆枪", [this] { alertRoot().showFreeGunsAlert(lowLevel_, 4); }},
-        {"离线收益", [this] { alertRoot().showOfflineScoreAlert(offline_); }},
+        {"免费壹枪", [this] { preview(AlertRootLayer::makeFreeGunsAlert(lowLevel_, 1)); }},
+        {"免费肆枪", [this] { preview(AlertRootLayer::makeFreeGunsAlert(lowLevel_, 4)); }},
+        {"离线收益", [this] { preview(AlertRootLayer::makeOfflineScoreAlert(offline_)); }},
         {"空中宝箱", [] { showAirdrop(); }},
-        {"通关红包", [] { alertRoot().showStageAmountAlert(10); }},
-        {"突发事件", [] { alertRoot().showLiaoshiAlert(); }},
-        {"新人红包", [] { alertRoot().showRegisterHongzuanAlert(); }},
-        {"免费手机", [] { alertRoot().showFreeMobilePhoneAlert(); }},
-        {"无门槛", [] { alertRoot().showHongzuanWumkexAlert(); }},
+        {"通关红包", [] { preview(AlertRootLayer::makeStageAmountAlert(10)); }},
+        {"突发事件", [] { preview(AlertRootLayer::makeLiaoshiAlert()); }},
+        {"新人红包", [] { preview(AlertRootLayer::makeRegisterHongzuanAlert()); }},
+        {"免费手机", [] { preview(AlertRootLayer::makeFreeMobilePhoneAlert()); }},
+        {"无门槛", [] { preview(AlertRootLayer::makeHongzuanWumkexAlert()); }},
         {"手机碎片", [] { showItem(ItemId::kPhoneFragment, 2); }},
         {"红包碎片", [] { showItem(ItemId::kRedFragment, 2); }},
         {"网络异常", [] { alertRoot().showNetworkError("调试网络错误"); }},
@@ -86,7 +91,7 @@ class TestVfxLayer : public TestLayerBase {
     gun->superLevel = gun->level + 2;
     gun->superType = gun->type;
     gun->superPicId = gMgr->getGameManager().catalog().getGunPicId(gun->level + 2);
-    alertRoot().showSuperUpAlert(gun);
+    preview(AlertRootLayer::makeSuperUpAlert(gun));
   }
 
   /// Beside the first column of buttons, as beside a cell of the shop.
@@ -103,7 +108,7 @@ class TestVfxLayer : public TestLayerBase {
   static void showAirdrop() {
     OnlineReward& airdrop = gMgr->getAdManager().onlineReward();
     airdrop.setOnlineReward(airdrop.createOnlineRewards());
-    alertRoot().showOnlineReward();
+    preview(AlertRootLayer::makeOnlineReward());
   }
 
   int topLevel_;

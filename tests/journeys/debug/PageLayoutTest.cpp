@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/controllers/ControllerBase.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/test/TestPages.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/EditBox.h"
+#include "support/Journey.h"
+#include "support/Veteran.h"
+
+namespace sg {
+namespace {
+
+/// Every page that the panel has, whether a menu row opens it or another page does.
+constexpr const char* kPages[] = {
+    "TestChangeServerLayer",
+    "TestChangeTimeLayer",
+    "TestAddItemsLayer",
+    "TestConnectLayer",
+    "TestParamsLayer",
+    "TestDeleteFileLayer",
+    "TestDataLayer",
+    "TestVfxLayer",
+    "TestSpineLayer",
+    "TestNormalValueLayer",
+    "TestCommonUserDefaultLayer",
+    "TestNormalTodayValueLayer",
+    "TestOnlineParamsLayer",
+    "TestAuthorizeDataValueLayer",
+    "TestLaunchDataValueLayer",
+    "TestQuanzhongLayer",
+    "TestToastLayer",
+    "TestTTFShowLayer",
+    "public.TestButtonLayer",
+    "public.TestGridLayer",
+    "public.TestBezierLayer",
+    "public.TestNetImageLayer",
+    "public.TestAlertLayer",
+    "public.TestGoldDropAnimateNode",
+    "TestPasteboardLayer",
+    "TestPushLayer",
+    "TestFontLayer",
+    "TestMiddleDeviceLayer",
+    "TestLoginLayer",
+    "TestProtocalHttpLayer",
+    "TestProtocalSocketLayer",
+    "TestSocketRequestTimeLayer",
+    "TestMiddleWebViewLayer",
+    "TestFightLayer",
+    "TestPlunderLayer",
+    "TestChangeSpeedLayer",
+    "TestAccelerometerLayer",
+    "TestAdIdLayer",
+    "TestAdLayer",
+    "TestMiddlePayLayer",
+    "TestMiddleShareLayer",
+    "TestMiddleStLayer",
+    "TestMiddleAdLayer",
+    "TestGdtAdLayer",
+    "TestOppoAdLayer",
+    "TestVivoAdLayer",
+    "TestNormalAdLayer",
+};
+
+std::optional<Rect> intersect(const Rect& a, const Rect& b) {
+  const float x = std::max(a.x, b.x);
+  const float y = std::max(a.y, b.y);
+  const float maxX = std::min(a.maxX(), b.maxX());
+  const float maxY = std::min(a.maxY(), b.maxY());
+  if (maxX <= x || maxY <= y) return std::nullopt;
+  return Rect{x, y, maxX - x, maxY - y};
+}
+
+bool isInside(const Rect& inner, const Rect& outer) {
+  constexpr float kSlack = 1;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
+}
+
+/// One text that a page shows: where it stands, and where its clips let it be seen.
+struct ShownText {
+  const Node* node;
+  std::string text;
+  Rect box;
+  Rect seen;
+  /// Whether a text field cuts it.
+  bool isInField;
+};
+
+/// What is wrong with the page as it stands on the screen, one line for each fault.
+std::vector<std::string> faultsOf(const AlertLayerBase& page) {
+  const Size size = gDirector->getVisibleSize();
+  const Rect screen{0, 0, size.width, size.height};
+  std::vector<std::string> faults;
+  std::vector<ShownText> texts;
+
+  std::function<void(const Node&, Rect, bool)> visit = [&](const Node& node, Rect clip, bool isInField) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    // The statement page keeps its day panel mostly beyond the right edge until a button pulls it in.
+    if (node.getName() == "pnlDays") return;
+    // A popup of the page's own covers what the page drew before it.
+    if (const auto* popup = dynamic_cast<const AlertLayerBase*>(&node); popup && popup != &page)
+      texts.clear();
+    const Rect box = node.getWorldBoundingBox();
+    const bool hasArea = box.width > 0 && box.height > 0;
+    if (hasArea && intersect(box, clip) && !isInside(box, screen) && clip == screen) {
+      faults.push_back(fmt::format("{} \"{}\" runs off the screen: {} {} {} {}", node.getClassName(),
+                                   node.getName(), box.x, box.y, box.width, box.height));
+    }
+    const std::string text = node.getDisplayedText();
+    if (hasArea && !text.empty()) {
+      if (const auto seen = intersect(box, clip)) texts.push_back({&node, text, box, *seen, isInField});
+    }
+    Rect inner = clip;
+    if (const auto own = node.getClipRect()) {
+      const Vec2 from = node.convertToWorldSpace({own->x, own->y});
+      const Vec2 to = node.convertToWorldSpace({own->maxX(), own->maxY()});
+      inner = intersect(clip, {from.x, from.y, to.x - from.x, to.y - from.y}).value_or(Rect{});
+    }
+    const bool childrenInField = isInField || dynamic_cast<const EditBox*>(&node) != nullptr;
+    for (const auto* nodes : {&node.getParts(), &node.getChildren()}) {
+      for (const NodePtr& child : *nodes) visit(*child, inner, childrenInField);
+    }
+  };
+  visit(*page.getRootNode(), screen, false);
+
+  const auto isAbove = [](const Node* a, const Node* b) {
+    for (const Node* up = b->getParent(); up; up = up->getParent()) {
+      if (up == a) return true;
+    }
+    return false;
+  };
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const ShownText& a = texts[i];
+    if (a.isInField && !isInside(a.box, a.seen)) {
+      faults.push_back(fmt::format("\"{}\" is cut by its field: {} {} {} {} of {} {} {} {}", a.text, a.seen.x,
+                                   a.seen.y, a.seen.width, a.seen.height, a.box.x, a.box.y, a.box.width,
+                                   a.box.height));
+    }
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const ShownText& b = texts[j];
+      if (isAbove(a.node, b.node) || isAbove(b.node, a.node)) continue;
+      const auto common = intersect(a.seen, b.seen);
+      // Glyphs' boxes touch where lines stand close; a few units of that are no overlap.
+      if (common && common->width > 4 && common->height > 4) {
+        faults.push_back(fmt::format("\"{}\" lies over \"{}\"", b.text, a.text));
+      }
+    }
+  }
+  // The version line of a debug build stands over every page.
+  if (const Node* version = screen::find("labVersion")) {
+    for (const ShownText& text : texts) {
+      const auto common = intersect(version->getWorldBoundingBox(), text.seen);
+      if (common && common->width > 4 && common->height > 4) {
+        faults.push_back(fmt::format("the version lies over \"{}\"", text.text));
+      }
+    }
+  }
+  if (page.getBlockLayer()->getDimOpacity() < 250)
+    faults.emplace_back("what lies under the page shows through");
+  return faults;
+}
+
+class DebugPages : public Journey {};
+
+TEST_F(DebugPages, EveryPageFitsTheScreenKeepsItsTextsApartAndHidesWhatLiesUnder) {
+  player.isRelease = false;
+  player.startPlaying(asVeteran());
+  player.press("btnTestEnter");
+  player.until("TestHomeLayer");
+  for (const char* name : kPages) {
+    SCOPED_TRACE(name);
+    const auto page =
+        createTestPage({.name = "调试页", .viewName = std::string("app.views.test.layers.") + name});
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(alertRoot().pushAlertLayer(page), nullptr);
+    player.wait(0.5);
+    player.snapshot(std::string("page-") + name);
+    for (const std::string& fault : faultsOf(*page)) ADD_FAILURE() << fault;
+    page->hide();
+    player.wait(0.2);
+    if (!player.sees("TestHomeLayer")) {
+      // A page that ends the game or changes the scene leaves nothing to go on with.
+      break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sg
