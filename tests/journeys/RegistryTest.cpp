@@ -75,9 +75,36 @@ TEST_F(Registry, ARecordIsReadWrittenAndLoggedFromItsListOfFields) {
   const auto prizes = Prize::createDataDictWithList<int>(rows, "id");
   ASSERT_EQ(prizes.size(), 2);
   EXPECT_EQ(prizes.at(2).dailyLimit, 5);
-  EXPECT_EQ(toJsonText(prizes.at(1).toJson()), R"({"dailyLimit":3,"id":1})");
-  EXPECT_EQ(Prize::fromJson(prizes.at(1).toJson()).dailyLimit, 3);
+  EXPECT_EQ(prizes.at(1).tostring(), R"({"dailyLimit":3,"id":1})");
+  EXPECT_EQ(Prize::fromJson(prizes.at(1).totable()).dailyLimit, 3);
   EXPECT_EQ(prizes.at(1).getLogString(), "Prize");
+  EXPECT_EQ(toJsonText(prizes.at(1).getLogTable()), R"({"cname":"Prize"})");
+}
+
+TEST(Record, ListsTheNamedPropertiesLessTheExcludedOnes) {
+  const Prize prize = Prize::fromJson(parseJson(R"({"id": 4, "daily_limit": 2})"));
+  constexpr std::string_view kIdAndLimit[] = {"id", "dailyLimit"};
+  constexpr std::string_view kLimit[] = {"dailyLimit"};
+  constexpr std::string_view kUnknown[] = {"seq"};
+  EXPECT_EQ(toJsonText(prize.getProperties(kIdAndLimit, kLimit)), R"({"id":4})");
+  EXPECT_EQ(toJsonText(prize.getProperties(kUnknown)), "{}");
+  EXPECT_EQ(prize.tostring(std::nullopt, kLimit), R"({"id":4})");
+  EXPECT_EQ(toJsonText(Prize::fromJson(Json::object()).totable()), R"({"dailyLimit":5,"id":0})");
+}
+
+TEST(Record, ListsAndMapsAreBuiltFromTheirTablesAlone) {
+  const Json rows = parseJson(R"([{"id": 1}, 5, {"id": 2, "daily_limit": 7}])");
+  const auto list = newList<Prize>(rows);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 2);
+  EXPECT_EQ(toJsonText(newTableList(*list)), R"([{"dailyLimit":5,"id":1},{"dailyLimit":7,"id":2}])");
+  EXPECT_FALSE(newList<Prize>(Json::array()));
+  EXPECT_FALSE(Prize::create(Json("text")));
+
+  const auto map = newMap<Prize>(parseJson(R"({"a": {"id": 3}, "b": "no"})"));
+  ASSERT_TRUE(map);
+  EXPECT_EQ(toJsonText(newTableMap(*map)), R"({"a":{"dailyLimit":5,"id":3}})");
+  EXPECT_FALSE(newMap<Prize>(rows));
 }
 
 TEST(OnlineSwitch, MatchesByChannelOrVersionAndWithTypeTwoByBoth) {
