@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/configs/EventConfig.h"
@@ -9,6 +10,9 @@
 #include "app/network/NetEvents.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
+#include "app/utils/Utils.h"
+#include "engine/base/FileIo.h"
+#include "launch/models/CustDatas.h"
 #include "server/Server.h"
 #include "server/params/Tables.h"
 #include "support/Journey.h"
@@ -118,9 +122,42 @@ TEST(OnlineSwitch, MatchesByChannelOrVersionAndWithTypeTwoByBoth) {
   for (const auto& [row, matches] : cases)
     EXPECT_EQ(OnlineParamManager::getParamResult(row, 997, "1.2"), matches);
 
+  // A channel written as text names none, not even every channel.
+  const auto row = [](const char* channels) {
+    return launch::OnOffRow::fromJson(parseJson(fmt::format(R"({{"id":1,"type":1,"channels":{}}})", channels)));
+  };
+  EXPECT_FALSE(OnlineParamManager::getParamResult(row(R"(["9999"])"), 997, "1.2"));
+  EXPECT_FALSE(OnlineParamManager::getParamResult(row(R"(["997"])"), 997, "1.2"));
+  EXPECT_TRUE(OnlineParamManager::getParamResult(row(R"(["997", 9999])"), 997, "1.2"));
+
   EXPECT_FALSE(OnlineParamManager::isContainValue("-1,20501,20502", "20501"));
   EXPECT_TRUE(OnlineParamManager::isContainValue("-1,20501,20502", "20503"));
   EXPECT_FALSE(OnlineParamManager::isContainValue("20501,20502", "2050"));
+}
+
+TEST_F(Registry, AParameterTableSavedAsALiteralReadsBack) {
+  player.start();
+  const Json table = parseJson(R"({"payTypeList": ["wx", "ali"], "status": 3, "title": "say \"hi\""})");
+  ASSERT_TRUE(saveLuaConfigFile("params.lua", table));
+  const auto text = readFile(getFilePath("params.lua"));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(OnlineParamManager::getLuaTable(*text), table);
+  EXPECT_EQ(OnlineParamManager::getLuaTable(std::nullopt), std::nullopt);
+  EXPECT_EQ(OnlineParamManager::getLuaTable("return {}"), std::nullopt);
+}
+
+TEST_F(Registry, ThePlatformTypeIsTwoOnThisDesktopAndNoPlaceSwitchIsKnown) {
+  player.start();
+  EXPECT_EQ(gParamsManager->getOSPlatformType(), "2");
+  EXPECT_EQ(gParamsManager->getBoolValueWithCity(kConfigAdOpen), std::nullopt);
+  EXPECT_EQ(gParamsManager->getBoolValueWithProvince(kConfigAdOpen), std::nullopt);
+}
+
+TEST_F(Registry, ThePlatformTypeIsOneOnAndroid) {
+  player.platform = Platform::Android;
+  player.launch();
+  ASSERT_TRUE(player.waitFor([] { return gParamsManager != nullptr; }));
+  EXPECT_EQ(gParamsManager->getOSPlatformType(), "1");
 }
 
 }  // namespace

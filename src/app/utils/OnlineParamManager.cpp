@@ -15,8 +15,10 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "common/Scrambling.h"
 #include "common/Settings.h"
+#include "common/log/Dump.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Strings.h"
+#include "engine/native/Platform.h"
 #include "engine/net/Network.h"
 #include "launch/configs/LaunchGlobals.h"
 
@@ -105,6 +107,22 @@ std::optional<std::string> OnlineParamManager::lookUp(std::string_view key) {
   return known->second == kNoValue ? std::nullopt : std::optional(known->second);
 }
 
+std::optional<bool> OnlineParamManager::getBoolValueWithCity(const BoolParam& /*param*/) const {
+  return std::nullopt;
+}
+
+std::optional<bool> OnlineParamManager::getBoolValueWithProvince(const BoolParam& /*param*/) const {
+  return std::nullopt;
+}
+
+const std::string& OnlineParamManager::getOSPlatformType() {
+  if (!osPlatformType_) {
+    const Platform platform = gAppMiddleMgr->getTargetPlatform();
+    osPlatformType_ = platform == Platform::Android || platform == Platform::Windows ? "1" : "2";
+  }
+  return *osPlatformType_;
+}
+
 PlayTimeLimit OnlineParamManager::getPlayTimeLimit() const {
   const int64_t now = XKTime::GetCurrentTime();
   const int64_t zone = localUtcOffset(now);
@@ -150,9 +168,21 @@ void OnlineParamManager::saveParams(int64_t verNum, const Json& params) {
 
 bool OnlineParamManager::getParamResult(const launch::OnOffRow& entry, int channel,
                                         const std::string& version) {
-  const bool channelMatches = contains(entry.channels, kEveryChannel) || contains(entry.channels, channel);
-  const bool versionMatches = contains(entry.vers, kEveryVersion) || contains(entry.vers, version);
+  const bool channelMatches = checkChannel(entry.channels, channel);
+  const bool versionMatches = checkVersion(entry.vers, version);
   return entry.type == kBothMustMatch ? channelMatches && versionMatches : channelMatches || versionMatches;
+}
+
+bool OnlineParamManager::checkChannel(const std::vector<int>& channels, int channel) {
+  return contains(channels, kEveryChannel) || contains(channels, channel);
+}
+
+bool OnlineParamManager::checkVersion(const std::vector<std::string>& versions, std::string_view version) {
+  return contains(versions, kEveryVersion) || contains(versions, version);
+}
+
+std::optional<Json> OnlineParamManager::getLuaTable(std::optional<std::string_view> text) {
+  return text ? readTableLiteral(*text) : std::nullopt;
 }
 
 bool OnlineParamManager::isContainValue(std::string_view list, std::string_view code) {
