@@ -11,11 +11,11 @@ namespace sg {
 class ControllerBase;
 
 /// The base of the application's scenes. A scene only chooses its controller and its music.
-class SceneBase : public ViewBase<Scene> {
+class SceneBase : public ViewBase<Scene>, public ControllerOwner {
  public:
   SceneBase();
 
-  ControllerBase* getController() const { return controller_; }
+  ControllerBase* getController() const override { return controller_; }
   /// Empty for silence.
   const std::string& getMusicName() const { return musicName_; }
   void setMusicName(std::string name) { musicName_ = std::move(name); }
