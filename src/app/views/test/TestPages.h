@@ -35,6 +35,7 @@ std::shared_ptr<TestLayerBase> createTestBezierLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestNetImageLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestAlertLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestGoldDropLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAddressLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPasteboardLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPushLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestFontLayer(const TestEntry& entry);
