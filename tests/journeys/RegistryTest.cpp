@@ -124,7 +124,8 @@ TEST(OnlineSwitch, MatchesByChannelOrVersionAndWithTypeTwoByBoth) {
 
   // A channel written as text names none, not even every channel.
   const auto row = [](const char* channels) {
-    return launch::OnOffRow::fromJson(parseJson(fmt::format(R"({{"id":1,"type":1,"channels":{}}})", channels)));
+    return launch::OnOffRow::fromJson(
+        parseJson(fmt::format(R"({{"id":1,"type":1,"channels":{}}})", channels)));
   };
   EXPECT_FALSE(OnlineParamManager::getParamResult(row(R"(["9999"])"), 997, "1.2"));
   EXPECT_FALSE(OnlineParamManager::getParamResult(row(R"(["997"])"), 997, "1.2"));

@@ -105,7 +105,8 @@ TEST_F(LaunchLabel, OnlyTheGamesOwnFontIsDrawnFromItsFile) {
   EXPECT_FALSE(launchUseTTF("fonts/other.ttf"));
 
   const auto own = launchTTFLabel({.text = "Update now", .size = 30});
-  const auto other = launchTTFLabel({.text = "Update now", .font = "Arial", .size = 30, .position = Vec2{5, 6}});
+  const auto other =
+      launchTTFLabel({.text = "Update now", .font = "Arial", .size = 30, .position = Vec2{5, 6}});
   EXPECT_EQ(own->getFontSize(), 30);
   EXPECT_NE(own->getLayout().extent.width, other->getLayout().extent.width);
   EXPECT_THAT(other->getPosition(), IsAt(5, 6));

@@ -26,14 +26,14 @@ EditBox* EditBoxHelper::replaceTextField(Node* field, std::optional<size_t> maxL
   const NodePtr keep = textField->shared_from_this();
   textField->removeFromParent();
 
-  auto box = create<EditBox>(EditBoxOptions{
-      .size = textField->getContentSize(),
-      .bg = std::string(isStretchable(background) ? background : kInputFrame),
-      .text = textField->getText(),
-      .fontSize = textField->getFontSize() - kSmallerBy,
-      .textColor = kBlack,
-      .placeHolder = textField->getPlaceHolder(),
-      .maxLength = maxLength.value_or(textField->getMaxLength())});
+  auto box =
+      create<EditBox>(EditBoxOptions{.size = textField->getContentSize(),
+                                     .bg = std::string(isStretchable(background) ? background : kInputFrame),
+                                     .text = textField->getText(),
+                                     .fontSize = textField->getFontSize() - kSmallerBy,
+                                     .textColor = kBlack,
+                                     .placeHolder = textField->getPlaceHolder(),
+                                     .maxLength = maxLength.value_or(textField->getMaxLength())});
   box->setAnchorPoint(textField->getAnchorPoint());
   box->setPosition(textField->getPosition());
   box->setName(textField->getName());

@@ -48,7 +48,7 @@ bool contains(const Range& range, const Value& value) {
   return std::find(range.begin(), range.end(), value) != range.end();
 }
 
-bool readsAsTrue(std::string_view text) {
+bool boolWithString(std::string_view text) {
   return text == "true" || text == "True" || text == "TRUE" || text == "t" || text == "T" || text == "1";
 }
 
@@ -90,7 +90,7 @@ std::string OnlineParamManager::getNormalValue(const TextParam& param) {
 
 bool OnlineParamManager::getBoolValue(const BoolParam& param) {
   const auto text = lookUp(param.key);
-  return text ? readsAsTrue(*text) : param.fallback;
+  return text ? boolWithString(*text) : param.fallback;
 }
 
 bool OnlineParamManager::getBoolValueWithVersionCode(const BoolParam& param) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <string_view>
-#include <vector>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -131,7 +131,8 @@ class LiteralReader {
   std::optional<Json> value(int depth) {
     if (take('{')) return tableAfterBrace(depth + 1);
     if (take('"')) return text();
-    for (const auto& [word, json] : {std::pair{"true", Json(true)}, {"false", Json(false)}, {"nil", Json()}}) {
+    for (const auto& [word, json] :
+         {std::pair{"true", Json(true)}, {"false", Json(false)}, {"nil", Json()}}) {
       if (rest_.starts_with(word)) {
         rest_.remove_prefix(std::string_view(word).size());
         return json;

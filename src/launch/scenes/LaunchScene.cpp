@@ -3,9 +3,9 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/Layouts.h"
 #include "launch/LaunchManager.h"
+#include "launch/utils/LaunchNodeEx.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/views/viduva/ViduvaDebugInfoLayer.h"
-#include "launch/utils/LaunchNodeEx.h"
 
 namespace sg::launch {
 namespace {

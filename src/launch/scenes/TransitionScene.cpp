@@ -7,8 +7,8 @@
 #include "launch/models/VersionCheck.h"
 #include "launch/models/update/UpdateManager.h"
 #include "launch/models/viduva/ViduvaLaunchManager.h"
-#include "launch/views/public/SceneBackgroundMediator.h"
 #include "launch/utils/LaunchNodeEx.h"
+#include "launch/views/public/SceneBackgroundMediator.h"
 
 namespace sg::launch {
 namespace {

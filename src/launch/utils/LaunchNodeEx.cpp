@@ -45,7 +45,8 @@ void follow(Widget& widget, ClickState& state, WidgetTouch phase) {
       if (state.oldScale) widget.setScale(state.oldScale->x, state.oldScale->y);
       if (scales) {
         state.oldScale = Vec2{widget.getScaleX(), widget.getScaleY()};
-        widget.runAction(scaleTo(kScaleTime, state.oldScale->x * kPressedScale, state.oldScale->y * kPressedScale));
+        widget.runAction(
+            scaleTo(kScaleTime, state.oldScale->x * kPressedScale, state.oldScale->y * kPressedScale));
       }
       break;
     case WidgetTouch::kMoved: call(state.handlers.onMove); break;

@@ -1,9 +1,9 @@
 #include <array>
+#include <map>
 #include <span>
 #include <string>
-#include <vector>
-#include <map>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 

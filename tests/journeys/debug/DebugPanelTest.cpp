@@ -104,8 +104,9 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
       if (text == caption) order += text + " ";
     }
   }
-  EXPECT_EQ(order,
-            "断网重启 切服务器 修改时间 游戏开关 删除文件 增减道具 弹窗特效 应用数据 骨骼动画 通讯调试 地区选择 ");
+  EXPECT_EQ(
+      order,
+      "断网重启 切服务器 修改时间 游戏开关 删除文件 增减道具 弹窗特效 应用数据 骨骼动画 通讯调试 地区选择 ");
   EXPECT_FALSE(player.reads("》"));
   player.snapshot("debug-menu");
 

@@ -10,7 +10,8 @@ AlertButtons::AlertButtons(Node& alert, const OnClicked& onClicked)
     : buttons_{alert.view<Widget>("Button_green"), alert.view<Widget>("Button_yellow")} {
   for (size_t i = 0; i < buttons_.size(); ++i) {
     // The title is copied, because the click may well change it.
-    setLaunchClickHandler(*buttons_[i], {.onClick = [this, i, onClicked] { onClicked(ButtonTitle(titles_[i])); }});
+    setLaunchClickHandler(*buttons_[i],
+                          {.onClick = [this, i, onClicked] { onClicked(ButtonTitle(titles_[i])); }});
   }
 }
 

@@ -4,7 +4,8 @@
 namespace sg {
 namespace {
 
-/// The area picker at the bottom of the screen. Choosing a place toasts it; the picker's close hides the page.
+/// The area picker at the bottom of the screen. Choosing a place toasts it; the picker's close hides the
+/// page.
 class TestAddressLayer : public TestLayerBase, public AreaSelectDelegate {
  public:
   using TestLayerBase::TestLayerBase;
