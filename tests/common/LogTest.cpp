@@ -43,6 +43,21 @@ TEST(Dump, AlignsNamesAndCutsRepeatsAndDepthShort) {
 TEST(Dump, WritesATableAsALiteral) {
   EXPECT_EQ(tostring(parseJson(R"({"status":255,"x":{"y":2}})")),
             "{\n\t[\"status\"] = 0xFF,\n\t[\"x\"] = {\n\t\t[\"y\"] = 2,\n\t},\n}");
+  EXPECT_EQ(tostring(parseJson(R"({"say \"hi\"":"a\nb \"c\"","n":[255, true]})")),
+            "{\n\t[\"n\"] = {\n\t\t[1] = 255,\n\t\t[2] = true,\n\t},\n\t[\"say \\\"hi\\\"\"] = \"a\nb "
+            "\\\"c\\\"\",\n}");
+  EXPECT_EQ(tostring(Json("plain")), "plain");
+}
+
+TEST(Dump, ReadsBackTheLiteralsThatItWrites) {
+  const Json value =
+      parseJson(R"({"list":[1,2.5,"x \"y\""],"status":255,"on":false,"map":{"3":{}},"gap":null})");
+  const auto read = readTableLiteral(tostring(value));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(toJsonText(*read),
+            R"({"gap":null,"list":[1,2.5,"x \"y\""],"map":{"3":[]},"on":false,"status":255})");
+  for (const char* broken : {"", "{", "{[1] = 2}", "{[1] = 2,} x", "{1, 2}", "nil", "{[\"a\"] = zz,}"})
+    EXPECT_FALSE(readTableLiteral(broken)) << broken;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
+#include "app/uikit/ViewBase.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/DebugTrace.h"
@@ -22,6 +23,7 @@
 #include "engine/base/FileIo.h"
 #include "engine/files/Files.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 #include "launch/LaunchManager.h"
 #include "launch/models/viduva/ViduvaVersion.h"
 #include "support/Journey.h"
@@ -63,6 +65,14 @@ TEST_F(AppLife, ASwitchOfSceneIsRefusedWhileAnotherIsUnderWay) {
   EXPECT_FALSE(app->enterScene(SceneId::kHome, {}, kNoTransition));
   player.step();
   EXPECT_TRUE(app->enterScene(SceneId::kHome, {}, kNoTransition));
+}
+
+TEST_F(AppLife, ANodeFindsTheControllerOfItsScene) {
+  player.start();
+  Node* deep = gDirector->getRunningScene()->add()->add();
+  EXPECT_EQ(getSceneController(*deep), app->getController());
+  ASSERT_NE(app->getController(), nullptr);
+  EXPECT_EQ(getSceneController(*create<Node>()), nullptr);
 }
 
 TEST_F(AppLife, AReloginDuringASwitchShowsTheLoginSceneAfterIt) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/configs/EventConfig.h"
@@ -9,6 +10,9 @@
 #include "app/network/NetEvents.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
+#include "app/utils/Utils.h"
+#include "engine/base/FileIo.h"
+#include "launch/models/CustDatas.h"
 #include "server/Server.h"
 #include "server/params/Tables.h"
 #include "support/Journey.h"
@@ -75,9 +79,36 @@ TEST_F(Registry, ARecordIsReadWrittenAndLoggedFromItsListOfFields) {
   const auto prizes = Prize::createDataDictWithList<int>(rows, "id");
   ASSERT_EQ(prizes.size(), 2);
   EXPECT_EQ(prizes.at(2).dailyLimit, 5);
-  EXPECT_EQ(toJsonText(prizes.at(1).toJson()), R"({"dailyLimit":3,"id":1})");
-  EXPECT_EQ(Prize::fromJson(prizes.at(1).toJson()).dailyLimit, 3);
+  EXPECT_EQ(prizes.at(1).tostring(), R"({"dailyLimit":3,"id":1})");
+  EXPECT_EQ(Prize::fromJson(prizes.at(1).totable()).dailyLimit, 3);
   EXPECT_EQ(prizes.at(1).getLogString(), "Prize");
+  EXPECT_EQ(toJsonText(prizes.at(1).getLogTable()), R"({"cname":"Prize"})");
+}
+
+TEST(Record, ListsTheNamedPropertiesLessTheExcludedOnes) {
+  const Prize prize = Prize::fromJson(parseJson(R"({"id": 4, "daily_limit": 2})"));
+  constexpr std::string_view kIdAndLimit[] = {"id", "dailyLimit"};
+  constexpr std::string_view kLimit[] = {"dailyLimit"};
+  constexpr std::string_view kUnknown[] = {"seq"};
+  EXPECT_EQ(toJsonText(prize.getProperties(kIdAndLimit, kLimit)), R"({"id":4})");
+  EXPECT_EQ(toJsonText(prize.getProperties(kUnknown)), "{}");
+  EXPECT_EQ(prize.tostring(std::nullopt, kLimit), R"({"id":4})");
+  EXPECT_EQ(toJsonText(Prize::fromJson(Json::object()).totable()), R"({"dailyLimit":5,"id":0})");
+}
+
+TEST(Record, ListsAndMapsAreBuiltFromTheirTablesAlone) {
+  const Json rows = parseJson(R"([{"id": 1}, 5, {"id": 2, "daily_limit": 7}])");
+  const auto list = newList<Prize>(rows);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 2);
+  EXPECT_EQ(toJsonText(newTableList(*list)), R"([{"dailyLimit":5,"id":1},{"dailyLimit":7,"id":2}])");
+  EXPECT_FALSE(newList<Prize>(Json::array()));
+  EXPECT_FALSE(Prize::create(Json("text")));
+
+  const auto map = newMap<Prize>(parseJson(R"({"a": {"id": 3}, "b": "no"})"));
+  ASSERT_TRUE(map);
+  EXPECT_EQ(toJsonText(newTableMap(*map)), R"({"a":{"dailyLimit":5,"id":3}})");
+  EXPECT_FALSE(newMap<Prize>(rows));
 }
 
 TEST(OnlineSwitch, MatchesByChannelOrVersionAndWithTypeTwoByBoth) {
@@ -91,9 +122,43 @@ TEST(OnlineSwitch, MatchesByChannelOrVersionAndWithTypeTwoByBoth) {
   for (const auto& [row, matches] : cases)
     EXPECT_EQ(OnlineParamManager::getParamResult(row, 997, "1.2"), matches);
 
+  // A channel written as text names none, not even every channel.
+  const auto row = [](const char* channels) {
+    return launch::OnOffRow::fromJson(
+        parseJson(fmt::format(R"({{"id":1,"type":1,"channels":{}}})", channels)));
+  };
+  EXPECT_FALSE(OnlineParamManager::getParamResult(row(R"(["9999"])"), 997, "1.2"));
+  EXPECT_FALSE(OnlineParamManager::getParamResult(row(R"(["997"])"), 997, "1.2"));
+  EXPECT_TRUE(OnlineParamManager::getParamResult(row(R"(["997", 9999])"), 997, "1.2"));
+
   EXPECT_FALSE(OnlineParamManager::isContainValue("-1,20501,20502", "20501"));
   EXPECT_TRUE(OnlineParamManager::isContainValue("-1,20501,20502", "20503"));
   EXPECT_FALSE(OnlineParamManager::isContainValue("20501,20502", "2050"));
+}
+
+TEST_F(Registry, AParameterTableSavedAsALiteralReadsBack) {
+  player.start();
+  const Json table = parseJson(R"({"payTypeList": ["wx", "ali"], "status": 3, "title": "say \"hi\""})");
+  ASSERT_TRUE(saveLuaConfigFile("params.lua", table));
+  const auto text = readFile(getFilePath("params.lua"));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(OnlineParamManager::getLuaTable(*text), table);
+  EXPECT_EQ(OnlineParamManager::getLuaTable(std::nullopt), std::nullopt);
+  EXPECT_EQ(OnlineParamManager::getLuaTable("return {}"), std::nullopt);
+}
+
+TEST_F(Registry, ThePlatformTypeIsTwoOnThisDesktopAndNoPlaceSwitchIsKnown) {
+  player.start();
+  EXPECT_EQ(gParamsManager->getOSPlatformType(), "2");
+  EXPECT_EQ(gParamsManager->getBoolValueWithCity(kConfigAdOpen), std::nullopt);
+  EXPECT_EQ(gParamsManager->getBoolValueWithProvince(kConfigAdOpen), std::nullopt);
+}
+
+TEST_F(Registry, ThePlatformTypeIsOneOnAndroid) {
+  player.platform = Platform::Android;
+  player.launch();
+  ASSERT_TRUE(player.waitFor([] { return gParamsManager != nullptr; }));
+  EXPECT_EQ(gParamsManager->getOSPlatformType(), "1");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "LaunchFixture.h"
@@ -80,6 +83,60 @@ TEST_F(AppUpdate, TheAlertFollowsThePlatformsDownload) {
   EXPECT_THAT(buttons(), ElementsAre("暂不安装", "立即安装"));
   press("Button_green");
   EXPECT_EQ(handOvers, 1);
+}
+
+TEST_F(AppUpdate, EachDownloadReportCarriesTheNewStatusAndWhatThePlatformSaid) {
+  launch();
+  std::vector<std::pair<DownloadStatus, std::string>> reports;
+  LaunchListener listener;
+  for (const auto event : kDownloadEvents) {
+    listener.regLaunchMsg(event, [&](const DownloadReport& report) {
+      std::string said;
+      if (const auto* status = std::get_if<NativeDownloadStatus>(&report.msg)) said = status->msg;
+      if (const auto* progress = std::get_if<NativeDownloadProgress>(&report.msg))
+        said = std::to_string(static_cast<int>(progress->progress));
+      if (const auto* result = std::get_if<NativeDownloadResult>(&report.msg))
+        said = "result " + std::to_string(result->result);
+      reports.emplace_back(report.status, said);
+    });
+  }
+
+  report("update.downloadStart|0|begun");
+  report("update.downloadUpdateProgress|0|30");
+  report("update.downloadUpdateProgress|0|20");
+  report("update.downloadUpdateProgress|0|40");
+  report("update.downloadPause|0|held");
+  report("update.downloadUpdateProgress|0|35");
+  report("update.downloadFail|3|no room");
+  report("update.downloadFinished|1|");
+  using enum DownloadStatus;
+  EXPECT_THAT(reports, ElementsAre(testing::Pair(START, "begun"), testing::Pair(DOWNLOADING, "30"),
+                                   testing::Pair(DOWNLOADING, "40"), testing::Pair(PAUSE, "held"),
+                                   testing::Pair(FAIL, "no room"), testing::Pair(FINISH, "result 1")));
+}
+
+TEST_F(AppUpdate, AnOfferTellsItsKindAndTheGameNeverShowsIt) {
+  usePhone();
+  native.answers["device_getVersion"] = std::string("1.2");
+  native.answers["device_getApnType"] = int64_t{4};
+  start();
+  UpdateOffer offer{.minVer = "1.3", .maxVer = "1.5", .newUrl = "http://a", .newInfo = "notes"};
+  update().didGetData(offer);
+  EXPECT_EQ(update().getUpdateType(), UpdateType::FORCED);
+  EXPECT_EQ(update().getNewVerInfo(), "notes");
+  offer.minVer = "1.2";
+  update().didGetData(offer);
+  EXPECT_EQ(update().getUpdateType(), UpdateType::OPTIONAL);
+  EXPECT_FALSE(update().getNewAppSilence());
+  EXPECT_FALSE(update().isNeedShowUpdateAtApp());
+  EXPECT_FALSE(update().getDownloadedPath());
+
+  update().hideUpdate();
+  EXPECT_TRUE(update().getIsHideUpdate());
+  EXPECT_FALSE(update().isWifi());
+  native.answers["device_getApnType"] = int64_t{1};
+  start();
+  EXPECT_TRUE(update().isWifi());
 }
 
 TEST_F(AppUpdate, ShowsOneAwardBigAndTwoSmall) {

@@ -18,11 +18,11 @@ inline constexpr Event<Reply<>> kAuthFinished{"e_auth_finished"};
 inline constexpr Event<Reply<>> kAuthSwitchAccountFinished{"e_auth_switch_account_finished"};
 
 /// The base of the application's scenes. A scene only chooses its controller and its music.
-class SceneBase : public ViewBase<Scene> {
+class SceneBase : public ViewBase<Scene>, public ControllerOwner {
  public:
   SceneBase();
 
-  ControllerBase* getController() const { return controller_; }
+  ControllerBase* getController() const override { return controller_; }
   /// Empty for silence.
   const std::string& getMusicName() const { return musicName_; }
   void setMusicName(std::string name) { musicName_ = std::move(name); }

@@ -15,8 +15,10 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "common/Scrambling.h"
 #include "common/Settings.h"
+#include "common/log/Dump.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Strings.h"
+#include "engine/native/Platform.h"
 #include "engine/net/Network.h"
 #include "launch/configs/LaunchGlobals.h"
 
@@ -46,7 +48,7 @@ bool contains(const Range& range, const Value& value) {
   return std::find(range.begin(), range.end(), value) != range.end();
 }
 
-bool readsAsTrue(std::string_view text) {
+bool boolWithString(std::string_view text) {
   return text == "true" || text == "True" || text == "TRUE" || text == "t" || text == "T" || text == "1";
 }
 
@@ -88,7 +90,7 @@ std::string OnlineParamManager::getNormalValue(const TextParam& param) {
 
 bool OnlineParamManager::getBoolValue(const BoolParam& param) {
   const auto text = lookUp(param.key);
-  return text ? readsAsTrue(*text) : param.fallback;
+  return text ? boolWithString(*text) : param.fallback;
 }
 
 bool OnlineParamManager::getBoolValueWithVersionCode(const BoolParam& param) {
@@ -103,6 +105,22 @@ std::optional<std::string> OnlineParamManager::lookUp(std::string_view key) {
     known = packageValues_.emplace(key, gAppMiddleMgr->config_getStringForKey(key, kNoValue)).first;
   }
   return known->second == kNoValue ? std::nullopt : std::optional(known->second);
+}
+
+std::optional<bool> OnlineParamManager::getBoolValueWithCity(const BoolParam& /*param*/) const {
+  return std::nullopt;
+}
+
+std::optional<bool> OnlineParamManager::getBoolValueWithProvince(const BoolParam& /*param*/) const {
+  return std::nullopt;
+}
+
+const std::string& OnlineParamManager::getOSPlatformType() {
+  if (!osPlatformType_) {
+    const Platform platform = gAppMiddleMgr->getTargetPlatform();
+    osPlatformType_ = platform == Platform::Android || platform == Platform::Windows ? "1" : "2";
+  }
+  return *osPlatformType_;
 }
 
 PlayTimeLimit OnlineParamManager::getPlayTimeLimit() const {
@@ -150,9 +168,21 @@ void OnlineParamManager::saveParams(int64_t verNum, const Json& params) {
 
 bool OnlineParamManager::getParamResult(const launch::OnOffRow& entry, int channel,
                                         const std::string& version) {
-  const bool channelMatches = contains(entry.channels, kEveryChannel) || contains(entry.channels, channel);
-  const bool versionMatches = contains(entry.vers, kEveryVersion) || contains(entry.vers, version);
+  const bool channelMatches = checkChannel(entry.channels, channel);
+  const bool versionMatches = checkVersion(entry.vers, version);
   return entry.type == kBothMustMatch ? channelMatches && versionMatches : channelMatches || versionMatches;
+}
+
+bool OnlineParamManager::checkChannel(const std::vector<int>& channels, int channel) {
+  return contains(channels, kEveryChannel) || contains(channels, channel);
+}
+
+bool OnlineParamManager::checkVersion(const std::vector<std::string>& versions, std::string_view version) {
+  return contains(versions, kEveryVersion) || contains(versions, version);
+}
+
+std::optional<Json> OnlineParamManager::getLuaTable(std::optional<std::string_view> text) {
+  return text ? readTableLiteral(*text) : std::nullopt;
 }
 
 bool OnlineParamManager::isContainValue(std::string_view list, std::string_view code) {

@@ -49,6 +49,16 @@ struct PlayRules {
 
 enum class PlayTimeLimit { kNone = 0, kOutsideHours = 3, kPlayedTooLong = 4 };
 
+/// Switches that the operator could set for the whole game. No source sets them yet, so each is absent.
+struct OperatorSwitches {
+  /// 1 is review mode.
+  std::optional<int> shenhe;
+  std::optional<bool> adOpen;
+  std::optional<bool> sdkOpen;
+  std::optional<bool> guideOpen;
+  std::optional<bool> netErrorLogOpen;
+};
+
 /// The switches and values that the operator can change without a new version of the game.
 class OnlineParamManager {
  public:
@@ -67,6 +77,18 @@ class OnlineParamManager {
   /// The same, except that the package can't turn review mode on.
   bool getBoolValueWithVersionCode(const BoolParam& param);
 
+  /// Switches by the player's city or province, which no source gives yet: always absent.
+  std::optional<bool> getBoolValueWithCity(const BoolParam& param) const;
+  std::optional<bool> getBoolValueWithProvince(const BoolParam& param) const;
+
+  std::optional<bool> isAdOpen() const { return switches_.adOpen; }
+  std::optional<bool> isSdkOpen() const { return switches_.sdkOpen; }
+  std::optional<bool> isStartGuideOpen() const { return switches_.guideOpen; }
+  std::optional<bool> isNetErrorLogOpen() const { return switches_.netErrorLogOpen; }
+
+  /// "1" on Android and Windows, "2" elsewhere.
+  const std::string& getOSPlatformType();
+
   std::optional<int> getAttestLevel() const { return playRules_.attestLevel; }
   std::optional<int> getTLimitLevel() const { return playRules_.tlimitLevel; }
   PlayTimeLimit getPlayTimeLimit() const;
@@ -76,6 +98,12 @@ class OnlineParamManager {
   void saveParams(int64_t verNum, const Json& params);
 
   static bool getParamResult(const launch::OnOffRow& entry, int channel, const std::string& version);
+  /// Whether the list holds the channel, or 9999 for every channel.
+  static bool checkChannel(const std::vector<int>& channels, int channel);
+  /// Whether the list holds the version, or "9.99.99" for every version.
+  static bool checkVersion(const std::vector<std::string>& versions, std::string_view version);
+  /// The table that a text holding a table literal describes, as `saveLuaConfigFile` writes it.
+  static std::optional<Json> getLuaTable(std::optional<std::string_view> text);
   /// `list` names version codes between commas. "0" is all of them, and a first "-1" all but those after it.
   static bool isContainValue(std::string_view list, std::string_view code);
   /// Whether one of the places is the whole country or part of `area`.
@@ -88,6 +116,8 @@ class OnlineParamManager {
   std::map<int, bool> onlineParamDict_;
   std::map<std::string, std::string, std::less<>> packageValues_;
   PlayRules playRules_;
+  OperatorSwitches switches_;
+  std::optional<std::string> osPlatformType_;
   KeyValueStore cache_;
   HttpCall download_;
 };

@@ -1,5 +1,7 @@
 #include "app/utils/RandomDraws.h"
 
+#include <cmath>
+#include <cstdint>
 #include <numeric>
 
 #include "engine/base/Random.h"
@@ -10,14 +12,22 @@ bool RandomWithPro(double percent) {
   return static_cast<double>(gRandom->integer(1, 100)) <= percent;
 }
 
-size_t RandomWithWeight(std::span<const double> weights, std::optional<double> total) {
-  if (weights.empty()) return 0;
-  double draw = gRandom->real(0, total > 0 ? *total : std::reduce(weights.begin(), weights.end()));
+WeightedDraw RandomWithWeight(std::span<const double> weights, std::optional<double> total) {
+  if (weights.empty()) return {};
+  WeightedDraw result{.index = 1,
+                      .total = total.value_or(0) != 0 ? *total : std::reduce(weights.begin(), weights.end())};
+  const auto parts = static_cast<int64_t>(std::floor(result.total));
+  if (parts < 1) return result;
+  const auto draw = static_cast<double>(gRandom->integer(1, parts));
+  double sum = 0;
   for (size_t i = 0; i < weights.size(); ++i) {
-    draw -= weights[i];
-    if (draw < 0) return i + 1;
+    sum += weights[i];
+    if (sum >= draw) {
+      result.index = i + 1;
+      break;
+    }
   }
-  return 1;
+  return result;
 }
 
 std::optional<int> getRandomWithWeightMap(std::span<const double> weights) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/utils/Log.h"
+
 namespace sg {
 namespace {
 
@@ -15,7 +17,15 @@ constexpr std::array kEntities{Entity{'<', "&lt;"}, Entity{'>', "&gt;"}, Entity{
 
 }  // namespace
 
-std::string fillPlaceholders(std::string_view text, const TextParams& params) {
+std::optional<std::string> replaceStr(const std::optional<std::string>& text, const TextParams& params) {
+  if (!text) {
+    printInfo("ERROR not found alert config");
+    return std::nullopt;
+  }
+  return convertFormatTxt(*text, params);
+}
+
+std::string convertFormatTxt(std::string_view text, const TextParams& params) {
   std::string filled;
   while (!text.empty()) {
     const size_t end = text.front() == '#' ? text.find('#', 1) : std::string_view::npos;

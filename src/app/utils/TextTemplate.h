@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,11 @@ using TextParams = std::map<std::string, std::string, std::less<>>;
 
 /// Replaces each "#name#" that has a value. Other placeholders stay as written, and values are never
 /// searched.
-std::string fillPlaceholders(std::string_view text, const TextParams& params);
+std::string convertFormatTxt(std::string_view text, const TextParams& params);
+
+/// `convertFormatTxt` of a text that may be missing, as the alert and toast tables give it: a missing one is
+/// reported and gives none.
+std::optional<std::string> replaceStr(const std::optional<std::string>& text, const TextParams& params);
 
 /// Makes outside text, such as a player's name, show literally inside rich-text markup.
 std::string escapeMarkup(std::string_view text);

@@ -6,6 +6,7 @@
 #include "app/utils/AssetNames.h"
 #include "app/utils/Log.h"
 #include "common/Scrambling.h"
+#include "common/log/Dump.h"
 #include "common/store/GameState.h"
 #include "engine/base/FileIo.h"
 #include "engine/files/Files.h"
@@ -29,8 +30,12 @@ std::string getFilePath(std::string_view name) {
 
 bool saveFile(const std::filesystem::path& path, std::string_view data) {
   const std::filesystem::path fullPath = gFiles->getWritablePath() / path;
-  printInfo("saveFile \"{}\"", fullPath.string());
+  printInfo("TestHandFrontLayer:save() -path \"{}\"", fullPath.string());
   return replaceFile(fullPath, data);
+}
+
+bool saveLuaConfigFile(std::string_view name, JsonView data) {
+  return saveFile(std::filesystem::path(name).relative_path(), tostring(data));
 }
 
 std::optional<std::string> getDecodeFile(std::string_view path, std::string_view key) {

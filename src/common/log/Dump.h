@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,13 @@ inline constexpr int kDefaultDumpNesting = 3;
 std::vector<std::string> dumpLines(JsonView value, std::string_view description, int nesting,
                                    const CallSite& from);
 
-/// A plain value as text, and a table as a nested literal with one entry a line.
+/// A plain value as text, and a table as a nested literal with one entry a line:
+///     {
+///         ["name"] = "a \"b\"",
+///         ["status"] = 0xFF,
+///     }
 std::string tostring(JsonView value);
+/// The table that a literal of `tostring` describes; nothing for a text of any other form.
+std::optional<Json> readTableLiteral(std::string_view text);
 
 }  // namespace sg

@@ -22,7 +22,7 @@ bool overflows(const TextLayout& layout) {
 
 Label::Label(LabelOptions options)
     : text_(std::move(options.text)),
-      font_(gFonts->getFont(options.font)),
+      font_(options.isSystemFont ? gFonts->getSystemFont(options.font) : gFonts->getFont(options.font)),
       fontSize_(options.size),
       dimensions_(options.dimensions),
       align_(options.align),

@@ -18,6 +18,8 @@ struct LabelOptions {
   std::string text;
   /// A font that is not among the resources gives way to the default one.
   std::string font{kDefaultTtfFont};
+  /// With true, `font` names a face of the system rather than a file.
+  bool isSystemFont = false;
   float size = 24;
   Color color = kWhite;
   TextAlign align = TextAlign::kLeft;

@@ -163,6 +163,12 @@ class Node : public std::enable_shared_from_this<Node> {
   /// Greys the childless nodes of the subtree and the parts of its widgets. Labels keep their colour.
   void setGray(bool isGray);
   void setHue(std::optional<HueShift> hue) { hue_ = hue; }
+  // The same to the node and to every node below it, the parts of widgets included, so that each shows it
+  // even where the subtree does not cascade.
+  void setChildrenColor(Color color);
+  void tintChildrenToColor(double seconds, Color color);
+  void setChildrenOpacity(int opacity);
+  void fadeChildrenToOpacity(double seconds, int opacity);
 
   /// Confines the subtree's drawing to the content rectangle.
   void setClippingEnabled(bool isEnabled) { clips_ = isEnabled; }

@@ -125,6 +125,26 @@ void Node::scaleAndReverse() {
   runAction(sequence(scaleTo(0.1, 1.5), scaleTo(0.2, 1)));
 }
 
+void Node::setChildrenColor(Color color) {
+  setColor(color);
+  for (const auto& node : snapshotBelow()) node->setChildrenColor(color);
+}
+
+void Node::tintChildrenToColor(double seconds, Color color) {
+  runAction(tintTo(seconds, color));
+  for (const auto& node : snapshotBelow()) node->tintChildrenToColor(seconds, color);
+}
+
+void Node::setChildrenOpacity(int opacity) {
+  setOpacity(opacity);
+  for (const auto& node : snapshotBelow()) node->setChildrenOpacity(opacity);
+}
+
+void Node::fadeChildrenToOpacity(double seconds, int opacity) {
+  runAction(fadeTo(seconds, opacity));
+  for (const auto& node : snapshotBelow()) node->fadeChildrenToOpacity(seconds, opacity);
+}
+
 void Node::scheduleUpdate() {
   if (!update_) update_ = start(everyFrame([this](double seconds) { update(seconds); }), {});
 }

@@ -43,7 +43,10 @@ class EditBox : public Widget, private TextInputClient {
   std::string getText() const;
   /// Keeps to the mode and the length, and does not call back.
   void setText(std::string_view text);
+  const std::string& getPlaceHolder() const { return options_.placeHolder; }
   void setPlaceHolder(std::string text);
+  float getFontSize() const { return options_.fontSize; }
+  size_t getMaxLength() const { return options_.maxLength; }
   void setMaxLength(size_t characters);
   void setCallback(std::function<void(EditEvent)> callback) { options_.callback = std::move(callback); }
 

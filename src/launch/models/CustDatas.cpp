@@ -47,10 +47,14 @@ SdkConfig SdkConfig::fromJson(JsonView json) {
 }
 
 OnOffRow OnOffRow::fromJson(JsonView json) {
-  return {.id = json["id"].get<int>(),
-          .type = json["type"].get<int>(),
-          .channels = json["channels"].get<std::vector<int>>(),
-          .vers = json["vers"].get<std::vector<std::string>>()};
+  OnOffRow row{.id = json["id"].get<int>(),
+               .type = json["type"].get<int>(),
+               .vers = json["vers"].get<std::vector<std::string>>()};
+  // A channel written as text names none.
+  for (const JsonView channel : json["channels"].items()) {
+    if (channel.copy().is_number()) row.channels.push_back(channel.get<int>());
+  }
+  return row;
 }
 
 }  // namespace sg::launch

@@ -71,6 +71,7 @@ struct OnOffRow {
   int id = 0;
   /// With 2 both the channel and the version must match; otherwise either will do.
   int type = 0;
+  /// Only numbers: a channel written as text matches none.
   std::vector<int> channels;
   std::vector<std::string> vers;
 

@@ -3,6 +3,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/Layouts.h"
 #include "launch/LaunchManager.h"
+#include "launch/utils/LaunchNodeEx.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
 #include "launch/views/viduva/ViduvaDebugInfoLayer.h"
 
@@ -22,7 +23,7 @@ void LaunchScene::addTestUI() {
     addChild(create<ViduvaDebugInfoLayer>(), kTestUiZ);
   }
   addChild(loadLayout("ccs/launch/public/layer_skip"), kTestUiZ);
-  view<Widget>("btnSkip")->setClickHandler([this] { endScene(); });
+  setLaunchClickHandler(*view<Widget>("btnSkip"), {.onClick = [this] { endScene(); }});
 }
 
 void LaunchScene::endScene() {

@@ -7,6 +7,7 @@
 #include "launch/models/VersionCheck.h"
 #include "launch/models/update/UpdateManager.h"
 #include "launch/models/viduva/ViduvaLaunchManager.h"
+#include "launch/utils/LaunchNodeEx.h"
 #include "launch/views/public/SceneBackgroundMediator.h"
 
 namespace sg::launch {
@@ -26,8 +27,8 @@ void TransitionScene::init() {
   addSceneLayout("ccs/launch/transition/scene_transition");
   bg_ = mediate<SceneBackgroundMediator>(*view("layer_loading_bg"));
   pnlNetConform_ = view("pnlNetConform");
-  view<Widget>("btnRight")->setClickHandler([this] { rightBtnOnClicked(); });
-  view<Widget>("btnLeft")->setClickHandler([this] { report_(TransitionResult::kQuit); });
+  setLaunchClickHandler(*view<Widget>("btnRight"), {.onClick = [this] { rightBtnOnClicked(); }});
+  setLaunchClickHandler(*view<Widget>("btnLeft"), {.onClick = [this] { report_(TransitionResult::kQuit); }});
   startPanelTimer();
 }
 

@@ -34,6 +34,12 @@ void print_launch(fmt::format_string<Args...> format, Args&&... args) {
 void dump_launch(JsonView value, std::string_view description, int nesting = kDefaultDumpNesting,
                  const CallSite& from = CallSite::current());
 
+/// A readable form of a value for the launcher's lines, whatever the debug switch says: a table is written as
+/// a nested literal, one entry a line.
+inline std::string launch_tostring(JsonView value) {
+  return tostring(value);
+}
+
 /// A line for the console, whatever the debug switch says.
 void printConsole(std::string_view line);
 

@@ -1,6 +1,9 @@
 #include <array>
 #include <map>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -123,12 +126,42 @@ TEST(RandomDraws, AWeightOfNothingIsNeverDrawn) {
   Random random(1);
   const ScopedGlobal published(gRandom, random);
   for (int i = 0; i < 100; ++i) {
-    EXPECT_EQ(RandomWithWeight(std::array{0.0, 5.0, 0.0}), 2);
+    EXPECT_EQ(RandomWithWeight(std::array{0.0, 5.0, 0.0}).index, 2);
     EXPECT_EQ(getRandomWithWeightMap(std::map<int, int>{{3, 0}, {7, 1}}), 7);
+    EXPECT_EQ(RandomWithWeightMap(std::map<std::string, int>{{"a", 0}, {"b", 2}}).key, "b");
     EXPECT_FALSE(RandomWithPro(0));
   }
-  EXPECT_EQ(RandomWithWeight(std::array{0.0, 0.0}), 1);
+  EXPECT_EQ(RandomWithWeight(std::array{0.0, 0.0}).index, 1);
   EXPECT_EQ(getRandomWithWeightMap(std::map<int, int>{{3, 0}}), std::nullopt);
+  EXPECT_EQ(RandomWithWeight(std::span<const double>()).index, 0);
+  EXPECT_FALSE(RandomWithWeightMap(std::map<int, int>{{3, 0}}).key);
+}
+
+TEST(RandomDraws, ADrawAnswersWhatItWasOutOf) {
+  Random random(2);
+  const ScopedGlobal published(gRandom, random);
+  EXPECT_EQ(RandomWithWeight(std::array{1.0, 3.0}).total, 4);
+  EXPECT_EQ(RandomWithWeightMap(std::map<int, double>{{1, 2}, {5, 6}}).total, 8);
+  // Beyond the weights' sum every draw stays with the first.
+  std::map<size_t, int> seen;
+  for (int i = 0; i < 200; ++i) {
+    const WeightedDraw draw = RandomWithWeight(std::array{0.0, 1.0}, 100);
+    EXPECT_EQ(draw.total, 100);
+    ++seen[draw.index];
+  }
+  EXPECT_GT(seen[1], 150);
+  EXPECT_GT(seen[2], 0);
+}
+
+TEST(Utils, IntegerPartsAndTableEquality) {
+  EXPECT_EQ(getIntPart(2.7), 2);
+  EXPECT_EQ(getIntPart(-2.7), -2);
+  EXPECT_EQ(getIntPart(0), 0);
+
+  EXPECT_TRUE(table::equal(std::vector{1, 2}, std::vector{1, 1}));
+  EXPECT_FALSE(table::equal(std::vector{1, 1}, std::vector{1, 2}));
+  EXPECT_FALSE(table::equal(std::vector{1}, std::vector{1, 1}));
+  EXPECT_TRUE(table::equal(std::vector<int>(), std::vector<int>()));
 }
 
 TEST(Utils, ColoursAreTheLastSixDigitsAndGridsAreEven) {

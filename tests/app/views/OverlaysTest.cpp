@@ -23,8 +23,10 @@ Rect toastBox(size_t index) {
 }
 
 TEST(Placeholders, AreFilledOnceAndUnknownOnesStay) {
-  EXPECT_EQ(fillPlaceholders("#a##b# #c# <div fontcolor=#ff0000>#a#", {{"a", "#b#"}, {"b", "2"}}),
+  EXPECT_EQ(convertFormatTxt("#a##b# #c# <div fontcolor=#ff0000>#a#", {{"a", "#b#"}, {"b", "2"}}),
             "#b#2 #c# <div fontcolor=#ff0000>#b#");
+  EXPECT_EQ(replaceStr("得到#n#个", {{"n", "3"}}), "得到3个");
+  EXPECT_EQ(replaceStr(std::nullopt, {{"n", "3"}}), std::nullopt);
 }
 
 TEST_F(Overlays, ToastsStackUpFromTheCentreLineLetTouchesThroughAndGo) {

@@ -167,6 +167,32 @@ TEST_F(NodeTest, ACloneIsDeepAndIndependent) {
   EXPECT_THAT(copy->view("title")->getPosition(), IsAt(10, 20));
 }
 
+TEST_F(NodeTest, ColourAndOpacityReachEveryNodeOfTheSubtree) {
+  Node* root = scene().add();
+  Node* middle = root->add();
+  middle->setCascadeEnabled(false);
+  Node* leaf = middle->add<Sprite>("");
+  const Color red{255, 0, 0};
+
+  root->setChildrenColor(red);
+  root->setChildrenOpacity(100);
+  for (const Node* node : {root, middle, leaf}) {
+    EXPECT_TRUE(node->getColor() == red);
+    EXPECT_EQ(node->getOpacity(), 100);
+  }
+
+  root->tintChildrenToColor(0.5, kWhite);
+  root->fadeChildrenToOpacity(0.5, 255);
+  step(5);
+  EXPECT_GT(leaf->getOpacity(), 100);
+  EXPECT_LT(leaf->getOpacity(), 255);
+  step(30);
+  for (const Node* node : {root, middle, leaf}) {
+    EXPECT_TRUE(node->getColor() == kWhite);
+    EXPECT_EQ(node->getOpacity(), 255);
+  }
+}
+
 TEST_F(NodeTest, LayersFollowTheScreenUntilTheyHaveASizeOfTheirOwn) {
   auto* full = scene().add<Layer>();
   auto* sized = scene().add<Layer>();

@@ -45,8 +45,8 @@ namespace {
 /// What the network clients read.
 constexpr StoreKey<double> kNetDelay{"testNetDelay"};
 
-constexpr const char* kMenu[] = {"断网重启", "增减道具", "通讯调试", "修改时间", "切服务器",
-                                 "应用数据", "游戏开关", "删除文件", "弹窗特效", "骨骼动画"};
+constexpr const char* kMenu[] = {"断网重启", "增减道具", "通讯调试", "修改时间", "切服务器", "应用数据",
+                                 "游戏开关", "删除文件", "弹窗特效", "骨骼动画", "地区选择"};
 
 class DebugPanel : public Journey {
  protected:
@@ -92,7 +92,7 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
   startDebugGame();
   Node* button = app->getController()->getTestRootLayer()->getTestEnterLayer()->getButton();
   const Vec2 start = button->getPosition();
-  player.drag("btnTestEnter", "360,900");
+  player.drag("btnTestEnter", "600,900");
   player.wait(0.5);
   EXPECT_FALSE(player.sees("TestHomeLayer"));
   EXPECT_NEAR(button->getPosition().y, 900, 2);
@@ -105,8 +105,9 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
       if (text == caption) order += text + " ";
     }
   }
-  EXPECT_EQ(order,
-            "断网重启 切服务器 修改时间 游戏开关 删除文件 增减道具 弹窗特效 应用数据 骨骼动画 通讯调试 ");
+  EXPECT_EQ(
+      order,
+      "断网重启 切服务器 修改时间 游戏开关 删除文件 增减道具 弹窗特效 应用数据 骨骼动画 通讯调试 地区选择 ");
   EXPECT_FALSE(player.reads("》"));
   player.snapshot("debug-menu");
 
@@ -521,6 +522,23 @@ TEST_F(DebugPanel, TheButtonShowcaseShowsEveryStyleWithItsSizes) {
       EXPECT_LE(inner.x + inner.width, box.x + box.width + 0.5F) << index;
     }
   }
+}
+
+TEST_F(DebugPanel, TheAreaPickerNamesTheChosenPlaceAndItsConfirmationHidesThePage) {
+  startDebugGame();
+  openPage("地区选择");
+  player.until("TestAddressLayer/areaSelect");
+  player.wait(0.5);
+  EXPECT_EQ(player.textOf("labArea"), "全国");
+  player.press("listProvince/text:广东省");
+  EXPECT_EQ(player.textOf("labArea"), "广东省 广州市");
+  player.press("listCity/text:深圳市");
+  EXPECT_EQ(player.textOf("labArea"), "广东省 深圳市");
+  player.snapshot("debug-area");
+
+  player.press("areaSelect/btnConfirm");
+  EXPECT_TRUE(player.reads("已选择：广东省 深圳市"));
+  EXPECT_FALSE(player.sees("TestAddressLayer"));
 }
 
 TEST_F(DebugPanel, TheGridShowcaseScrollsBothGridsToTheMiddleCell) {

@@ -64,6 +64,20 @@ TEST_F(SideChannels, LabelsAndSequenceNumbers) {
   EXPECT_EQ(STManager::changeString("a;b,$\"\n好"), "a*b****好");
 }
 
+TEST_F(SideChannels, TheStoredLaunchFactsReadNilUntilTheyAreSetAndQueueNothing) {
+  gXKSTMgr->clearAllEvent();
+  EXPECT_EQ(gXKSTMgr->getHasUpdate().text, "nil");
+  gXKSTMgr->stSetHasUpdate(true);
+  gXKSTMgr->stSetUpdateType(2);
+  gXKSTMgr->stSetUpdateEntry("alert");
+  gXKSTMgr->stSetStartGameId(int64_t{7});
+  EXPECT_EQ(gXKSTMgr->getHasUpdate().text, "true");
+  EXPECT_EQ(gXKSTMgr->getUpdateType().text, "2");
+  EXPECT_EQ(gXKSTMgr->getUpdateEntry().text, "alert");
+  EXPECT_EQ(gXKSTMgr->getStartGameId().text, "7");
+  EXPECT_TRUE(gXKSTMgr->getAllEvent().empty());
+}
+
 TEST_F(SideChannels, WhatAnHttpReplyBecomes) {
   using server::Response;
   const auto codeFor = [&](const Response& response) {

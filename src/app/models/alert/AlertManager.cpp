@@ -26,7 +26,7 @@ std::optional<NormalAlertConfig> AlertManager::getAlertData(AlertId id, const Te
     return std::nullopt;
   }
   NormalAlertConfig config = found->second;
-  config.msg = fillPlaceholders(config.msg, params);
+  config.msg = convertFormatTxt(config.msg, params);
   return config;
 }
 
@@ -34,7 +34,7 @@ std::string AlertManager::getAllGiftDesc(const std::string& giftItemStr, const s
   if (giftItemStr.empty() && firstItemStr.empty()) return {};
   // The templates are "a11", "a10" and "a01", after which of the two texts there are.
   const std::string key = fmt::format("a{:d}{:d}", !giftItemStr.empty(), !firstItemStr.empty());
-  return fillPlaceholders(gMgr->getConfigs("AlertGiftDescConfig")[key].text(),
+  return convertFormatTxt(gMgr->getConfigs("AlertGiftDescConfig")[key].text(),
                           {{"giftItemStr", giftItemStr}, {"firstItemStr", firstItemStr}});
 }
 

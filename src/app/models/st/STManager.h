@@ -23,11 +23,6 @@ struct StPet {
   std::optional<StValue> property2{};
 };
 
-/// What the launch found out about updates.
-struct StLaunchFacts {
-  StValue hasUpdate{}, updateType{}, updateEntry{}, startGameId{};
-};
-
 struct SdkMessage {
   std::string adId;
   std::string data;
@@ -119,7 +114,16 @@ class STManager : public StEventQueue {
   void setSDKMsg(Value stage, Value code, Value adId, Value sdkId);
   const std::vector<SdkMessage>& getSDKMsg() const { return sdkMsg_; }
 
-  StLaunchFacts& launchFacts() { return launchFacts_; }
+  // What the launch found out about updates, and the game it started, kept for later events. Each reads "nil"
+  // until it is set.
+  void stSetHasUpdate(Value hasUpdate) { hasUpdate_ = hasUpdate; }
+  const StValue& getHasUpdate() const { return hasUpdate_; }
+  void stSetUpdateType(Value updateType) { updateType_ = updateType; }
+  const StValue& getUpdateType() const { return updateType_; }
+  void stSetUpdateEntry(Value updateEntry) { updateEntry_ = updateEntry; }
+  const StValue& getUpdateEntry() const { return updateEntry_; }
+  void stSetStartGameId(Value startGameId) { startGameId_ = startGameId; }
+  const StValue& getStartGameId() const { return startGameId_; }
 
   /// Replaces what would break a label or a log line by "*".
   static std::string changeString(std::string_view text);
@@ -133,7 +137,10 @@ class STManager : public StEventQueue {
 
  private:
   std::vector<SdkMessage> sdkMsg_;
-  StLaunchFacts launchFacts_;
+  StValue hasUpdate_;
+  StValue updateType_;
+  StValue updateEntry_;
+  StValue startGameId_;
 };
 
 inline STManager* gXKSTMgr = nullptr;

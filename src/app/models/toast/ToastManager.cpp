@@ -23,7 +23,7 @@ std::optional<ToastData> ToastManager::getToastData(ToastId id, const TextParams
     print_manager("Error: not found toast config {}", static_cast<int>(id));
     return std::nullopt;
   }
-  return ToastData{fillPlaceholders(found->second.content, params), found->second.showTime};
+  return ToastData{convertFormatTxt(found->second.content, params), found->second.showTime};
 }
 
 }  // namespace sg

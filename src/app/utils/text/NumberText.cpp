@@ -45,6 +45,10 @@ double truncated(double value, double steps) {
 
 }  // namespace
 
+double getIntPart(double x) {
+  return x <= 0 ? std::ceil(x) : std::floor(x);
+}
+
 std::string getNumberStr(double number, bool noDecimals) {
   const auto unit =
       std::ranges::find_if(gNumUnits, [number](const auto& each) { return each.value <= number; });

@@ -23,6 +23,9 @@ std::string getRmbStr(double yuan);
 /// 150000000 reads "1亿5千万".
 std::string stringWithNumer(int64_t number);
 
+/// `x` without its fraction, taken toward zero: 2.7 gives 2, and -2.7 gives -2.
+double getIntPart(double x);
+
 /// 80 reads "8折", and 85 "85折".
 std::string DicountString(int tenths);
 

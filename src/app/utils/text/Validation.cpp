@@ -61,7 +61,7 @@ bool checkYMD(int year, int month, int day) {
   return (std::chrono::year(year) / month / day).ok();
 }
 
-bool boolWithString(std::string_view text, bool fallback) {
+bool BoolWithString(std::string_view text, bool fallback) {
   if (text == "true" || text == "True" || text == "TRUE" || text == "1") return true;
   if (text == "false" || text == "False" || text == "FALSE" || text == "0") return false;
   return fallback;

@@ -21,6 +21,6 @@ std::optional<IdFault> findIdFault(std::string_view id);
 bool checkYMD(int year, int month, int day);
 
 /// Reads "true", "True", "TRUE", "1" and their opposites; anything else is `fallback`.
-bool boolWithString(std::string_view text, bool fallback = false);
+bool BoolWithString(std::string_view text, bool fallback = false);
 
 }  // namespace sg

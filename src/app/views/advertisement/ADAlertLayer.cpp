@@ -19,8 +19,7 @@ AdFrames& frames() {
 }  // namespace
 
 ADAlertLayer::ADAlertLayer(ADAlertParams params)
-    : AlertLayerBase({.id = AlertId::kAdAlertLayer, .enableBackKeyToClose = false, .springsOpen = false}),
-      params_(params) {}
+    : AlertLayerBase({.id = AlertId::kAdAlertLayer, .enableBackKeyToClose = false}), params_(params) {}
 
 void ADAlertLayer::initLayout() {
   if (!params_.hasBlock) {

@@ -87,7 +87,7 @@ void HomeGuideNode::showFormatNotice(int guideId, Node& anchor, const TextParams
 std::string HomeGuideNode::getContentData(int guideId, const TextParams& values) {
   const std::string content = textOf(guideId);
   if (content.empty()) printInfo("ERROR not found guide config");
-  return fillPlaceholders(content, values);
+  return convertFormatTxt(content, values);
 }
 
 void HomeGuideNode::closeNotice(int guideId) {

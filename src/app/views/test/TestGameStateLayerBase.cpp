@@ -116,14 +116,13 @@ NodePtr TestGameStateLayerBase::gridCellAtIndex(int index) {
   const Vec2 right{size.width * 3 / 4, size.height / 2};
 
   if (row.kind == TestValueKind::kBool) {
-    auto button = newButton(readsAsTrue(value) ? "是" : "否", 32);
+    auto button = newSwitchButton("否", "是", 32);
     button->setName("btnValue");
-    auto* shown = button.get();
-    bool isOn = readsAsTrue(value);
-    button->setClickedListener([this, shown, key = row.key, isOn]() mutable {
-      isOn = !isOn;
-      shown->setTitleForAllState(isOn ? "是" : "否");
-      setConfigBoolValue(key, isOn);
+    button->setSelected(readsAsTrue(value));
+    button->setClickedListener([this, shown = button.get(), key = row.key] {
+      const bool newState = !shown->getSelected();
+      shown->setSelected(newState);
+      setConfigBoolValue(key, newState);
     });
     cell->addChild(button)->setAnchorPoint({0.5F, 0.5F});
     button->setPosition(right);

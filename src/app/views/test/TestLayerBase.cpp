@@ -6,6 +6,7 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
+#include "app/uikit/buttons/ButtonHelper.h"
 #include "app/utils/AppBase.h"
 #include "app/views/test/TestPickerNode.h"
 #include "engine/scene/Director.h"
@@ -25,6 +26,8 @@ constexpr float kTitleSize = 34;
 constexpr float kCloseSize = 60;
 constexpr float kEdge = 10;
 constexpr float kPressedScale = 1.06F;
+constexpr float kEditboxFontSize = 22;
+constexpr float kSwitchTitleSize = 26;
 
 /// Smaller than the usual size where the text would be cut by its box, such as a long address.
 float fittingFontSize(std::string_view text, float boxWidth) {
@@ -63,6 +66,19 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
       if (event == EditEvent::kChanged) onChange(*box, box->getText());
     });
   }
+}
+
+TestSwitchButtonEx::TestSwitchButtonEx(std::string_view title, bool isOn, Color color) {
+  auto* label = addChild(TestLayerBase::newLabel(title, kSwitchTitleSize, color));
+  auto toggle = ButtonHelper::createSwitchButton();
+  if (!toggle) return;
+  toggle->setOn(isOn);
+  switchButton = toggle.get();
+  const Size labelSize = label->getContentSize();
+  const Size switchSize = toggle->getContentSize();
+  setContentSize({labelSize.width + switchSize.width, switchSize.height});
+  label->setPosition(labelSize.width / 2, switchSize.height / 2);
+  addChild(toggle)->setPosition(labelSize.width + switchSize.width / 2, switchSize.height / 2);
 }
 
 TestLayerBase::TestLayerBase(const TestEntry& entry) : AlertLayerBase({.dim = kVeilColor}), entry_(entry) {
@@ -125,6 +141,33 @@ float TestLayerBase::fitInputWidth(std::string_view title, float width) {
   const float labelWidth =
       title.empty() ? 0 : newLabel(title, kInputFontSize)->getContentSize().width + kEdge;
   return std::min(width, screenSize().width - 2 * kEdge - labelWidth);
+}
+
+std::shared_ptr<EditBox> TestLayerBase::newEditbox(Size size) {
+  auto box = create<EditBox>(EditBoxOptions{.size = size,
+                                            .fontSize = kEditboxFontSize,
+                                            .textColor = Color::rgb(0xff0000),
+                                            .placeHolderFontColor = Color::rgb(0x9b9b9b)});
+  box->setAnchorPoint({0, 0.5F});
+  return box;
+}
+
+std::shared_ptr<XKButton> TestLayerBase::newSwitchButton(std::string_view normal, std::string_view selected,
+                                                         float size, Color color) {
+  auto normalLabel = newLabel(normal, size, color);
+  auto selectedLabel = newLabel(selected, size, color);
+  const Size normalSize = normalLabel->getContentSize();
+  const Size selectedSize = selectedLabel->getContentSize();
+  return create<XKButton>(ButtonNodes{.size = Size{std::max(normalSize.width, selectedSize.width),
+                                                   std::max(normalSize.height, selectedSize.height)},
+                                      .normal = normalLabel,
+                                      .selected = selectedLabel,
+                                      .onScale = kPressedScale});
+}
+
+std::shared_ptr<TestSwitchButtonEx> TestLayerBase::newSwitchButtonEx(std::string_view title, bool isOn,
+                                                                     Color color) {
+  return create<TestSwitchButtonEx>(title, isOn, color);
 }
 
 std::shared_ptr<TestInput> TestLayerBase::newInput(std::string_view title, float width, std::string_view text,

@@ -31,6 +31,16 @@ class TestInput : public NodeBase {
   EditBox* input = nullptr;
 };
 
+class XKSwitchButton;
+
+/// A title and the sliding switch after it.
+class TestSwitchButtonEx : public NodeBase {
+ public:
+  TestSwitchButtonEx(std::string_view title, bool isOn, Color color);
+
+  XKSwitchButton* switchButton = nullptr;
+};
+
 /// Every page of the debug panel: a full-screen popup with a title and a close button, which keeps touches
 /// from the game beneath. The factories build the pages' small widgets.
 class TestLayerBase : public AlertLayerBase {
@@ -49,6 +59,13 @@ class TestLayerBase : public AlertLayerBase {
                                              Color color = kTestTextColor);
   /// The width up to `width` that leaves a field of this title within the screen's margins.
   static float fitInputWidth(std::string_view title, float width);
+  /// A bare typing box, anchored at its left centre, with red text and a grey hint.
+  static std::shared_ptr<EditBox> newEditbox(Size size);
+  /// Shows `normal` and, once the page selects it, `selected`; the page flips it on each tap.
+  static std::shared_ptr<XKButton> newSwitchButton(std::string_view normal, std::string_view selected,
+                                                   float size, Color color = kTestTextColor);
+  static std::shared_ptr<TestSwitchButtonEx> newSwitchButtonEx(std::string_view title, bool isOn,
+                                                               Color color = kWhite);
   static std::shared_ptr<TestInput> newInput(std::string_view title, float width, std::string_view text = "",
                                              TestInput::ChangeCallback onChange = {},
                                              Color labelColor = kWhite, bool disabled = false);

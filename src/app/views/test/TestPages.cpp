@@ -45,6 +45,7 @@ constexpr PageMaker kPageMakers[] = {
     {"app.views.test.layers.public.TestAlertLayer", createTestAlertLayer},
     {"app.views.test.layers.public.TestGoldDropAnimateNode", createTestGoldDropLayer},
     {"app.views.test.layers.public.TestAdFrameLayer", createTestAdFrameLayer},
+    {"app.views.test.layers.public.TestAddressLayer", createTestAddressLayer},
     {"app.views.test.layers.TestPasteboardLayer", createTestPasteboardLayer},
     {"app.views.test.layers.TestPushLayer", createTestPushLayer},
     {"app.views.test.layers.TestFontLayer", createTestFontLayer},

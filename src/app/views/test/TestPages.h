@@ -38,6 +38,7 @@ std::shared_ptr<TestLayerBase> createTestPublicNodesLayer(const TestEntry& entry
 std::shared_ptr<TestLayerBase> createTestAlertLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestGoldDropLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestAdFrameLayer(const TestEntry& entry);
+std::shared_ptr<TestLayerBase> createTestAddressLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPasteboardLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestPushLayer(const TestEntry& entry);
 std::shared_ptr<TestLayerBase> createTestFontLayer(const TestEntry& entry);

@@ -30,6 +30,13 @@ bool FontCache::usesTrueType(std::string_view file) const {
   return !systemFaced_.contains(file) && gFiles->exists(file);
 }
 
+std::shared_ptr<Font> FontCache::getSystemFont(std::string_view /*name*/) {
+  auto& font = fontsByPath_[kSystemFace];
+  if (!font) font = std::make_shared<Font>(kSystemFace);
+  if (!font->isValid()) gDiagnostics->reportMissing(kSystemFace);
+  return font;
+}
+
 void FontCache::setUsesTrueType(std::string_view file, bool uses) {
   if (uses) {
     if (const auto found = systemFaced_.find(file); found != systemFaced_.end()) systemFaced_.erase(found);

@@ -23,6 +23,8 @@ class FontCache {
   /// Whether labels made from now on draw the font from its file, rather than from the system's face. Only a
   /// file among the resources can be.
   bool usesTrueType(std::string_view file = kDefaultTtfFont) const;
+  /// The system's face of that name. A phone has several; this desktop has one for every name.
+  std::shared_ptr<Font> getSystemFont(std::string_view name);
   void setUsesTrueType(std::string_view file, bool uses);
   /// Null, and reported, when it is missing.
   std::shared_ptr<const BitmapFont> getBitmapFont(const std::string& file);

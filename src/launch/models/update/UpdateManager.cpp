@@ -18,6 +18,7 @@ namespace sg::launch {
 namespace {
 
 constexpr int kGoodReply = 200;
+constexpr int kApnWifi = 1;
 
 enum class Urgency { kNone, kOptional, kForced };
 
@@ -39,29 +40,27 @@ Urgency urgencyOf(const UpdateOffer& offer, std::string_view installedVersion) {
 }  // namespace
 
 UpdateManager::UpdateManager() {
-  regLaunchMsg(kMiddleDownloadStart, [this] {
-    setDownloadStatus(DownloadStatus::START);
-    sendLaunchMsg(kDidDownloadStart, downloadStatus_);
+  regLaunchMsg(kMiddleDownloadStart, [this](const NativeDownloadStatus& report) {
+    didDownload(kDidDownloadStart, DownloadStatus::START, report);
   });
   regLaunchMsg(kMiddleDownloadProgress,
-               [this](const NativeDownloadProgress& report) { didDownloadProgress(report.progress); });
-  regLaunchMsg(kMiddleDownloadPause, [this] {
-    setDownloadStatus(DownloadStatus::PAUSE);
-    sendLaunchMsg(kDidDownloadPause, downloadStatus_);
+               [this](const NativeDownloadProgress& report) { didDownloadProgress(report); });
+  regLaunchMsg(kMiddleDownloadPause, [this](const NativeDownloadStatus& report) {
+    didDownload(kDidDownloadPause, DownloadStatus::PAUSE, report);
   });
-  regLaunchMsg(kMiddleDownloadFinished, [this] {
-    setDownloadStatus(DownloadStatus::FINISH);
-    sendLaunchMsg(kDidDownloadFinished, downloadStatus_);
+  regLaunchMsg(kMiddleDownloadFinished, [this](const NativeDownloadResult& report) {
+    didDownload(kDidDownloadFinished, DownloadStatus::FINISH, report);
   });
   regLaunchMsg(kMiddleDownloadFail, [this](const NativeDownloadStatus& report) {
     setDownloadStatus(DownloadStatus::FAIL, report.msg);
-    sendLaunchMsg(kDidDownloadFail, downloadStatus_);
+    sendLaunchMsg(kDidDownloadFail, {.status = downloadStatus_, .msg = report});
   });
 }
 
 void UpdateManager::didGetData(const std::optional<UpdateOffer>& offer) {
   if (offer) {
     data_ = *offer;
+    if (!data_.minVer.empty() && !data_.maxVer.empty() && !data_.newUrl.empty()) newVerInfo_ = data_.newInfo;
     const Urgency urgency = urgencyOf(data_, bridge().device_getVersion());
     checkStatus_ = urgency == Urgency::kNone ? CheckUpdateResult::NO_UPDATE : CheckUpdateResult::HAS_UPDATE;
     if (hasUpdate()) {
@@ -97,15 +96,24 @@ void UpdateManager::responseVersion(JsonView reply, bool isAuto) {
   sendLaunchMsg(kResponseCheckUpdate, {.isAuto = isAuto, .code = code, .hasUpdate = hasUpdate()});
 }
 
+UpdateType UpdateManager::getUpdateType() const {
+  if (newAppSilence_) return UpdateType::SILENT;
+  return newAppForce_ ? UpdateType::FORCED : UpdateType::OPTIONAL;
+}
+
+bool UpdateManager::isWifi() const {
+  return bridge().device_getApnType() == kApnWifi;
+}
+
 bool UpdateManager::isSupportUpdate() const {
   return bridge().update_isSupportUpdate();
 }
 
 bool UpdateManager::startDownload() {
   // The player has asked for it, so it is neither silent nor bound to WiFi.
-  bridge().update_setSilenceDownload(false);
-  bridge().update_setWifiOnlyDownload(false);
-  return bridge().update_download(data_.newUrl);
+  bridge().update_setSilenceDownload(newAppSilence_);
+  bridge().update_setWifiOnlyDownload(newAppSilence_);
+  return bridge().update_download(getNewAppUrl());
 }
 
 void UpdateManager::pauseDownload() {
@@ -126,11 +134,18 @@ void UpdateManager::setDownloadStatus(DownloadStatus status, std::string_view fa
   downloadStatus_ = status;
 }
 
-void UpdateManager::didDownloadProgress(double progress) {
+template <class Report>
+void UpdateManager::didDownload(Event<DownloadReport> announcement, DownloadStatus status,
+                                const Report& report) {
+  setDownloadStatus(status);
+  sendLaunchMsg(announcement, {.status = downloadStatus_, .msg = report});
+}
+
+void UpdateManager::didDownloadProgress(const NativeDownloadProgress& report) {
   setDownloadStatus(DownloadStatus::DOWNLOADING);
-  if (progress <= progress_) return;
-  progress_ = std::min(progress, 100.0);
-  sendLaunchMsg(kDidDownloadProgress, downloadStatus_);
+  if (report.progress <= progress_) return;
+  progress_ = std::min(report.progress, 100.0);
+  sendLaunchMsg(kDidDownloadProgress, {.status = downloadStatus_, .msg = report});
 }
 
 }  // namespace sg::launch

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "launch/utils/LaunchNodeEx.h"
 
 namespace sg::launch {
 
@@ -9,7 +10,8 @@ AlertButtons::AlertButtons(Node& alert, const OnClicked& onClicked)
     : buttons_{alert.view<Widget>("Button_green"), alert.view<Widget>("Button_yellow")} {
   for (size_t i = 0; i < buttons_.size(); ++i) {
     // The title is copied, because the click may well change it.
-    buttons_[i]->setClickHandler([this, i, onClicked] { onClicked(ButtonTitle(titles_[i])); });
+    setLaunchClickHandler(*buttons_[i],
+                          {.onClick = [this, i, onClicked] { onClicked(ButtonTitle(titles_[i])); }});
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "launch/utils/LaunchNodeEx.h"
 
 namespace sg::launch {
 namespace {
@@ -66,7 +67,7 @@ TopProgressBar::TopProgressBar(Node& root, std::function<void()> onClicked, std:
     : ProgressBar(root, {.going = "#launch_update_progress_green_short.png",
                          .stopped = "#launch_update_progress_red_short.png"}),
       onEnded_(std::move(onEnded)) {
-  root.view<Widget>("Panel_progress")->setClickHandler(std::move(onClicked));
+  setLaunchClickHandler(*root.view<Widget>("Panel_progress"), {.onClick = std::move(onClicked)});
   root.view("Image_progress_grow")
       ->runAction(repeatForever(sequence(fadeOut(kBlinkTime), fadeIn(kBlinkTime))));
 }

@@ -49,13 +49,12 @@ void showBanner(Node& panel, const std::string& path) {
 UpdateAlertMediator::UpdateAlertMediator(Node& component)
     : Mediator(component), buttons_(component, buttonOnClicked) {
   const auto& update = gLaunchMgr->getUpdateManager();
-  const UpdateOffer& offer = update.getData();
-  if (offer.newAppAward) addAward(*offer.newAppAward);
-  if (offer.newAppBanner) addBanner(*offer.newAppBanner);
+  if (const auto& award = update.getNewAppAward()) addAward(*award);
+  if (const auto& banner = update.getNewAppBanner()) addBanner(*banner);
 
   setStatus(update.getDownloadStatus());
   for (const auto event : kDownloadEvents) {
-    regLaunchMsg(event, [this](DownloadStatus status) { setStatus(status); });
+    regLaunchMsg(event, [this](const DownloadReport& report) { setStatus(report.status); });
   }
 }
 
@@ -75,7 +74,7 @@ void UpdateAlertMediator::updateInfoLabel(DownloadStatus status) {
 
   const auto& update = gLaunchMgr->getUpdateManager();
   const std::string question = fmt::format(StrUpdateInfo[DownloadStatus::NONE], update.getNewAppVer());
-  const std::string& notes = update.getData().newInfo;
+  const std::string& notes = update.getNewVerInfo();
   label->setString(notes.empty() ? question : question + "\n" + notes);
 
   Node* panel = view("Panel_root");

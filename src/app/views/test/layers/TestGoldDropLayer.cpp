@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/EditBox.h"
 
@@ -103,6 +104,11 @@ struct Field {
   const char* unit;
 };
 
+constexpr float kFieldTextSize = 32;
+constexpr Size kFieldBoxSize{100, 38};
+constexpr Color kFieldBoxColor = Color::rgb(0xc8c8c8);
+constexpr float kFieldGap = 10;
+
 constexpr std::array<Field, 4> kFields{{
     {"掉落金币数量:", "50", "个"},
     {"掉落最短时间:", "1.5", "秒"},
@@ -119,20 +125,10 @@ class TestGoldDropLayer : public TestLayerBase {
   void initLayout() override {
     const Size screen = screenSize();
     for (size_t i = 0; i < kFields.size(); ++i) {
-      const Field& field = kFields[i];
-      const float y = screen.height - 160 - static_cast<float>(i) * 80;
-      auto row = newInput(field.title, 100, field.value);
+      auto* row = getRootNode()->add();
       row->setName("field" + std::to_string(i + 1));
-      row->input->setName("inputBox");
-      row->setPosition(60, y);
-      inputs_[i] = row->input;
-      const float right = 60 + row->getContentSize().width + 10;
-      getRootNode()->addChild(row);
-      if (*field.unit != 0) {
-        auto* unit = getRootNode()->addChild(newLabel(field.unit, 32, kWhite));
-        unit->setAnchorPoint({0, 0.5F});
-        unit->setPosition(right, y);
-      }
+      row->setPosition(60, screen.height - 160 - static_cast<float>(i) * 80);
+      inputs_[i] = addField(*row, kFields[i]);
     }
     auto play = ButtonHelper::createButtonWithType(kNewYellowButton, "播  放");
     play->setName("btnPlay");
@@ -149,6 +145,28 @@ class TestGoldDropLayer : public TestLayerBase {
                                                    .shuaijian = inputs_[3]->getText(),
                                                    .callback = [](Node& node) { node.removeFromParent(); }})
         ->setName("goldDrop");
+  }
+
+  /// A label, a grey box with the typed value, and the unit; the row's origin is the label's left centre.
+  static EditBox* addField(Node& row, const Field& field) {
+    auto* title = row.addChild(newLabel(field.title, kFieldTextSize, kWhite));
+    title->setAnchorPoint({0, 0.5F});
+    float x = title->getContentSize().width + kFieldGap;
+    auto* box = row.add<ColorLayer>(kFieldBoxColor);
+    box->setContentSize(kFieldBoxSize);
+    box->setPosition(x, -kFieldBoxSize.height / 2);
+    auto input = newEditbox({kFieldBoxSize.width - 4, kFieldBoxSize.height});
+    input->setName("inputBox");
+    input->setText(field.value);
+    input->setPosition(x + 2, 0);
+    auto* shown = row.addChild(input);
+    x += kFieldBoxSize.width + kFieldGap;
+    if (*field.unit != 0) {
+      auto* unit = row.addChild(newLabel(field.unit, kFieldTextSize, kWhite));
+      unit->setAnchorPoint({0, 0.5F});
+      unit->setPosition(x, 0);
+    }
+    return shown;
   }
 
   std::array<EditBox*, kFields.size()> inputs_{};

@@ -57,7 +57,7 @@ class TestQuanzhongLayer : public TestLayerBase {
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     std::array<int, kCategories> counts{};
     for (int draw = 0; draw < times; ++draw)
-      ++counts.at(std::max<size_t>(RandomWithWeight(weights, total), 1) - 1);
+      ++counts.at(std::max<size_t>(RandomWithWeight(weights, total).index, 1) - 1);
     for (size_t i = 0; i < kCategories; ++i) results_[i]->setString(fmt::format("x {}次", counts[i]));
   }
 

@@ -1,0 +1,30 @@
+#include "launch/utils/LaunchDisplayEx.h"
+
+#include "engine/files/Files.h"
+#include "engine/scene/Label.h"
+
+namespace sg::launch {
+namespace {
+
+constexpr float kDefaultLabelSize = LabelOptions{}.size;
+
+}  // namespace
+
+bool launchUseTTF(std::string_view font) {
+  return font == LAUNCH_USE_TTF && gFiles->exists(LAUNCH_USE_TTF);
+}
+
+std::shared_ptr<Label> launchTTFLabel(const LaunchLabelParams& params) {
+  auto label = create<Label>(LabelOptions{.text = params.text,
+                                          .font = params.font,
+                                          .isSystemFont = !launchUseTTF(params.font),
+                                          .size = params.size.value_or(kDefaultLabelSize),
+                                          .color = params.color,
+                                          .align = params.align,
+                                          .valign = params.valign,
+                                          .dimensions = params.dimensions});
+  if (params.position) label->setPosition(*params.position);
+  return label;
+}
+
+}  // namespace sg::launch
