@@ -7,6 +7,7 @@
 #include "app/models/alert/NormalAlertConfig.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/Log.h"
 #include "app/utils/XKTime.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
@@ -96,6 +97,12 @@ void TestGameStateLayerBase::storeTyped(const TestConfigKey& row, const std::str
   }
 }
 
+void TestGameStateLayerBase::itemPickerDidChangeValue(TestPickerNode& picker,
+                                                      const TestPickerRecord& record) {
+  printInfo("root:itemPickerDidChangeValue");
+  if (picker.configData) storeTyped(*picker.configData, record.id);
+}
+
 NodePtr TestGameStateLayerBase::gridCellAtIndex(int index) {
   const TestConfigKey& row = configKeys_.at(index - 1);
   const Json fallback = row.defaultValue.empty() ? Json() : Json::parse(row.defaultValue, nullptr, false);
@@ -130,10 +137,21 @@ NodePtr TestGameStateLayerBase::gridCellAtIndex(int index) {
     auto button = newButton("详情", 32);
     button->setClickedListener([title = row.title, text] {
       app->addAlertLayer(
-          NormalAlertConfig{.msg = title + "\n" + text, .alignment = "左对齐", .needCloseBtn = true});
+          NormalAlertConfig{.title = title, .msg = text, .alignment = "左对齐", .needCloseBtn = true});
     });
     cell->addChild(button)->setAnchorPoint({0.5F, 0.5F});
     button->setPosition(right);
+  } else if (!row.pickerDataSource.empty()) {
+    auto picker = create<TestPickerNode>(TestPickerOptions{.title = "",
+                                                           .inputWidth = 70,
+                                                           .defaultText = text,
+                                                           .target = this,
+                                                           .dataSource = row.pickerDataSource,
+                                                           .column = row.pickerColumn});
+    picker->setName("pickerValue");
+    picker->configData = &row;
+    cell->addChild(picker)->setAnchorPoint({0.5F, 0.5F});
+    picker->setPosition(right);
   } else if (row.isEditable) {
     auto* frame = cell->add<ColorLayer>(kFieldColor);
     frame->setContentSize({304, 48});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/views/test/TestLayerBase.h"
+#include "app/views/test/TestPickerNode.h"
 #include "engine/base/Json.h"
 
 namespace sg {
@@ -20,10 +21,14 @@ struct TestConfigKey {
   /// Shown when nothing is stored, as JSON text; empty for none.
   std::string defaultValue;
   bool isEditable = true;
+  /// When not empty, the value is an id chosen from these records with a picker.
+  std::vector<TestPickerRecord> pickerDataSource;
+  /// The columns of that picker's grid.
+  int pickerColumn = 4;
 };
 
 /// A page of stored values, one row for each key. A page names its rows and says where the values live.
-class TestGameStateLayerBase : public TestLayerBase {
+class TestGameStateLayerBase : public TestLayerBase, public TestPickerDelegate {
  public:
   using TestLayerBase::TestLayerBase;
 
@@ -42,6 +47,9 @@ class TestGameStateLayerBase : public TestLayerBase {
   void setConfigDateValue(const std::string& key, std::string_view text);
   /// What does not decode stores an empty table.
   void setConfigJsonValue(const std::string& key, std::string_view text);
+
+  /// A row's picker stores the id it took as typed text would be stored.
+  void itemPickerDidChangeValue(TestPickerNode& picker, const TestPickerRecord& record) override;
 
   /// The value as a row shows it: "nil" for none.
   static std::string valueText(const TestConfigKey& row, const Json& value);

@@ -11,6 +11,7 @@
 namespace sg {
 
 class TestPickerNode;
+struct TestConfigKey;
 
 /// One record that a picker offers, named by its id.
 struct TestPickerRecord {
@@ -56,6 +57,9 @@ class TestPickerNode : public NodeBase {
   void setLabelString(std::string_view text);
   const std::string& getId() const { return tmpId_; }
   void btnOnClicked();
+
+  /// The row of a value page that the picker stands in, if any.
+  const TestConfigKey* configData = nullptr;
 
  private:
   void handleInputChangeValue(const std::string& text);

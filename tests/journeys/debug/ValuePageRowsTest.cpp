@@ -1,0 +1,81 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/controllers/ControllerBase.h"
+#include "app/utils/AppBase.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/test/TestGameStateLayerBase.h"
+#include "support/Journey.h"
+#include "support/Veteran.h"
+
+namespace sg {
+namespace {
+
+/// A value page of its own, which keeps what it stores in a table that the test reads.
+class PickerValuesLayer : public TestGameStateLayerBase {
+ public:
+  PickerValuesLayer(std::map<std::string, Json>& stored)
+      : TestGameStateLayerBase({.name = "选值"}), stored_(stored) {}
+
+ protected:
+  std::vector<TestConfigKey> initConfigKeys() override {
+    const std::vector<TestPickerRecord> guns{{"3", "三级枪"}, {"7", "七级枪"}};
+    return {{.key = "gunLevel", .title = "枪等级", .kind = TestValueKind::kNumber, .pickerDataSource = guns},
+            {.key = "gunName", .title = "枪名", .pickerDataSource = guns, .pickerColumn = 2},
+            {.key = "notes", .title = "说明", .kind = TestValueKind::kStatic}};
+  }
+
+  Json getConfigValue(const std::string& key, const Json& defaultValue) override {
+    const auto found = stored_.find(key);
+    return found == stored_.end() ? defaultValue : found->second;
+  }
+
+  void setConfigValue(const std::string& key, const Json& value) override { stored_[key] = value; }
+
+ private:
+  std::map<std::string, Json>& stored_;
+};
+
+class ValuePageRows : public Journey {
+ protected:
+  void SetUp() override {
+    player.isRelease = false;
+    player.startPlaying(asVeteran());
+    stored_["gunLevel"] = 3;
+    stored_["notes"] = "第一行\n第二行";
+    app->getController()->getAlertRootLayer()->pushAlertLayer(create<PickerValuesLayer>(stored_));
+    player.until("PickerValuesLayer");
+  }
+
+  std::map<std::string, Json> stored_;
+};
+
+TEST_F(ValuePageRows, APickerRowStoresThePickedIdAsItsRowTypesIt) {
+  EXPECT_EQ(player.textOf("row_gunLevel/pickerValue/labPickName"), "三级枪");
+
+  player.press("row_gunLevel/pickerValue/btnPick");
+  player.until("TestPickerLayer");
+  player.press("TestPickerLayer/text:七级枪");
+  player.untilGone("TestPickerLayer");
+  EXPECT_EQ(stored_["gunLevel"], 7) << "a number row stores the id as a number";
+  EXPECT_EQ(player.textOf("row_gunLevel/pickerValue/labPickName"), "七级枪");
+
+  player.press("row_gunName/pickerValue/btnPick");
+  player.until("TestPickerLayer");
+  player.press("TestPickerLayer/text:三级枪");
+  player.untilGone("TestPickerLayer");
+  EXPECT_EQ(stored_["gunName"], "3") << "a text row stores the id unchanged";
+}
+
+TEST_F(ValuePageRows, AStaticRowShowsItsValueUnderTheRowsTitle) {
+  player.press("row_notes/text:详情");
+  player.until("NormalAlertLayer");
+  EXPECT_EQ(player.textOf("NormalAlertLayer/labTitle"), "说明");
+  EXPECT_TRUE(player.reads("第一行"));
+}
+
+}  // namespace
+}  // namespace sg
