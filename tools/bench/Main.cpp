@@ -195,8 +195,8 @@ void busyFramePainted(benchmark::State& state) {
   setSpread(state, spread);
   const Spread& floor = gBench->floorFrame;
   gBench->report.add(
-      {"busy frame, rasterised: median", spread.median, 1.5 * floor.median, "ms",
-       fmt::format("1.5 x the floor's {:.3g} ms; 99th percentile {:.3g} ms, the floor's {:.3g} ms",
+      {"busy frame, rasterised: median", spread.median, 1.35 * floor.median, "ms",
+       fmt::format("1.35 x the floor's {:.3g} ms; 99th percentile {:.3g} ms, the floor's {:.3g} ms",
                    floor.median, spread.p99, floor.p99)});
   gBench->report.remark(
       fmt::format("  the same frames on the main thread's processor clock: median {:.3g} ms, the floor's {:.3g} ms",
@@ -238,7 +238,7 @@ void openPopup(benchmark::State& state, const PopupOpening& opening) {
     gBench->slowestPopup = samples.front();
     gBench->slowestPopupName = opening.name;
   }
-  gBench->report.add({"open popup: " + opening.name, samples.front(), 16, "ms",
+  gBench->report.add({"open popup: " + opening.name, samples.front(), 12, "ms",
                       fmt::format("again {:.3g} ms", samples.back())});
 }
 
@@ -273,8 +273,8 @@ void measureProcesses(Bench& bench) {
 
   const double floorMemory = runChild("floor-memory").peakMegabytes;
   const double busyMemory = runChild("busy-memory", {bench.folder("memory")}).peakMegabytes;
-  report.add({"peak memory", busyMemory, floorMemory + 100, "MB",
-              fmt::format("the floor + 100 MB; the floor's {:.0f} MB", floorMemory)});
+  report.add({"peak memory", busyMemory, floorMemory + 60, "MB",
+              fmt::format("the floor + 60 MB; the floor's {:.0f} MB", floorMemory)});
 
   const auto minimised = runChild("minimised", {bench.folder("minimised")}).answer;
   report.add({"minimised: frames drawn", minimised.at("frames"), 0, "",
