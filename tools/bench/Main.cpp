@@ -99,7 +99,6 @@ class DiskWatch {
   std::pair<std::filesystem::file_time_type, uintmax_t> last_;
 };
 
-
 template <class Work>
 double timeOf(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -198,9 +197,9 @@ void busyFramePainted(benchmark::State& state) {
       {"busy frame, rasterised: median", spread.median, 1.35 * floor.median, "ms",
        fmt::format("1.35 x the floor's {:.3g} ms; 99th percentile {:.3g} ms, the floor's {:.3g} ms",
                    floor.median, spread.p99, floor.p99)});
-  gBench->report.remark(
-      fmt::format("  the same frames on the main thread's processor clock: median {:.3g} ms, the floor's {:.3g} ms",
-                  cpu.median(), gBench->floorCpu.median()));
+  gBench->report.remark(fmt::format(
+      "  the same frames on the main thread's processor clock: median {:.3g} ms, the floor's {:.3g} ms",
+      cpu.median(), gBench->floorCpu.median()));
 }
 
 /// The work of the frame that opens a popup, up to handing its draw calls to the graphics device; the device

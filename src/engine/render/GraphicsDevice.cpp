@@ -173,7 +173,8 @@ void GraphicsDevice::finish() {
 
 void GraphicsDevice::loadVertices(std::span<const Vertex> vertices) {
   // A new store each time, so that the device need not wait for the frame before to finish with the old one.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+               GL_STREAM_DRAW);
 }
 
 void GraphicsDevice::paintBatch(const Material& material, const Viewport& viewport, size_t first,

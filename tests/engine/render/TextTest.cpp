@@ -50,7 +50,9 @@ TEST(GlyphBitmap, AnOutlineIsWhatEveryCoveredPixelReaches) {
     return glyph;
   };
   const std::vector<GlyphBitmap> glyphs{
-      drawnBy({14, 9}, [](int x, int y) -> uint8_t { return x == 0 || y == 8 ? 90 : x > 11 ? 0 : 255; }),
+      drawnBy({14, 9}, [](int x, int y) -> uint8_t { return x == 0 || y == 8 ? 90
+                                                            : x > 11         ? 0
+                                                                             : 255; }),
       drawnBy({11, 11},
               [](int x, int y) -> uint8_t {
                 const double distance = std::hypot(x - 5, y - 5);

@@ -51,8 +51,8 @@ class GlyphAtlas {
   };
 
   Glyph pack(const GlyphBitmap& bitmap);
-  /// The character as the font draws it, unspread. A label with an outline asks for its letters twice, with and
-  /// without the spread, and drawing a letter is most of what either costs.
+  /// The character as the font draws it, unspread. A label with an outline asks for its letters twice, with
+  /// and without the spread, and drawing a letter is most of what either costs.
   const GlyphBitmap& drawn(const GlyphKey& key);
   Shelf& shelfFor(PixelSize size);
 

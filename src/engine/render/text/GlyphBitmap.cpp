@@ -31,7 +31,8 @@ GlyphBitmap GlyphBitmap::spread(float radius, float softness) const {
   result.coverage.resize(static_cast<size_t>(result.size.width) * result.size.height);
   const auto brush = roundBrush(reach, radius, result.size.width);
 
-  // What a pixel of each coverage gives each pixel of the brush, worked out once for each coverage that occurs.
+  // What a pixel of each coverage gives each pixel of the brush, worked out once for each coverage that
+  // occurs.
   std::vector<std::vector<uint8_t>> stamps(256);
   const auto stampOf = [&](uint8_t covered) -> const std::vector<uint8_t>& {
     std::vector<uint8_t>& stamp = stamps[covered];
@@ -48,15 +49,16 @@ GlyphBitmap GlyphBitmap::spread(float radius, float softness) const {
   const auto isFull = [this](ptrdiff_t x, ptrdiff_t y) {
     return x >= 0 && y >= 0 && x < size.width && y < size.height && coverage[y * size.width + x] == 255;
   };
-  const auto middle = static_cast<size_t>(std::ranges::find(brush, 0.0F, &BrushPixel::distance) - brush.begin());
+  const auto middle =
+      static_cast<size_t>(std::ranges::find(brush, 0.0F, &BrushPixel::distance) - brush.begin());
   const uint8_t* source = coverage.data();
   for (ptrdiff_t y = 0; y < size.height; ++y) {
     for (ptrdiff_t x = 0; x < size.width; ++x, ++source) {
       if (*source == 0) continue;
       uint8_t* corner = &result.coverage[y * result.size.width + x];
       const std::vector<uint8_t>& stamp = stampOf(*source);
-      // A full pixel among full neighbours reaches nothing that the neighbour on the way there does not reach as
-      // strongly: only itself is its own. Inside a bold glyph, that is most pixels.
+      // A full pixel among full neighbours reaches nothing that the neighbour on the way there does not reach
+      // as strongly: only itself is its own. Inside a bold glyph, that is most pixels.
       if (*source == 255 && isFull(x - 1, y - 1) && isFull(x, y - 1) && isFull(x + 1, y - 1) &&
           isFull(x - 1, y) && isFull(x + 1, y) && isFull(x - 1, y + 1) && isFull(x, y + 1) &&
           isFull(x + 1, y + 1)) {
