@@ -29,12 +29,33 @@ constexpr int kPaintedFrames = 300;
 constexpr int kFramesBeforeATap = 60;
 constexpr int kStarts = 5;
 
+double threadCpuMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// What a painted frame took of the main thread's processor time, where the draw calls cost what they cost
+/// before the renderer's threads paint; it leaves out the time that other programs took.
+struct FrameCpu {
+  std::vector<double> samples;
+
+  template <class Work>
+  void measure(Work&& work) {
+    const double before = threadCpuMilliseconds();
+    work();
+    samples.push_back(threadCpuMilliseconds() - before);
+  }
+  double median() const { return Spread::of(samples).median; }
+};
+
 /// What the benchmarks of one run share.
 struct Bench {
   std::filesystem::path scratch;
   std::unique_ptr<BusyHome> home;
   Report report;
   Spread floorFrame;
+  FrameCpu floorCpu;
   std::vector<std::string> popupsNotOpened;
   double slowestPopup = 0;
   std::string slowestPopupName;
@@ -78,12 +99,6 @@ class DiskWatch {
   std::pair<std::filesystem::file_time_type, uintmax_t> last_;
 };
 
-double threadCpuMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 template <class Work>
 double timeOf(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -99,8 +114,10 @@ void setSpread(benchmark::State& state, const Spread& spread) {
 void floorFrame(benchmark::State& state) {
   Floor floor(executableFolder());
   std::vector<double> samples;
+  FrameCpu& cpu = gBench->floorCpu;
   for (auto _ : state) {
-    const double milliseconds = timeOf([&] { floor.drawFrame(); });
+    double milliseconds = 0;
+    cpu.measure([&] { milliseconds = timeOf([&] { floor.drawFrame(); }); });
     state.SetIterationTime(milliseconds / 1000);
     samples.push_back(milliseconds);
   }
@@ -159,12 +176,16 @@ void busyFramePainted(benchmark::State& state) {
   BusyHome& home = gBench->busyHome();
   Engine& engine = gBench->engine();
   std::vector<double> samples;
+  FrameCpu cpu;
   for (auto _ : state) {
     if (samples.size() % 30 == 0) home.dismissPopups();
-    const double milliseconds = timeOf([&] {
-      home.step();
-      engine.draw();
-      engine.finishDrawing();
+    double milliseconds = 0;
+    cpu.measure([&] {
+      milliseconds = timeOf([&] {
+        home.step();
+        engine.draw();
+        engine.finishDrawing();
+      });
     });
     state.SetIterationTime(milliseconds / 1000);
     samples.push_back(milliseconds);
@@ -173,9 +194,12 @@ void busyFramePainted(benchmark::State& state) {
   setSpread(state, spread);
   const Spread& floor = gBench->floorFrame;
   gBench->report.add(
-      {"busy frame, rasterised: median", spread.median, 1.5 * floor.median, "ms",
-       fmt::format("1.5 x the floor's {:.3g} ms; 99th percentile {:.3g} ms, the floor's {:.3g} ms",
+      {"busy frame, rasterised: median", spread.median, 1.35 * floor.median, "ms",
+       fmt::format("1.35 x the floor's {:.3g} ms; 99th percentile {:.3g} ms, the floor's {:.3g} ms",
                    floor.median, spread.p99, floor.p99)});
+  gBench->report.remark(fmt::format(
+      "  the same frames on the main thread's processor clock: median {:.3g} ms, the floor's {:.3g} ms",
+      cpu.median(), gBench->floorCpu.median()));
 }
 
 /// The work of the frame that opens a popup, up to handing its draw calls to the graphics device; the device
@@ -213,7 +237,7 @@ void openPopup(benchmark::State& state, const PopupOpening& opening) {
     gBench->slowestPopup = samples.front();
     gBench->slowestPopupName = opening.name;
   }
-  gBench->report.add({"open popup: " + opening.name, samples.front(), 16, "ms",
+  gBench->report.add({"open popup: " + opening.name, samples.front(), 12, "ms",
                       fmt::format("again {:.3g} ms", samples.back())});
 }
 
@@ -248,8 +272,8 @@ void measureProcesses(Bench& bench) {
 
   const double floorMemory = runChild("floor-memory").peakMegabytes;
   const double busyMemory = runChild("busy-memory", {bench.folder("memory")}).peakMegabytes;
-  report.add({"peak memory", busyMemory, floorMemory + 100, "MB",
-              fmt::format("the floor + 100 MB; the floor's {:.0f} MB", floorMemory)});
+  report.add({"peak memory", busyMemory, floorMemory + 60, "MB",
+              fmt::format("the floor + 60 MB; the floor's {:.0f} MB", floorMemory)});
 
   const auto minimised = runChild("minimised", {bench.folder("minimised")}).answer;
   report.add({"minimised: frames drawn", minimised.at("frames"), 0, "",

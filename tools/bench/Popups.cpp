@@ -8,6 +8,7 @@
 #include "app/models/mail/MailManager.h"
 #include "app/utils/bridge/AdRequests.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/cashout/VuskCashout.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomePurchases.h"
@@ -89,6 +90,7 @@ std::vector<PopupOpening> popupOpenings() {
       {"online reward", [] { return alertRoot().showOnlineReward(); }},
       {"free guns", [] { return alertRoot().showFreeGunsAlert(40, 2); }},
       {"sudden event", [] { return alertRoot().showLiaoshiAlert(); }},
+      {"fight result", [gold] { return alertRoot().showFightResultAlert(true, {gold}, 1, 283); }},
       {"shop, 100 rows", [] { return alertRoot().showShopAlert(home().purchases()); }},
       {"book", [] { return alertRoot().showTujianAlert(); }},
       {"gun details", [] { return alertRoot().showGunDetailAlert(everyGun(), 58); }},
@@ -106,11 +108,23 @@ std::vector<PopupOpening> popupOpenings() {
       {"red box", [] { return alertRoot().showHongzuanDPBoxAlert(gunOnBoard(true)); }},
       {"packet box", [] { return alertRoot().showHongzuanBoxAlert(); }},
       {"cash-out", [] { return alertRoot().showHongzuanAlert(); }},
+      {"cash-out rules", [] { return alertRoot().showHongzuanRuleAlert(); }},
       {"cash-out order", [] { return alertRoot().showVuskCashoutAlert({.optId = 1, .amount = 30}); }},
+      {"cash-out to WeChat", [] { return alertRoot().showWxCashoutAlert({.optId = 1, .amount = 30}); }},
+      {"cash-out to WeChat, help", [] { return alertRoot().showWxCashoutHelpAlert(); }},
+      {"cash-out to Alipay", [] { return alertRoot().showAliCashoutAlert({.optId = 1, .amount = 30}); }},
+      {"cash-out to Alipay, done", [] { return alertRoot().showAliCashoutRetAlert(); }},
       {"cash-out history", [] { return alertRoot().showTXHisAlert(); }},
       {"no-threshold packet", [] { return alertRoot().showHongzuanWumkexAlert(); }},
+      {"more awards", [] { return alertRoot().showMoreAwordBoxAlert(); }},
+      {"packet investment", [] { return alertRoot().showHongzuanInvestAlert(); }},
+      {"packet prizes", [amount] { return alertRoot().showHongzuanLHBoxAlert({amount}); }},
+      {"rich packet", [] { return alertRoot().showHongzuanRichAlert(); }},
+      {"plunder count", [] { return alertRoot().showAddPlunderCountAlert(); }},
       {"market", [] { return alertRoot().showNewMarketLayer(); }},
       {"market award", [diamonds] { return alertRoot().showNewMarketAwardItem({diamonds}); }},
+      {"gold exchange", [] { return alertRoot().showGoldExchangeAlert(); }},
+      {"gold short", [] { return alertRoot().showGoldNotenough(); }},
       {"tasks", [] { return alertRoot().showTaskAlert(); }},
       {"sign-in", [] { return alertRoot().showSignAlertLayer(); }},
       {"lucky wheel", [] { return alertRoot().showHongzuanDrawAlert(); }},
@@ -120,9 +134,11 @@ std::vector<PopupOpening> popupOpenings() {
       {"mail", [] { return alertRoot().showMailAlert(); }},
       {"mail detail", [mail] { return alertRoot().showMailDetail(mail); }},
       {"attestation", [] { return alertRoot().showAttestAlert(); }},
+      {"profile", [] { return alertRoot().showProfileAlert(); }},
       {"settings", [] { return alertRoot().showSettingAlert(); }},
       {"feedback", [] { return alertRoot().showFeedbackAlert(); }},
       {"network error", [] { return alertRoot().showNetworkError("measured"); }},
+      {"login help", [] { return alertRoot().showLoginHelpAlertLayer(); }},
   };
 }
 

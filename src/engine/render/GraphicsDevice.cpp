@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 
 #include <GLES2/gl2.h>
 
@@ -67,6 +68,14 @@ GraphicsDevice::GraphicsDevice() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (const auto attribute : {kPositionAttribute, kUvAttribute, kColorAttribute})
     glEnableVertexAttribArray(attribute);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  const auto offsetOf = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+  glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        offsetOf(offsetof(Vertex, position)));
+  glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offsetOf(offsetof(Vertex, uv)));
+  glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        offsetOf(offsetof(Vertex, color)));
 }
 
 void GraphicsDevice::paint(std::span<const Batch> batches, const Viewport& viewport, PaintTarget target) {
@@ -86,7 +95,15 @@ void GraphicsDevice::paint(std::span<const Batch> batches, const Viewport& viewp
   }
   clear(std::ranges::any_of(batches,
                             [](const Batch& batch) { return batch.material.stencil != StencilUse{}; }));
-  for (const Batch& batch : batches) paintBatch(batch, viewport);
+  frameVertices_.clear();
+  for (const Batch& batch : batches)
+    frameVertices_.insert(frameVertices_.end(), batch.vertices.begin(), batch.vertices.end());
+  loadVertices(frameVertices_);
+  size_t first = 0;
+  for (const Batch& batch : batches) {
+    paintBatch(batch.material, viewport, first, batch.vertices.size());
+    first += batch.vertices.size();
+  }
   glFlush();
 }
 
@@ -134,11 +151,12 @@ void GraphicsDevice::warmUp(const Viewport& viewport) {
   const std::vector<Vertex> corner{
       {{0, 0}, {0, 0}, kWhite}, {{1, 0}, {1, 0}, kWhite}, {{0, 1}, {0, 1}, kWhite}};
   const Bounds everywhere{0, 0, viewport.visibleSize.width, viewport.visibleSize.height};
+  loadVertices(corner);
   do {
-    Batch batch{.material = warmUp_.states[warmUp_.done++], .vertices = corner};
-    batch.material.scissor = everywhere;
-    if (batch.material.texture) prepare(*batch.material.texture);
-    paintBatch(batch, viewport);
+    Material material = warmUp_.states[warmUp_.done++];
+    material.scissor = everywhere;
+    if (material.texture) prepare(*material.texture);
+    paintBatch(material, viewport, 0, corner.size());
   } while (warmUp_.done < warmUp_.states.size() &&
            std::chrono::steady_clock::now() - start < kWarmUpEachFrame);
   if (warmUp_.done == warmUp_.states.size()) warmUp_ = {};
@@ -153,8 +171,14 @@ void GraphicsDevice::finish() {
   glFinish();
 }
 
-void GraphicsDevice::paintBatch(const Batch& batch, const Viewport& viewport) {
-  const Material& material = batch.material;
+void GraphicsDevice::loadVertices(std::span<const Vertex> vertices) {
+  // A new store each time, so that the device need not wait for the frame before to finish with the old one.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+               GL_STREAM_DRAW);
+}
+
+void GraphicsDevice::paintBatch(const Material& material, const Viewport& viewport, size_t first,
+                                size_t count) {
   if (!programs_.contains(material.shader))
     programs_[material.shader] = ShaderProgram::build(material.shader);
   programs_[material.shader].use(material, viewport.visibleSize);
@@ -162,12 +186,7 @@ void GraphicsDevice::paintBatch(const Batch& batch, const Viewport& viewport) {
   setEnabled(GL_BLEND, material.isBlended);
   applyScissor(material.scissor, viewport);
   applyStencil(material.stencil);
-
-  const Vertex& first = batch.vertices.front();
-  glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-  glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
-  glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
 void GraphicsDevice::bindTexture(Texture& texture) {

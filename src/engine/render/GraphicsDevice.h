@@ -54,13 +54,19 @@ class GraphicsDevice {
   static WarmUp statesToWarm();
   void warmUp(const Viewport& viewport);
   void bindOffscreen(PixelSize size);
-  void paintBatch(const Batch& batch, const Viewport& viewport);
+  /// Hands these vertices to the device in one go; draw calls then name a range of them.
+  void loadVertices(std::span<const Vertex> vertices);
+  void paintBatch(const Material& material, const Viewport& viewport, size_t first, size_t count);
   void bindTexture(Texture& texture);
   void freeDeadTextures();
 
   std::map<Shader, ShaderProgram> programs_;
   std::map<std::weak_ptr<Texture>, DeviceTexture, std::owner_less<>> textures_;
   Offscreen offscreen_;
+  /// A frame's vertices, every batch's one after the other. A software renderer spends a good part of a draw
+  /// call on taking vertices from the program's memory, so they go over once a frame.
+  unsigned vertexBuffer_ = 0;
+  std::vector<Vertex> frameVertices_;
   WarmUp warmUp_ = statesToWarm();
   int framesPainted_ = 0;
 };

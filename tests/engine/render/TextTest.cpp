@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/base/Utf8.h"
 #include "engine/render/text/FontCache.h"
+#include "engine/render/text/GlyphBitmap.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/scene/Label.h"
 #include "support/EngineFixture.h"
@@ -10,8 +13,61 @@
 namespace sg {
 namespace {
 
+/// Every covered pixel stamps a round brush, the plain way.
+std::vector<uint8_t> stampedOutline(const GlyphBitmap& glyph, float radius, float softness) {
+  const int reach = static_cast<int>(std::ceil(radius));
+  const int width = glyph.size.width + 2 * reach;
+  std::vector<uint8_t> result(static_cast<size_t>(width) * (glyph.size.height + 2 * reach));
+  for (int y = 0; y < glyph.size.height; ++y) {
+    for (int x = 0; x < glyph.size.width; ++x) {
+      const uint8_t covered = glyph.coverage[y * glyph.size.width + x];
+      if (covered == 0) continue;
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const auto distance = static_cast<float>(std::hypot(dx, dy));
+          if (distance >= radius + 1) continue;
+          const float strength = (radius + static_cast<float>(covered) / 255 - distance) / softness * 255;
+          uint8_t& pixel = result[(y + dy + reach) * width + x + dx + reach];
+          if (strength > pixel) pixel = static_cast<uint8_t>(std::min(strength, 255.0F));
+        }
+      }
+    }
+  }
+  return result;
+}
+
 TextFormat monospaced(Size box) {
   return {.advance = [](char32_t) { return 1.0F; }, .lineBox = 2, .lineHeight = 3, .box = box};
+}
+
+TEST(GlyphBitmap, AnOutlineIsWhatEveryCoveredPixelReaches) {
+  // A bold stroke with soft edges, a ring with a hole, one faint pixel, and a block filling the whole bitmap.
+  const auto drawnBy = [](PixelSize size, auto coverageAt) {
+    GlyphBitmap glyph{size, 0, 0};
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) glyph.coverage.push_back(coverageAt(x, y));
+    }
+    return glyph;
+  };
+  const std::vector<GlyphBitmap> glyphs{
+      drawnBy({14, 9}, [](int x, int y) -> uint8_t { return x == 0 || y == 8 ? 90
+                                                            : x > 11         ? 0
+                                                                             : 255; }),
+      drawnBy({11, 11},
+              [](int x, int y) -> uint8_t {
+                const double distance = std::hypot(x - 5, y - 5);
+                return distance < 2 || distance > 5 ? 0 : distance > 4 ? 140 : 255;
+              }),
+      drawnBy({3, 3}, [](int x, int y) -> uint8_t { return x == 1 && y == 1 ? 40 : 0; }),
+      drawnBy({6, 5}, [](int, int) -> uint8_t { return 255; }),
+  };
+  for (const GlyphBitmap& glyph : glyphs) {
+    for (const auto& [radius, softness] : {std::pair{1.5F, 1.0F}, {3.0F, 2.0F}, {2.2F, 0.5F}}) {
+      const GlyphBitmap outline = glyph.spread(radius, softness);
+      EXPECT_EQ(outline.coverage, stampedOutline(glyph, radius, softness))
+          << glyph.size.width << " x " << glyph.size.height << ", radius " << radius;
+    }
+  }
 }
 
 TEST(TextLayout, BreaksLinesWhereAReaderExpects) {

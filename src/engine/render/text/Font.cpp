@@ -83,10 +83,13 @@ float Font::getAdvance(char32_t character) {
 
 GlyphBitmap Font::rasterise(char32_t character, float pixelSize) const {
   constexpr float kUnitsPerPixel = 64;
-  if (!face_ || FT_Set_Char_Size(face_, 0, std::lround(pixelSize * kUnitsPerPixel), 0, 0) != 0 ||
-      FT_Load_Char(face_, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
-    return {};
+  if (!face_) return {};
+  const long size = std::lround(pixelSize * kUnitsPerPixel);
+  if (size != sizeSet_) {
+    if (FT_Set_Char_Size(face_, 0, size, 0, 0) != 0) return {};
+    sizeSet_ = size;
   }
+  if (FT_Load_Char(face_, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
   const FT_Bitmap& bitmap = face_->glyph->bitmap;
   GlyphBitmap glyph{{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)},
                     face_->glyph->bitmap_left,

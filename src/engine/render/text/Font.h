@@ -31,6 +31,9 @@ class Font {
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;
   std::unordered_map<char32_t, float> advances_;
+  /// The size that the face was last set to, in 64ths of a pixel: setting it again costs as much as drawing a
+  /// glyph, and most glyphs come in runs of one size.
+  mutable long sizeSet_ = 0;
 };
 
 }  // namespace sg

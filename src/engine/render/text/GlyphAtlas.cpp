@@ -16,6 +16,7 @@ constexpr int kShelfStep = 8;
 }  // namespace
 
 void GlyphAtlas::beginFrame(float pixelsPerUnit) {
+  drawnThisFrame_.clear();
   if (std::exchange(pixelsPerUnit_, pixelsPerUnit) == pixelsPerUnit && pages_.size() <= kMostPages) return;
   glyphs_.clear();
   pages_.clear();
@@ -26,10 +27,17 @@ void GlyphAtlas::beginFrame(float pixelsPerUnit) {
 const Glyph& GlyphAtlas::getGlyph(const GlyphKey& key) {
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
-    const GlyphBitmap bitmap = key.font->rasterise(key.character, key.size);
+    const GlyphBitmap& bitmap = drawn(key);
     if (!bitmap.coverage.empty())
       entry->second = pack(key.spread > 0 ? bitmap.spread(key.spread, key.softness) : bitmap);
   }
+  return entry->second;
+}
+
+const GlyphBitmap& GlyphAtlas::drawn(const GlyphKey& key) {
+  const GlyphKey unspread{.font = key.font, .character = key.character, .size = key.size};
+  const auto [entry, isNew] = drawnThisFrame_.try_emplace(unspread);
+  if (isNew) entry->second = key.font->rasterise(key.character, key.size);
   return entry->second;
 }
 

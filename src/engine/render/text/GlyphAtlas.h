@@ -51,9 +51,14 @@ class GlyphAtlas {
   };
 
   Glyph pack(const GlyphBitmap& bitmap);
+  /// The character as the font draws it, unspread. A label with an outline asks for its letters twice, with
+  /// and without the spread, and drawing a letter is most of what either costs.
+  const GlyphBitmap& drawn(const GlyphKey& key);
   Shelf& shelfFor(PixelSize size);
 
   std::map<GlyphKey, Glyph> glyphs_;
+  /// This frame's letters as drawn, by their keys without spread.
+  std::map<GlyphKey, GlyphBitmap> drawnThisFrame_;
   std::vector<TexturePtr> pages_;
   std::vector<Shelf> shelves_;
   float pixelsPerUnit_ = 0;
