@@ -25,7 +25,7 @@ void GuideRootLayer::showGuideLayer(int guideId, const NodePtr& overlay) {
   overlay->setVisible(false);
   guideLayer_ = overlay.get();
   performWithDelay([overlay] { overlay->setVisible(true); }, kShowDelay);
-  addChild(overlay);
+  addChild(overlay, kGuideLayerZ);
 }
 
 void GuideRootLayer::removeGuideLayer() {

@@ -27,6 +27,9 @@ struct GuideStepInfo {
 /// Holds the one tutorial overlay, above the scene and under the popups.
 class GuideRootLayer : public LayerBase {
  public:
+  /// Of every step's overlay; the tutorial's pages stand above them.
+  static constexpr int kGuideLayerZ = 10;
+
   explicit GuideRootLayer(ControllerBase& controller);
 
   /// Starts a step of the mainline tutorial.

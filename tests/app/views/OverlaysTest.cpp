@@ -120,6 +120,8 @@ TEST_F(Overlays, AGuideOverlayCountsAtOnceAndShowsAMomentLater) {
   const NodePtr overlay = create();
   guide.showGuideLayer(11, overlay);
   EXPECT_EQ(guide.getGuideLayer(), overlay.get());
+  // Under the tutorial's pages, which stand at 100.
+  EXPECT_EQ(overlay->getLocalZOrder(), 10);
   EXPECT_FALSE(overlay->isVisible());
   player.wait(0.3);
   EXPECT_TRUE(overlay->isVisible());

@@ -16,7 +16,6 @@
 namespace sg {
 namespace {
 
-constexpr int kOverlayZ = 10;
 constexpr int kTutorialZ = 100;
 
 /// Where the bubble of most steps stands, in parts of the overlay.
@@ -90,7 +89,7 @@ GuideRootLayer::GuideStep GuideRootLayer::findGuideStep(int step) {
 
 bool GuideRootLayer::showOlderStep(const std::shared_ptr<GuideLayer>& overlay, int guideId, Vec2 place,
                                    bool isCentred) {
-  addChild(overlay, kOverlayZ);
+  addChild(overlay, kGuideLayerZ);
   guideLayer_ = overlay.get();
   auto* bubble = overlay->add<GuideNode>(guideId);
   if (isCentred) bubble->setAnchorPoint({0.5F, 0.5F});
