@@ -33,7 +33,7 @@ EditBox* EditBoxHelper::replaceTextField(Node* field, std::optional<size_t> maxL
                                      .fontSize = textField->getFontSize() - kSmallerBy,
                                      .textColor = kBlack,
                                      .placeHolder = textField->getPlaceHolder(),
-                                     .maxLength = maxLength.value_or(textField->getMaxLength())});
+                                     .maxLength = maxLength.value_or(0)});
   box->setAnchorPoint(textField->getAnchorPoint());
   box->setPosition(textField->getPosition());
   box->setName(textField->getName());

@@ -36,7 +36,8 @@ TEST_F(EditBoxHelperTest, AFieldMakesWayForABoxInItsPlace) {
   EXPECT_EQ(box->getMaxLength(), 4);
   EXPECT_EQ(box->getBackground()->getSpriteFrame().source, "#public_input_bg_01.png");
 
-  EXPECT_EQ(EditBoxHelper::replaceTextField(box)->getMaxLength(), 4);
+  // Only the length asked for limits the new box, not the old field's.
+  EXPECT_EQ(EditBoxHelper::replaceTextField(box)->getMaxLength(), 0);
 }
 
 TEST_F(EditBoxHelperTest, ANodeThatIsNoFieldStaysWhereItIs) {
