@@ -26,7 +26,8 @@ TEST_F(EditBoxHelperTest, AFieldMakesWayForABoxInItsPlace) {
   EXPECT_NE(box, field);
   step();
   EXPECT_EQ(form->view<EditBox>("txtName"), box);
-  EXPECT_EQ(form->getChildren().size(), 3);
+  ASSERT_EQ(form->getChildren().size(), 3);
+  EXPECT_EQ(form->getChildren()[1].get(), box) << "between the same neighbours";
   EXPECT_EQ(box->getTag(), 7);
   EXPECT_THAT(box->getPosition(), IsAt(40, 60));
   EXPECT_EQ(box->getContentSize(), (Size{300, 48}));
