@@ -30,6 +30,7 @@ EditBox* EditBoxHelper::replaceTextField(Node* field, std::optional<size_t> maxL
                                      .fontSize = textField->getFontSize() - kSmallerBy,
                                      .textColor = kBlack,
                                      .placeHolder = textField->getPlaceHolder(),
+                                     .placeHolderFontSize = textField->getFontSize(),
                                      .maxLength = maxLength.value_or(0)});
   box->setAnchorPoint(textField->getAnchorPoint());
   box->setPosition(textField->getPosition());

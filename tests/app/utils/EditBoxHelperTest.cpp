@@ -34,6 +34,16 @@ TEST_F(EditBoxHelperTest, AFieldMakesWayForABoxInItsPlace) {
   EXPECT_EQ(box->getText(), "abc");
   EXPECT_EQ(box->getFontSize(), 26);
   EXPECT_EQ(box->getPlaceHolder(), "昵称");
+  const auto shownSize = [box] {
+    float size = 0;
+    box->walk([&size](Node& node) {
+      if (const auto* label = dynamic_cast<Label*>(&node)) size = label->getFontSize();
+    });
+    return size;
+  };
+  EXPECT_EQ(shownSize(), 26);
+  box->setText("");
+  EXPECT_EQ(shownSize(), 30) << "the hint keeps the field's size";
   EXPECT_EQ(box->getMaxLength(), 4);
   EXPECT_EQ(box->getBackground()->getSpriteFrame().source, "#public_input_bg_01.png");
 
