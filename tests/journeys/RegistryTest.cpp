@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/Utils.h"
+#include "common/log/Dump.h"
 #include "engine/base/FileIo.h"
 #include "launch/models/CustDatas.h"
 #include "server/Server.h"
@@ -108,7 +110,12 @@ TEST(Record, ListsAndMapsAreBuiltFromTheirTablesAlone) {
   const auto map = newMap<Prize>(parseJson(R"({"a": {"id": 3}, "b": "no"})"));
   ASSERT_TRUE(map);
   EXPECT_EQ(toJsonText(newTableMap(*map)), R"({"a":{"dailyLimit":5,"id":3}})");
-  EXPECT_FALSE(newMap<Prize>(rows));
+  // A list is a map from positions.
+  const auto byPosition = newMap<Prize>(rows);
+  ASSERT_TRUE(byPosition);
+  EXPECT_EQ(toJsonText(newTableMap(*byPosition)),
+            R"({"1":{"dailyLimit":5,"id":1},"3":{"dailyLimit":7,"id":2}})");
+  EXPECT_FALSE(newMap<Prize>(Json("text")));
 }
 
 TEST(OnlineSwitch, MatchesByChannelOrVersionAndWithTypeTwoByBoth) {
@@ -136,13 +143,20 @@ TEST(OnlineSwitch, MatchesByChannelOrVersionAndWithTypeTwoByBoth) {
   EXPECT_FALSE(OnlineParamManager::isContainValue("20501,20502", "2050"));
 }
 
-TEST_F(Registry, AParameterTableSavedAsALiteralReadsBack) {
+TEST_F(Registry, AConfigFileHoldsATableAsJsonAndALiteralReadsBackAsItsTable) {
   player.start();
   const Json table = parseJson(R"({"payTypeList": ["wx", "ali"], "status": 3, "title": "say \"hi\""})");
-  ASSERT_TRUE(saveLuaConfigFile("params.lua", table));
-  const auto text = readFile(getFilePath("params.lua"));
-  ASSERT_TRUE(text);
-  EXPECT_EQ(OnlineParamManager::getLuaTable(*text), table);
+  const std::pair<Json, std::string> saved[] = {
+      {table, R"({"payTypeList":["wx","ali"],"status":3,"title":"say \"hi\""})"},
+      {Json("plain text"), "plain text"},
+      {Json(12), "12"},
+  };
+  for (const auto& [data, written] : saved) {
+    ASSERT_TRUE(saveLuaConfigFile("/params.lua", data));
+    EXPECT_EQ(readFile(getFilePath("params.lua")), written);
+  }
+
+  EXPECT_EQ(OnlineParamManager::getLuaTable(tostring(table)), table);
   EXPECT_EQ(OnlineParamManager::getLuaTable(std::nullopt), std::nullopt);
   EXPECT_EQ(OnlineParamManager::getLuaTable("return {}"), std::nullopt);
 }

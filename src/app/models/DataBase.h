@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/configs/BuildConfig.h"
@@ -69,9 +70,18 @@ struct DataBase {
     return records;
   }
 
-  /// A record for each member that is a table, under the member's name; none for a value that is not a map.
+  /// A record for each member that is a table, under the member's name, or for each such item of a list,
+  /// under its position from 1; none for a value that is neither.
   static std::optional<std::map<std::string, Record>> createDataDictWithMap(JsonView map) {
-    return map.isObject() ? map.as<std::map<std::string, Record>>() : std::nullopt;
+    if (map.isObject()) return map.as<std::map<std::string, Record>>();
+    if (!map.isList()) return std::nullopt;
+    std::map<std::string, Record> records;
+    int position = 0;
+    for (const JsonView row : map.items()) {
+      ++position;
+      if (auto record = create(row)) records.emplace(std::to_string(position), std::move(*record));
+    }
+    return records;
   }
 
   /// Takes over what the row has, and leaves the other fields alone.
@@ -135,7 +145,8 @@ std::optional<std::vector<Record>> newList(JsonView rows) {
   return Record::createDataArrWithList(rows);
 }
 
-/// The records of a map's rows under their keys; none for a value that is not a map.
+/// The records of a map's rows under their keys, or of a list's under their positions; none for a value that
+/// is neither.
 template <class Record>
 std::optional<std::map<std::string, Record>> newMap(JsonView map) {
   return Record::createDataDictWithMap(map);

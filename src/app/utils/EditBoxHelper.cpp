@@ -22,10 +22,7 @@ EditBox* EditBoxHelper::replaceTextField(Node* field, std::optional<size_t> maxL
   auto* textField = dynamic_cast<EditBox*>(field);
   if (!textField) return nullptr;
 
-  Node* parent = textField->getParent();
   const NodePtr keep = textField->shared_from_this();
-  textField->removeFromParent();
-
   auto box =
       create<EditBox>(EditBoxOptions{.size = textField->getContentSize(),
                                      .bg = std::string(isStretchable(background) ? background : kInputFrame),
@@ -33,12 +30,18 @@ EditBox* EditBoxHelper::replaceTextField(Node* field, std::optional<size_t> maxL
                                      .fontSize = textField->getFontSize() - kSmallerBy,
                                      .textColor = kBlack,
                                      .placeHolder = textField->getPlaceHolder(),
-                                     .maxLength = maxLength.value_or(textField->getMaxLength())});
+                                     .placeHolderFontSize = textField->getFontSize(),
+                                     .maxLength = maxLength.value_or(0)});
   box->setAnchorPoint(textField->getAnchorPoint());
   box->setPosition(textField->getPosition());
   box->setName(textField->getName());
   box->setTag(textField->getTag());
-  if (parent) parent->addChild(box, textField->getLocalZOrder());
+  // In a row or a column the box takes the field's turn.
+  if (Node* parent = textField->getParent()) {
+    parent->replaceChild(*textField, box);
+  } else {
+    textField->removeFromParent();
+  }
   return box.get();
 }
 

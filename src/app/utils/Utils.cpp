@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "app/network/DownloadManager.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/Log.h"
@@ -35,7 +37,9 @@ bool saveFile(const std::filesystem::path& path, std::string_view data) {
 }
 
 bool saveLuaConfigFile(std::string_view name, JsonView data) {
-  return saveFile(std::filesystem::path(name).relative_path(), tostring(data));
+  const bool isTable = data.isObject() || data.isList();
+  return saveFile(std::filesystem::path(name).relative_path(),
+                  isTable ? toJsonText(data.copy()) : tostring(data));
 }
 
 std::optional<std::string> getDecodeFile(std::string_view path, std::string_view key) {

@@ -26,8 +26,8 @@ std::optional<Color> convertColor(std::string_view text);
 std::string getFilePath(std::string_view name);
 /// Replaces a file; a relative path lies in the writable folder. False when nothing was written.
 bool saveFile(const std::filesystem::path& path, std::string_view data);
-/// Writes `data` to that file of the writable folder as the table literal of `tostring`, which
-/// `readTableLiteral` reads back. False when nothing was written.
+/// Writes `data` to that file of the writable folder: a text as it is, a table as JSON, anything else as its
+/// plain text. False when nothing was written.
 bool saveLuaConfigFile(std::string_view name, JsonView data);
 /// A file that was scrambled with `key`, in clear.
 std::optional<std::string> getDecodeFile(std::string_view path, std::string_view key);

@@ -63,6 +63,9 @@ class Node : public std::enable_shared_from_this<Node> {
     adopt(child, zOrder.value_or(child->getLocalZOrder()), children_);
     return child.get();
   }
+  /// Puts `replacement` in the place of the child `old`, at its z-order and between the same siblings, and
+  /// takes `old` out with clean-up.
+  void replaceChild(Node& old, const NodePtr& replacement);
   /// Takes the node out and cleans it up, which stops the actions of its whole subtree.
   void removeFromParent();
   void removeAllChildren();

@@ -47,6 +47,17 @@ void Node::adopt(const NodePtr& child, int zOrder, std::vector<NodePtr>& sibling
   if (hasArrived_) adopted->finishEnterTransition();
 }
 
+void Node::replaceChild(Node& old, const NodePtr& replacement) {
+  if (old.parent_ != this || old.isPart_) throw std::logic_error("only a child can be replaced");
+  addChild(replacement, old.zOrder_);
+  // Of one z-order the later comes after, so the new node moves back to stand just behind the old one.
+  const auto oldAt = std::ranges::find(children_, &old, &NodePtr::get);
+  const auto newAt = std::ranges::find(children_, replacement.get(), &NodePtr::get);
+  std::rotate(oldAt + 1, newAt, newAt + 1);
+  old.removeFromParent();
+  onChildChanged(*replacement);
+}
+
 void Node::removeFromParent() {
   takeOut(true);
 }

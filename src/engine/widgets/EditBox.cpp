@@ -164,9 +164,11 @@ void EditBox::show() {
   std::u32string shown = std::u32string(text_).insert(caret_, composition_);
   if (options_.isPassword) std::ranges::fill(shown, kPasswordMark);
   if (shown.empty()) {
-    display_->show(decodeUtf8(options_.placeHolder), options_.placeHolderFontColor, 0);
+    display_->show(decodeUtf8(options_.placeHolder), options_.placeHolderFontColor, 0,
+                   options_.placeHolderFontSize.value_or(options_.fontSize));
   } else {
-    display_->show(std::move(shown), options_.textColor, isEditing_ ? caret_ + composition_.size() : 0);
+    display_->show(std::move(shown), options_.textColor, isEditing_ ? caret_ + composition_.size() : 0,
+                   options_.fontSize);
   }
   if (isEditing_) {
     display_->showCaret(options_.textColor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,8 @@ struct EditBoxOptions {
   Color textColor = kBlack;
   std::string placeHolder;
   Color placeHolderFontColor = Color::rgb(0x9b9b9b);
+  /// The hint's size; `fontSize` when absent.
+  std::optional<float> placeHolderFontSize;
   /// In characters; 0 for no limit.
   size_t maxLength = 0;
   InputMode inputMode = InputMode::kSingleLine;

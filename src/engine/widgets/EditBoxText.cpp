@@ -23,7 +23,8 @@ EditBoxText::EditBoxText(float fontSize, bool wraps)
   scheduleUpdate();
 }
 
-void EditBoxText::show(std::u32string text, Color color, size_t caret) {
+void EditBoxText::show(std::u32string text, Color color, size_t caret, float fontSize) {
+  if (label_->getFontSize() != fontSize) label_->setFontSize(fontSize);
   text_ = std::move(text);
   breakLines();
   std::u32string broken;

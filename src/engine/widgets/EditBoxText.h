@@ -15,7 +15,7 @@ class EditBoxText : public Node {
  public:
   EditBoxText(float fontSize, bool wraps);
 
-  void show(std::u32string text, Color color, size_t caret);
+  void show(std::u32string text, Color color, size_t caret, float fontSize);
   /// Shows the caret, which blinks from now on.
   void showCaret(Color color);
   void hideCaret() { caretColor_.reset(); }

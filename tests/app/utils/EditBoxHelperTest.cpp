@@ -26,17 +26,29 @@ TEST_F(EditBoxHelperTest, AFieldMakesWayForABoxInItsPlace) {
   EXPECT_NE(box, field);
   step();
   EXPECT_EQ(form->view<EditBox>("txtName"), box);
-  EXPECT_EQ(form->getChildren().size(), 3);
+  ASSERT_EQ(form->getChildren().size(), 3);
+  EXPECT_EQ(form->getChildren()[1].get(), box) << "between the same neighbours";
   EXPECT_EQ(box->getTag(), 7);
   EXPECT_THAT(box->getPosition(), IsAt(40, 60));
   EXPECT_EQ(box->getContentSize(), (Size{300, 48}));
   EXPECT_EQ(box->getText(), "abc");
   EXPECT_EQ(box->getFontSize(), 26);
   EXPECT_EQ(box->getPlaceHolder(), "昵称");
+  const auto shownSize = [box] {
+    float size = 0;
+    box->walk([&size](Node& node) {
+      if (const auto* label = dynamic_cast<Label*>(&node)) size = label->getFontSize();
+    });
+    return size;
+  };
+  EXPECT_EQ(shownSize(), 26);
+  box->setText("");
+  EXPECT_EQ(shownSize(), 30) << "the hint keeps the field's size";
   EXPECT_EQ(box->getMaxLength(), 4);
   EXPECT_EQ(box->getBackground()->getSpriteFrame().source, "#public_input_bg_01.png");
 
-  EXPECT_EQ(EditBoxHelper::replaceTextField(box)->getMaxLength(), 4);
+  // Only the length asked for limits the new box, not the old field's.
+  EXPECT_EQ(EditBoxHelper::replaceTextField(box)->getMaxLength(), 0);
 }
 
 TEST_F(EditBoxHelperTest, ANodeThatIsNoFieldStaysWhereItIs) {

@@ -7,11 +7,15 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/guide/GuideManager.h"
+#include "app/utils/AssetNames.h"
+#include "app/utils/Utils.h"
 #include "app/views/GuideRootLayer.h"
 #include "app/views/guide/GuideLayer.h"
 #include "app/views/guide/HomeGuideNode.h"
 #include "app/views/guide/MainGuideLayer.h"
 #include "app/views/guide/MainGuideNode.h"
+#include "engine/audio/Audio.h"
+#include "engine/files/Files.h"
 #include "engine/scene/Label.h"
 #include "support/BlankStage.h"
 
@@ -116,6 +120,31 @@ TEST_F(GuideViews, ANoticeShowsBesideItsAnchorOnlyWhenThePanelHasItsBubble) {
   player.wait(5.5);
   EXPECT_EQ(bubble->getOpacity(), 0);
   EXPECT_FALSE(notices->getGuideIdAt(*anchor));
+}
+
+TEST_F(GuideViews, ARepeatedNoticeSpeaksOnceItIsInAndComesBackAfterItsPause) {
+  for (const char* clip : {"guide_sound/guide_31_1.mp3", "guide_sound/guide_31_2.mp3"}) {
+    ASSERT_TRUE(saveFile(clip, *gFiles->read(audioFile("sound/click"))));
+  }
+  Node* panel = stage().add<Node>();
+  auto* notices = stage().add<HomeGuideNode>(*panel);
+  Node* bubble = panel->add<Node>();
+  bubble->setName("notice31");
+  bubble->add<Node>()->setName("imgBg");
+  bubble->add<Label>()->setName("labContent");
+  bubble->setOpacity(0);
+
+  notices->showNotice(31, true);
+  player.wait(0.3);
+  EXPECT_NE(gAudio->getLastEffectName(), "guide_sound/guide_31_1.mp3") << "not while it fades in";
+  player.wait(0.2);
+  EXPECT_EQ(gAudio->getLastEffectName(), "guide_sound/guide_31_1.mp3");
+  EXPECT_EQ(bubble->getOpacity(), 255);
+  // In for 0.4 s, up for 8, out in 1 and away for 20.
+  player.wait(9.2);
+  EXPECT_EQ(bubble->getOpacity(), 0);
+  player.wait(20.2);
+  EXPECT_GT(bubble->getOpacity(), 0);
 }
 
 TEST_F(GuideViews, TheGentleGuideBlocksNothingAndCountsDownToZero) {

@@ -136,6 +136,7 @@ TEST_F(TextStyleLab, TheStyleOutlivesThePageButTheTextAndAlignmentStartAgain) {
   player.press("imgAlign");
   player.press("Panel_Output");
   player.until("txtInput");
+  player.snapshot("debug-text-style-input");
   setField("txtInput", "一\\二");
   EXPECT_EQ(label().getString(), "一\n二");
 

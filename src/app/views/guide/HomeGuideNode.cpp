@@ -51,7 +51,9 @@ void HomeGuideNode::showNotice(int guideId, bool repeats, bool mayVary) {
   if (!bubble) return;
   setText(*bubble, textOf(guideId, mayVary && gRandom->chance(0.5) ? 2 : 1));
   if (repeats) {
-    bubble->runAction(repeatForever(sequence(showFor(kLongStay, guideId), delay(kRepeatPause))));
+    // Here the voice waits for the bubble to be fully in.
+    bubble->runAction(repeatForever(sequence(fadeIn(0.4), call([guideId] { playGuideEffect(guideId); }),
+                                             delay(kLongStay), fadeOut(1), delay(kRepeatPause))));
   } else {
     playGuideEffect(guideId);
     bubble->setOpacity(255);

@@ -9,6 +9,7 @@
 #include "app/models/alert/NormalAlertConfig.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/EditBoxHelper.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestPages.h"
 #include "app/views/test/TestTextStyle.h"
@@ -30,6 +31,10 @@ constexpr const char* kSampleText = "胡牌后可继续打牌胡牌，可换张�
 /// The text's panel, less a margin.
 constexpr float kStartMaxWidth = 640;
 constexpr float kPressedGrowth = 0.05F;
+/// The fields of the layout that become plain typing boxes.
+constexpr const char* kTextFields[] = {
+    "txtInput",   "txtSize",    "txtMaxWidth", "txtMaxHeight", "txtLineHeight", "txtKerning", "txtOffsetX",
+    "txtOffsetY", "txtMBWidth", "txtFTColor",  "txtSDColor",   "txtMBColor",    "txtBGColor", "txtGLColor"};
 constexpr float kRichFontSize = 23;
 constexpr float kRichLineSpace = 5;
 constexpr float kRichMaxWidth = 498;
@@ -91,6 +96,7 @@ class TestTTFShowLayer : public TestLayerBase {
   void initLayout() override {
     // Under the title and the close button, which its background would cover.
     root_ = getRootNode()->addChild(loadLayout("ccs/app/test/layer_test_ttfshow"), -1);
+    for (const char* name : kTextFields) EditBoxHelper::replaceTextField(root_->findViewByName(name));
     style_.align = TextAlign::kLeft;
     input_ = root_->view<EditBox>("txtInput");
     input_->setText(kSampleText);
