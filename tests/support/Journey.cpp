@@ -26,4 +26,13 @@ Journey::~Journey() {
   EXPECT_THAT(player.diagnostics.missing(), testing::IsEmpty());
 }
 
+void Journey::logInOnAndroid(const tools::Driver::ServerPreparation& prepare) {
+  player.platform = Platform::Android;
+  native.answers = {{"device_getChannelId", int64_t{997}}, {"app_getNetworkType", int64_t{1}}};
+  player.launch(prepare);
+  player.until("AuthorizeScene");
+  native.invokeCallback("Event_callBack", "app.authorizeFinished|200|aPhoneTicket|store");
+  player.until("HomeScene");
+}
+
 }  // namespace sg

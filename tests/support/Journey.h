@@ -19,6 +19,9 @@ class Journey : public testing::Test {
   Journey();
   ~Journey() override;
 
+  /// Starts the game on an Android phone, whose platform lets the player in, and plays up to the home screen.
+  void logInOnAndroid(const tools::Driver::ServerPreparation& prepare);
+
   TempDir dataFolder;
   FakeNativeCaller native;
   Player player;

@@ -203,12 +203,7 @@ TEST_F(AdFrames, TheBannerBackgroundPlacesItsRectangleByPosition) {
 class AdSlots : public Journey {
  protected:
   void SetUp() override {
-    player.platform = Platform::Android;
-    native.answers = {{"device_getChannelId", int64_t{997}}, {"app_getNetworkType", int64_t{1}}};
-    player.launch(asVeteran());
-    player.until("AuthorizeScene");
-    native.invokeCallback("Event_callBack", "app.authorizeFinished|200|aPhoneTicket|store");
-    player.until("HomeScene");
+    logInOnAndroid(asVeteran());
     player.dismissPopups();
     native.androidCalls.clear();
   }

@@ -31,12 +31,7 @@ class AdJourney : public Journey {
       if (record_) server.game().editPlayer(record_);
     };
     if (player.platform == Platform::Android) {
-      // The phone's platform lets the player in.
-      native.answers = {{"device_getChannelId", int64_t{997}}, {"app_getNetworkType", int64_t{1}}};
-      player.launch(prepare);
-      player.until("AuthorizeScene");
-      native.invokeCallback("Event_callBack", "app.authorizeFinished|200|aPhoneTicket|store");
-      player.until("HomeScene");
+      logInOnAndroid(prepare);
     } else {
       player.start(prepare);
     }

@@ -35,13 +35,8 @@ auto fraction(double value) {
 class AdTestPages : public Journey {
  protected:
   void startOnAndroid() {
-    player.platform = Platform::Android;
     player.isRelease = false;
-    native.answers = {{"device_getChannelId", int64_t{997}}, {"app_getNetworkType", int64_t{1}}};
-    player.launch(asVeteran());
-    player.until("AuthorizeScene");
-    native.invokeCallback("Event_callBack", "app.authorizeFinished|200|aPhoneTicket|store");
-    player.until("HomeScene");
+    logInOnAndroid(asVeteran());
     player.dismissPopups();
   }
 
