@@ -205,8 +205,7 @@ TEST_F(PublicNodes, ATipStripDrawsAgainEveryFiveSeconds) {
     seen.push_back(strip->getTipString());
   }
   std::ranges::sort(seen);
-  const auto [first, last] = std::ranges::unique(seen);
-  seen.erase(first, last);
+  seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
   // Thirteen draws from eight tips show more than one of them.
   EXPECT_GT(seen.size(), 1U);
   for (const std::string& tip : seen) EXPECT_NE(std::ranges::find(tips, tip), tips.end());
