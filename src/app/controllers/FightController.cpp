@@ -7,7 +7,7 @@ namespace sg {
 namespace {
 
 bool isStartedFromHome(std::optional<int> fightMode) {
-  return fightMode == 2 || fightMode == 3;
+  return fightMode && (*fightMode == 2 || *fightMode == 3);
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ TEST_F(CouponBadge, PublishedItemsMakeTheBadgesOnStageChooseAgain) {
   sendMsg(kOnPublishUserItems);
   EXPECT_EQ(badgeText(coupon), "减10元");
 
-  coupon.getParent()->removeFromParent();
+  // Held here, the button and its badge outlive their place on the stage.
+  const NodePtr offStage = coupon.getParent()->detach();
   player.step();
   bag.coupons.clear();
   // Off stage the button no longer listens; the badge would otherwise have gone.

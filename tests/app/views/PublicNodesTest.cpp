@@ -205,8 +205,7 @@ TEST_F(PublicNodes, ATipStripDrawsAgainEveryFiveSeconds) {
     seen.push_back(strip->getTipString());
   }
   std::ranges::sort(seen);
-  const auto [first, last] = std::ranges::unique(seen);
-  seen.erase(first, last);
+  seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
   // Thirteen draws from eight tips show more than one of them.
   EXPECT_GT(seen.size(), 1U);
   for (const std::string& tip : seen) EXPECT_NE(std::ranges::find(tips, tip), tips.end());
@@ -276,8 +275,12 @@ TEST_F(PublicNodes, ALineOfTheTermsLiftsThoseAboveAndAnEmptyOneTakes46) {
 }
 
 TEST_F(PublicNodes, TheTermsCloseByTheirButtonTheBackKeyOrATapOnTheDim) {
-  const auto open = [] { return alertRoot().pushAlertLayer(create<ServiceProtocolAlertLayer>()); };
-  AlertLayerBase* terms = open();
+  // Held here, a closed popup outlives the frame that takes it off the stage, and can still be asked.
+  const auto open = [] {
+    return std::static_pointer_cast<AlertLayerBase>(
+        alertRoot().pushAlertLayer(create<ServiceProtocolAlertLayer>())->shared_from_this());
+  };
+  std::shared_ptr<AlertLayerBase> terms = open();
   player.wait(0.5);
   player.tap(centreOf(terms->findDescendant("btnFrameClose")));
   EXPECT_TRUE(terms->getHiding());
@@ -297,12 +300,14 @@ TEST_F(PublicNodes, TheTermsCloseByTheirButtonTheBackKeyOrATapOnTheDim) {
 TEST_F(PublicNodes, TheStaffPagesOpenFromTheCatalogueAndClose) {
   for (const auto& [show, title] : {std::pair{&AlertRootLayer::showStockmanAlert, "管理员"},
                                     std::pair{&AlertRootLayer::showFeederAlert, "饲养员"}}) {
-    AlertLayerBase* page = (alertRoot().*show)();
-    ASSERT_NE(page, nullptr);
+    AlertLayerBase* shown = (alertRoot().*show)();
+    ASSERT_NE(shown, nullptr);
+    const NodePtr page = shown->shared_from_this();
     player.wait(0.5);
     EXPECT_TRUE(player.reads(title));
     player.tap("btnClose");
-    EXPECT_TRUE(page->getHiding());
+    EXPECT_TRUE(shown->getHiding());
+    EXPECT_FALSE(alertRoot().isExistsAlert());
   }
 }
 

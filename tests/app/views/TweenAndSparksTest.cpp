@@ -2,14 +2,22 @@
 #include <cmath>
 #include <vector>
 
+#include "app/utils/MsgManager.h"
 #include "app/views/public/GameEffect.h"
 #include "app/views/public/SparkEffect.h"
+#include "common/EventBus.h"
+#include "engine/base/ScopedGlobal.h"
 #include "support/EngineFixture.h"
 
 namespace sg {
 namespace {
 
-using TweenAndSparks = EngineFixture;
+/// The sparks listen on the application's bus, as every view of the game does.
+class TweenAndSparks : public EngineFixture {
+ protected:
+  EventBus bus;
+  ScopedGlobal<EventBus> publishedBus{gMsgBus, bus};
+};
 
 struct Pose {
   Vec2 position;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/render/text/FontCache.h"
+#include "engine/render/text/GlyphAtlas.h"
 #include "engine/render/text/GlyphBitmap.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/scene/Label.h"
@@ -145,6 +146,22 @@ TEST_F(LabelTest, SurvivesBrokenText) {
   label->enableGlow(kWhite);
   EXPECT_GT(label->getContentSize().width, 0);
   EXPECT_EQ(engine.countDrawCalls(), 1);
+}
+
+TEST_F(LabelTest, AGlyphSpreadWiderThanAPageIsLeftOutAndTheRestDrawn) {
+  const std::shared_ptr<Font> font = gFonts->getFont();
+  GlyphAtlas atlas;
+  atlas.beginFrame(1);
+  const GlyphKey plain{.font = font.get(), .character = U'关', .size = 40};
+  EXPECT_NE(atlas.getGlyph(plain).page, nullptr);
+  GlyphKey bold = plain;
+  bold.spread = 3;
+  EXPECT_NE(atlas.getGlyph(bold).page, nullptr);
+  // What a markup's fontsize of 10^34 makes of a bold glow.
+  GlyphKey huge = plain;
+  huge.spread = 1.1e34F;
+  EXPECT_EQ(atlas.getGlyph(huge).page, nullptr);
+  EXPECT_NE(atlas.getGlyph(plain).page, nullptr);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ CouponButtonProtocal::CouponButtonProtocal(XKButton& button, CouponBag& bag) : t
 void CouponButtonProtocal::resetGoodsDataForCoupon(std::optional<CouponGoods> goods,
                                                    const CouponPlacement& placement) {
   printInfo("CouponButtonProtocal:resetGoodsData");
-  goodsData_ = std::move(goods);
+  goodsData_ = goods;
   placement_ = placement;
   std::optional<CouponItemData> coupon;
   if (goodsData_ && goodsData_->getEnableCoupon()) {
@@ -46,7 +46,7 @@ void CouponButtonProtocal::resetGoodsDataForCoupon(std::optional<CouponGoods> go
 }
 
 void CouponButtonProtocal::updateGoodsDataForCoupon(std::optional<CouponGoods> goods) {
-  resetGoodsDataForCoupon(std::move(goods), placement_);
+  resetGoodsDataForCoupon(goods, placement_);
 }
 
 void CouponButtonProtocal::updateCoupon() {
@@ -60,7 +60,7 @@ void CouponButtonProtocal::bindingShowAndEnabled() {
 
 void CouponButtonProtocal::updateCouponItemData(std::optional<CouponItemData> coupon) {
   if (coupon != couponItemData_ && updatecallback_) updatecallback_(coupon);
-  couponItemData_ = std::move(coupon);
+  couponItemData_ = coupon;
   if (node_) {
     node_->removeFromParent();
     node_ = nullptr;

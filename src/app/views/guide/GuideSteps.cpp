@@ -1,6 +1,7 @@
 // The older guide of the guide root layer, whose steps point at a control with a glow, a hand and a bubble,
 // and the tutorial that steps through the guide's pages.
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 

@@ -1,5 +1,7 @@
 #include "engine/render/text/GlyphAtlas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/text/Font.h"
@@ -12,6 +14,13 @@ constexpr size_t kMostPages = 3;
 /// Empty pixels on every side of a glyph. Its quad takes in one of them, so that moving text has soft edges.
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;
+
+/// Whether the glyph, spread by so many pixels on every side, still fits a page. A wider one is never drawn,
+/// and spreading it first would take a brush as wide, or overflow where the markup asked for an absurd size.
+bool fitsAPage(const GlyphBitmap& bitmap, float spread) {
+  const float side = static_cast<float>(std::max(bitmap.size.width, bitmap.size.height));
+  return side + 2 * (std::ceil(spread) + kMargin) <= kPageSide;
+}
 
 }  // namespace
 
@@ -28,8 +37,9 @@ const Glyph& GlyphAtlas::getGlyph(const GlyphKey& key) {
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
     const GlyphBitmap& bitmap = drawn(key);
-    if (!bitmap.coverage.empty())
-      entry->second = pack(key.spread > 0 ? bitmap.spread(key.spread, key.softness) : bitmap);
+    const float spread = key.spread > 0 ? key.spread : 0;
+    if (!bitmap.coverage.empty() && fitsAPage(bitmap, spread))
+      entry->second = pack(spread > 0 ? bitmap.spread(spread, key.softness) : bitmap);
   }
   return entry->second;
 }

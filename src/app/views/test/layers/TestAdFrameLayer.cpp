@@ -33,10 +33,12 @@ class TestAdFrameLayer : public TestLayerBase {
                   {"btnWhole", "[全屏框 钻石宝箱]", kAdPosDiamondStore1, 4},
                   {"btnVideo", "[视频框 免费枪支]", kAdPosFreeGuns, 1}};
     float y = screen.height - 200;
-    for (const auto& [name, title, position, uiId] : frames) {
-      placeButton(name, title, kButtonSize, {screen.width / 2, y}, [position, uiId] {
-        app->getController()->getAlertRootLayer()->showADAlertLayer({.positionId = position, .uiId = uiId});
-      });
+    for (const auto& frame : frames) {
+      placeButton(frame.name, frame.title, kButtonSize, {screen.width / 2, y},
+                  [position = frame.position, uiId = frame.uiId] {
+                    app->getController()->getAlertRootLayer()->showADAlertLayer(
+                        {.positionId = position, .uiId = uiId});
+                  });
       y -= 90;
     }
     placeButton("btnSlot", "[横幅位 + 模拟横幅]", kButtonSize, {screen.width / 2, y}, [this, screen] {

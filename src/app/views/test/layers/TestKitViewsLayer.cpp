@@ -68,8 +68,10 @@ class TestKitViewsLayer : public TestLayerBase, public GroupNodeDelegate {
     for (size_t i = 0; i < samples.size(); ++i) {
       // Each group and its cards share a holder, the group at its bottom.
       auto* holder = getRootNode()->add<Node>();
-      holder->setPosition(20 + static_cast<float>(i % 2) * 360,
-                          screen.height - 270 - static_cast<float>(i / 2) * rowHeight);
+      const size_t column = i % 2;
+      const size_t row = i / 2;
+      holder->setPosition(20 + static_cast<float>(column) * 360,
+                          screen.height - 270 - static_cast<float>(row) * rowHeight);
       auto* group = holder->add<GroupNode>(static_cast<int>(i) + 1);
       group->setName("group" + std::to_string(i + 1));
       group->setTarget(this);
@@ -90,7 +92,7 @@ class TestKitViewsLayer : public TestLayerBase, public GroupNodeDelegate {
 
   /// A card's place is worked out in the group's space, so the cards take the group's scale.
   void makeTappable(CardNode& card) {
-    card.addNodeEventListener([this, &card](const NodeTouchEvent& touch) {
+    card.addNodeEventListener([&card](const NodeTouchEvent& touch) {
       if (touch.phase != TouchPhase::kBegan || !card.isRealVisible() ||
           !card.containsWorldPoint(touch.position))
         return false;
