@@ -4,12 +4,6 @@
 #include "engine/scene/Label.h"
 
 namespace sg::launch {
-namespace {
-
-constexpr float kDefaultLabelSize = LabelOptions{}.size;
-
-}  // namespace
-
 bool launchUseTTF(std::string_view font) {
   return font == LAUNCH_USE_TTF && gFiles->exists(LAUNCH_USE_TTF);
 }
@@ -18,7 +12,7 @@ std::shared_ptr<Label> launchTTFLabel(const LaunchLabelParams& params) {
   auto label = create<Label>(LabelOptions{.text = params.text,
                                           .font = params.font,
                                           .isSystemFont = !launchUseTTF(params.font),
-                                          .size = params.size.value_or(kDefaultLabelSize),
+                                          .size = params.size.value_or(LabelOptions{}.size),
                                           .color = params.color,
                                           .align = params.align,
                                           .valign = params.valign,

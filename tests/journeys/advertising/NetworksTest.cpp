@@ -51,7 +51,7 @@ TEST_F(AdJourney, TheSimulatedVideoIsAPlainBoxWithItsCountAboveItsTextAndTheClos
 
   const Size screenSize = gDirector->getVisibleSize();
   const Rect box = screen::find("ADTestAlertLayer/pnlMain")->getWorldBoundingBox();
-  EXPECT_EQ(box.size(), Size(478, 460));
+  EXPECT_EQ(box.size(), (Size{478, 460}));
   EXPECT_EQ(box.center(), Vec2(screenSize.width / 2, screenSize.height / 2));
   EXPECT_EQ(screen::find("ADTestAlertLayer/labInfo")->getWorldBoundingBox().center(), box.center());
   EXPECT_EQ(screen::find("ADTestAlertLayer/labTime")->getWorldBoundingBox().center(),
