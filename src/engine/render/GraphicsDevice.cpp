@@ -70,7 +70,10 @@ GraphicsDevice::GraphicsDevice() {
     glEnableVertexAttribArray(attribute);
   glGenBuffers(1, &vertexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  const auto offsetOf = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+  // With a buffer bound, GL takes an attribute's offset into it in the place of a pointer.
+  const auto offsetOf = [](size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+  };
   glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         offsetOf(offsetof(Vertex, position)));
   glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offsetOf(offsetof(Vertex, uv)));
