@@ -1,6 +1,5 @@
 #include "app/controllers/FightController.h"
 
-#include "app/controllers/VipEvents.h"
 #include "app/views/fight/FightRootLayer.h"
 
 namespace sg {
@@ -20,14 +19,8 @@ std::shared_ptr<SceneRootLayer> FightController::initSceneRootLayer() {
   return create<FightRootLayer>(*this);
 }
 
-void FightController::initEventListener() {
-  ControllerBase::initEventListener();
-  regMsg(kOnPublishVipPointChange, &FightController::onPublishVipPointChange);
-  regMsg(kResponseGetPayRecord, &FightController::handlePayRecord);
-}
-
 void FightController::onEnterTransitionFinish() {
-  ControllerBase::onEnterTransitionFinish();
+  VipControllerBase::onEnterTransitionFinish();
   // A press during the fight must not leave it.
   setEnableBack(false);
   reloadView();
@@ -50,26 +43,13 @@ void FightController::nextGkOnClicked() {
 }
 
 void FightController::handleDidResponseSelfInfo() {
-  ControllerBase::handleDidResponseSelfInfo();
+  VipControllerBase::handleDidResponseSelfInfo();
   refreshVipInfo();
 }
 
 void FightController::handleDidResponseUserInfo(const UserInfoNotice& msg) {
-  ControllerBase::handleDidResponseUserInfo(msg);
+  VipControllerBase::handleDidResponseUserInfo(msg);
   if (msg.isSelfInfo) refreshVipInfo();
-}
-
-void FightController::onPublishVipPointChange() {
-  refreshVipInfo();
-}
-
-void FightController::handlePayRecord() {
-  refreshVipInfo();
-}
-
-void FightController::refreshVipInfo() {
-  if (auto* root = dynamic_cast<FightRootLayer*>(getSceneRootLayer())) root->updateVipInfo();
-  reloadView();
 }
 
 }  // namespace sg

@@ -3,14 +3,14 @@
 #include <memory>
 #include <optional>
 
-#include "app/controllers/ControllerBase.h"
+#include "app/controllers/VipControllerBase.h"
 #include "app/utils/AppBase.h"
 
 namespace sg {
 
 /// The fight scene's controller, on the older road. Once the fight has begun the back key is only for its
 /// overlays and popups.
-class FightController : public ControllerBase {
+class FightController : public VipControllerBase {
  public:
   explicit FightController(const SceneParams& params);
 
@@ -25,16 +25,11 @@ class FightController : public ControllerBase {
 
  protected:
   std::shared_ptr<SceneRootLayer> initSceneRootLayer() override;
-  void initEventListener() override;
   void onEnterTransitionFinish() override;
   void handleDidResponseSelfInfo() override;
   void handleDidResponseUserInfo(const UserInfoNotice& msg) override;
 
  private:
-  void onPublishVipPointChange();
-  void handlePayRecord();
-  void refreshVipInfo();
-
   std::optional<int> fightMode_;
 };
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/controllers/ControllerBase.h"
+#include "app/controllers/VipControllerBase.h"
 
 namespace sg {
 
 /// The controller of the tower of stages, on the older road. The back key goes back a scene.
-class TowerController : public ControllerBase {
+class TowerController : public VipControllerBase {
  public:
   TowerController();
 
@@ -15,13 +15,7 @@ class TowerController : public ControllerBase {
 
  protected:
   std::shared_ptr<SceneRootLayer> initSceneRootLayer() override;
-  void initEventListener() override;
   void onEnterTransitionFinish() override;
-
- private:
-  void onPublishVipPointChange();
-  void handlePayRecord();
-  void refreshVipInfo();
 };
 
 }  // namespace sg

@@ -271,6 +271,8 @@ class Node : public std::enable_shared_from_this<Node> {
   std::vector<NodePtr>& siblings() const;
   /// Parts and children, safe to go through while callbacks change the tree.
   std::vector<NodePtr> snapshotBelow() const;
+  /// Calls `visit` on the node and on every node below it, parts included.
+  void forSubtree(const std::function<void(Node&)>& visit);
   void reportMissingView(std::string_view name) const;
 
   void enter();

@@ -125,24 +125,25 @@ void Node::scaleAndReverse() {
   runAction(sequence(scaleTo(0.1, 1.5), scaleTo(0.2, 1)));
 }
 
+void Node::forSubtree(const std::function<void(Node&)>& visit) {
+  visit(*this);
+  for (const auto& node : snapshotBelow()) node->forSubtree(visit);
+}
+
 void Node::setChildrenColor(Color color) {
-  setColor(color);
-  for (const auto& node : snapshotBelow()) node->setChildrenColor(color);
+  forSubtree([color](Node& node) { node.setColor(color); });
 }
 
 void Node::tintChildrenToColor(double seconds, Color color) {
-  runAction(tintTo(seconds, color));
-  for (const auto& node : snapshotBelow()) node->tintChildrenToColor(seconds, color);
+  forSubtree([seconds, color](Node& node) { node.runAction(tintTo(seconds, color)); });
 }
 
 void Node::setChildrenOpacity(int opacity) {
-  setOpacity(opacity);
-  for (const auto& node : snapshotBelow()) node->setChildrenOpacity(opacity);
+  forSubtree([opacity](Node& node) { node.setOpacity(opacity); });
 }
 
 void Node::fadeChildrenToOpacity(double seconds, int opacity) {
-  runAction(fadeTo(seconds, opacity));
-  for (const auto& node : snapshotBelow()) node->fadeChildrenToOpacity(seconds, opacity);
+  forSubtree([seconds, opacity](Node& node) { node.runAction(fadeTo(seconds, opacity)); });
 }
 
 void Node::scheduleUpdate() {

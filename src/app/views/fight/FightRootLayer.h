@@ -1,16 +1,13 @@
 #pragma once
 
-#include "app/views/SceneRootLayer.h"
+#include "app/views/VipRootLayer.h"
 
 namespace sg {
 
 /// The fight scene's own layer. The fights of this road are not drawn any more: it shows nothing.
-class FightRootLayer : public SceneRootLayer {
+class FightRootLayer : public VipRootLayer {
  public:
-  using SceneRootLayer::SceneRootLayer;
-
-  /// The player's VIP points or payments changed. This game has no VIP ranks to show.
-  virtual void updateVipInfo();
+  explicit FightRootLayer(ControllerBase& controller) : VipRootLayer(controller, "FightRootLayer") {}
 };
 
 }  // namespace sg

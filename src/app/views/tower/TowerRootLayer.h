@@ -1,16 +1,13 @@
 #pragma once
 
-#include "app/views/SceneRootLayer.h"
+#include "app/views/VipRootLayer.h"
 
 namespace sg {
 
 /// The tower of stages' own layer. The stages of this road are not drawn any more: it shows nothing.
-class TowerRootLayer : public SceneRootLayer {
+class TowerRootLayer : public VipRootLayer {
  public:
-  using SceneRootLayer::SceneRootLayer;
-
-  /// The player's VIP points or payments changed. This game has no VIP ranks to show.
-  virtual void updateVipInfo();
+  explicit TowerRootLayer(ControllerBase& controller) : VipRootLayer(controller, "TowerRootLayer") {}
 };
 
 }  // namespace sg
