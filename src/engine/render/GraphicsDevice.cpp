@@ -203,8 +203,9 @@ void GraphicsDevice::bindTexture(Texture& texture) {
     allocateBoundTexture(stored.size, format);
   }
   while (const auto rows = texture.takeChangedRows()) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, stored.size.width, rows->count, format,
-                    GL_UNSIGNED_BYTE, rows->pixels);
+    const int width = rows->width > 0 ? rows->width : stored.size.width;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rows->left, rows->first, width, rows->count, format, GL_UNSIGNED_BYTE,
+                    rows->pixels);
   }
 }
 

@@ -116,7 +116,18 @@ void Texture::writeCoverage(int x, int y, PixelSize size, std::span<const uint8_
   endOfChangedRows_ = std::max(endOfChangedRows_, y + size.height);
 }
 
+void Texture::writeBlock(int x, int y, PixelSize size, std::vector<Color> pixels) {
+  blocks_.push_back({x, y, size, std::move(pixels)});
+}
+
 std::optional<Texture::Rows> Texture::takeChangedRows() {
+  handedBlock_ = {};
+  if (!blocks_.empty()) {
+    handedBlock_ = std::move(blocks_.front());
+    blocks_.pop_front();
+    const auto& [x, y, size, pixels] = handedBlock_;
+    return Rows{.first = y, .count = size.height, .pixels = pixels.data(), .left = x, .width = size.width};
+  }
   if (needsDecoding_ && (reading_ || (reading_ = PictureRows::open(source())))) return readRows();
   decodeForDrawing();
   const PixelSize size = getStoredSize();

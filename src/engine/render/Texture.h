@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,12 +23,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
  public:
   enum class Format { kPremultipliedRgba, kCoverage };
 
-  /// Whole rows of pixels that the graphics device has not seen yet: premultiplied colours, or one byte of
-  /// coverage each. They stay where they are until the next call of `takeChangedRows`.
+  /// Rows of pixels that the graphics device has not seen yet: premultiplied colours, or one byte of coverage
+  /// each; whole rows, or a block of `width` pixels from `left`. They stay where they are until the next call
+  /// of `takeChangedRows`.
   struct Rows {
     int first = 0;
     int count = 0;
     const void* pixels = nullptr;
+    int left = 0;
+    /// 0 for whole rows.
+    int width = 0;
   };
 
   /// Null when the file is no picture.
@@ -58,8 +63,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Writes a block of one-byte pixels into a coverage texture.
   void writeCoverage(int x, int y, PixelSize size, std::span<const uint8_t> coverage);
+  /// The coverage of the pixel at `x`, `y` of a coverage texture, counted from the top left.
+  uint8_t coverageAt(int x, int y) const {
+    return coverage_.empty() ? 0 : coverage_[static_cast<size_t>(y) * size_.width + x];
+  }
+  /// Hands a block of premultiplied pixels to a colour texture made by size. Main memory keeps them only
+  /// until the graphics device has them.
+  void writeBlock(int x, int y, PixelSize size, std::vector<Color> pixels);
   /// Whether `takeChangedRows` has something to hand over.
-  bool hasChangedRows() const { return needsDecoding_ || firstChangedRow_ < endOfChangedRows_; }
+  bool hasChangedRows() const {
+    return needsDecoding_ || firstChangedRow_ < endOfChangedRows_ || !blocks_.empty();
+  }
   /// The rows to hand to the graphics device next; called until it answers none. A file that was not decoded
   /// whole comes a band at a time, straight from the file.
   std::optional<Rows> takeChangedRows();
@@ -73,6 +87,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   struct Copy {
     std::filesystem::path path;
     PixelSize size;
+  };
+  struct Block {
+    int x = 0;
+    int y = 0;
+    PixelSize size;
+    std::vector<Color> pixels;
   };
 
   /// The file that the pixels come from.
@@ -89,6 +109,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::vector<Color> colors_;
   std::vector<Color> band_;
   std::vector<uint8_t> coverage_;
+  /// Written blocks that the device has yet to have, and the one it was handed last.
+  std::deque<Block> blocks_;
+  Block handedBlock_;
   int firstChangedRow_ = 0;
   int endOfChangedRows_ = 0;
 };

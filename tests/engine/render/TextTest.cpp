@@ -8,6 +8,7 @@
 #include "engine/render/text/GlyphAtlas.h"
 #include "engine/render/text/GlyphBitmap.h"
 #include "engine/render/text/TextLayout.h"
+#include "engine/render/text/TextSheet.h"
 #include "engine/scene/Label.h"
 #include "support/EngineFixture.h"
 
@@ -162,6 +163,80 @@ TEST_F(LabelTest, AGlyphSpreadWiderThanAPageIsLeftOutAndTheRestDrawn) {
   huge.spread = 1.1e34F;
   EXPECT_EQ(atlas.getGlyph(huge).page, nullptr);
   EXPECT_NE(atlas.getGlyph(plain).page, nullptr);
+}
+
+TEST(TextSheet, TakesTextsInTheFirstGapThatFitsUntilThePagesAreFull) {
+  TextSheet sheet;
+  EXPECT_FALSE(sheet.reserve({10, TextSheet::kTallestText + 1})) << "too tall";
+  EXPECT_FALSE(sheet.reserve({TextSheet::kPageSide + 1, 10})) << "too wide";
+  EXPECT_FALSE(sheet.reserve({0, 10}));
+
+  TextSheet::Place left = sheet.reserve({300, 20});
+  TextSheet::Place middle = sheet.reserve({300, 21});
+  TextSheet::Place right = sheet.reserve({300, 24});
+  ASSERT_TRUE(left && middle && right);
+  EXPECT_EQ(left.getTexture(), right.getTexture());
+  EXPECT_EQ(middle.getUv().x * TextSheet::kPageSide, 300) << "texts of about one height share a shelf";
+  EXPECT_EQ(middle.getUv().y, left.getUv().y);
+
+  middle = sheet.reserve({200, 100});
+  EXPECT_NE(middle.getUv().y, left.getUv().y);
+  const TextSheet::Place between = sheet.reserve({300, 18});
+  EXPECT_EQ(between.getUv().x * TextSheet::kPageSide, 300) << "the gap that the old middle left";
+  EXPECT_EQ(between.getUv().y, left.getUv().y);
+
+  std::vector<TextSheet::Place> rest;
+  while (auto place = sheet.reserve({TextSheet::kPageSide, 8})) rest.push_back(std::move(place));
+  EXPECT_NE(rest.front().getTexture(), rest.back().getTexture()) << "a second page";
+  EXPECT_FALSE(sheet.reserve({8, 8}));
+  rest.pop_back();
+  EXPECT_TRUE(sheet.reserve({8, 8})) << "a place that is let go is free again";
+}
+
+TEST_F(LabelTest, ATextPaintedWholeLooksAsItsCoatsDrawnOneByOne) {
+  // While the sheet is full, texts are drawn letter by letter.
+  std::vector<TextSheet::Place> taken;
+  while (auto place = gFonts->sheet().reserve({TextSheet::kPageSide, 8})) taken.push_back(std::move(place));
+
+  auto* label = scene().add<Label>(LabelOptions{.text = "金币Ag", .size = 30, .position = {100, 100}});
+  const TextStyle style{.color = Color::rgb(0xfff0a0),
+                        .outline = TextOutline{Color::rgb(0xc02020), 3},
+                        .shadow = TextShadow{Color::rgb(0x2040ff, 200), {4, -4}},
+                        .glow = Color::rgb(0x40ff40, 160)};
+  label->setStyle(style);
+  const Image byCoats = engine.capture();
+
+  const size_t places = taken.size();
+  taken.clear();
+  label->setStyle(style);
+  Image painted = engine.capture();
+  while (auto place = gFonts->sheet().reserve({TextSheet::kPageSide, 8})) taken.push_back(std::move(place));
+  EXPECT_LT(taken.size(), places) << "the label holds a place of the sheet";
+
+  ASSERT_EQ(painted.size, byCoats.size);
+  int differing = 0;
+  int mostApart = 0;
+  for (size_t i = 0; i < painted.pixels.size(); ++i) {
+    const Color a = painted.pixels[i];
+    const Color b = byCoats.pixels[i];
+    const int apart = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    differing += apart > 0 ? 1 : 0;
+    mostApart = std::max(mostApart, apart);
+  }
+  EXPECT_LE(mostApart, 2) << differing << " pixels differ";
+  const auto countOf = [&painted](Color color) {
+    return std::ranges::count_if(painted.pixels, [color](Color pixel) {
+      return std::abs(pixel.r - color.r) + std::abs(pixel.g - color.g) + std::abs(pixel.b - color.b) < 6;
+    });
+  };
+  EXPECT_GT(countOf(style.color), 100) << "the letters";
+  EXPECT_GT(countOf(style.outline->color), 100) << "their outline";
+
+  const Color recoloured = Color::rgb(0x30c0ff);
+  label->setTextColor(recoloured);
+  painted = engine.capture();
+  EXPECT_GT(countOf(recoloured), 100) << "painted again in the new colour";
+  EXPECT_EQ(countOf(style.color), 0);
 }
 
 }  // namespace

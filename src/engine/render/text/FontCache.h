@@ -10,11 +10,12 @@
 #include "engine/render/text/BitmapFont.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/GlyphAtlas.h"
+#include "engine/render/text/TextSheet.h"
 #include "engine/render/text/TextStyle.h"
 
 namespace sg {
 
-/// The fonts in use, and the atlas that they share.
+/// The fonts in use, the atlas that they share, and the sheet of whole texts painted from it.
 class FontCache {
  public:
   /// Never null: a font that is not among the resources gives way to the default one, and that to the
@@ -32,6 +33,7 @@ class FontCache {
   void forgetFonts();
 
   GlyphAtlas& atlas() { return atlas_; }
+  TextSheet& sheet() { return sheet_; }
 
  private:
   std::map<std::string, std::shared_ptr<Font>> fontsByPath_;
@@ -40,6 +42,7 @@ class FontCache {
   /// The atlas tells fonts by their address, so none is ever freed.
   std::vector<std::shared_ptr<Font>> forgotten_;
   GlyphAtlas atlas_;
+  TextSheet sheet_;
 };
 
 inline FontCache* gFonts = nullptr;

@@ -23,6 +23,29 @@ bool isUpright(const Transform& transform) {
   return transform.xAxis == Vec2{1, 0} && transform.yAxis == Vec2{0, 1};
 }
 
+/// As the graphics device takes a colour: its channels weighed by its opacity.
+Color premultiplied(Color color) {
+  const auto weigh = [&color](uint8_t channel) {
+    return static_cast<uint8_t>((channel * color.a + 127) / 255);
+  };
+  return {weigh(color.r), weigh(color.g), weigh(color.b), color.a};
+}
+
+/// The colour at `coverage` of a pixel, laid over `target` as the graphics device blends.
+void blendOver(Color& target, Color color, uint8_t coverage) {
+  const auto scaled = [coverage](uint8_t channel) { return (channel * coverage + 127) / 255; };
+  const int alpha = scaled(color.a);
+  const auto over = [&](uint8_t below, uint8_t above) {
+    return static_cast<uint8_t>(scaled(above) + (below * (255 - alpha) + 127) / 255);
+  };
+  target = {over(target.r, color.r), over(target.g, color.g), over(target.b, color.b),
+            over(target.a, color.a)};
+}
+
+int whole(float pixels) {
+  return static_cast<int>(std::lround(pixels));
+}
+
 }  // namespace
 
 TextMesh::TextMesh(const TextLayout& layout, Font& font, float fontSize, const TextStyle& style,
@@ -44,6 +67,8 @@ TextMesh::TextMesh(const TextLayout& layout, Font& font, float fontSize, const T
   }
   if (style.isUnderlined) addRules(layout, kUnderlineHeight);
   if (style.isStruckThrough) addRules(layout, kStrikeHeight);
+  // A slanted text leans about each line's own baseline, and a rule is no glyph.
+  if (slant_ == 0 && rules_.empty()) reservePicture(style);
 }
 
 bool TextMesh::isStale() const {
@@ -59,8 +84,13 @@ TextMesh::Coat TextMesh::makeCoat(const TextLayout& layout, Font& font, GlyphKey
     for (const char32_t character : line.text) {
       look.character = character;
       if (Glyph glyph = gFonts->atlas().getGlyph(look); glyph.page) {
-        if (coat.size() == firstRun || coat.back().page != glyph.page)
-          coat.push_back({glyph.page, placementOf(line)});
+        if (coat.size() == firstRun || coat.back().page != glyph.page) {
+          const Vec2 baseline = baselineOf(line);
+          coat.push_back({.page = glyph.page,
+                          .baseline = baseline,
+                          .placement = {Vec2{1, 0} / pixelsPerUnit_, Vec2{slant_, 1} / pixelsPerUnit_,
+                                        baseline / pixelsPerUnit_}});
+        }
         glyph.rect.x += std::round(pen);
         coat.back().quads.push_back({glyph.rect, glyph.uv});
       }
@@ -70,9 +100,8 @@ TextMesh::Coat TextMesh::makeCoat(const TextLayout& layout, Font& font, GlyphKey
   return coat;
 }
 
-Transform TextMesh::placementOf(const TextLine& line) const {
-  const Vec2 baseline = glm::round((line.origin + Vec2{0, kBaseline * fontSize_}) * pixelsPerUnit_);
-  return {Vec2{1, 0} / pixelsPerUnit_, Vec2{slant_, 1} / pixelsPerUnit_, baseline / pixelsPerUnit_};
+Vec2 TextMesh::baselineOf(const TextLine& line) const {
+  return glm::round((line.origin + Vec2{0, kBaseline * fontSize_}) * pixelsPerUnit_);
 }
 
 void TextMesh::addRules(const TextLayout& layout, float height) {
@@ -82,9 +111,81 @@ void TextMesh::addRules(const TextLayout& layout, float height) {
   }
 }
 
-void TextMesh::draw(Renderer& renderer, const TextStyle& style, DrawState state) const {
+std::vector<TextMesh::Layer> TextMesh::layersOf(const TextStyle& style) const {
+  std::vector<Layer> layers;
+  if (style.glow) layers.push_back({&glow_, *style.glow});
+  if (style.shadow) {
+    layers.push_back({outline_.empty() ? &letters_ : &outline_, style.shadow->color,
+                      glm::round(style.shadow->offset * pixelsPerUnit_)});
+  }
+  if (style.outline) layers.push_back({&outline_, style.outline->color});
+  layers.push_back({&letters_, style.color});
+  return layers;
+}
+
+void TextMesh::reservePicture(const TextStyle& style) {
+  std::optional<Bounds> box;
+  for (const Layer& layer : layersOf(style)) {
+    for (const Run& run : *layer.coat) {
+      for (const Quad& quad : run.quads) {
+        Rect placed = quad.rect;
+        placed.x += run.baseline.x + layer.shift.x;
+        placed.y += run.baseline.y + layer.shift.y;
+        box = box ? box->united(Bounds::of(placed)) : Bounds::of(placed);
+      }
+    }
+  }
+  if (!box) return;
+  const Rect rect{box->left - 1, box->bottom - 1, box->right - box->left + 2, box->top - box->bottom + 2};
+  TextSheet::Place place = gFonts->sheet().reserve({whole(rect.width), whole(rect.height)});
+  if (!place) return;
+  picture_ = Picture{.place = std::move(place), .rect = rect};
+  paintPicture(style);
+}
+
+void TextMesh::paintPicture(const TextStyle& style) {
+  const PixelSize size = picture_->place.getSize();
+  const Rect& rect = picture_->rect;
+  std::vector<Color> pixels(static_cast<size_t>(size.width) * size.height, Color{0, 0, 0, 0});
+  picture_->colors.clear();
+  for (const Layer& layer : layersOf(style)) {
+    picture_->colors.push_back(layer.color);
+    const Color color = premultiplied(layer.color);
+    for (const Run& run : *layer.coat) {
+      const Texture& page = *run.page;
+      for (const Quad& quad : run.quads) {
+        // The glyph's top left on the picture, whose first row is its top, and on its page.
+        const int left = whole(run.baseline.x + layer.shift.x + quad.rect.x - rect.x);
+        const int top = whole(rect.maxY() - (run.baseline.y + layer.shift.y + quad.rect.maxY()));
+        const int u = whole(quad.uv.x * static_cast<float>(page.getSize().width));
+        const int v = whole(quad.uv.y * static_cast<float>(page.getSize().height));
+        for (int row = 0; row < whole(quad.rect.height); ++row) {
+          Color* line = &pixels[static_cast<size_t>(top + row) * size.width + left];
+          for (int column = 0; column < whole(quad.rect.width); ++column) {
+            if (const uint8_t coverage = page.coverageAt(u + column, v + row))
+              blendOver(line[column], color, coverage);
+          }
+        }
+      }
+    }
+  }
+  picture_->place.paint(std::move(pixels));
+}
+
+void TextMesh::draw(Renderer& renderer, const TextStyle& style, DrawState state) {
   Vec2& origin = state.transform.origin;
   if (isUpright(state.transform)) origin = glm::round(origin * pixelsPerUnit_) / pixelsPerUnit_;
+
+  // Light that adds up adds each coat's, which one picture of them all would not.
+  if (picture_ && state.blend == BlendMode::kNormal) {
+    const std::vector<Layer> layers = layersOf(style);
+    if (!std::ranges::equal(layers, picture_->colors, {}, &Layer::color)) paintPicture(style);
+    const Quad quad{picture_->rect, picture_->place.getUv()};
+    const Transform pixels{Vec2{1, 0} / pixelsPerUnit_, Vec2{0, 1} / pixelsPerUnit_, Vec2{0, 0}};
+    renderer.drawQuads(*picture_->place.getTexture(), {&quad, 1},
+                       {.transform = state.transform * pixels, .tint = state.tint, .blend = state.blend});
+    return;
+  }
 
   if (style.glow) drawCoat(renderer, glow_, *style.glow, state);
   if (style.shadow) {

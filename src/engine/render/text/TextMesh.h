@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/text/GlyphAtlas.h"
 #include "engine/render/text/TextLayout.h"
+#include "engine/render/text/TextSheet.h"
 #include "engine/render/text/TextStyle.h"
 
 namespace sg {
@@ -15,27 +16,50 @@ class Font;
 inline constexpr float kLineBoxPerSize = 1.2F;
 
 /// The quads of a laid-out text at the screen's scale, so that one texel of a glyph is one pixel of the
-/// screen.
+/// screen. Where it can, the mesh paints the whole text, every coat of it, onto the text sheet once, and
+/// draws that as one quad; else it draws each coat letter by letter.
 class TextMesh {
  public:
   TextMesh(const TextLayout& layout, Font& font, float fontSize, const TextStyle& style, float pixelsPerUnit);
 
   bool isStale() const;
   /// Only the colours of `style` may differ from the style that the mesh was made for.
-  void draw(Renderer& renderer, const TextStyle& style, DrawState state) const;
+  void draw(Renderer& renderer, const TextStyle& style, DrawState state);
+  /// Whether the text is drawn as one picture from the text sheet.
+  bool isPainted() const { return picture_.has_value(); }
 
  private:
   /// Glyphs of one line that lie on one page, in pixels from the start of the line's baseline.
   struct Run {
     TexturePtr page;
+    /// In screen pixels from the text's origin; whole pixels.
+    Vec2 baseline;
     Transform placement;
     std::vector<Quad> quads;
   };
   using Coat = std::vector<Run>;
+  /// One coat as it is drawn: its colour, and how far it is moved in pixels.
+  struct Layer {
+    const Coat* coat = nullptr;
+    Color color;
+    Vec2 shift;
+  };
+  /// The text painted whole.
+  struct Picture {
+    TextSheet::Place place;
+    /// In pixels from the text's origin, with an empty pixel on every side.
+    Rect rect;
+    /// Of the layers it was painted with.
+    std::vector<Color> colors;
+  };
 
   Coat makeCoat(const TextLayout& layout, Font& font, GlyphKey look) const;
-  Transform placementOf(const TextLine& line) const;
+  Vec2 baselineOf(const TextLine& line) const;
   void addRules(const TextLayout& layout, float height);
+  std::vector<Layer> layersOf(const TextStyle& style) const;
+  /// Finds the text room on the sheet and paints it there; it stays drawn letter by letter if there is none.
+  void reservePicture(const TextStyle& style);
+  void paintPicture(const TextStyle& style);
   static void drawCoat(Renderer& renderer, const Coat& coat, Color color, const DrawState& state);
 
   float fontSize_;
@@ -47,6 +71,7 @@ class TextMesh {
   Coat letters_;
   /// Underlines and strike-throughs.
   std::vector<Rect> rules_;
+  std::optional<Picture> picture_;
 };
 
 }  // namespace sg
