@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 #include "engine/base/Diagnostics.h"
@@ -29,6 +31,10 @@ std::filesystem::path copyOf(std::filesystem::path packed) {
 }  // namespace
 
 Texture::Texture(PixelSize size, Format format) : size_(size), format_(format) {}
+
+void Texture::FreeBlock::operator()(uint8_t* block) const {
+  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc): it came from calloc
+}
 
 Texture::~Texture() = default;
 
@@ -104,13 +110,16 @@ void Texture::setPixels(Image image) {
 }
 
 void Texture::writeCoverage(int x, int y, PixelSize size, std::span<const uint8_t> coverage) {
-  if (coverage_.empty()) {
-    coverage_.resize(static_cast<size_t>(size_.width) * size_.height);
-    endOfChangedRows_ = size_.height;
+  if (!coverage_) {
+    // A block this large is mapped afresh, whose pages the system zeroes, so that calloc need not.
+    coverage_.reset(static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size_.width) * size_.height, 1)));
+    if (!coverage_) throw std::bad_alloc();
+    // The device's copy starts empty too, down to the lowest row written so far.
+    firstChangedRow_ = 0;
   }
   for (ptrdiff_t row = 0; row < size.height; ++row) {
     std::copy_n(coverage.begin() + row * size.width, size.width,
-                coverage_.begin() + (y + row) * size_.width + x);
+                coverage_.get() + (y + row) * size_.width + x);
   }
   firstChangedRow_ = std::min(firstChangedRow_, y);
   endOfChangedRows_ = std::max(endOfChangedRows_, y + size.height);
@@ -141,7 +150,7 @@ std::optional<Texture::Rows> Texture::takeChangedRows() {
   }
   const size_t start = static_cast<size_t>(first) * size.width;
   if (format_ == Format::kPremultipliedRgba) return Rows{first, end - first, colors_.data() + start};
-  return Rows{first, end - first, coverage_.data() + start};
+  return Rows{first, end - first, coverage_.get() + start};
 }
 
 std::optional<Texture::Rows> Texture::readRows() {

@@ -65,7 +65,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void writeCoverage(int x, int y, PixelSize size, std::span<const uint8_t> coverage);
   /// The coverage of the pixel at `x`, `y` of a coverage texture, counted from the top left.
   uint8_t coverageAt(int x, int y) const {
-    return coverage_.empty() ? 0 : coverage_[static_cast<size_t>(y) * size_.width + x];
+    return coverage_ ? coverage_[static_cast<size_t>(y) * size_.width + x] : 0;
   }
   /// Hands a block of premultiplied pixels to a colour texture made by size. Main memory keeps them only
   /// until the graphics device has them.
@@ -108,7 +108,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool isOpaque_ = false;
   std::vector<Color> colors_;
   std::vector<Color> band_;
-  std::vector<uint8_t> coverage_;
+  /// Zeroed by the system as its pages are first touched, so that rows no glyph has reached take no memory.
+  struct FreeBlock {
+    void operator()(uint8_t* block) const;
+  };
+  std::unique_ptr<uint8_t[], FreeBlock> coverage_;
   /// Written blocks that the device has yet to have, and the one it was handed last.
   std::deque<Block> blocks_;
   Block handedBlock_;
