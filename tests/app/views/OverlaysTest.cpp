@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/marquee/MarqueeManager.h"
@@ -50,6 +51,16 @@ TEST_F(Overlays, ToastsStackUpFromTheCentreLineLetTouchesThroughAndGo) {
   toastRoot().addToast("再来");
   player.wait(0.5);
   EXPECT_NEAR(toastBox(0).y, 640, 0.01);
+}
+
+TEST_F(Overlays, AToastTextAskedForWithoutParametersIsWhatItsLastFillLeft) {
+  ToastManager& toasts = gMgr->getToastManager();
+  const std::string stored = toasts.getToastData(ToastId::kReceiveFreeEggs)->content;
+  EXPECT_NE(stored.find("#count#"), std::string::npos);
+  EXPECT_EQ(toasts.getToastData(ToastId::kReceiveFreeEggs, {{"count", "5"}})->content, "获得了5把免费枪械！");
+  EXPECT_EQ(toasts.getToastData(ToastId::kReceiveFreeEggs)->content, "获得了5把免费枪械！");
+  EXPECT_EQ(toasts.getToastData(ToastId::kReceiveFreeEggs, {{"count", "2"}})->content, "获得了2把免费枪械！")
+      << "a fill starts again from the stored text";
 }
 
 TEST_F(Overlays, EveryToastIdHasAText) {

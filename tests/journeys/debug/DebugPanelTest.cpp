@@ -167,8 +167,10 @@ TEST_F(DebugPanel, ItemGrantsGoThroughTheGameAndTheServer) {
   player.wait(1);
   EXPECT_EQ(diamondsOnServer(), diamonds + 10000);
   EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamondsOnServer());
+  const size_t shown = player.gunLevels().size();
   player.press("TestAddItemsLayer/text:增加宠物");
   EXPECT_EQ(gMgr->getGameManager().board().getGunDatas().size(), guns + 1);
+  EXPECT_EQ(player.gunLevels().size(), shown + 1) << "the home screen shows it at once";
 
   // The board goes on earning, so the balance is read in the frame of the tap.
   player.until("TestAddItemsLayer/text:金币清零");

@@ -13,17 +13,19 @@ void ToastManager::initConfig() {
   for (const JsonView row : gMgr->getConfigs("toast").items()) {
     const auto id = row["id"].as<ToastId>();
     const auto content = row["content"].as<std::string>();
-    if (id && content) toastDataDict_[*id] = {*content, row["showTime"].as<double>()};
+    if (id && content) toastDataDict_[*id] = {*content, {*content, row["showTime"].as<double>()}};
   }
 }
 
-std::optional<ToastData> ToastManager::getToastData(ToastId id, const TextParams& params) const {
+std::optional<ToastData> ToastManager::getToastData(ToastId id, const TextParams& params) {
   const auto found = toastDataDict_.find(id);
   if (found == toastDataDict_.end()) {
     print_manager("Error: not found toast config {}", static_cast<int>(id));
     return std::nullopt;
   }
-  return ToastData{convertFormatTxt(found->second.content, params), found->second.showTime};
+  ToastRow& row = found->second;
+  if (!params.empty()) row.data.content = convertFormatTxt(row.tmpContent, params);
+  return row.data;
 }
 
 }  // namespace sg

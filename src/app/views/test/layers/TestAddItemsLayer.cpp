@@ -5,6 +5,7 @@
 
 #include "app/configs/AdPositionIdConfig.h"
 #include "app/configs/ButtonConfig.h"
+#include "app/configs/EventConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
@@ -12,6 +13,7 @@
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/Log.h"
+#include "app/utils/MsgManager.h"
 #include "app/views/test/TestPages.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/EditBox.h"
@@ -72,9 +74,8 @@ class TestAddItemsLayer : public TestLayerBase {
     return value;
   }
 
-  static void goldChanged() {
-    if (ControllerBase* controller = app->getController()) controller->reloadProfile();
-  }
+  /// The home screen reloads its balances on it.
+  static void goldChanged() { sendMsg(kEventResChange); }
 
   void clearGold() {
     UserManager& user = gMgr->getUserManager();
@@ -115,7 +116,8 @@ class TestAddItemsLayer : public TestLayerBase {
     const GunPtr gun = board.getGun(static_cast<int>(*level));
     if (!gun) return;
     board.setGunGotFlag(gun);
-    if (ControllerBase* controller = app->getController()) controller->reloadView();
+    // On which the home screen builds its board again.
+    sendMsg(kEventAddGun);
   }
 
   void doNothing() {}
