@@ -22,11 +22,10 @@ std::vector<std::string> names(const std::vector<TestEntry>& entries) {
   return shown;
 }
 
-TEST(DebugMenu, TheMenuHasElevenEntriesInItsOrderAndNoGroup) {
+TEST(DebugMenu, TheMenuHasTenEntriesInItsOrderAndNoGroup) {
   const auto menu = loadTestConfig();
-  EXPECT_THAT(names(menu),
-              testing::ElementsAre("断网重启", "切服务器", "修改时间", "游戏开关", "删除文件", "增减道具",
-                                   "弹窗特效", "应用数据", "骨骼动画", "通讯调试", "地区选择"));
+  EXPECT_THAT(names(menu), testing::ElementsAre("断网重启", "切服务器", "修改时间", "游戏开关", "删除文件",
+                                                "增减道具", "弹窗特效", "应用数据", "骨骼动画", "通讯调试"));
   EXPECT_TRUE(menu.front().restartApp);
 }
 

@@ -45,8 +45,8 @@ namespace {
 /// What the network clients read.
 constexpr StoreKey<double> kNetDelay{"testNetDelay"};
 
-constexpr const char* kMenu[] = {"断网重启", "增减道具", "通讯调试", "修改时间", "切服务器", "应用数据",
-                                 "游戏开关", "删除文件", "弹窗特效", "骨骼动画", "地区选择"};
+constexpr const char* kMenu[] = {"断网重启", "增减道具", "通讯调试", "修改时间", "切服务器",
+                                 "应用数据", "游戏开关", "删除文件", "弹窗特效", "骨骼动画"};
 
 class DebugPanel : public Journey {
  protected:
@@ -105,9 +105,8 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
       if (text == caption) order += text + " ";
     }
   }
-  EXPECT_EQ(
-      order,
-      "断网重启 切服务器 修改时间 游戏开关 删除文件 增减道具 弹窗特效 应用数据 骨骼动画 通讯调试 地区选择 ");
+  EXPECT_EQ(order,
+            "断网重启 切服务器 修改时间 游戏开关 删除文件 增减道具 弹窗特效 应用数据 骨骼动画 通讯调试 ");
   EXPECT_FALSE(player.reads("》"));
   player.snapshot("debug-menu");
 
@@ -528,7 +527,9 @@ TEST_F(DebugPanel, TheButtonShowcaseShowsEveryStyleWithItsSizes) {
 
 TEST_F(DebugPanel, TheAreaPickerNamesTheChosenPlaceAndItsConfirmationHidesThePage) {
   startDebugGame();
-  openPage("地区选择");
+  // No menu row opens the showcase pages; a row naming one would.
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "地区选择", .viewName = "app.views.test.layers.public.TestAddressLayer"}));
   player.until("TestAddressLayer/areaSelect");
   player.wait(0.5);
   EXPECT_EQ(player.textOf("labArea"), "全国");

@@ -32,7 +32,6 @@ std::vector<TestEntry> loadTestConfig() {
       page("应用数据", "app.views.test.layers.TestDataLayer"),
       page("骨骼动画", "app.views.test.layers.TestSpineLayer"),
       page("通讯调试", "app.views.test.layers.TestConnectLayer"),
-      page("地区选择", "app.views.test.layers.public.TestAddressLayer"),
   });
 }
 
