@@ -1,6 +1,7 @@
 #include "engine/render/text/TextMesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -46,7 +47,26 @@ int whole(float pixels) {
   return static_cast<int>(std::lround(pixels));
 }
 
+/// Beyond any screen. A text that reaches farther, as a markup may ask, is drawn letter by letter.
+constexpr float kFarthest = 1 << 20;
+
 }  // namespace
+
+TextMesh::PixelBox TextMesh::PixelBox::united(const PixelBox& other) const {
+  const int newLeft = std::min(left, other.left);
+  const int newBottom = std::min(bottom, other.bottom);
+  return {newLeft, newBottom, std::max(right(), other.right()) - newLeft,
+          std::max(top(), other.top()) - newBottom};
+}
+
+std::optional<TextMesh::PixelBox> TextMesh::placedGlyph(Vec2 origin, const Rect& rect) {
+  const std::array values{origin.x, origin.y, rect.x, rect.y, rect.width, rect.height};
+  // Not a number fails the test too.
+  if (!std::ranges::all_of(values, [](float value) { return std::abs(value) < kFarthest; }))
+    return std::nullopt;
+  return PixelBox{whole(origin.x) + whole(rect.x), whole(origin.y) + whole(rect.y), whole(rect.width),
+                  whole(rect.height)};
+}
 
 TextMesh::TextMesh(const TextLayout& layout, Font& font, float fontSize, const TextStyle& style,
                    float pixelsPerUnit)
@@ -124,44 +144,47 @@ std::vector<TextMesh::Layer> TextMesh::layersOf(const TextStyle& style) const {
 }
 
 void TextMesh::reservePicture(const TextStyle& style) {
-  std::optional<Bounds> box;
+  std::optional<PixelBox> box;
   for (const Layer& layer : layersOf(style)) {
     for (const Run& run : *layer.coat) {
       for (const Quad& quad : run.quads) {
-        Rect placed = quad.rect;
-        placed.x += run.baseline.x + layer.shift.x;
-        placed.y += run.baseline.y + layer.shift.y;
-        box = box ? box->united(Bounds::of(placed)) : Bounds::of(placed);
+        const auto glyph = placedGlyph(run.baseline + layer.shift, quad.rect);
+        if (!glyph) return;
+        box = box ? box->united(*glyph) : *glyph;
       }
     }
   }
   if (!box) return;
-  const Rect rect{box->left - 1, box->bottom - 1, box->right - box->left + 2, box->top - box->bottom + 2};
-  TextSheet::Place place = gFonts->sheet().reserve({whole(rect.width), whole(rect.height)});
+  const PixelBox framed{box->left - 1, box->bottom - 1, box->width + 2, box->height + 2};
+  TextSheet::Place place = gFonts->sheet().reserve({framed.width, framed.height});
   if (!place) return;
-  picture_ = Picture{.place = std::move(place), .rect = rect};
+  picture_ = Picture{.place = std::move(place), .box = framed};
   paintPicture(style);
 }
 
 void TextMesh::paintPicture(const TextStyle& style) {
-  const PixelSize size = picture_->place.getSize();
-  const Rect& rect = picture_->rect;
-  std::vector<Color> pixels(static_cast<size_t>(size.width) * size.height, Color{0, 0, 0, 0});
+  const PixelBox& box = picture_->box;
+  std::vector<Color> pixels(static_cast<size_t>(box.width) * box.height, Color{0, 0, 0, 0});
   picture_->colors.clear();
   for (const Layer& layer : layersOf(style)) {
     picture_->colors.push_back(layer.color);
     const Color color = premultiplied(layer.color);
     for (const Run& run : *layer.coat) {
       const Texture& page = *run.page;
+      const PixelSize pageSize = page.getSize();
       for (const Quad& quad : run.quads) {
+        const auto glyph = placedGlyph(run.baseline + layer.shift, quad.rect);
+        if (!glyph) continue;
         // The glyph's top left on the picture, whose first row is its top, and on its page.
-        const int left = whole(run.baseline.x + layer.shift.x + quad.rect.x - rect.x);
-        const int top = whole(rect.maxY() - (run.baseline.y + layer.shift.y + quad.rect.maxY()));
-        const int u = whole(quad.uv.x * static_cast<float>(page.getSize().width));
-        const int v = whole(quad.uv.y * static_cast<float>(page.getSize().height));
-        for (int row = 0; row < whole(quad.rect.height); ++row) {
-          Color* line = &pixels[static_cast<size_t>(top + row) * size.width + left];
-          for (int column = 0; column < whole(quad.rect.width); ++column) {
+        const int left = glyph->left - box.left;
+        const int top = box.top() - glyph->top();
+        const int u = whole(quad.uv.x * static_cast<float>(pageSize.width));
+        const int v = whole(quad.uv.y * static_cast<float>(pageSize.height));
+        const int rows = std::min({glyph->height, box.height - top, pageSize.height - v});
+        const int columns = std::min({glyph->width, box.width - left, pageSize.width - u});
+        for (int row = std::max({0, -top, -v}); row < rows; ++row) {
+          Color* line = &pixels[static_cast<size_t>(top + row) * box.width + left];
+          for (int column = std::max({0, -left, -u}); column < columns; ++column) {
             if (const uint8_t coverage = page.coverageAt(u + column, v + row))
               blendOver(line[column], color, coverage);
           }
@@ -180,7 +203,10 @@ void TextMesh::draw(Renderer& renderer, const TextStyle& style, DrawState state)
   if (picture_ && state.blend == BlendMode::kNormal) {
     const std::vector<Layer> layers = layersOf(style);
     if (!std::ranges::equal(layers, picture_->colors, {}, &Layer::color)) paintPicture(style);
-    const Quad quad{picture_->rect, picture_->place.getUv()};
+    const PixelBox& box = picture_->box;
+    const Quad quad{Rect{static_cast<float>(box.left), static_cast<float>(box.bottom),
+                         static_cast<float>(box.width), static_cast<float>(box.height)},
+                    picture_->place.getUv()};
     const Transform pixels{Vec2{1, 0} / pixelsPerUnit_, Vec2{0, 1} / pixelsPerUnit_, Vec2{0, 0}};
     renderer.drawQuads(*picture_->place.getTexture(), {&quad, 1},
                        {.transform = state.transform * pixels, .tint = state.tint, .blend = state.blend});

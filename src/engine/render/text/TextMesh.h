@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -44,11 +45,22 @@ class TextMesh {
     Color color;
     Vec2 shift;
   };
+  /// Whole pixels from the text's origin; y grows upwards.
+  struct PixelBox {
+    int left = 0;
+    int bottom = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return left + width; }
+    int top() const { return bottom + height; }
+    PixelBox united(const PixelBox& other) const;
+  };
   /// The text painted whole.
   struct Picture {
     TextSheet::Place place;
-    /// In pixels from the text's origin, with an empty pixel on every side.
-    Rect rect;
+    /// With an empty pixel on every side.
+    PixelBox box;
     /// Of the layers it was painted with.
     std::vector<Color> colors;
   };
@@ -57,6 +69,8 @@ class TextMesh {
   Vec2 baselineOf(const TextLine& line) const;
   void addRules(const TextLayout& layout, float height);
   std::vector<Layer> layersOf(const TextStyle& style) const;
+  /// Null for a glyph too far away to be painted.
+  static std::optional<PixelBox> placedGlyph(Vec2 origin, const Rect& rect);
   /// Finds the text room on the sheet and paints it there; it stays drawn letter by letter if there is none.
   void reservePicture(const TextStyle& style);
   void paintPicture(const TextStyle& style);
