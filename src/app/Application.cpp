@@ -72,9 +72,11 @@ struct Application::Services {
   GameApp gameApp;
   ManagerRegistry managers;
   /// The home screen's largest pictures take a few tenths of a second to decode, which the login hides. The
-  /// red packets are among them, since a greeting with one opens as the home screen does.
+  /// red packets are among them, since a greeting with one opens as the home screen does: the envelope, the
+  /// envelope opened and the buttons that cash it out.
   SheetPreloader homeSheets{{"texture/battle.plist", "texture/guns.plist", "texture/unc_public.plist",
-                             "texture/red_packets.plist"}};
+                             "texture/red_packets.plist", "texture/envelope_open.plist",
+                             "texture/cashout.plist"}};
   ScopedGlobal<STManager> publishedAnalytics{gXKSTMgr, managers.getSTManager()};
 };
 
