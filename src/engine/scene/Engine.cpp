@@ -53,14 +53,15 @@ struct Published {
 /// Sheets of several megabytes are decoded, handed to the graphics device and let go. After the first such
 /// block is freed the C library would raise its threshold for mapping blocks of their own, and keep the next
 /// sheets in its heap, whose pages stay resident once they are free. A fixed threshold gives each one back
-/// when it goes.
+/// when it goes. Below it, a popup's smaller sheets and the device's copies of them take pages of the heap
+/// that earlier ones freed, rather than new pages that the system must clear first, a millisecond a megabyte.
 ///
 /// The renderer's thread takes a megabyte or two of the heap for each frame's draw calls and frees it when
 /// the frame is painted. Given back at once, those pages would be mapped afresh in the next frame, a few
 /// hundred faults each; kept, they cost nothing that the frame before did not hold already.
 void giveLargeBlocksBack() {
 #ifdef __GLIBC__
-  constexpr int kLargeBlock = 128 * 1024;
+  constexpr int kLargeBlock = 4 * 1024 * 1024;
   constexpr int kFramesHeap = 4 * 1024 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   mallopt(M_TRIM_THRESHOLD, kFramesHeap);

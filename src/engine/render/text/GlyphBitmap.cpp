@@ -1,26 +1,79 @@
 #include "engine/render/text/GlyphBitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace sg {
 namespace {
 
-/// A pixel of a round brush: where it lies from the brush's top left corner, and how far from its middle.
-struct BrushPixel {
+/// One row of a round brush: where it starts from the brush's top left corner, and how far from the brush's
+/// middle each of its pixels lies.
+struct BrushRow {
   int offset;
-  float distance;
+  std::vector<float> distances;
 };
 
-std::vector<BrushPixel> roundBrush(int reach, float radius, int stride) {
-  std::vector<BrushPixel> brush;
+std::vector<BrushRow> roundBrush(int reach, float radius, int stride) {
+  std::vector<BrushRow> brush;
   for (int y = -reach; y <= reach; ++y) {
+    BrushRow row{0, {}};
     for (int x = -reach; x <= reach; ++x) {
       const auto distance = static_cast<float>(std::hypot(x, y));
-      if (distance < radius + 1) brush.push_back({(y + reach) * stride + x + reach, distance});
+      if (distance >= radius + 1) continue;
+      if (row.distances.empty()) row.offset = (y + reach) * stride + x + reach;
+      row.distances.push_back(distance);
     }
+    if (!row.distances.empty()) brush.push_back(std::move(row));
   }
   return brush;
+}
+
+/// What a source pixel of each coverage gives each pixel of a brush, row after row: the same for every glyph
+/// of one radius and softness, and worked out once for each coverage that occurs.
+class Stamps {
+ public:
+  Stamps(float radius, float softness, const std::vector<BrushRow>& brush)
+      : radius_(radius), softness_(softness) {
+    for (const BrushRow& row : brush)
+      distances_.insert(distances_.end(), row.distances.begin(), row.distances.end());
+  }
+
+  const uint8_t* of(uint8_t covered) {
+    std::vector<uint8_t>& stamp = stamps_[covered];
+    if (stamp.empty()) {
+      // A partly covered pixel tells how far into it the glyph's edge lies.
+      const float edge = radius_ + static_cast<float>(covered) / 255;
+      stamp.reserve(distances_.size());
+      for (const float distance : distances_) {
+        const float strength = (edge - distance) / softness_ * 255;
+        stamp.push_back(strength > 0 ? static_cast<uint8_t>(std::min(strength, 255.0F)) : 0);
+      }
+    }
+    return stamp.data();
+  }
+
+ private:
+  float radius_;
+  float softness_;
+  std::vector<float> distances_;
+  std::array<std::vector<uint8_t>, 256> stamps_;
+};
+
+/// The stamps of the radii and softnesses in use; a screen's labels use a few.
+Stamps& stampsFor(float radius, float softness, const std::vector<BrushRow>& brush) {
+  constexpr size_t kMostKept = 16;
+  static std::map<std::pair<float, float>, Stamps> kept;
+  if (kept.size() > kMostKept) kept.clear();
+  return kept.try_emplace({radius, softness}, radius, softness, brush).first->second;
+}
+
+/// Raises each pixel of a row to what the stamp gives it; a loop that the compiler can do many pixels at
+/// once.
+void raise(uint8_t* pixels, const uint8_t* stamp, size_t count) {
+  for (size_t i = 0; i < count; ++i) pixels[i] = std::max(pixels[i], stamp[i]);
 }
 
 }  // namespace
@@ -31,44 +84,38 @@ GlyphBitmap GlyphBitmap::spread(float radius, float softness) const {
   result.coverage.resize(static_cast<size_t>(result.size.width) * result.size.height);
   const auto brush = roundBrush(reach, radius, result.size.width);
 
-  // What a pixel of each coverage gives each pixel of the brush, worked out once for each coverage that
-  // occurs.
-  std::vector<std::vector<uint8_t>> stamps(256);
-  const auto stampOf = [&](uint8_t covered) -> const std::vector<uint8_t>& {
-    std::vector<uint8_t>& stamp = stamps[covered];
-    if (stamp.empty()) {
-      // A partly covered pixel tells how far into it the glyph's edge lies.
-      const float edge = radius + static_cast<float>(covered) / 255;
-      for (const auto& pixel : brush) {
-        const float strength = (edge - pixel.distance) / softness * 255;
-        stamp.push_back(strength > 0 ? static_cast<uint8_t>(std::min(strength, 255.0F)) : 0);
-      }
-    }
-    return stamp;
-  };
+  Stamps& stamps = stampsFor(radius, softness, brush);
   const auto isFull = [this](ptrdiff_t x, ptrdiff_t y) {
     return x >= 0 && y >= 0 && x < size.width && y < size.height && coverage[y * size.width + x] == 255;
   };
-  const auto middle =
-      static_cast<size_t>(std::ranges::find(brush, 0.0F, &BrushPixel::distance) - brush.begin());
+  // The brush's middle: its own pixel, at no distance.
+  const size_t middleOffset = static_cast<size_t>(reach) * result.size.width + reach;
+  size_t middleIndex = 0;
+  for (const BrushRow& row : brush) {
+    const auto at = std::ranges::find(row.distances, 0.0F);
+    if (at != row.distances.end()) {
+      middleIndex += static_cast<size_t>(at - row.distances.begin());
+      break;
+    }
+    middleIndex += row.distances.size();
+  }
   const uint8_t* source = coverage.data();
   for (ptrdiff_t y = 0; y < size.height; ++y) {
     for (ptrdiff_t x = 0; x < size.width; ++x, ++source) {
       if (*source == 0) continue;
       uint8_t* corner = &result.coverage[y * result.size.width + x];
-      const std::vector<uint8_t>& stamp = stampOf(*source);
+      const uint8_t* stamp = stamps.of(*source);
       // A full pixel among full neighbours reaches nothing that the neighbour on the way there does not reach
       // as strongly: only itself is its own. Inside a bold glyph, that is most pixels.
       if (*source == 255 && isFull(x - 1, y - 1) && isFull(x, y - 1) && isFull(x + 1, y - 1) &&
           isFull(x - 1, y) && isFull(x + 1, y) && isFull(x - 1, y + 1) && isFull(x, y + 1) &&
           isFull(x + 1, y + 1)) {
-        uint8_t& pixel = corner[brush[middle].offset];
-        pixel = std::max(pixel, stamp[middle]);
+        raise(corner + middleOffset, stamp + middleIndex, 1);
         continue;
       }
-      for (size_t i = 0; i < brush.size(); ++i) {
-        uint8_t& pixel = corner[brush[i].offset];
-        pixel = std::max(pixel, stamp[i]);
+      for (const BrushRow& row : brush) {
+        raise(corner + row.offset, stamp, row.distances.size());
+        stamp += row.distances.size();
       }
     }
   }

@@ -32,16 +32,40 @@ Color premultiplied(Color color) {
   return {weigh(color.r), weigh(color.g), weigh(color.b), color.a};
 }
 
-/// The colour at `coverage` of a pixel, laid over `target` as the graphics device blends.
-void blendOver(Color& target, Color color, uint8_t coverage) {
-  const auto scaled = [coverage](uint8_t channel) { return (channel * coverage + 127) / 255; };
-  const int alpha = scaled(color.a);
-  const auto over = [&](uint8_t below, uint8_t above) {
-    return static_cast<uint8_t>(scaled(above) + (below * (255 - alpha) + 127) / 255);
+/// A colour at each coverage, as the graphics device blends it over what lies below: what it adds, and what
+/// share of 255 it leaves of what lies below.
+class CoverageColors {
+ public:
+  explicit CoverageColors(Color color) {
+    for (int coverage = 0; coverage < 256; ++coverage) {
+      const auto scaled = [coverage](uint8_t channel) {
+        return static_cast<uint8_t>((channel * coverage + 127) / 255);
+      };
+      const Color added{scaled(color.r), scaled(color.g), scaled(color.b), scaled(color.a)};
+      entries_[coverage] = {added, static_cast<uint8_t>(255 - added.a)};
+    }
+  }
+
+  void blendOver(Color& target, uint8_t coverage) const {
+    const auto& [added, kept] = entries_[coverage];
+    if (kept == 0) {
+      target = added;
+      return;
+    }
+    const auto over = [kept](uint8_t below, uint8_t above) {
+      return static_cast<uint8_t>(above + (below * kept + 127) / 255);
+    };
+    target = {over(target.r, added.r), over(target.g, added.g), over(target.b, added.b),
+              over(target.a, added.a)};
+  }
+
+ private:
+  struct Entry {
+    Color added;
+    uint8_t kept = 255;
   };
-  target = {over(target.r, color.r), over(target.g, color.g), over(target.b, color.b),
-            over(target.a, color.a)};
-}
+  std::array<Entry, 256> entries_;
+};
 
 int whole(float pixels) {
   return static_cast<int>(std::lround(pixels));
@@ -168,7 +192,7 @@ void TextMesh::paintPicture(const TextStyle& style) {
   picture_->colors.clear();
   for (const Layer& layer : layersOf(style)) {
     picture_->colors.push_back(layer.color);
-    const Color color = premultiplied(layer.color);
+    const CoverageColors colors(premultiplied(layer.color));
     for (const Run& run : *layer.coat) {
       const Texture& page = *run.page;
       const PixelSize pageSize = page.getSize();
@@ -186,7 +210,7 @@ void TextMesh::paintPicture(const TextStyle& style) {
           Color* line = &pixels[static_cast<size_t>(top + row) * box.width + left];
           for (int column = std::max({0, -left, -u}); column < columns; ++column) {
             if (const uint8_t coverage = page.coverageAt(u + column, v + row))
-              blendOver(line[column], color, coverage);
+              colors.blendOver(line[column], coverage);
           }
         }
       }
