@@ -39,7 +39,7 @@ const Glyph& GlyphAtlas::getGlyph(const GlyphKey& key) {
     const GlyphBitmap& bitmap = drawn(key);
     const float spread = key.spread > 0 ? key.spread : 0;
     if (!bitmap.coverage.empty() && fitsAPage(bitmap, spread))
-      entry->second = pack(spread > 0 ? bitmap.spread(spread, key.softness) : bitmap);
+      entry->second = pack(spread > 0 ? bitmap.spread(spread, key.softness, stamps_) : bitmap);
   }
   return entry->second;
 }

@@ -61,6 +61,7 @@ class GlyphAtlas {
   std::map<GlyphKey, GlyphBitmap> drawnThisFrame_;
   std::vector<TexturePtr> pages_;
   std::vector<Shelf> shelves_;
+  BrushStampCache stamps_;
   float pixelsPerUnit_ = 0;
   int generation_ = 0;
 };

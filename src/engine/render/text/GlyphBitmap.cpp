@@ -1,10 +1,7 @@
 #include "engine/render/text/GlyphBitmap.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
-#include <utility>
 
 namespace sg {
 namespace {
@@ -31,45 +28,6 @@ std::vector<BrushRow> roundBrush(int reach, float radius, int stride) {
   return brush;
 }
 
-/// What a source pixel of each coverage gives each pixel of a brush, row after row: the same for every glyph
-/// of one radius and softness, and worked out once for each coverage that occurs.
-class Stamps {
- public:
-  Stamps(float radius, float softness, const std::vector<BrushRow>& brush)
-      : radius_(radius), softness_(softness) {
-    for (const BrushRow& row : brush)
-      distances_.insert(distances_.end(), row.distances.begin(), row.distances.end());
-  }
-
-  const uint8_t* of(uint8_t covered) {
-    std::vector<uint8_t>& stamp = stamps_[covered];
-    if (stamp.empty()) {
-      // A partly covered pixel tells how far into it the glyph's edge lies.
-      const float edge = radius_ + static_cast<float>(covered) / 255;
-      stamp.reserve(distances_.size());
-      for (const float distance : distances_) {
-        const float strength = (edge - distance) / softness_ * 255;
-        stamp.push_back(strength > 0 ? static_cast<uint8_t>(std::min(strength, 255.0F)) : 0);
-      }
-    }
-    return stamp.data();
-  }
-
- private:
-  float radius_;
-  float softness_;
-  std::vector<float> distances_;
-  std::array<std::vector<uint8_t>, 256> stamps_;
-};
-
-/// The stamps of the radii and softnesses in use; a screen's labels use a few.
-Stamps& stampsFor(float radius, float softness, const std::vector<BrushRow>& brush) {
-  constexpr size_t kMostKept = 16;
-  static std::map<std::pair<float, float>, Stamps> kept;
-  if (kept.size() > kMostKept) kept.clear();
-  return kept.try_emplace({radius, softness}, radius, softness, brush).first->second;
-}
-
 /// Raises each pixel of a row to what the stamp gives it; a loop that the compiler can do many pixels at
 /// once.
 void raise(uint8_t* pixels, const uint8_t* stamp, size_t count) {
@@ -78,13 +36,44 @@ void raise(uint8_t* pixels, const uint8_t* stamp, size_t count) {
 
 }  // namespace
 
+BrushStamps::BrushStamps(float radius, float softness) : radius_(radius), softness_(softness) {
+  // The stride does not change the distances, nor their order.
+  for (const BrushRow& row : roundBrush(static_cast<int>(std::ceil(radius)), radius, 0))
+    distances_.insert(distances_.end(), row.distances.begin(), row.distances.end());
+}
+
+const uint8_t* BrushStamps::of(uint8_t covered) {
+  std::vector<uint8_t>& stamp = stamps_[covered];
+  if (stamp.empty()) {
+    // A partly covered pixel tells how far into it the glyph's edge lies.
+    const float edge = radius_ + static_cast<float>(covered) / 255;
+    stamp.reserve(distances_.size());
+    for (const float distance : distances_) {
+      const float strength = (edge - distance) / softness_ * 255;
+      stamp.push_back(strength > 0 ? static_cast<uint8_t>(std::min(strength, 255.0F)) : 0);
+    }
+  }
+  return stamp.data();
+}
+
+BrushStamps& BrushStampCache::stampsFor(float radius, float softness) {
+  constexpr size_t kMostKept = 16;
+  if (kept_.size() > kMostKept) kept_.clear();
+  return kept_.try_emplace({radius, softness}, radius, softness).first->second;
+}
+
 GlyphBitmap GlyphBitmap::spread(float radius, float softness) const {
+  BrushStampCache cache;
+  return spread(radius, softness, cache);
+}
+
+GlyphBitmap GlyphBitmap::spread(float radius, float softness, BrushStampCache& cache) const {
   const auto reach = static_cast<int>(std::ceil(radius));
   GlyphBitmap result{{size.width + 2 * reach, size.height + 2 * reach}, left - reach, top + reach};
   result.coverage.resize(static_cast<size_t>(result.size.width) * result.size.height);
   const auto brush = roundBrush(reach, radius, result.size.width);
 
-  Stamps& stamps = stampsFor(radius, softness, brush);
+  BrushStamps& stamps = cache.stampsFor(radius, softness);
   const auto isFull = [this](ptrdiff_t x, ptrdiff_t y) {
     return x >= 0 && y >= 0 && x < size.width && y < size.height && coverage[y * size.width + x] == 255;
   };

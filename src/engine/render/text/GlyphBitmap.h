@@ -1,11 +1,40 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Image.h"
 
 namespace sg {
+
+/// What a pixel of each coverage gives each pixel of a round brush, row after row: the same for every glyph
+/// spread by one radius and softness, and worked out once for each coverage that occurs.
+class BrushStamps {
+ public:
+  BrushStamps(float radius, float softness);
+
+  const std::vector<float>& getDistances() const { return distances_; }
+  const uint8_t* of(uint8_t covered);
+
+ private:
+  float radius_;
+  float softness_;
+  /// From the brush's middle, row after row.
+  std::vector<float> distances_;
+  std::array<std::vector<uint8_t>, 256> stamps_;
+};
+
+/// The stamps of the radii and softnesses in use; a screen's labels use a few.
+class BrushStampCache {
+ public:
+  BrushStamps& stampsFor(float radius, float softness);
+
+ private:
+  std::map<std::pair<float, float>, BrushStamps> kept_;
+};
 
 /// How much of each pixel a glyph covers, rows from the top.
 struct GlyphBitmap {
@@ -17,6 +46,7 @@ struct GlyphBitmap {
 
   /// The glyph made `radius` pixels fatter all round. Its edge fades over the outermost `softness` pixels.
   GlyphBitmap spread(float radius, float softness) const;
+  GlyphBitmap spread(float radius, float softness, BrushStampCache& cache) const;
 };
 
 }  // namespace sg

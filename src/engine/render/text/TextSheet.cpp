@@ -24,9 +24,8 @@ TextSheet::Place::~Place() {
   release();
 }
 
-const TexturePtr& TextSheet::Place::getTexture() const {
-  static const TexturePtr kNone;
-  return page_ ? page_->texture : kNone;
+Texture* TextSheet::Place::getTexture() const {
+  return page_ ? page_->texture.get() : nullptr;
 }
 
 Rect TextSheet::Place::getUv() const {

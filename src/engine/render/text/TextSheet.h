@@ -28,7 +28,7 @@ class TextSheet {
     explicit operator bool() const { return page_ != nullptr; }
     PixelSize getSize() const { return size_; }
     /// Null when empty.
-    const TexturePtr& getTexture() const;
+    Texture* getTexture() const;
     /// Where the block lies on its page, in shares of the page.
     Rect getUv() const;
     /// Paints the block, `getSize()` premultiplied pixels from its top left.
