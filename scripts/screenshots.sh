@@ -142,6 +142,9 @@ must until text:胜 60
 must wait 0.5
 shot battle
 dismiss
+# The won stage's toast goes before the shop opens, and its red packet is closed.
+must wait 3.5
+dismiss
 
 must tap btn_store
 must wait 1
