@@ -47,14 +47,15 @@ class CoverageColors {
   }
 
   void blendOver(Color& target, uint8_t coverage) const {
-    const auto& [added, kept] = entries_[coverage];
-    if (kept == 0) {
-      target = added;
+    const Entry& entry = entries_[coverage];
+    if (entry.kept == 0) {
+      target = entry.added;
       return;
     }
-    const auto over = [kept](uint8_t below, uint8_t above) {
+    const auto over = [kept = entry.kept](uint8_t below, uint8_t above) {
       return static_cast<uint8_t>(above + (below * kept + 127) / 255);
     };
+    const Color& added = entry.added;
     target = {over(target.r, added.r), over(target.g, added.g), over(target.b, added.b),
               over(target.a, added.a)};
   }
