@@ -162,6 +162,9 @@ TEST_F(LabelTest, AGlyphSpreadWiderThanAPageIsLeftOutAndTheRestDrawn) {
   GlyphKey huge = plain;
   huge.spread = 1.1e34F;
   EXPECT_EQ(atlas.getGlyph(huge).page, nullptr);
+  // And of a fontsize of 5666, whose glyphs would each take 32 MB before they were found too large.
+  const GlyphKey giant{.font = font.get(), .character = U'关', .size = 5666};
+  EXPECT_EQ(atlas.getGlyph(giant).page, nullptr);
   EXPECT_NE(atlas.getGlyph(plain).page, nullptr);
 }
 

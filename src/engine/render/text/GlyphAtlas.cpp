@@ -22,6 +22,12 @@ bool fitsAPage(const GlyphBitmap& bitmap, float spread) {
   return side + 2 * (std::ceil(spread) + kMargin) <= kPageSide;
 }
 
+/// A glyph is about as tall as its size. At a size that no page could hold it is not even drawn: a markup may
+/// ask for one at which every letter takes tens of megabytes.
+bool mayFitAPage(float size) {
+  return size <= kPageSide;
+}
+
 }  // namespace
 
 void GlyphAtlas::beginFrame(float pixelsPerUnit) {
@@ -35,7 +41,7 @@ void GlyphAtlas::beginFrame(float pixelsPerUnit) {
 
 const Glyph& GlyphAtlas::getGlyph(const GlyphKey& key) {
   const auto [entry, isNew] = glyphs_.try_emplace(key);
-  if (isNew) {
+  if (isNew && mayFitAPage(key.size)) {
     const GlyphBitmap& bitmap = drawn(key);
     const float spread = key.spread > 0 ? key.spread : 0;
     if (!bitmap.coverage.empty() && fitsAPage(bitmap, spread))
