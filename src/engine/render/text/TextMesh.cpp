@@ -15,8 +15,8 @@ namespace {
 constexpr float kBaseline = (kLineBoxPerSize - 1) / 2 + 0.12F;
 constexpr float kBoldSpread = 0.012F;
 constexpr float kGlowSpread = 0.2F;
-/// In pixels. A glow stamps a brush of its reach at every edge pixel of a letter, so a glow as wide as a fifth of a
-/// markup's largest sizes would take seconds; no label of the game glows that far.
+/// In pixels. A glow stamps a brush of its reach at every edge pixel of a letter, so a glow as wide as a
+/// fifth of a markup's largest sizes would take seconds; no label of the game glows that far.
 constexpr float kFarthestGlow = 24;
 constexpr float kRuleThickness = 0.06F;
 constexpr float kUnderlineHeight = 0.02F;
