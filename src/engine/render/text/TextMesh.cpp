@@ -80,20 +80,16 @@ constexpr float kFarthest = 1 << 20;
 
 }  // namespace
 
-TextMesh::PixelBox TextMesh::PixelBox::united(const PixelBox& other) const {
-  const int newLeft = std::min(left, other.left);
-  const int newBottom = std::min(bottom, other.bottom);
-  return {newLeft, newBottom, std::max(right(), other.right()) - newLeft,
-          std::max(top(), other.top()) - newBottom};
-}
-
-std::optional<TextMesh::PixelBox> TextMesh::placedGlyph(Vec2 origin, const Rect& rect) {
+std::optional<Bounds> TextMesh::placedGlyph(Vec2 origin, const Rect& rect) {
   const std::array values{origin.x, origin.y, rect.x, rect.y, rect.width, rect.height};
   // Not a number fails the test too.
   if (!std::ranges::all_of(values, [](float value) { return std::abs(value) < kFarthest; }))
     return std::nullopt;
-  return PixelBox{whole(origin.x) + whole(rect.x), whole(origin.y) + whole(rect.y), whole(rect.width),
-                  whole(rect.height)};
+  // Whole numbers this small add up exactly.
+  const auto left = static_cast<float>(whole(origin.x) + whole(rect.x));
+  const auto bottom = static_cast<float>(whole(origin.y) + whole(rect.y));
+  return Bounds{left, bottom, left + static_cast<float>(whole(rect.width)),
+                bottom + static_cast<float>(whole(rect.height))};
 }
 
 TextMesh::TextMesh(const TextLayout& layout, Font& font, float fontSize, const TextStyle& style,
@@ -172,7 +168,7 @@ std::vector<TextMesh::Layer> TextMesh::layersOf(const TextStyle& style) const {
 }
 
 void TextMesh::reservePicture(const TextStyle& style) {
-  std::optional<PixelBox> box;
+  std::optional<Bounds> box;
   for (const Layer& layer : layersOf(style)) {
     for (const Run& run : *layer.coat) {
       for (const Quad& quad : run.quads) {
@@ -183,16 +179,18 @@ void TextMesh::reservePicture(const TextStyle& style) {
     }
   }
   if (!box) return;
-  const PixelBox framed{box->left - 1, box->bottom - 1, box->width + 2, box->height + 2};
-  TextSheet::Place place = gFonts->sheet().reserve({framed.width, framed.height});
+  const Bounds framed{box->left - 1, box->bottom - 1, box->right + 1, box->top + 1};
+  TextSheet::Place place =
+      gFonts->sheet().reserve({whole(framed.right - framed.left), whole(framed.top - framed.bottom)});
   if (!place) return;
   picture_ = Picture{.place = std::move(place), .box = framed};
   paintPicture(style);
 }
 
 void TextMesh::paintPicture(const TextStyle& style) {
-  const PixelBox& box = picture_->box;
-  std::vector<Color> pixels(static_cast<size_t>(box.width) * box.height, Color{0, 0, 0, 0});
+  const Bounds& box = picture_->box;
+  const auto [width, height] = picture_->place.getSize();
+  std::vector<Color> pixels(static_cast<size_t>(width) * height, Color{0, 0, 0, 0});
   picture_->colors.clear();
   for (const Layer& layer : layersOf(style)) {
     picture_->colors.push_back(layer.color);
@@ -204,14 +202,14 @@ void TextMesh::paintPicture(const TextStyle& style) {
         const auto glyph = placedGlyph(run.baseline + layer.shift, quad.rect);
         if (!glyph) continue;
         // The glyph's top left on the picture, whose first row is its top, and on its page.
-        const int left = glyph->left - box.left;
-        const int top = box.top() - glyph->top();
+        const int left = whole(glyph->left - box.left);
+        const int top = whole(box.top - glyph->top);
         const int u = whole(quad.uv.x * static_cast<float>(pageSize.width));
         const int v = whole(quad.uv.y * static_cast<float>(pageSize.height));
-        const int rows = std::min({glyph->height, box.height - top, pageSize.height - v});
-        const int columns = std::min({glyph->width, box.width - left, pageSize.width - u});
+        const int rows = std::min({whole(glyph->top - glyph->bottom), height - top, pageSize.height - v});
+        const int columns = std::min({whole(glyph->right - glyph->left), width - left, pageSize.width - u});
         for (int row = std::max({0, -top, -v}); row < rows; ++row) {
-          Color* line = &pixels[static_cast<size_t>(top + row) * box.width + left];
+          Color* line = &pixels[static_cast<size_t>(top + row) * width + left];
           for (int column = std::max({0, -left, -u}); column < columns; ++column) {
             if (const uint8_t coverage = page.coverageAt(u + column, v + row))
               colors.blendOver(line[column], coverage);
@@ -231,9 +229,8 @@ void TextMesh::draw(Renderer& renderer, const TextStyle& style, DrawState state)
   if (picture_ && state.blend == BlendMode::kNormal) {
     const std::vector<Layer> layers = layersOf(style);
     if (!std::ranges::equal(layers, picture_->colors, {}, &Layer::color)) paintPicture(style);
-    const PixelBox& box = picture_->box;
-    const Quad quad{Rect{static_cast<float>(box.left), static_cast<float>(box.bottom),
-                         static_cast<float>(box.width), static_cast<float>(box.height)},
+    const Bounds& box = picture_->box;
+    const Quad quad{Rect{box.left, box.bottom, box.right - box.left, box.top - box.bottom},
                     picture_->place.getUv()};
     const Transform pixels{Vec2{1, 0} / pixelsPerUnit_, Vec2{0, 1} / pixelsPerUnit_, Vec2{0, 0}};
     renderer.drawQuads(*picture_->place.getTexture(), {&quad, 1},

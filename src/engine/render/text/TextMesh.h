@@ -45,22 +45,11 @@ class TextMesh {
     Color color;
     Vec2 shift;
   };
-  /// Whole pixels from the text's origin; y grows upwards.
-  struct PixelBox {
-    int left = 0;
-    int bottom = 0;
-    int width = 0;
-    int height = 0;
-
-    int right() const { return left + width; }
-    int top() const { return bottom + height; }
-    PixelBox united(const PixelBox& other) const;
-  };
   /// The text painted whole.
   struct Picture {
     TextSheet::Place place;
-    /// With an empty pixel on every side.
-    PixelBox box;
+    /// In whole pixels from the text's origin, with an empty pixel on every side.
+    Bounds box;
     /// Of the layers it was painted with.
     std::vector<Color> colors;
   };
@@ -69,8 +58,8 @@ class TextMesh {
   Vec2 baselineOf(const TextLine& line) const;
   void addRules(const TextLayout& layout, float height);
   std::vector<Layer> layersOf(const TextStyle& style) const;
-  /// Null for a glyph too far away to be painted.
-  static std::optional<PixelBox> placedGlyph(Vec2 origin, const Rect& rect);
+  /// In whole pixels from the text's origin; null for a glyph too far away to be painted.
+  static std::optional<Bounds> placedGlyph(Vec2 origin, const Rect& rect);
   /// Finds the text room on the sheet and paints it there; it stays drawn letter by letter if there is none.
   void reservePicture(const TextStyle& style);
   void paintPicture(const TextStyle& style);
