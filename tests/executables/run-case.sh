@@ -81,6 +81,21 @@ AnInstalledGameFindsItsFiles() {
   if grep -E 'can not find|error' err; then fail "it lacks files"; fi
 }
 
+# Files whose names mean something in an address, packed by the tool, are installed by a new game.
+APackedHotUpdateInstallsAnyName() {
+  local names=('100%.txt' '%41%2e.txt' 'why?.txt' '#1.txt' 'c++.txt' 'salt & pepper.txt' 'two words/a b.txt') installed
+  mkdir -p 'update/two words'
+  for name in "${names[@]}"; do printf '%s' "bytes of $name" >"update/$name"; done
+  "$build/bin/sixteen-pack" update update data/server/res/1.2/102002 | grep -x "packed 7 files into .*"
+
+  printf 'until HomeScene\n' | "$drive" --data-dir data >/dev/null
+  for name in "${names[@]}"; do
+    installed=data/game/viduva/res/$name
+    [[ -f $installed && $(<"$installed") == "bytes of $name" ]] || fail "$name is not installed"
+  done
+  [[ $(<data/game/viduva/ViduvaInfo.txt) == 1.2,102002 ]] || fail "the update is not recorded"
+}
+
 # With no server the launcher offers to quit; the driver tells where that button is.
 TheWindowAnswersARealClick() {
   local options=(--server http://127.0.0.1:1/ --size 360x640) x y width height

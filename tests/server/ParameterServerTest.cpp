@@ -120,10 +120,11 @@ TEST_F(ParameterServerTest, NoPathLeavesItsFolder) {
   const std::string secret = dir.write("data/secret.txt", "secret");
   dir.write("data/static/a.txt", "");
   dir.write("data/res/a.txt", "");
+  const std::string outside[] = {
+      "..%2fsecret.txt", "%2E%2E%2Fsecret.txt", secret, urlEncode(secret), "a.txt%00", ""};
   for (const std::string folder : {"static/", "pdenv/res/"}) {
     ASSERT_EQ(get(folder + "a.txt").status, 200);
-    for (const std::string& name :
-         {std::string("..%2fsecret.txt"), secret, urlEncode(secret), {"a.txt%00"}, {""}}) {
+    for (const std::string& name : outside) {
       EXPECT_EQ(get(folder + name).status, 404) << folder << name;
     }
   }

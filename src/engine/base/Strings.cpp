@@ -31,6 +31,15 @@ bool staysInForm(char c) {
          std::string_view("._-*").find(c) != std::string_view::npos;
 }
 
+bool isUnreserved(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("-._~").find(c) != std::string_view::npos;
+}
+
+std::string escapeByte(char c) {
+  return fmt::format("%{:02X}", static_cast<unsigned char>(c));
+}
+
 }  // namespace
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
@@ -89,7 +98,19 @@ std::string urlEncode(std::string_view text) {
     if (staysInForm(c)) {
       encoded += c;
     } else {
-      encoded += c == ' ' ? "+" : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+      encoded += c == ' ' ? "+" : escapeByte(c);
+    }
+  }
+  return encoded;
+}
+
+std::string urlEncodePath(std::string_view path) {
+  std::string encoded;
+  for (const char c : path) {
+    if (isUnreserved(c) || c == '/') {
+      encoded += c;
+    } else {
+      encoded += escapeByte(c);
     }
   }
   return encoded;

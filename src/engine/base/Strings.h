@@ -28,6 +28,8 @@ bool isWebAddress(std::string_view text);
 
 /// Form encoding: letters, digits and "._-*" stay, a space becomes "+", any other byte "%XX".
 std::string urlEncode(std::string_view text);
+/// For an address's path: letters, digits, "-._~" and the "/" between folders stay, any other byte "%XX".
+std::string urlEncodePath(std::string_view path);
 /// Turns each "%XX" back into its byte, and nothing else.
 std::string urlDecode(std::string_view text);
 

@@ -41,5 +41,12 @@ TEST(Strings, EncodesForForms) {
   EXPECT_EQ(urlDecode("%e6%9E%AA+%zz%4"), "枪+%zz%4");
 }
 
+TEST(Strings, EncodesPathsForAddresses) {
+  const std::string path = "res/a b/100%?#+&=;,:@!*'()[]\\\"枪-._~Z9.png";
+  EXPECT_EQ(urlEncodePath(path),
+            "res/a%20b/100%25%3F%23%2B%26%3D%3B%2C%3A%40%21%2A%27%28%29%5B%5D%5C%22%E6%9E%AA-._~Z9.png");
+  EXPECT_EQ(urlDecode(urlEncodePath(path)), path);
+}
+
 }  // namespace
 }  // namespace sg

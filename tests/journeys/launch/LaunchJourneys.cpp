@@ -1,3 +1,5 @@
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "app/utils/AppBase.h"
@@ -99,6 +101,27 @@ TEST_F(LaunchJourney, AHotUpdateServesTheSameRunAndIsNotFetchedTwice) {
   ASSERT_TRUE(reachesTheApplication());
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
   EXPECT_EQ(requests("/res/"), 0);
+}
+
+TEST_F(LaunchJourney, AHotUpdateInstallsFilesWhoseNamesMeanSomethingInAnAddress) {
+  const std::map<std::string, std::string> files = {
+      {"res/100%.txt", "percent"},
+      {"res/%41%2e.txt", "escapes"},
+      {"res/why?.txt", "question"},
+      {"res/#1.txt", "hash"},
+      {"res/c++.txt", "plus"},
+      {"res/salt & pepper.txt", "and"},
+      {"res/two words/枪.txt", "folder"},
+  };
+  player.launch([&](Server& server) {
+    server.parameters().publishHotUpdate({.resVersion = kNewVersion, .files = files});
+  });
+  ASSERT_TRUE(reachesTheApplication());
+  EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
+  for (const auto& [file, bytes] : files) {
+    EXPECT_EQ(requests(file), 1) << file;
+    EXPECT_EQ(gFiles->read(file.substr(std::string_view("res/").size())), bytes) << file;
+  }
 }
 
 TEST_F(LaunchJourney, AnOptionalHotUpdateWithAWrongDigestIsLeftOut) {

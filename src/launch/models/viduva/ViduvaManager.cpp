@@ -1,6 +1,7 @@
 #include "launch/models/viduva/ViduvaManager.h"
 
 #include "engine/base/FileIo.h"
+#include "engine/base/Strings.h"
 #include "engine/files/Files.h"
 #include "engine/net/Network.h"
 #include "launch/LaunchManager.h"
@@ -118,7 +119,8 @@ void ViduvaManager::continueWithDebugFaults() {
 void ViduvaManager::downloadFile(const FileEntry& entry, int tries, const BytesCallback& callback) {
   if (tries == 0) return updateFail();
 
-  const std::string url = getNewResUrl() + entry.file;
+  // A name may hold what an address gives a meaning to, such as "?", "#" or "%", and the server decodes it.
+  const std::string url = getNewResUrl() + urlEncodePath(entry.file);
   print_launch("GET {}", url);
   download_ = gNetwork->get(url, [this, entry, tries, callback](const HttpResponse& response) {
     if (response.isOk() && compareMd5(response.body, entry.md5)) return callback(response.body);
