@@ -18,6 +18,8 @@ class Skeleton : public Node {
   /// `scale` is the figure's own, apart from the node's.
   explicit Skeleton(std::string_view name = {}, float scale = 1);
 
+  /// The figure's name in "spines/".
+  const std::string& getFigureName() const { return figureName_; }
   bool hasAnimation(std::string_view name) const { return animations_.contains(name); }
   /// Starts from the set-up pose. The animation that it replaces never completes; an unknown name does
   /// nothing.

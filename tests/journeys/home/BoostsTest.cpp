@@ -80,5 +80,31 @@ TEST_F(Boosts, ARefusedTrainingPurchaseGivesItsButtonBack) {
   EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamondsOnServer());
 }
 
+TEST_F(Boosts, ATrainingTappedWhileAnotherIsOutIsRefusedAloudAndSendsNothing) {
+  player.startPlaying(asVeteran({.guns = {12}, .diamonds = 500}));
+  player.press("btn_train");
+  player.until("TrainAlertLayer");
+  game().faults().forgetRequests();
+  game().faults().add(
+      {.message = "UpdateDiamond", .effect = server::GameFault::Effect::StaySilent, .times = 1});
+
+  player.press("train1/btnDiamond");
+  player.wait(1);
+  player.press("train2/btnDiamond");
+  EXPECT_TRUE(player.reads("网络异常，请稍后重试"));
+  player.snapshot("train-second-refused");
+  player.wait(1);
+  EXPECT_EQ(diamondChanges(), 1);
+
+  // The silence ends with the connection; then both rows buy again.
+  game().faults().dropSockets();
+  player.press("train2/btnDiamond");
+  player.wait(1);
+  player.press("train1/btnDiamond");
+  player.wait(1);
+  EXPECT_EQ(diamondChanges(), 3);
+  EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamondsOnServer());
+}
+
 }  // namespace
 }  // namespace sg

@@ -14,9 +14,15 @@ bool hasDiamonds(int64_t price) {
 
 void buyForDiamonds(Offer& offer, const DiamondPurchase& purchase, Offer::OnReply<DiamondChange> onBought) {
   if (!hasDiamonds(purchase.price)) return toastRoot().addToast("钻石不足");
-  const auto send = [&purchase] {
-    return gMgr->getUserManager().requestChangeDiamond(purchase.reason, -purchase.price, purchase.deal);
+  UserManager& user = gMgr->getUserManager();
+  const auto send = [&user, &purchase] {
+    return user.requestChangeDiamond(purchase.reason, -purchase.price, purchase.deal);
   };
+  if (offer.isUnderWay()) {
+    // Another row's change is out. The user manager refuses this one and tells the player so.
+    if (user.isChangingDiamond()) send();
+    return;
+  }
   offer.request(send, kResponseChangeDiamond, std::move(onBought), purchase.control);
 }
 

@@ -23,7 +23,8 @@ struct DiamondPurchase {
 bool hasDiamonds(int64_t price);
 
 /// Asks the server for the purchase, or tells the player that diamonds are lacking. The user manager delivers
-/// what was bought, so `onBought` only has to show it.
+/// what was bought, so `onBought` only has to show it. While the offer's own change is out, the user manager
+/// refuses another aloud.
 void buyForDiamonds(Offer& offer, const DiamondPurchase& purchase,
                     Offer::OnReply<DiamondChange> onBought = {});
 

@@ -49,8 +49,8 @@ class TrainAlertLayer : public AlertLayerBase {
   }
 
   NodePtr createCell(const TrainData& row) {
-    if (row.id != TrainId::kRndId) return create<AttributeTrainCell>(row, offer_);
-    return create<RandomTrainCell>(row, offer_, [this](TrainId id) { showRandomUpgrade(id); });
+    if (row.id != TrainId::kRndId) return create<AttributeTrainCell>(row, purchase_);
+    return create<RandomTrainCell>(row, video_, [this](TrainId id) { showRandomUpgrade(id); });
   }
 
   void showRandomUpgrade(TrainId id) {
@@ -61,7 +61,9 @@ class TrainAlertLayer : public AlertLayerBase {
 
   const std::vector<TrainData> rows_ = gMgr->getTrainManager().getTrainDatas();
   GridViewLayer* grid_ = nullptr;
-  Offer offer_{*this};
+  // A purchase and a video are each seen through on their own, so that neither waits for the other.
+  Offer purchase_{*this};
+  Offer video_{*this};
 };
 
 }  // namespace

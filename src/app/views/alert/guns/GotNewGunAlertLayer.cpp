@@ -10,15 +10,18 @@ namespace {
 /// Presents the first gun of a new top level, and leads on to that level's red packet if it has one.
 class GotNewGunAlertLayer : public AlertLayerBase {
  public:
-  GotNewGunAlertLayer(const GunConfig& gun, LevelRewardData reward)
+  GotNewGunAlertLayer(const GunConfig& gun, int picId, LevelRewardData reward)
       : AlertLayerBase({.layout = "ccs/app/alert/layer_got_newgun", .id = AlertId::kGotNewPet}),
         gun_(gun),
+        picId_(picId),
         reward_(reward) {}
 
  private:
   void initLayout() override {
     gAudioMgr->playSound("vfx_newpet");
-    showGunPortrait(*this, gun_);
+    // The picture is the record's own; the texts are its level's row.
+    showGunPortrait(*this, gun_.level, picId_);
+    setText("labName", gun_.name);
     setText("labInfo", gun_.profile);
     view("nodeRd")->setVisible(reward_.amount > 0);
     for (const char* button : {"btnOk", "btnRD"}) onClick(button, [this] { confirm(); });
@@ -31,6 +34,7 @@ class GotNewGunAlertLayer : public AlertLayerBase {
   }
 
   const GunConfig& gun_;
+  int picId_;
   LevelRewardData reward_;
 };
 
@@ -44,7 +48,7 @@ AlertLayerBase* AlertRootLayer::showGotNewGunAlert(GunPtr gun) {
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::makeGotNewGunAlert(const GunData& gun) {
   const GameManager& game = gMgr->getGameManager();
-  return create<GotNewGunAlertLayer>(game.catalog().nearestConfig(gun.level),
+  return create<GotNewGunAlertLayer>(game.catalog().nearestConfig(gun.level), gun.picId,
                                      game.getLevelRewardData(gun.level));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/ImageView.h"
 
 namespace sg {
 
@@ -22,6 +23,15 @@ void showGunPortrait(Node& layout, int level, int picId) {
 void showGunPortrait(Node& layout, const GunConfig& gun) {
   showGunPortrait(layout, gun.level, gun.picId);
   layout.view<Label>("labName")->setString(gun.name);
+}
+
+void layGunPicture(Node& layout, std::string_view name, int picId) {
+  auto* holder = layout.view<ImageView>(name);
+  holder->setSpriteFrame("#public_empty.png");
+  const Size box = holder->getContentSize();
+  auto* picture = holder->add<ImageView>("#" + getGunName(picId));
+  picture->setFit(box);
+  picture->setPosition(box.width / 2, box.height / 2);
 }
 
 void showGunFigures(Node& layout, const GunConfig& gun) {

@@ -27,8 +27,10 @@ class SuperLvupAlertLayer : public VideoOfferAlertLayer {
   void initLayout() override {
     gAudioMgr->playSound("vfx_newpet");
     const int superLevel = *gun_->superLevel;
-    showGunPortrait(*view("nodeBefore"), gun_->level, gun_->picId);
-    showGunPortrait(*view("nodeAfter"), superLevel, gun_->superPicId.value_or(superLevel));
+    layGunPicture(*this, "imgSprite", gun_->picId);
+    layGunPicture(*this, "imgSprite2", gun_->superPicId.value_or(superLevel));
+    setText("labLevel", std::to_string(gun_->level));
+    setText("labLevel2", std::to_string(superLevel));
     offerVideo({kAdPosSuperLvup, {.gun = gun_}}, [superLevel] {
       toastRoot().addToastByConfigId(ToastId::kGotPet, {{"level", std::to_string(superLevel)}});
     });

@@ -54,7 +54,7 @@ class TestVfxLayer : public TestLayerBase {
 
   void initLayout() override {
     const std::vector<Preview> previews{
-        {"获得枪支", [this] { preview(AlertRootLayer::makeGotNewGunAlert(*sampleGun(11, topLevel_ + 1))); }},
+        {"获得枪支", [this] { showNewGun(); }},
         {"获得金币", [] { showItem(ItemId::kGold, 1009988); }},
         {"获得钻石", [] { showItem(ItemId::kDiamond, 4098); }},
         {"超级进化", [this] { showSuperEvolution(); }},
@@ -84,6 +84,12 @@ class TestVfxLayer : public TestLayerBase {
       const float row = static_cast<float>(rowIndex);
       place(button, {screen.width * (1 + 2 * column) / 8, screen.height - 200 - row * 110});
     }
+  }
+
+  void showNewGun() const {
+    const int level = topLevel_ + 1;
+    preview(AlertRootLayer::makeGotNewGunAlert(
+        *sampleGun(gMgr->getGameManager().catalog().getGunPicId(level), level)));
   }
 
   void showSuperEvolution() const {
