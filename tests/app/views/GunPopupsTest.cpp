@@ -17,7 +17,7 @@
 namespace sg {
 namespace {
 
-/// The two popups that follow a merge: what each named child of their layouts shows.
+/// The popups that show a gun: what each named child of their layouts shows.
 class GunPopups : public BlankStage {
  protected:
   static const GunConfig& row(int level) { return gMgr->getGameManager().catalog().nearestConfig(level); }
@@ -162,6 +162,37 @@ TEST_F(GunPopups, TheNewGunShowsItsRowAndItsRedPacketOnlyFromTheFirstRewardedLev
     EXPECT_EQ(player.sees("HongzuanLvupAlertLayer"), item.hasRedPacket);
     alertRoot().popAllAlertLayer({.includeTop = true});
     player.wait(0.5);
+  }
+}
+
+TEST_F(GunPopups, TheFreeGunsOfferShowsTheBuyButtonsGunAndItsBadgeOnlyForFour) {
+  struct Case {
+    int count;
+    const char* info;
+  };
+  for (const Case& item :
+       {Case{1, "幸运女神降临，可免费获得此枪支"}, Case{4, "幸运女神降临，可免费获得4只枪支"}}) {
+    SCOPED_TRACE(item.count);
+    AlertLayerBase* popup = alertRoot().showFreeGunsAlert(7, item.count);
+    ASSERT_NE(popup, nullptr);
+    player.wait(0.5);
+    player.snapshot("free-guns-" + std::to_string(item.count));
+
+    Node* gun = popup->findViewByName("nodeGun");
+    ASSERT_NE(gun, nullptr);
+    // A gun's picture is named by its level.
+    EXPECT_EQ(frameOf(*gun->findViewByName("imgSprite")), "#" + getGunName(7));
+    EXPECT_EQ(textOf(*gun, "labLevel"), "7");
+    ASSERT_NE(popup->findViewByName("sprite4bei"), nullptr);
+    EXPECT_EQ(popup->findViewByName("sprite4bei")->isVisible(), item.count == 4);
+    EXPECT_EQ(textOf(*popup, "labInfo"), item.info);
+    expectTitle(*popup, "anim_mfwq");
+    expectGlowTurns(*popup);
+
+    player.press("FreeGunsAlertLayer/btnClose");
+    player.wait(0.5);
+    EXPECT_FALSE(player.sees("FreeGunsAlertLayer"));
+    EXPECT_EQ(gMgr->getGameManager().freeGuns().getFreeGunCount(7), 0);
   }
 }
 
