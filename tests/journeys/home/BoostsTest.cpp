@@ -1,7 +1,12 @@
+#include <string_view>
+
+#include "app/configs/AlertIdConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/game/Income.h"
 #include "app/models/user/UserManager.h"
+#include "app/utils/AppBase.h"
+#include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
@@ -18,6 +23,10 @@ class Boosts : public Journey {
   int64_t diamondsOnServer() { return game().player().diamond; }
   static double gold() { return gMgr->getUserManager().getUserGold(); }
   int diamondChanges() { return game().faults().countRequests("UpdateDiamond"); }
+  static bool isEnabled(std::string_view target) {
+    const auto* button = dynamic_cast<const Widget*>(screen::find(target));
+    return button && button->isEnabled();
+  }
 };
 
 TEST_F(Boosts, TheOfflinePopupClosedBeforeItsReplyStillPaysOnce) {
@@ -41,7 +50,7 @@ TEST_F(Boosts, TheOfflinePopupClosedBeforeItsReplyStillPaysOnce) {
   EXPECT_GT(gold(), before + bonus);
 }
 
-TEST_F(Boosts, ASpeedUpInFlightRefusesASecondPurchase) {
+TEST_F(Boosts, ASpeedUpTappedAgainWhileItsPurchaseIsOutIsRefusedAloudAndSendsNothing) {
   player.startPlaying(asVeteran({.guns = {12}, .diamonds = 500}));
   player.press("btn_rdspeed");
   // A veteran comes back to a speed-up that still runs.
@@ -51,8 +60,11 @@ TEST_F(Boosts, ASpeedUpInFlightRefusesASecondPurchase) {
       {.message = "UpdateDiamond", .effect = server::GameFault::Effect::StaySilent, .times = 1});
   const int64_t diamonds = diamondsOnServer();
 
-  player.tap("SpeedupAlertLayer/btnDiamond");
-  player.tap("SpeedupAlertLayer/btnDiamond");
+  player.press("SpeedupAlertLayer/btnDiamond");
+  player.wait(1);
+  EXPECT_TRUE(isEnabled("SpeedupAlertLayer/btnDiamond"));
+  player.press("SpeedupAlertLayer/btnDiamond");
+  EXPECT_TRUE(player.reads("网络异常，请稍后重试"));
   player.wait(1);
   EXPECT_EQ(diamondChanges(), 1);
 
@@ -61,6 +73,19 @@ TEST_F(Boosts, ASpeedUpInFlightRefusesASecondPurchase) {
   player.wait(1);
   EXPECT_EQ(diamondChanges(), 2);
   EXPECT_LT(diamondsOnServer(), diamonds);
+  EXPECT_TRUE(player.reads("正在加速"));
+}
+
+TEST_F(Boosts, TheSpeedUpsVideoButtonStaysEnabledWhileItsVideoPlays) {
+  player.startPlaying(asVeteran({.guns = {12}}));
+  player.press("btn_rdspeed");
+  player.until("SpeedupAlertLayer/btnAD", 600);
+
+  player.press("SpeedupAlertLayer/btnAD");
+  EXPECT_TRUE(app->isAlertOpen(AlertId::kAdAlertLayer));
+  EXPECT_TRUE(isEnabled("SpeedupAlertLayer/btnAD"));
+  player.watchVideo();
+  player.wait(1);
   EXPECT_TRUE(player.reads("正在加速"));
 }
 

@@ -20,13 +20,15 @@ constexpr StoreKey<AttachSpeedState> kAttachSpeedLatest{"kAttachSpeedLatest"};
 constexpr StoreKey<int64_t> kAttachSpeedKeep{"kAttachSpeedKeep"};
 
 constexpr int kDailyTries = 5;
+/// The bonus of a step whose row names none.
+constexpr double kPlainGoldSpeed = 100;
 
 }  // namespace
 
 AttachSpeedConfig AttachSpeedConfig::fromJson(JsonView json) {
   return {.time = json["time"].get(0),
           .attachFightSpeed = json["attach_fight_speed"].get(1.0),
-          .attachGoldSpeed = json["attach_gold_speed"].get(100.0),
+          .attachGoldSpeed = json["attach_gold_speed"].as<double>(),
           .consume = json["consume"].get<int64_t>()};
 }
 
@@ -75,7 +77,7 @@ bool GameSpeedManager::boolInAttachSpeedTime() const {
 
 double GameSpeedManager::getCurAttachGoldSpeed() const {
   const AttachSpeedConfig* step = findStep(getAttachSpeedState().curLevel);
-  return step ? step->attachGoldSpeed : 0;
+  return step ? step->attachGoldSpeed.value_or(kPlainGoldSpeed) : 0;
 }
 
 bool GameSpeedManager::getAttachSpeedCanSeeAd() const {
@@ -114,7 +116,7 @@ void GameSpeedManager::checkAndStartSpeedUpHandle() {
   if (const AttachSpeedConfig* step = findStep(level); step && endTime - XKTime::GetCurrentTime() > 1) {
     sendMsg(kEventMgrSpeedupStart, {.level = level,
                                     .fightSpeed = step->attachFightSpeed,
-                                    .goldSpeed = step->attachGoldSpeed,
+                                    .goldSpeed = step->attachGoldSpeed.value_or(kPlainGoldSpeed),
                                     .endTime = endTime});
   }
   sendMsg(kUpdateTaskRedPoint);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/models/ManagerBase.h"
@@ -14,8 +15,8 @@ struct AttachSpeedConfig {
   int time = 0;
   /// The time scale of the battle strip.
   double attachFightSpeed = 1;
-  /// The income bonus in percent.
-  double attachGoldSpeed = 100;
+  /// The income bonus in percent, when the row names one.
+  std::optional<double> attachGoldSpeed;
   /// The price in diamonds.
   int64_t consume = 0;
 

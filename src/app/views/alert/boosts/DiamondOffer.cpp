@@ -12,6 +12,14 @@ bool hasDiamonds(int64_t price) {
   return gMgr->getUserManager().getUserDiamond() >= price;
 }
 
+bool payInDiamonds(PositionId reason, int64_t price, DiamondDeal deal) {
+  if (!hasDiamonds(price)) {
+    toastRoot().addToast("钻石不足");
+    return false;
+  }
+  return gMgr->getUserManager().requestChangeDiamond(reason, -price, std::move(deal));
+}
+
 void buyForDiamonds(Offer& offer, const DiamondPurchase& purchase, Offer::OnReply<DiamondChange> onBought) {
   if (!hasDiamonds(purchase.price)) return toastRoot().addToast("钻石不足");
   UserManager& user = gMgr->getUserManager();

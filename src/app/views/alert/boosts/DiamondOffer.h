@@ -22,6 +22,11 @@ struct DiamondPurchase {
 
 bool hasDiamonds(int64_t price);
 
+/// For a button that stays enabled meanwhile: asks the server for the purchase, or tells the player that
+/// diamonds are lacking. While another change is out, the user manager refuses this one aloud. Answers
+/// whether the request went out.
+bool payInDiamonds(PositionId reason, int64_t price, DiamondDeal deal = {});
+
 /// Asks the server for the purchase, or tells the player that diamonds are lacking. The user manager delivers
 /// what was bought, so `onBought` only has to show it. While the offer's own change is out, the user manager
 /// refuses another aloud.

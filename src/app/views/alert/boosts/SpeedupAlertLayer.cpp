@@ -1,18 +1,19 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/VideoRoad.h"
 #include "app/models/game/GameSpeedManager.h"
-#include "app/models/user/UserManager.h"
 #include "app/uikit/Countdown.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
-#include "app/views/ToastRootLayer.h"
 #include "app/views/alert/boosts/DiamondOffer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -29,12 +30,12 @@ GameSpeedManager& speedUp() {
 /// A step that the table lacks has no effect.
 AttachSpeedConfig stepAt(int level) {
   const std::vector<AttachSpeedConfig>& steps = speedUp().getAttachSpeedConfi();
-  return level >= 1 && level <= std::ssize(steps) ? steps[level - 1]
-                                                  : AttachSpeedConfig{.attachGoldSpeed = 0};
+  return level >= 1 && level <= std::ssize(steps) ? steps[level - 1] : AttachSpeedConfig{};
 }
 
+/// A row without a bonus shows none, whatever the step earns.
 std::string goldBonusOf(const AttachSpeedConfig& step) {
-  return "+" + getShortestStr(step.attachGoldSpeed) + "%";
+  return "+" + getShortestStr(step.attachGoldSpeed.value_or(0)) + "%";
 }
 
 /// Shows the day's ladder of speed-ups, and starts the next step for a video or for diamonds.
@@ -45,8 +46,10 @@ class SpeedupAlertLayer : public AlertLayerBase {
 
  private:
   void initLayout() override {
-    onClick("btnAD", [this] { startByVideo(); });
-    onClick("btnDiamond", [this] { buyForDiamonds(offer_, {kDiamondFightSeed, nextStep().consume}); });
+    // Neither button waits for its video or its purchase: the popup redraws when a step has started, and the
+    // user manager refuses a second purchase while one is out.
+    onClick("btnAD", [] { gMgr->getAdManager().road().showVideoAd(kAdPosSpeedUp, {}, 0); });
+    onClick("btnDiamond", [] { payInDiamonds(kDiamondFightSeed, nextStep().consume); });
     reloadView();
   }
 
@@ -104,16 +107,10 @@ class SpeedupAlertLayer : public AlertLayerBase {
     const bool hasVideo = speedUp().getAttachSpeedCanSeeAd();
     view("btnAD")->setVisible(hasVideo);
     view("btnWait")->setVisible(!hasVideo);
-    if (hasVideo) offer_.announce(kAdPosSpeedUp);
+    if (hasVideo && !std::exchange(hasAnnouncedVideo_, true)) reportOfferShown(kAdPosSpeedUp);
   }
 
-  void startByVideo() {
-    // A step may have been bought in a popup that was closed before the reply.
-    if (gMgr->getUserManager().isChangingDiamond()) return toastRoot().addToast("网络异常，请稍后重试");
-    offer_.watchVideo({kAdPosSpeedUp});
-  }
-
-  Offer offer_{*this, {.controls = {"btnAD", "btnDiamond"}}};
+  bool hasAnnouncedVideo_ = false;
 };
 
 }  // namespace
