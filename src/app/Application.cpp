@@ -82,6 +82,7 @@ struct Application::Services {
 
 Application::Application(const ApplicationOptions& options) {
   kIsRelease = options.isRelease;
+  PayBaseUrl.clear();
   services_ = std::make_unique<Services>(options);
   kAudioFileSuffix = gAppMiddleMgr->getAudioFileSuffix();
   gFiles->addSearchPath(kIconFolder, /*front=*/true);

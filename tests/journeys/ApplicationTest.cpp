@@ -1,12 +1,15 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "app/configs/BuildConfig.h"
 #include "app/configs/EventConfig.h"
+#include "app/configs/GameStateConfig.h"
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
@@ -237,6 +240,42 @@ TEST_F(AppLife, DamagedSavesStartAfresh) {
   }
   player.start();
   EXPECT_EQ(onDisk(kUserDefaultFileName)["soundState"], true);
+}
+
+TEST_F(AppLife, ThePaymentAddressIsTheSavedOneOrElseEmpty) {
+  player.start();
+  EXPECT_EQ(PayBaseUrl, "");
+  setValue(kPayBaseUrl, "https://pay.example/v2");
+  EXPECT_EQ(PayBaseUrl, "") << "until the next start";
+
+  player.restart();
+  EXPECT_EQ(PayBaseUrl, "https://pay.example/v2");
+  gUserDefaultMgr->removeValueForKey(kPayBaseUrl);
+  player.restart();
+  EXPECT_EQ(PayBaseUrl, "");
+}
+
+TEST_F(AppLife, AGuideListSavedAsSomethingElseOpensEmptyAndIsSavedSoWithTheNextChange) {
+  player.start();
+  const std::pair<std::string, Json> kept[] = {{"tutorialIds", Json::array()},
+                                               {"guideProgress", Json::object()}};
+  int changes = 0;
+  for (const Json& stored : {Json(5), Json("1,2"), Json(true), Json()}) {
+    for (const auto& [key, empty] : kept) gUserDefaultMgr->setValueForKey(StoreKey<Json>{key}, stored);
+    player.restart();
+    for (const auto& [key, empty] : kept) {
+      EXPECT_EQ(gUserDefaultMgr->table().at(key), empty) << key << " was " << stored;
+    }
+    setValue(kTries, ++changes);
+    gEngine->enterBackground();
+    for (const auto& [key, empty] : kept) EXPECT_EQ(onDisk(kUserDefaultFileName)[key], empty) << key;
+    gEngine->enterForeground();
+  }
+
+  const Json guide = parseJson(R"({"1": true})");
+  gUserDefaultMgr->setValueForKey(StoreKey<Json>{"guideProgress"}, guide);
+  player.restart();
+  EXPECT_EQ(gUserDefaultMgr->table().at("guideProgress"), guide) << "a table stays as it is";
 }
 
 TEST_F(AppLife, MusicAndEffectsObeyTheirSwitches) {

@@ -12,8 +12,11 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/Utils.h"
+#include "app/utils/bridge/AppMiddleManager.h"
 #include "common/log/Dump.h"
+#include "common/store/GameState.h"
 #include "engine/base/FileIo.h"
+#include "engine/scene/Engine.h"
 #include "launch/models/CustDatas.h"
 #include "server/Server.h"
 #include "server/params/Tables.h"
@@ -159,6 +162,33 @@ TEST_F(Registry, AConfigFileHoldsATableAsJsonAndALiteralReadsBackAsItsTable) {
   EXPECT_EQ(OnlineParamManager::getLuaTable(tostring(table)), table);
   EXPECT_EQ(OnlineParamManager::getLuaTable(std::nullopt), std::nullopt);
   EXPECT_EQ(OnlineParamManager::getLuaTable("return {}"), std::nullopt);
+}
+
+TEST_F(Registry, TheSelfCheckFindsItsTwelveLookupsRightAndGivesTheChannelBack) {
+  player.isRelease = false;
+  player.start();
+  const int channel = gAppMiddleMgr->device_getChannelId();
+  const auto checks = gParamsManager->test();
+  ASSERT_EQ(checks.size(), 12);
+  for (const ParamCheck& check : checks) EXPECT_TRUE(check.isExpected) << check.lookup;
+  EXPECT_TRUE(gParamsManager->getParamResult({.type = 1, .channels = {channel}}));
+  EXPECT_FALSE(gParamsManager->getParamResult({.type = 1, .channels = {1}}));
+
+  gEngine->enterBackground();
+  Json cache;
+  GameState(stateFile(kOnlineConfigFileName)).load(cache);
+  EXPECT_EQ(cache["verNum"], 1);
+  EXPECT_EQ(cache["params"].size(), 5) << "the sample stays";
+  gEngine->enterForeground();
+
+  // A name that the debug build gives in place of the package's is reported.
+  setValue(kDebugOlineParamConfig, parseJson(R"({"authorizeName": "游客"})"));
+  setValue(kDebugOlineParamOpen, true);
+  std::vector<std::string> unexpected;
+  for (const ParamCheck& check : gParamsManager->test()) {
+    if (!check.isExpected) unexpected.push_back(check.lookup);
+  }
+  EXPECT_THAT(unexpected, ElementsAre("authorizeName"));
 }
 
 TEST_F(Registry, ThePlatformTypeIsTwoOnThisDesktopAndNoPlaceSwitchIsKnown) {

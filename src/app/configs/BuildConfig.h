@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace sg {
 
 /// Set from the executable when the application starts, so that release and debug builds share every library.
 /// Off, it turns on the log files, the test clock, the parameter overrides and the debug alerts.
 inline bool kIsRelease = true;
+
+/// The payment server's address. Empty as the application starts; the user defaults give it the one that
+/// they hold, when they hold one.
+inline std::string PayBaseUrl;
 
 /// Debug builds show every payment report as a toast.
 inline constexpr bool kToastPayError = false;

@@ -41,6 +41,9 @@ inline constexpr StoreKey<bool> kIsGuideFinish{"isGuideFinish"};
 inline constexpr StoreKey<bool> kIsAllGuideFinish{"isAllGuideFinish"};
 inline constexpr StoreKey<std::map<int, bool>> kGuideProgress{"guideProgress"};
 
+/// Nothing in the game writes it; a save that holds it gives `PayBaseUrl` its value.
+inline constexpr StoreKey<std::string> kPayBaseUrl{"payBaseUrl"};
+
 // Switches of debug builds.
 inline constexpr StoreKey<bool> kIsShowFPS{"isShowFPS"};
 inline constexpr StoreKey<int> kDebugChannelId{"debugChannelId"};

@@ -1,6 +1,8 @@
 #include "app/utils/OnlineParamManager.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -43,6 +45,10 @@ constexpr StoreKey<int64_t> kCachedVerNum{"verNum"};
 constexpr StoreKey<Json> kCachedParams{"params"};
 constexpr StoreKey<std::string> kCachedSrvPath{"srvPath"};
 
+/// What the self-check pretends.
+constexpr int kSampleChannel = 1;
+constexpr int64_t kSampleVerNum = 1;
+
 template <class Range, class Value>
 bool contains(const Range& range, const Value& value) {
   return std::find(range.begin(), range.end(), value) != range.end();
@@ -60,11 +66,12 @@ std::optional<std::string> getTestValue(std::string_view key) {
 
 }  // namespace
 
-OnlineParamManager::OnlineParamManager() : cache_(stateFile(kOnlineConfigFileName)) {
-  const int channel = gAppMiddleMgr->device_getChannelId();
-  const std::string version = gAppMiddleMgr->device_getVersion();
+OnlineParamManager::OnlineParamManager()
+    : channelId_(gAppMiddleMgr->device_getChannelId()),
+      appVersion_(gAppMiddleMgr->device_getVersion()),
+      cache_(stateFile(kOnlineConfigFileName)) {
   for (const launch::OnOffRow& entry : AppToLaunch::getOnlineParams()) {
-    onlineParamDict_[entry.id] = getParamResult(entry, channel, version);
+    onlineParamDict_[entry.id] = getParamResult(entry);
   }
   if (!cache_.isNew()) dump(cache_.table(), "LocalData:");
 }
@@ -166,6 +173,10 @@ void OnlineParamManager::saveParams(int64_t verNum, const Json& params) {
   packageValues_.clear();
 }
 
+bool OnlineParamManager::getParamResult(const launch::OnOffRow& entry) const {
+  return getParamResult(entry, channelId_, appVersion_);
+}
+
 bool OnlineParamManager::getParamResult(const launch::OnOffRow& entry, int channel,
                                         const std::string& version) {
   const bool channelMatches = checkChannel(entry.channels, channel);
@@ -196,6 +207,42 @@ bool OnlineParamManager::checkArea(const std::vector<std::string>& places, std::
   return std::ranges::any_of(places, [area](const std::string& place) {
     return place == "全国" || area.find(place) != std::string_view::npos;
   });
+}
+
+std::vector<ParamCheck> OnlineParamManager::test() {
+  const int deviceChannel = std::exchange(channelId_, kSampleChannel);
+  saveParams(kSampleVerNum, parseJson(fmt::format(R"([
+      {{"id": 1, "type": 2, "channels": [{0}], "vers": ["{1}"]}},
+      {{"id": 2, "type": 2, "channels": [9999], "vers": ["0.0.0"]}},
+      {{"id": 3, "type": 1, "channels": [9999], "vers": ["0.0.0"]}},
+      {{"id": 4, "type": 1, "channels": ["{0}"], "vers": []}},
+      {{"id": 5, "type": 2, "channels": [{2}], "vers": ["9.99.99"]}}])",
+                                                  kSampleChannel, appVersion_, kSampleChannel + 1)));
+
+  std::vector<ParamCheck> checks;
+  const auto check = [&checks](std::string lookup, bool answer, bool expected) {
+    checks.push_back({std::move(lookup), answer == expected});
+  };
+  // The switches as saved, each read back from the cache.
+  constexpr bool kSampleMatches[] = {true, false, true, false, false};
+  const Json saved = cache_.getValueForKey(kCachedParams);
+  const std::vector<JsonView> sample = JsonView(saved).items();
+  for (size_t row = 0; row < std::size(kSampleMatches); ++row) {
+    const bool matches = row < sample.size() && getParamResult(launch::OnOffRow::fromJson(sample[row]));
+    check(fmt::format("switch {}", row + 1), matches, kSampleMatches[row]);
+  }
+  check("boolWithString TRUE", boolWithString("TRUE"), true);
+  check("boolWithString yes", boolWithString("yes"), false);
+  check("isContainValue -1,20501,20502 20501", isContainValue("-1,20501,20502", "20501"), false);
+  check("isContainValue -1,20501,20502 20503", isContainValue("-1,20501,20502", "20503"), true);
+  check("isContainValue 20501,20502 20502", isContainValue("20501,20502", "20502"), true);
+  check("shenHeOpen", getBoolValueWithVersionCode(kConfigShenHeOpen), false);
+  // What a package that names no activity answers.
+  check("authorizeName", getNormalValue(kConfigAuthorizeName) == kConfigAuthorizeName.fallback, true);
+
+  for (const ParamCheck& result : checks) printInfo("test {}: {}", result.lookup, result.isExpected);
+  channelId_ = deviceChannel;
+  return checks;
 }
 
 }  // namespace sg

@@ -49,6 +49,12 @@ struct PlayRules {
 
 enum class PlayTimeLimit { kNone = 0, kOutsideHours = 3, kPlayedTooLong = 4 };
 
+/// One lookup of the self-check and whether it gave what it should.
+struct ParamCheck {
+  std::string lookup;
+  bool isExpected = false;
+};
+
 /// Switches that the operator could set for the whole game. No source sets them yet, so each is absent.
 struct OperatorSwitches {
   /// 1 is review mode.
@@ -97,6 +103,8 @@ class OnlineParamManager {
   void requestOnlineConfig(int64_t verNum);
   void saveParams(int64_t verNum, const Json& params);
 
+  /// On this device's channel and version.
+  bool getParamResult(const launch::OnOffRow& entry) const;
   static bool getParamResult(const launch::OnOffRow& entry, int channel, const std::string& version);
   /// Whether the list holds the channel, or 9999 for every channel.
   static bool checkChannel(const std::vector<int>& channels, int channel);
@@ -109,10 +117,17 @@ class OnlineParamManager {
   /// Whether one of the places is the whole country or part of `area`.
   static bool checkArea(const std::vector<std::string>& places, std::string_view area);
 
+  /// A self-check that nothing calls: on channel 1 it saves a sample table of switches, which stays in the
+  /// cache, and logs whether each of twelve lookups gives what it should. The channel is then this device's
+  /// again.
+  std::vector<ParamCheck> test();
+
  private:
   std::optional<std::string> lookUp(std::string_view key);
   void responseOnlineConfig(const HttpResponse& response, int64_t verNum);
 
+  int channelId_ = 0;
+  std::string appVersion_;
   std::map<int, bool> onlineParamDict_;
   std::map<std::string, std::string, std::less<>> packageValues_;
   PlayRules playRules_;

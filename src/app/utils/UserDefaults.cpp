@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "app/configs/BuildConfig.h"
 #include "app/utils/Log.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "common/Settings.h"
+#include "engine/scene/Engine.h"
 #include "launch/LaunchManager.h"
 
 namespace sg {
@@ -29,9 +32,21 @@ GameStateOptions stateFile(std::string_view fileName) {
 UserDefaultManager::UserDefaultManager() : KeyValueStore(stateFile(kUserDefaultFileName)) {
   if (isNew()) {
     initLocalData();
-  } else {
-    applyMuteStatus();
-    dump(table(), "LocalData:");
+    return;
+  }
+  if (auto url = findValueForKey(kPayBaseUrl)) PayBaseUrl = std::move(*url);
+  applyMuteStatus();
+  if (!kIsRelease) gEngine->setDisplayStats(getValueForKey(kIsShowFPS));
+  keepTable(kTutorialIds);
+  keepTable(kGuideProgress);
+  dump(table(), "LocalData:");
+}
+
+template <class T>
+void UserDefaultManager::keepTable(StoreKey<T> key) {
+  const auto stored = findValueForKey(StoreKey<Json>{key.name});
+  if (!stored || !(stored->is_object() || stored->is_array())) {
+    setValueWithoutSave(key, key.defaultValue());
   }
 }
 

@@ -22,6 +22,9 @@ class UserDefaultManager : public KeyValueStore {
  private:
   void initLocalData();
   void applyMuteStatus();
+  /// A save from another version may hold something else where the guide keeps its lists.
+  template <class T>
+  void keepTable(StoreKey<T> key);
 };
 
 /// Values that count for the current day of the server's clock only. The first write of a new day drops them.

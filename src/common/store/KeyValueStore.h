@@ -48,6 +48,12 @@ class KeyValueStore {
     return true;
   }
 
+  /// Changes the table alone: the value reaches the file with the next save that anything asks for.
+  template <class T>
+  bool setValueWithoutSave(StoreKey<T> key, const std::type_identity_t<T>& value) {
+    return put(key.name, storable(value));
+  }
+
   /// For a large value that changes often: `value` is called only when the save fires or the key is read.
   /// That may be as late as the store's end, so declare the store after whatever `value` reads.
   template <class T, class Source>

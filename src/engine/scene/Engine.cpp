@@ -25,6 +25,7 @@
 #include "engine/render/text/FontCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FramePacer.h"
+#include "engine/scene/FrameStats.h"
 #include "engine/widgets/layout/Layouts.h"
 
 namespace sg {
@@ -80,7 +81,19 @@ struct Engine::Services {
     fonts->atlas().beginFrame(viewport.pixelsPerUnit);
     textures->suitDensity(viewport.pixelsPerUnit);
     renderer.beginFrame(viewport.visibleSize, viewport.pixelsPerUnit);
-    guarded([this] { director->draw(renderer); });
+    guarded([this] {
+      director->draw(renderer);
+      if (stats) stats->draw(renderer);
+    });
+  }
+
+  /// Before a frame is recorded for painting.
+  void countFrame() {
+    if (stats) stats->countFrame(gClock->steadyTime());
+  }
+  /// After it is painted.
+  void countDrawCalls() {
+    if (stats) stats->setDrawCalls(renderer.batches().size());
   }
 
   GraphicsDevice& device() {
@@ -107,6 +120,7 @@ struct Engine::Services {
   Published<Director> director{gDirector, scheduler.service, options.design, initialSize(options)};
   Published<Input> input{gInput, director.service, window.service};
   Published<Accelerometer> accelerometer{gAccelerometer};
+  std::optional<FrameStats> stats;
 };
 
 Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(*this, options)) {
@@ -151,9 +165,11 @@ void Engine::step() {
 
 void Engine::draw() {
   const bool isShown = services_->window->isShown();
+  services_->countFrame();
   services_->record();
   services_->device().paint(services_->renderer.batches(), services_->director->getViewport(),
                             isShown ? PaintTarget::kWindow : PaintTarget::kOffscreen);
+  services_->countDrawCalls();
   if (isShown) services_->window->present();
   ++framesDrawn_;
 }
@@ -167,9 +183,11 @@ void Engine::finishDrawing() {
 }
 
 Image Engine::capture() {
+  services_->countFrame();
   services_->record();
   GraphicsDevice& device = services_->device();
   device.paint(services_->renderer.batches(), services_->director->getViewport(), PaintTarget::kOffscreen);
+  services_->countDrawCalls();
   ++framesDrawn_;
   return device.readOffscreen();
 }
@@ -181,6 +199,23 @@ bool Engine::screenshot(const std::filesystem::path& path) {
 size_t Engine::countDrawCalls() {
   services_->record();
   return services_->renderer.batches().size();
+}
+
+void Engine::setDisplayStats(bool isShown) {
+  if (isShown == services_->stats.has_value()) return;
+  if (isShown) {
+    services_->stats.emplace();
+  } else {
+    services_->stats.reset();
+  }
+}
+
+bool Engine::isDisplayStats() const {
+  return services_->stats.has_value();
+}
+
+std::string Engine::getStatsText() const {
+  return services_->stats ? services_->stats->getText() : std::string();
 }
 
 void Engine::forgetResources() {

@@ -67,6 +67,12 @@ class Engine {
   /// Batches the frame without painting it, and answers with the number of draw calls that it takes.
   size_t countDrawCalls();
 
+  /// A developer's figure of the frame rate over every scene; off at first.
+  void setDisplayStats(bool isShown);
+  bool isDisplayStats() const;
+  /// What the figure reads; empty while it is off.
+  std::string getStatsText() const;
+
   /// Makes what is loaded from now on come from the files again, as after an update. Live nodes keep theirs.
   void forgetResources();
 

@@ -264,6 +264,7 @@ class Node : public std::enable_shared_from_this<Node> {
   template <class T, class... Args>
   friend std::shared_ptr<T> create(Args&&... args);
   friend class Director;
+  friend class FrameStats;
   friend class Input;
 
   void adopt(const NodePtr& child, int zOrder, std::vector<NodePtr>& siblings);

@@ -28,6 +28,7 @@
 #include "app/views/TestRootLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/EditBox.h"
@@ -421,6 +422,25 @@ TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
   player.press("row_isShowFPS/btnValue");
   EXPECT_TRUE(getValue(kIsShowFPS));
   EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "是");
+}
+
+TEST_F(DebugPanel, TheFrameRateSwitchShowsTheFigureFromTheNextStartOfADebugBuild) {
+  startDebugGame();
+  EXPECT_FALSE(gEngine->isDisplayStats());
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "存储数据", .viewName = "app.views.test.layers.TestNormalValueLayer"}));
+  player.press("row_isShowFPS/btnValue");
+  EXPECT_FALSE(gEngine->isDisplayStats()) << "until a restart";
+
+  player.restart();
+  EXPECT_TRUE(gEngine->isDisplayStats());
+  player.wait(1);
+  player.snapshot("debug-fps");
+
+  player.isRelease = true;
+  player.restart();
+  EXPECT_TRUE(getValue(kIsShowFPS));
+  EXPECT_FALSE(gEngine->isDisplayStats());
 }
 
 TEST_F(DebugPanel, TheLongParameterPageCanSwitchTheAdvertisementsOff) {

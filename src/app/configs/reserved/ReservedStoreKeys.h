@@ -14,7 +14,6 @@ namespace reserved {
 inline constexpr StoreKey<int> kAuthorizeType{"authorizeType", -1};
 inline constexpr StoreKey<bool> kIsGuest{"isGuest"};
 inline constexpr StoreKey<std::string> kFbUuid{"fbUuid"};
-inline constexpr StoreKey<std::string> kPayBaseUrl{"payBaseUrl"};
 inline constexpr StoreKey<bool> kDebugAuthOpen{"debugAuthOpen"};
 inline constexpr StoreKey<std::string> kDebugAuthTypeList{"debugAuthTypeList"};
 inline constexpr StoreKey<double> kDebugAuthInitTime{"debugAuthInitTime", 1};
