@@ -278,6 +278,37 @@ TEST_F(AppLife, AGuideListSavedAsSomethingElseOpensEmptyAndIsSavedSoWithTheNextC
   EXPECT_EQ(gUserDefaultMgr->table().at("guideProgress"), guide) << "a table stays as it is";
 }
 
+TEST_F(AppLife, AMutedDeviceSilencesAnOpenedStoreInMemoryUntilTheNextSave) {
+  // Only a phone has a mute switch to ask; the stores open before any scene, so no login is needed.
+  player.platform = Platform::Android;
+  native.answers = {{"app_getNetworkType", int64_t{1}}, {"app_getMuteStatus", int64_t{1}}};
+  const auto launch = [this] {
+    player.launch();
+    ASSERT_TRUE(player.waitFor([] { return gUserDefaultMgr != nullptr; }));
+  };
+  launch();
+  EXPECT_TRUE(getValue(kSoundState)) << "a new store starts with sound on";
+  EXPECT_TRUE(getValue(kBgMusicState));
+  player.wait(1);
+
+  player.quit();
+  launch();
+  EXPECT_FALSE(getValue(kSoundState));
+  EXPECT_FALSE(getValue(kBgMusicState));
+  player.wait(1);
+  EXPECT_EQ(onDisk(kUserDefaultFileName)["soundState"], true) << "the mute asks for no save of its own";
+  setValue(kTries, 1);
+  player.wait(1);
+  EXPECT_EQ(onDisk(kUserDefaultFileName)["soundState"], false);
+  EXPECT_EQ(onDisk(kUserDefaultFileName)["bgMusicState"], false);
+
+  native.answers["app_getMuteStatus"] = int64_t{2};
+  player.quit();
+  launch();
+  EXPECT_TRUE(getValue(kSoundState));
+  EXPECT_TRUE(getValue(kBgMusicState));
+}
+
 TEST_F(AppLife, MusicAndEffectsObeyTheirSwitches) {
   player.start();
   EXPECT_EQ(gAudio->getMusicState(), Audio::MusicState::Playing);

@@ -61,8 +61,8 @@ void UserDefaultManager::initLocalData() {
 void UserDefaultManager::applyMuteStatus() {
   const MuteStatus status = gAppMiddleMgr->app_getMuteStatus();
   if (status != MuteStatus::kMuted && status != MuteStatus::kAudible) return;
-  setValueForKey(kBgMusicState, status == MuteStatus::kAudible);
-  setValueForKey(kSoundState, status == MuteStatus::kAudible);
+  setValueWithoutSave(kBgMusicState, status == MuteStatus::kAudible);
+  setValueWithoutSave(kSoundState, status == MuteStatus::kAudible);
 }
 
 TodayManager::TodayManager() : store_(stateFile(kTodayDataFileName)) {
