@@ -74,6 +74,53 @@ TheDriverAnswersEveryLine() {
   cmp tree1 tree2
 }
 
+# The debug menu's clock page has a field. A script types into it, corrects itself with Backspace and Delete, and
+# ends with Enter; then no field takes keys.
+TheDriverCorrectsWhatItTyped() {
+  coproc script { exec "$drive" --debug --now 1800000000 2>log; }
+  local reply line date x y height status=0
+  must() {
+    echo "$*" >&"${script[1]}"
+    IFS= read -r reply <&"${script[0]}" || fail "the driver ended: $(tail -n 5 log)"
+    [[ $reply == ok* ]] || fail "$* -> $reply"
+  }
+  refused() {
+    echo "$1" >&"${script[1]}"
+    IFS= read -r reply <&"${script[0]}"
+    [[ $reply == "error $2" ]] || fail "$1 -> $reply"
+  }
+  for line in 'until HomeScene' 'wait 1.5' 'tap HongzuanRegisterAlertLayer/btnClose' 'wait 1' 'tap btn_buy' 'wait 0.5' \
+    'tap btn_buy' 'wait 1.5' 'drag seat1 seat2' 'wait 1' 'tap pnl_fight' 'wait 2' 'tap btnTestEnter' \
+    'until TestHomeLayer' 'tap TestHomeLayer/text:修改时间' 'until TestChangeTimeLayer/input' 'tap TestChangeTimeLayer/input' texts; do
+    must "$line"
+  done
+  date=$(grep -oE '"[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}"' <<<"$reply" | cut -c2-11)
+  [[ -n $date ]] || fail "no time in the field: $reply"
+
+  for _ in {1..8}; do must key backspace; done
+  for line in 'type 10:3x' 'key backspace' 'type 0:00' texts; do must "$line"; done
+  [[ $reply == *"\"$date 10:30:00\""* ]] || fail "Backspace left $reply"
+
+  # A tap on the first letter puts the caret before it.
+  must tree
+  read -r x y height < <(grep -oE "\"box\":\[[0-9.]+,[0-9.]+,[0-9.]+,[0-9.]+\],\"class\":\"Label\",\"name\":\"\",\"text\":\"$date 10:30:00\"" <<<"$reply" |
+    grep -oE '[0-9.]+' | awk 'NR == 1 || NR == 2 || NR == 4' | xargs)
+  must tap "$((${x%.*} + 2)),$((${y%.*} + ${height%.*} / 2))"
+  for line in 'key delete' 'key delete' 'key delete' 'key delete' 'key delete' texts; do must "$line"; done
+  [[ $reply == *"\"${date:5} 10:30:00\""* ]] || fail "Delete left $reply"
+
+  must key enter
+  refused 'key backspace' 'no field is being edited'
+  refused 'type 1' 'no field is being edited'
+  refused 'key home' 'there is no key "home"'
+  refused 'key' 'usage: key backspace|delete|enter'
+  must texts
+  [[ $reply == *"\"${date:5} 10:30:00\""* ]] || fail "Enter left $reply"
+  exec {script[1]}>&-
+  wait "$script_PID" || status=$?
+  [[ $status == 1 ]] || fail "the driver ended with $status, not with the 1 of a refusal"
+}
+
 AnInstalledGameFindsItsFiles() {
   cmake --install "$build" --prefix installed >/dev/null
   SDL_VIDEODRIVER=offscreen installed/bin/sixteen-guns --data-dir data --size 180x320 2>err &

@@ -1,6 +1,7 @@
 #include "driver/Commands.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -34,6 +35,16 @@ struct Arguments {
   }
 };
 
+/// The keys that a script can press in a field, by the names it gives them.
+constexpr std::pair<std::string_view, Key> kKeys[] = {
+    {"backspace", Key::kBackspace}, {"delete", Key::kDelete}, {"enter", Key::kEnter}};
+
+Key keyNamed(std::string_view name) {
+  const auto* key = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
+  if (key == std::end(kKeys)) throw DriverError(fmt::format("there is no key \"{}\"", name));
+  return key->second;
+}
+
 struct Command {
   std::string_view usage;
   size_t fewestWords;
@@ -56,6 +67,8 @@ constexpr Command kCommands[] = {
     {"drag TARGET TARGET", 2, 2,
      [](Driver& driver, const Arguments& args) { driver.drag(args.words[0], args.words[1]); }},
     {"type TEXT", 1, kRestOfLine, [](Driver& driver, const Arguments& args) { driver.type(args.text); }},
+    {"key backspace|delete|enter", 1, 1,
+     [](Driver& driver, const Arguments& args) { driver.key(keyNamed(args.words[0])); }},
     {"back", 0, 0, [](Driver& driver, const Arguments&) { driver.back(); }},
     {"accelerate X Y Z", 3, 3,
      [](Driver& driver, const Arguments& args) {

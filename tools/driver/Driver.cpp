@@ -151,6 +151,14 @@ void Driver::type(std::string_view text) {
   step();
 }
 
+void Driver::key(Key key) {
+  runtime();
+  if (!gInput->isEditingText()) throw DriverError("no field is being edited");
+  gInput->keyDown(key);
+  gInput->keyUp(key);
+  step();
+}
+
 void Driver::back() {
   runtime();
   gInput->keyDown(Key::kBack);

@@ -13,6 +13,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
+#include "engine/input/Touch.h"
 #include "engine/native/Platform.h"
 #include "main/CommandLine.h"
 
@@ -64,6 +65,8 @@ class Driver {
   void tap(std::string_view target);
   void drag(std::string_view from, std::string_view to);
   void type(std::string_view text);
+  /// A key pressed and released in the field being edited, as a keyboard sends it.
+  void key(Key key);
   void back();
   /// One reading of the accelerometer, in gravities, as a device's would come.
   void accelerate(double x, double y, double z);

@@ -15,6 +15,13 @@ struct Entity {
 
 constexpr std::array kEntities{Entity{'<', "&lt;"}, Entity{'>', "&gt;"}, Entity{'&', "&amp;"}};
 
+/// The entity that `text` begins with, or none.
+const Entity* findEntity(std::string_view text) {
+  const auto* entity =
+      std::ranges::find_if(kEntities, [text](const Entity& each) { return text.starts_with(each.spelling); });
+  return entity == kEntities.end() ? nullptr : entity;
+}
+
 }  // namespace
 
 std::optional<std::string> replaceStr(const std::optional<std::string>& text, const TextParams& params) {
@@ -53,13 +60,16 @@ std::string escapeMarkup(std::string_view text) {
 std::string unescapeMarkup(std::string_view text) {
   std::string plain;
   while (!text.empty()) {
-    const auto* entity = std::ranges::find_if(
-        kEntities, [text](const Entity& each) { return text.starts_with(each.spelling); });
-    const bool found = entity != kEntities.end();
-    plain += found ? entity->character : text.front();
-    text.remove_prefix(found ? entity->spelling.size() : 1);
+    const Entity* entity = findEntity(text);
+    plain += entity ? entity->character : text.front();
+    text.remove_prefix(entity ? entity->spelling.size() : 1);
   }
   return plain;
+}
+
+size_t markupEntityLength(std::string_view text) {
+  const Entity* entity = findEntity(text);
+  return entity ? entity->spelling.size() : 0;
 }
 
 }  // namespace sg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,5 +22,7 @@ std::optional<std::string> replaceStr(const std::optional<std::string>& text, co
 /// Makes outside text, such as a player's name, show literally inside rich-text markup.
 std::string escapeMarkup(std::string_view text);
 std::string unescapeMarkup(std::string_view text);
+/// How long the escaped character that `text` begins with is, such as 4 for "&lt;"; 0 when it is none.
+size_t markupEntityLength(std::string_view text);
 
 }  // namespace sg

@@ -115,8 +115,8 @@ void Input::turnWheel(Vec2 position, Vec2 notches) {
 void Input::keyDown(Key key) {
   TextInputClient* client = textClient_;
   if (!client) return;
+  keysForField_.push_back(key);
   if (key == Key::kBack) {
-    ignoresBackRelease_ = true;
     takeTextInputAway();
   } else {
     guarded([&] { client->pressKey(key); });
@@ -124,7 +124,7 @@ void Input::keyDown(Key key) {
 }
 
 void Input::keyUp(Key key) {
-  if (key == Key::kBack && std::exchange(ignoresBackRelease_, false)) return;
+  if (std::erase(keysForField_, key) > 0) return;
   bool isUsed = false;
   for (const auto& node : listeningNodesFrontFirst()) {
     const KeyListener listener = node->keyListener_;

@@ -43,6 +43,7 @@ class Input {
   void keyUp(Key key);
   /// False when no field is being edited.
   bool typeText(std::string_view text);
+  bool isEditingText() const { return textClient_ != nullptr; }
   void composeText(std::string_view text);
   void paste();
 
@@ -76,8 +77,9 @@ class Input {
   std::optional<Touch> touch_;
   std::vector<Subscription> holders_;
   TextInputClient* textClient_ = nullptr;
-  /// The back key that ends an editing must not also close the popup around the field.
-  bool ignoresBackRelease_ = false;
+  /// The keys that went down to a field come up only there: the back key that ends an editing, or a Backspace
+  /// that is the back key, must not also close the popup around the field.
+  std::vector<Key> keysForField_;
 };
 
 inline Input* gInput = nullptr;

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/user/UserManager.h"
@@ -269,9 +272,39 @@ TEST_F(PublicNodes, ALineOfTheTermsLiftsThoseAboveAndAnEmptyOneTakes46) {
   EXPECT_EQ(labels[1]->getPositionY(), 0);
   EXPECT_EQ(empty.rest, "末行");
 
+  // The last line has no line break, and shows all the same.
   const LoadedLine last = terms->doLoadLabel(empty.rest, labels, empty.height, *content);
-  EXPECT_TRUE(last.done);
-  EXPECT_EQ(labels.size(), 2U);
+  ASSERT_FALSE(last.done);
+  EXPECT_EQ(labels.back()->getString(), "末行");
+  EXPECT_EQ(labels[0]->getPositionY(), 46 + last.height - empty.height);
+  EXPECT_EQ(last.rest, "");
+
+  EXPECT_TRUE(terms->doLoadLabel(last.rest, labels, last.height, *content).done);
+  EXPECT_TRUE(terms->doLoadLabel(" \t", labels, last.height, *content).done) << "blanks are no line";
+  EXPECT_EQ(labels.size(), 3U);
+}
+
+TEST_F(PublicNodes, TwelveLinesOfTermsShowInThreeStepsWithOrWithoutTheLastLineBreak) {
+  // The popup finds this file before the game's own.
+  const std::string folder = gFiles->getWritablePath() + "terms/";
+  std::filesystem::create_directories(folder + "txt");
+  gFiles->addSearchPath(folder, true);
+  std::vector<std::string> twelve;
+  for (int line = 1; line <= 12; ++line) twelve.push_back(fmt::format("第{}行", line));
+
+  for (const std::string_view end : {"\n", ""}) {
+    std::ofstream(folder + "txt/SeviceProtocal.txt") << fmt::format("{}{}", fmt::join(twelve, "\n"), end);
+    auto* terms = static_cast<ServiceProtocolAlertLayer*>(
+        alertRoot().pushAlertLayer(create<ServiceProtocolAlertLayer>()));
+    EXPECT_EQ(terms->getLabels().size(), 5U);
+    player.step();
+    player.step();
+    EXPECT_EQ(terms->getLabels().size(), 10U);
+    player.step();
+    EXPECT_THAT(lineTexts(*terms), ElementsAreArray(twelve)) << "ending with \"" << end << '"';
+    player.back();
+    player.wait(0.5);
+  }
 }
 
 TEST_F(PublicNodes, TheTermsCloseByTheirButtonTheBackKeyOrATapOnTheDim) {

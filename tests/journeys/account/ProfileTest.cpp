@@ -14,6 +14,8 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/account/ChangeNameAlertLayer.h"
+#include "engine/input/Touch.h"
+#include "engine/native/Platform.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
@@ -106,6 +108,31 @@ TEST_F(Profile, AnAttestationFromTheProfileTurnsItsRealNameLine) {
   EXPECT_TRUE(isShown("imgYRZ") && isShown("labYLQ"));
   EXPECT_FALSE(isShown("imgRZ") || isShown("nodeArw"));
   EXPECT_FALSE(dynamic_cast<Widget&>(*screen::find("btnAttest")).isEnabled());
+}
+
+TEST_F(Profile, KeysInTheNameFieldEditItWithoutClosingThePopupEvenWhereBackspaceIsTheBackKey) {
+  for (const Platform platform : {Platform::Linux, Platform::Android}) {
+    SCOPED_TRACE(platform == Platform::Android ? "Android" : "Linux");
+    player.platform = platform;
+    if (platform == Platform::Android) {
+      logInOnAndroid(asVeteran());
+    } else {
+      player.startPlaying(asVeteran());
+    }
+    setValue(kNickname, std::string("老枪"));
+    openProfile();
+    openRename();
+    player.press("inputName");
+    player.type("王x");
+    player.key(Key::kBackspace);
+    EXPECT_EQ(player.textOf("inputName"), "老枪王");
+    // Enter ends the editing, and a key has no field to go to then.
+    player.key(Key::kEnter);
+    EXPECT_THROW(player.key(Key::kBackspace), tools::DriverError);
+    EXPECT_TRUE(player.sees("ChangeNameAlertLayer"));
+    EXPECT_EQ(player.textOf("inputName"), "老枪王");
+    player.quit();
+  }
 }
 
 TEST_F(Profile, ANameThatTheDeviceRefusesStaysTypedAndIsNotSent) {

@@ -7,14 +7,17 @@
 #include "app/models/mail/MailManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/alert/AlertLayerBase.h"
+#include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/text/NumberText.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/widgets/Panel.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
 #include "server/game/features/MailState.h"
 #include "support/Journey.h"
+#include "support/Veteran.h"
 
 namespace sg {
 namespace {
@@ -81,6 +84,41 @@ TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
   EXPECT_FALSE(player.sees("btnCell/imgNew"));
   // Cut at 30 units, claimed or not, and shown on one line.
   EXPECT_EQ(player.textOf("btnCell/labDetail"), "神枪手，欢迎入伍！把两把相同...");
+}
+
+TEST_F(Mailbox, TheListShowsTheColoursOfALettersTextOnOneLine) {
+  player.start([](server::Server& host) {
+    asVeteran()(host);
+    host.game().editPlayer([](server::Player& record) {
+      record.state<server::MailState>().mails = {
+          {.id = 7,
+           .title = "活动开启",
+           .content = "限时活动：\n<div fontcolor=#dd2f36 "
+                      "outline=2,#6e1d16>双倍金币</div>今天开启，快来参加吧！明天就结束了",
+           .tp = kStartTime}};
+    });
+  });
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.until("btnCell/labDetail");
+  player.snapshot("mail-colours");
+
+  const auto* detail = dynamic_cast<const RichLabel*>(screen::find("btnCell/labDetail"));
+  ASSERT_NE(detail, nullptr);
+  // 11 units before the span with its line break, 8 in it, and 10 of the 26 after it.
+  EXPECT_EQ(detail->getDisplayedText(), "限时活动：双倍金币今天开启，...");
+  EXPECT_EQ(detail->getLinesCount(), 1);
+  std::string red;
+  for (const Node* element : detail->getElements()) {
+    const auto& letter = dynamic_cast<const Label&>(*element);
+    if (letter.getTextColor() != Color::rgb(0xdd2f36)) continue;
+    red += letter.getString();
+    const auto outline = letter.getStyle().outline;
+    ASSERT_TRUE(outline.has_value());
+    EXPECT_EQ(outline->color, Color::rgb(0x6e1d16));
+    EXPECT_EQ(outline->width, 2);
+  }
+  EXPECT_EQ(red, "双倍金币");
 }
 
 TEST_F(Mailbox, AFailedFetchNeitherHoldsTheListNorEmptiesIt) {

@@ -7,7 +7,7 @@
 #include "app/utils/bridge/BridgeEvents.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestPages.h"
-#include "engine/input/Input.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
@@ -53,12 +53,8 @@ class AdTestPages : public Journey {
   /// Erases so many characters from the end of the field, and types the text.
   void typeInto(const std::string& field, const std::string& text, size_t erase = 0) {
     player.tap(field + "/input");
-    const auto press = [](Key key) {
-      gInput->keyDown(key);
-      gInput->keyUp(key);
-    };
-    press(Key::kEnd);
-    for (size_t i = 0; i < erase; ++i) press(Key::kBackspace);
+    player.key(Key::kEnd);
+    for (size_t i = 0; i < erase; ++i) player.key(Key::kBackspace);
     if (text.empty()) {
       player.step();
     } else {

@@ -5,7 +5,7 @@
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestPages.h"
-#include "engine/input/Input.h"
+#include "engine/input/Touch.h"
 #include "engine/render/text/FontCache.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/CheckBox.h"
@@ -46,12 +46,8 @@ class TextStyleLab : public Journey {
   /// Replaces what a field holds, and takes the fields in with a tap beside them.
   void setField(const std::string& field, const std::string& text) {
     player.tap(field);
-    const auto press = [](Key key) {
-      gInput->keyDown(key);
-      gInput->keyUp(key);
-    };
-    press(Key::kEnd);
-    for (int i = 0; i < 40; ++i) press(Key::kBackspace);
+    player.key(Key::kEnd);
+    for (int i = 0; i < 40; ++i) player.key(Key::kBackspace);
     player.type(text);
     player.tap("700,60");
     player.wait(0.5);

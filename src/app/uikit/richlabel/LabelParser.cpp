@@ -80,7 +80,28 @@ MarkupElement parseLabelHead(std::string_view tag) {
 /// Walks the tags of one text with a stack of the open ones.
 class Parser {
  public:
-  std::vector<MarkupElement> parse(std::string_view text) && {
+  explicit Parser(std::string_view text) : text_(text) {}
+
+  std::vector<MarkupElement> parse() && {
+    walk();
+    return std::move(elements_);
+  }
+
+  std::vector<std::string> openTags() && {
+    walk();
+    std::vector<std::string> names;
+    for (const OpenTag& tag : open_) names.push_back(parseLabelname(tag.head));
+    return names;
+  }
+
+ private:
+  struct OpenTag {
+    std::string_view head;
+    const char* runStart;
+  };
+
+  void walk() {
+    std::string_view text = text_;
     for (std::string_view tag = findTag(text); !tag.empty(); tag = findTag(text)) {
       if (tag.starts_with("</")) {
         disposeLabelTail(tag);
@@ -91,14 +112,7 @@ class Parser {
       }
       text = {tag.end(), text.end()};
     }
-    return std::move(elements_);
   }
-
- private:
-  struct OpenTag {
-    std::string_view head;
-    const char* runStart;
-  };
 
   void disposeLabelHead(std::string_view tag) {
     emitRunBefore(tag);
@@ -108,6 +122,8 @@ class Parser {
   void disposeLabelSelfClosing(std::string_view tag) {
     emitRunBefore(tag);
     elements_.push_back(parseLabelHead(tag));
+    elements_.back().at = offsetOf(tag.begin());
+    elements_.back().length = tag.size();
     resumeAfter(tag);
   }
 
@@ -128,12 +144,17 @@ class Parser {
     if (open_.empty() || open_.back().runStart == tag.begin()) return;
     elements_.push_back(parseLabelHead(open_.back().head));
     elements_.back().content.assign(open_.back().runStart, tag.begin());
+    elements_.back().at = offsetOf(open_.back().runStart);
+    elements_.back().length = elements_.back().content.size();
   }
+
+  size_t offsetOf(const char* place) const { return static_cast<size_t>(place - text_.data()); }
 
   void resumeAfter(std::string_view tag) {
     if (!open_.empty()) open_.back().runStart = tag.end();
   }
 
+  std::string_view text_;
   std::vector<OpenTag> open_;
   std::vector<MarkupElement> elements_;
 };
@@ -157,8 +178,17 @@ std::optional<bool> MarkupElement::flag(std::string_view key) const {
 }
 
 std::vector<MarkupElement> parseMarkup(std::string_view text, RichLayoutType type) {
-  if (!needsWrapping(text)) return Parser().parse(text);
-  return Parser().parse(fmt::format("<{0}>{1}</{0}>", type == RichLayoutType::kDiv1 ? "div1" : "div", text));
+  if (!needsWrapping(text)) return Parser(text).parse();
+  return Parser(wrapMarkup(text, type)).parse();
+}
+
+std::string wrapMarkup(std::string_view text, RichLayoutType type) {
+  if (!needsWrapping(text)) return std::string(text);
+  return fmt::format("<{0}>{1}</{0}>", type == RichLayoutType::kDiv1 ? "div1" : "div", text);
+}
+
+std::vector<std::string> openMarkupTags(std::string_view text) {
+  return Parser(text).openTags();
 }
 
 std::optional<float> parseMarkupNumber(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ struct MarkupElement {
   std::string labelname;
   std::string content;
   std::map<std::string, std::string, std::less<>> attributes;
+  /// Where the content, or the self-closing tag, stands in the text as it is read (`wrapMarkup`).
+  size_t at = 0;
+  size_t length = 0;
 
   std::optional<std::string_view> text(std::string_view key) const;
   std::optional<float> number(std::string_view key) const;
@@ -25,6 +29,12 @@ struct MarkupElement {
 
 /// Flattens markup into its elements. Broken markup loses text but never fails.
 std::vector<MarkupElement> parseMarkup(std::string_view text, RichLayoutType type);
+/// The text as `parseMarkup` reads it: plain text, or text that does not begin and end with a tag, goes into
+/// a tag of the type.
+std::string wrapMarkup(std::string_view text, RichLayoutType type);
+/// The names of the tags still open at the end of the text, the outermost first. The text is read as it
+/// stands, not wrapped.
+std::vector<std::string> openMarkupTags(std::string_view text);
 
 /// A finite decimal number, or a hexadecimal one after "0x".
 std::optional<float> parseMarkupNumber(std::string_view text);

@@ -25,6 +25,11 @@ constexpr Color kTextColor{113, 56, 21};
 /// The frame is wider than the design's screen, so it is drawn smaller, with this much room on either side.
 constexpr float kScreenMargin = 20;
 
+/// A line break, or a last line without one. Blanks after the last line break are no line.
+bool hasLineLeft(std::string_view text) {
+  return text.find('\n') != std::string_view::npos || !trim(text).empty();
+}
+
 }  // namespace
 
 ServiceProtocolAlertLayer::ServiceProtocolAlertLayer() : AlertLayerBase({.enableOutside = true}) {}
@@ -86,13 +91,14 @@ bool ServiceProtocolAlertLayer::loadLines(Node& node) {
     loadedHeight_ = line.height;
     txtFile_ = std::move(line.rest);
   }
-  return txtFile_.find('\n') != std::string::npos;
+  return hasLineLeft(txtFile_);
 }
 
 LoadedLine ServiceProtocolAlertLayer::doLoadLabel(const std::string& text, std::vector<Label*>& labels,
                                                   float height, Node& node) {
-  const size_t lineEnd = text.find('\n');
-  if (lineEnd == std::string::npos) return {.done = true, .height = height, .rest = text};
+  if (!hasLineLeft(text)) return {.done = true, .height = height, .rest = text};
+  // The last line may lack its line break.
+  const size_t lineEnd = std::min(text.find('\n'), text.size() - 1);
 
   auto* label =
       node.addChild(create<Label>(LabelOptions{.text = std::string(trim(text.substr(0, lineEnd + 1))),
