@@ -347,6 +347,12 @@ TEST_F(LabelTest, AnEmojiIsDrawnInItsOwnColoursAtTheSizeAndOnTheLineOfItsText) {
     mostApart = std::max({mostApart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
   }
   EXPECT_LE(mostApart, 2);
+
+  // A grey node greys its pictures, and so the emoji of its labels, but the text keeps its colours.
+  label->setGray(true);
+  const Image greyed = engine.capture();
+  EXPECT_EQ(boxOf(greyed, isEmojiYellow).count, 0);
+  EXPECT_NEAR(boxOf(greyed, isInk).count, boxOf(painted, isInk).count, boxOf(painted, isInk).count / 50);
 }
 
 }  // namespace

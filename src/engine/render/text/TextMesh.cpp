@@ -123,8 +123,7 @@ TextMesh::TextMesh(const TextLayout& layout, Font& font, float fontSize, const T
   if (style.outline && style.outline->width > 0) {
     spread += style.outline->width * pixelsPerUnit;
     outline_ = makeCoat(layout, font, {.size = size, .spread = spread, .isShape = true});
-  } else if (style.shadow &&
-             std::ranges::any_of(letters_, [](const Run& run) { return isColorPage(*run.page); })) {
+  } else if (style.shadow && hasColoredLetters()) {
     // The shadow of an emoji is its shape, not a darkened copy of it.
     shapes_ = makeCoat(layout, font, {.size = size, .spread = spread, .isShape = true});
   }
@@ -252,8 +251,10 @@ void TextMesh::draw(Renderer& renderer, const TextStyle& style, DrawState state)
   Vec2& origin = state.transform.origin;
   if (isUpright(state.transform)) origin = glm::round(origin * pixelsPerUnit_) / pixelsPerUnit_;
 
-  // Light that adds up adds each coat's, which one picture of them all would not.
-  if (picture_ && state.blend == BlendMode::kNormal) {
+  // Light that adds up adds each coat's, which one picture of them all would not. A grey or hue-shifted node
+  // greys or shifts its emoji as it does its pictures, but not the letters that the text's colours paint.
+  const bool shadesPictures = (state.isGray || state.hue) && hasColoredLetters();
+  if (picture_ && state.blend == BlendMode::kNormal && !shadesPictures) {
     const std::vector<Layer> layers = layersOf(style);
     if (!std::ranges::equal(layers, picture_->colors, {}, &Layer::color)) paintPicture(style);
     const Bounds& box = picture_->box;
@@ -280,13 +281,21 @@ const TextMesh::Coat& TextMesh::shadowCoat() const {
   return !outline_.empty() ? outline_ : !shapes_.empty() ? shapes_ : letters_;
 }
 
+bool TextMesh::hasColoredLetters() const {
+  return std::ranges::any_of(letters_, [](const Run& run) { return isColorPage(*run.page); });
+}
+
 void TextMesh::drawCoat(Renderer& renderer, const Coat& coat, Color color, const DrawState& state) {
   for (const Run& run : coat) {
-    // A coloured glyph keeps its colours and takes only the text's opacity.
-    const Color tint = isColorPage(*run.page) ? Color{255, 255, 255, color.a} : color;
-    renderer.drawQuads(
-        *run.page, run.quads,
-        {.transform = state.transform * run.placement, .tint = state.tint * tint, .blend = state.blend});
+    DrawState drawn{
+        .transform = state.transform * run.placement, .tint = state.tint * color, .blend = state.blend};
+    if (isColorPage(*run.page)) {
+      // A coloured glyph keeps its colours and takes only the text's opacity.
+      drawn.tint = state.tint * Color{255, 255, 255, color.a};
+      drawn.isGray = state.isGray;
+      drawn.hue = state.hue;
+    }
+    renderer.drawQuads(*run.page, run.quads, drawn);
   }
 }
 

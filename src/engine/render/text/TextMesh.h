@@ -60,6 +60,7 @@ class TextMesh {
   std::vector<Layer> layersOf(const TextStyle& style) const;
   /// The outline, else the letters' shapes where some are in colour, else the letters.
   const Coat& shadowCoat() const;
+  bool hasColoredLetters() const;
   /// In whole pixels from the text's origin; null for a glyph too far away to be painted.
   static std::optional<Bounds> placedGlyph(Vec2 origin, const Rect& rect);
   /// Finds the text room on the sheet and paints it there; it stays drawn letter by letter if there is none.
