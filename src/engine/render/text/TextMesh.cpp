@@ -230,10 +230,11 @@ void TextMesh::paintPicture(const TextStyle& style) {
         const int v = whole(quad.uv.y * static_cast<float>(pageSize.height));
         const int rows = std::min({whole(glyph->top - glyph->bottom), height - top, pageSize.height - v});
         const int columns = std::min({whole(glyph->right - glyph->left), width - left, pageSize.width - u});
+        const bool inColor = isColorPage(page);
         for (int row = std::max({0, -top, -v}); row < rows; ++row) {
           Color* line = &pixels[static_cast<size_t>(top + row) * width + left];
           for (int column = std::max({0, -left, -u}); column < columns; ++column) {
-            if (isColorPage(page)) {
+            if (inColor) {
               if (const Color pixel = page.colorAt(u + column, v + row); pixel.a != 0)
                 blendPictureOver(line[column], pixel, layer.color.a);
             } else if (const uint8_t coverage = page.coverageAt(u + column, v + row)) {
