@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr double kUsualSheetScale = 1.5;
 constexpr char kSheetFolder[] = "texture";
 constexpr char kTextFace[] = "fonts/font_use.ttf";
+constexpr char kEmojiFace[] = "fonts/font_emoji.ttf";
 
 /// A kind of source that the game reads as flat XML.
 struct DocumentKind {
@@ -91,6 +92,7 @@ class Planner {
     if (!options_.served.empty()) planServedFiles();
     if (!options_.fontCollection.empty())
       jobs.push_back(textFaceJob(options_.fontCollection, options_.resources / kTextFace));
+    if (!options_.emojiFace.empty()) planFileCopy(options_.emojiFace, options_.resources / kEmojiFace);
     planDocuments();
   }
 
@@ -170,8 +172,11 @@ class Planner {
   }
 
   void planCopy(const Source& source, const fs::path& folder) {
-    const fs::path output = folder / source.relative;
-    jobs.push_back({.outputs = {output}, .recipe = stampOf(source.path), .run = [from = source.path, output] {
+    planFileCopy(source.path, folder / source.relative);
+  }
+
+  void planFileCopy(const fs::path& from, const fs::path& output) {
+    jobs.push_back({.outputs = {output}, .recipe = stampOf(from), .run = [from, output] {
                       writeBytes(output, readBytes(from));
                     }});
   }
@@ -222,6 +227,7 @@ class Planner {
 std::string stampOfInputs(const ContentOptions& options) {
   std::string stamp = options.toolVersion;
   if (!options.fontCollection.empty()) stamp += stampOf(options.fontCollection);
+  if (!options.emojiFace.empty()) stamp += stampOf(options.emojiFace);
   if (!is_directory(options.source)) return stamp;
   for (const auto& entry : fs::recursive_directory_iterator(options.source)) {
     if (entry.is_regular_file()) stamp += "\n" + stampOf(entry.path());

@@ -15,6 +15,8 @@ struct ContentOptions {
   std::filesystem::path served;
   /// The font collection that holds the text face; none is cut without one.
   std::filesystem::path fontCollection;
+  /// The face that draws what the text face lacks, emoji in colour; copied as it is, when given.
+  std::filesystem::path emojiFace;
   std::filesystem::path ledger;
   std::string toolVersion;
 };

@@ -32,7 +32,7 @@ std::filesystem::path copyOf(std::filesystem::path packed) {
 
 Texture::Texture(PixelSize size, Format format) : size_(size), format_(format) {}
 
-void Texture::FreeBlock::operator()(uint8_t* block) const {
+void Texture::FreeBlock::operator()(void* block) const {
   std::free(block);  // NOLINT(cppcoreguidelines-no-malloc): it came from calloc
 }
 
@@ -125,6 +125,21 @@ void Texture::writeCoverage(int x, int y, PixelSize size, std::span<const uint8_
   endOfChangedRows_ = std::max(endOfChangedRows_, y + size.height);
 }
 
+void Texture::writeColors(int x, int y, PixelSize size, std::span<const Color> pixels) {
+  if (!keptColors_) {
+    keptColors_.reset(
+        static_cast<Color*>(std::calloc(static_cast<size_t>(size_.width) * size_.height, sizeof(Color))));
+    if (!keptColors_) throw std::bad_alloc();
+    firstChangedRow_ = 0;
+  }
+  for (ptrdiff_t row = 0; row < size.height; ++row) {
+    std::copy_n(pixels.begin() + row * size.width, size.width,
+                keptColors_.get() + (y + row) * size_.width + x);
+  }
+  firstChangedRow_ = std::min(firstChangedRow_, y);
+  endOfChangedRows_ = std::max(endOfChangedRows_, y + size.height);
+}
+
 void Texture::writeBlock(int x, int y, PixelSize size, std::vector<Color> pixels) {
   blocks_.push_back({x, y, size, std::move(pixels)});
 }
@@ -149,6 +164,7 @@ std::optional<Texture::Rows> Texture::takeChangedRows() {
     return std::nullopt;
   }
   const size_t start = static_cast<size_t>(first) * size.width;
+  if (keptColors_) return Rows{first, end - first, keptColors_.get() + start};
   if (format_ == Format::kPremultipliedRgba) return Rows{first, end - first, colors_.data() + start};
   return Rows{first, end - first, coverage_.get() + start};
 }

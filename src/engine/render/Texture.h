@@ -67,6 +67,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   uint8_t coverageAt(int x, int y) const {
     return coverage_ ? coverage_[static_cast<size_t>(y) * size_.width + x] : 0;
   }
+  /// Writes a block of premultiplied pixels into a colour texture made by size, which keeps them in main
+  /// memory from then on, as the glyph atlas's pages of coloured glyphs do.
+  void writeColors(int x, int y, PixelSize size, std::span<const Color> pixels);
+  /// The pixel at `x`, `y` of what `writeColors` wrote, counted from the top left.
+  Color colorAt(int x, int y) const {
+    return keptColors_ ? keptColors_[static_cast<size_t>(y) * size_.width + x] : Color{0, 0, 0, 0};
+  }
   /// Hands a block of premultiplied pixels to a colour texture made by size. Main memory keeps them only
   /// until the graphics device has them.
   void writeBlock(int x, int y, PixelSize size, std::vector<Color> pixels);
@@ -110,9 +117,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::vector<Color> band_;
   /// Zeroed by the system as its pages are first touched, so that rows no glyph has reached take no memory.
   struct FreeBlock {
-    void operator()(uint8_t* block) const;
+    void operator()(void* block) const;
   };
   std::unique_ptr<uint8_t[], FreeBlock> coverage_;
+  std::unique_ptr<Color[], FreeBlock> keptColors_;
   /// Written blocks that the device has yet to have, and the one it was handed last.
   std::deque<Block> blocks_;
   Block handedBlock_;

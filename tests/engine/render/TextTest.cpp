@@ -1,14 +1,17 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Utf8.h"
+#include "engine/render/Viewport.h"
 #include "engine/render/text/FontCache.h"
 #include "engine/render/text/GlyphAtlas.h"
 #include "engine/render/text/GlyphBitmap.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/render/text/TextSheet.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "support/EngineFixture.h"
 
@@ -36,6 +39,35 @@ std::vector<uint8_t> stampedOutline(const GlyphBitmap& glyph, float radius, floa
     }
   }
   return result;
+}
+
+/// The smallest box of pixels that match, in pixels from the top left of the picture; empty when none do.
+struct PixelBox {
+  int left = 1 << 20;
+  int top = 1 << 20;
+  int right = -1;
+  int bottom = -1;
+  int count = 0;
+
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+
+PixelBox boxOf(const Image& picture, const std::function<bool(Color)>& matches) {
+  PixelBox box;
+  for (int y = 0; y < picture.size.height; ++y) {
+    for (int x = 0; x < picture.size.width; ++x) {
+      if (!matches(picture.at(x, y))) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y),
+             box.count + 1};
+    }
+  }
+  return box;
+}
+
+/// The yellow of a smiling face, which no text colour of these tests comes near.
+bool isEmojiYellow(Color pixel) {
+  return pixel.r > 200 && pixel.g > 140 && pixel.b < 100;
 }
 
 TextFormat monospaced(Size box) {
@@ -240,6 +272,87 @@ TEST_F(LabelTest, ATextPaintedWholeLooksAsItsCoatsDrawnOneByOne) {
   painted = engine.capture();
   EXPECT_GT(countOf(recoloured), 100) << "painted again in the new colour";
   EXPECT_EQ(countOf(style.color), 0);
+}
+
+TEST_F(LabelTest, AnEmojiTakesTheRoomOfItsPictureInEveryMeasure) {
+  // Its picture is 136 x 128 pixels on a line of 128, which becomes the font size.
+  constexpr float kEmoji = 40 * 136.0F / 128;
+  auto* label = scene().add<Label>(LabelOptions{.text = "😀", .size = 40});
+  EXPECT_FLOAT_EQ(label->getContentSize().width, kEmoji);
+  EXPECT_FLOAT_EQ(label->measure("金😀"), 40 + kEmoji);
+  EXPECT_FLOAT_EQ(label->measure("❤️"), label->measure("❤"))
+      << "the selector of the emoji's look takes no room";
+  EXPECT_FLOAT_EQ(label->measure("\U0010fffd"), 40) << "what no face has is a square, as before";
+
+  label->setString("金😀金😀");
+  label->setDimensions({100, 0});
+  ASSERT_EQ(label->getLayout().lines.size(), 2);
+  EXPECT_FLOAT_EQ(label->getLayout().lines[0].width, 40 + kEmoji);
+  label->setAlignment(TextAlign::kCenter);
+  EXPECT_FLOAT_EQ(label->getLayout().lines[1].origin.x, (100 - 40 - kEmoji) / 2);
+
+  label->setString("金😀金");
+  label->setWrapEnabled(false);
+  label->setShrinkToFit(true);
+  EXPECT_LE(label->getLayout().extent.width, 100.5F);
+  EXPECT_GT(label->getLayout().extent.width, 95);
+}
+
+TEST_F(LabelTest, AnEmojiIsDrawnInItsOwnColoursAtTheSizeAndOnTheLineOfItsText) {
+  const Color ink = Color::rgb(0x2040ff);
+  auto* label =
+      scene().add<Label>(LabelOptions{.text = "金😀金", .size = 40, .color = ink, .position = {200, 300}});
+  label->enableOutline(Color::rgb(0x1d2440), 3);
+  const Viewport& viewport = gDirector->getViewport();
+  const Rect box = label->getWorldBoundingBox();
+  const Vec2 topLeft = viewport.toPixel({box.x, box.maxY()});
+  const float pixelsPerUnit = viewport.toPixel({1, 0}).x - viewport.toPixel({0, 0}).x;
+  const auto isInk = [ink](Color pixel) {
+    return std::abs(pixel.r - ink.r) + std::abs(pixel.g - ink.g) + std::abs(pixel.b - ink.b) < 40;
+  };
+
+  const auto check = [&](const Image& picture, const char* road) {
+    SCOPED_TRACE(road);
+    const PixelBox emoji = boxOf(picture, isEmojiYellow);
+    const PixelBox letters = boxOf(picture, isInk);
+    ASSERT_GT(emoji.count, 0) << "no colour where the emoji should be";
+    // Between the two characters, in the room of its advance.
+    EXPECT_GE(emoji.left, topLeft.x + 40 * pixelsPerUnit - 1);
+    EXPECT_LE(emoji.right, topLeft.x + (40 + 42.5F) * pixelsPerUnit + 1);
+    // About as tall as a Chinese character, and level with them.
+    EXPECT_NEAR(emoji.height(), letters.height(), 0.12 * 40 * pixelsPerUnit);
+    EXPECT_NEAR(emoji.top + emoji.bottom, letters.top + letters.bottom, 0.12 * 40 * pixelsPerUnit);
+    EXPECT_GT(emoji.count, emoji.width() * emoji.height() / 2) << "a full face, not a frame";
+    // The outline follows its shape: a dark ring just outside the picture, left and right of its middle.
+    const int middle = (emoji.top + emoji.bottom) / 2;
+    for (const int x : {emoji.left - 3, emoji.right + 3}) {
+      EXPECT_THAT(picture.at(x, middle), LooksLike(Color::rgb(0x1d2440))) << x;
+    }
+  };
+
+  // Letter by letter while the sheet is full, then painted whole.
+  std::vector<TextSheet::Place> taken;
+  while (auto place = gFonts->sheet().reserve({TextSheet::kPageSide, 8})) taken.push_back(std::move(place));
+  const Image byCoats = engine.capture();
+  check(byCoats, "letter by letter");
+  taken.clear();
+  label->enableOutline(Color::rgb(0x1d2440), 3);  // made again
+  const Image painted = engine.capture();
+  check(painted, "painted whole");
+
+  int mostApart = 0;
+  for (size_t i = 0; i < painted.pixels.size(); ++i) {
+    const Color a = painted.pixels[i];
+    const Color b = byCoats.pixels[i];
+    mostApart = std::max({mostApart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+  EXPECT_LE(mostApart, 2);
+
+  // A grey node greys its pictures, and so the emoji of its labels, but the text keeps its colours.
+  label->setGray(true);
+  const Image greyed = engine.capture();
+  EXPECT_EQ(boxOf(greyed, isEmojiYellow).count, 0);
+  EXPECT_NEAR(boxOf(greyed, isInk).count, boxOf(painted, isInk).count, boxOf(painted, isInk).count / 50);
 }
 
 }  // namespace

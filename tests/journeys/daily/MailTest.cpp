@@ -9,9 +9,12 @@
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/text/NumberText.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Panel.h"
+#include "main/Runtime.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
@@ -147,6 +150,44 @@ TEST_F(Mailbox, AFailedFetchNeitherHoldsTheListNorEmptiesIt) {
   player.wait(290);
   EXPECT_TRUE(mail.getMailDatas().has_value());
   EXPECT_EQ(faults.countRequests("FetchMails"), 0);
+}
+
+TEST_F(Mailbox, ALetterShowsItsEmojiInColour) {
+  player.finishTutorial();
+  player.server().game().editPlayer([](server::Player& record) {
+    record.state<server::MailState>().mails.at(0).content = "神枪手😀，欢迎入伍！";
+  });
+  // Until the list that the game holds is old.
+  player.wait(300);
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.press("btnCell");
+  player.until("MailDetailAlertLayer/text:😀");
+  player.wait(1);
+  player.snapshot("mail-emoji");
+
+  // The letter's piece that holds it: one character each.
+  const Label* label = nullptr;
+  screen::find("MailDetailAlertLayer/text:😀")->walk([&label](Node& node) {
+    const auto* piece = dynamic_cast<const Label*>(&node);
+    if (piece && piece->getString().find("😀") != std::string::npos) label = piece;
+  });
+  ASSERT_NE(label, nullptr);
+  const Rect box = label->getWorldBoundingBox();
+  EXPECT_FLOAT_EQ(box.width, 28 * 136.0F / 128) << "the room of its picture";
+  const Viewport& viewport = gDirector->getViewport();
+  const Vec2 topLeft = viewport.toPixel({box.x, box.maxY()});
+  const Vec2 bottomRight = viewport.toPixel({box.maxX(), box.y});
+  const Image picture = player.runtime().engine().capture();
+  int yellow = 0;
+  for (auto y = static_cast<int>(topLeft.y); y < static_cast<int>(bottomRight.y); ++y) {
+    for (auto x = static_cast<int>(topLeft.x); x < static_cast<int>(bottomRight.x); ++x) {
+      const Color pixel = picture.at(x, y);
+      yellow += pixel.r > 200 && pixel.g > 140 && pixel.b < 100 ? 1 : 0;
+    }
+  }
+  // The smiling face fills much of its box; a missing glyph's frame would be in the text's dark blue.
+  EXPECT_GT(yellow, (bottomRight.x - topLeft.x) * (bottomRight.y - topLeft.y) / 4);
 }
 
 }  // namespace

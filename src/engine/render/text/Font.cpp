@@ -1,8 +1,11 @@
 #include "engine/render/text/Font.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <freetype/freetype.h>
@@ -48,6 +51,87 @@ FT_Face openFace(FT_Library library, const std::string& path, FT_Long index) {
   return FT_Open_Face(library, &args, index, &face) == 0 ? face : nullptr;
 }
 
+/// In shares of the font size: how far below the baseline a coloured face's line begins. Its line is fitted
+/// onto the square of a Chinese character, which reaches this far below the baseline, so that an emoji stands
+/// as tall as the characters around it and on their line.
+constexpr float kSquareDescent = 0.12F;
+
+/// What each pixel of a row or column scaled to `to` pixels takes of the `from` pixels it was scaled from:
+/// a tent as wide as a pixel of the larger of the two, so that a picture shrunk a lot averages all it covers.
+struct Taps {
+  int first = 0;
+  std::vector<float> weights;
+};
+
+std::vector<Taps> tapsFor(int from, int to) {
+  const float scale = static_cast<float>(to) / static_cast<float>(from);
+  const float reach = std::max(1.0F, 1 / scale);
+  std::vector<Taps> taps(static_cast<size_t>(to));
+  for (int target = 0; target < to; ++target) {
+    const float middle = (static_cast<float>(target) + 0.5F) / scale - 0.5F;
+    Taps& tap = taps[target];
+    tap.first = std::max(0, static_cast<int>(std::ceil(middle - reach)));
+    const int last = std::min(from - 1, static_cast<int>(std::floor(middle + reach)));
+    float total = 0;
+    for (int source = tap.first; source <= last; ++source) {
+      const float weight = std::max(0.0F, 1 - std::abs(static_cast<float>(source) - middle) / reach);
+      tap.weights.push_back(weight);
+      total += weight;
+    }
+    for (float& weight : tap.weights) weight /= total > 0 ? total : 1;
+  }
+  return taps;
+}
+
+/// A picture of premultiplied BGRA rows scaled to `size`, as premultiplied RGBA.
+std::vector<Color> scaledPicture(const FT_Bitmap& bitmap, PixelSize size) {
+  constexpr int kChannels = 4;
+  const auto width = static_cast<int>(bitmap.width);
+  const auto rows = static_cast<int>(bitmap.rows);
+  const std::vector<Taps> across = tapsFor(width, size.width);
+  const std::vector<Taps> down = tapsFor(rows, size.height);
+  // Across first, into red, green, blue and opacity.
+  std::vector<float> wide(static_cast<size_t>(rows) * size.width * kChannels);
+  for (int row = 0; row < rows; ++row) {
+    const uint8_t* source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+    float* target = &wide[static_cast<size_t>(row) * size.width * kChannels];
+    for (const Taps& tap : across) {
+      for (size_t i = 0; i < tap.weights.size(); ++i) {
+        const uint8_t* pixel = source + (tap.first + static_cast<ptrdiff_t>(i)) * kChannels;
+        const float weight = tap.weights[i];
+        target[0] += pixel[2] * weight;
+        target[1] += pixel[1] * weight;
+        target[2] += pixel[0] * weight;
+        target[3] += pixel[3] * weight;
+      }
+      target += kChannels;
+    }
+  }
+  const auto channel = [](float value) {
+    return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+  };
+  std::vector<Color> pixels;
+  pixels.reserve(static_cast<size_t>(size.width) * size.height);
+  for (const Taps& tap : down) {
+    for (int column = 0; column < size.width; ++column) {
+      std::array<float, kChannels> sum{};
+      for (size_t i = 0; i < tap.weights.size(); ++i) {
+        const float* pixel = &wide[((tap.first + i) * size.width + column) * kChannels];
+        for (int c = 0; c < kChannels; ++c) sum[c] += pixel[c] * tap.weights[i];
+      }
+      const uint8_t opacity = channel(sum[3]);
+      // Premultiplied, no channel may exceed the opacity.
+      pixels.push_back({std::min(channel(sum[0]), opacity), std::min(channel(sum[1]), opacity),
+                        std::min(channel(sum[2]), opacity), opacity});
+    }
+  }
+  return pixels;
+}
+
+bool isVariationSelector(char32_t character) {
+  return character >= 0xfe00 && character <= 0xfe0f;
+}
+
 FT_Face openChineseFace(FT_Library library, const std::string& path) {
   for (FT_Long index = 0; FT_Face face = openFace(library, path, index); ++index) {
     if (face->num_faces == 1 || (face->family_name && std::string_view(face->family_name).ends_with(" SC")))
@@ -59,8 +143,25 @@ FT_Face openChineseFace(FT_Library library, const std::string& path) {
 
 }  // namespace
 
-Font::Font(const std::string& path) {
+Font::Font(const std::string& path, std::shared_ptr<Font> fallback) : fallback_(std::move(fallback)) {
   if (FT_Init_FreeType(&library_) == 0) face_ = openChineseFace(library_, path);
+  if (face_ && !FT_IS_SCALABLE(face_) && face_->num_fixed_sizes > 0) {
+    // Its largest pictures, to be scaled down.
+    FT_Int largest = 0;
+    for (FT_Int i = 1; i < face_->num_fixed_sizes; ++i) {
+      if (face_->available_sizes[i].y_ppem > face_->available_sizes[largest].y_ppem) largest = i;
+    }
+    constexpr float kUnitsPerPixel = 64;
+    if (FT_Select_Size(face_, largest) == 0) {
+      const FT_Size_Metrics& metrics = face_->size->metrics;
+      strikeHeight_ = static_cast<float>(metrics.ascender - metrics.descender) / kUnitsPerPixel;
+      strikeDescent_ = static_cast<float>(-metrics.descender) / kUnitsPerPixel;
+    }
+    if (strikeHeight_ <= 0) {
+      FT_Done_Face(face_);
+      face_ = nullptr;
+    }
+  }
 }
 
 Font::~Font() {
@@ -71,19 +172,70 @@ bool Font::hasGlyph(char32_t character) const {
   return face_ && FT_Get_Char_Index(face_, character) != 0;
 }
 
+const Font* Font::drawerOf(char32_t character) const {
+  if (hasGlyph(character) || !face_) return this;
+  if (fallback_ && fallback_->hasGlyph(character)) return fallback_.get();
+  return isVariationSelector(character) ? nullptr : this;
+}
+
 float Font::getAdvance(char32_t character) {
   const auto [entry, isNew] = advances_.try_emplace(character, 1.0F);
-  FT_Fixed units = 0;
-  if (isNew && face_ &&
-      FT_Get_Advance(face_, FT_Get_Char_Index(face_, character), FT_LOAD_NO_SCALE, &units) == 0) {
-    entry->second = static_cast<float>(units) / static_cast<float>(face_->units_per_EM);
+  if (isNew) {
+    const Font* drawer = drawerOf(character);
+    entry->second = drawer ? drawer->advanceOfOwn(character) : 0;
   }
   return entry->second;
 }
 
+float Font::advanceOfOwn(char32_t character) const {
+  if (!face_) return 1;
+  const FT_UInt index = FT_Get_Char_Index(face_, character);
+  FT_Fixed advance = 0;
+  if (strikeHeight_ > 0) {
+    // In 16.16 pixels of its pictures' size.
+    constexpr float kUnit = 1 << 16;
+    return FT_Get_Advance(face_, index, FT_LOAD_COLOR, &advance) == 0
+               ? static_cast<float>(advance) / kUnit / strikeHeight_
+               : 1;
+  }
+  return FT_Get_Advance(face_, index, FT_LOAD_NO_SCALE, &advance) == 0
+             ? static_cast<float>(advance) / static_cast<float>(face_->units_per_EM)
+             : 1;
+}
+
+bool Font::isColored(char32_t character) const {
+  const Font* drawer = drawerOf(character);
+  return drawer && drawer->face_ && drawer->strikeHeight_ > 0;
+}
+
 GlyphBitmap Font::rasterise(char32_t character, float pixelSize) const {
+  const Font* drawer = drawerOf(character);
+  return drawer ? drawer->rasteriseOwn(character, pixelSize) : GlyphBitmap{};
+}
+
+GlyphBitmap Font::rasteriseInColor(char32_t character, float pixelSize) const {
+  if (FT_Load_Char(face_, character, FT_LOAD_COLOR) != 0) return {};
+  const FT_GlyphSlot slot = face_->glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) return {};
+  // The picture's line, from its descent to its ascent, becomes the square of a Chinese character.
+  const float scale = pixelSize / strikeHeight_;
+  const PixelSize size{std::max(1, static_cast<int>(std::lround(static_cast<float>(bitmap.width) * scale))),
+                       std::max(1, static_cast<int>(std::lround(static_cast<float>(bitmap.rows) * scale)))};
+  GlyphBitmap glyph{
+      size, static_cast<int>(std::lround(static_cast<float>(slot->bitmap_left) * scale)),
+      static_cast<int>(std::lround((static_cast<float>(slot->bitmap_top) + strikeDescent_) * scale -
+                                   kSquareDescent * pixelSize))};
+  glyph.colors = scaledPicture(bitmap, size);
+  glyph.coverage.reserve(glyph.colors.size());
+  for (const Color& pixel : glyph.colors) glyph.coverage.push_back(pixel.a);
+  return glyph;
+}
+
+GlyphBitmap Font::rasteriseOwn(char32_t character, float pixelSize) const {
   constexpr float kUnitsPerPixel = 64;
   if (!face_) return {};
+  if (strikeHeight_ > 0) return rasteriseInColor(character, pixelSize);
   const long size = std::lround(pixelSize * kUnitsPerPixel);
   if (size != sizeSet_) {
     if (FT_Set_Char_Size(face_, 0, size, 0, 0) != 0) return {};

@@ -11,6 +11,9 @@ namespace {
 constexpr const char* kSystemFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 /// What a phone draws a label in when it is not given a font file: the plain weight.
 constexpr const char* kSystemFace = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+/// What draws the characters that a face lacks: emoji, in colour.
+constexpr std::string_view kEmojiFont = "fonts/font_emoji.ttf";
+constexpr const char* kSystemEmoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 }  // namespace
 
@@ -21,9 +24,17 @@ std::shared_ptr<Font> FontCache::getFont(std::string_view file) {
 
   const std::string path = found.value_or(isSystemFaced ? kSystemFace : kSystemFont);
   auto& font = fontsByPath_[path];
-  if (!font) font = std::make_shared<Font>(path);
+  if (!font) font = std::make_shared<Font>(path, getFallbackFont());
   if (!font->isValid()) gDiagnostics->reportMissing(file);
   return font;
+}
+
+std::shared_ptr<Font> FontCache::getFallbackFont() {
+  if (!fallback_) {
+    fallback_ = std::make_shared<Font>(gFiles->fullPath(kEmojiFont).value_or(kSystemEmoji));
+    if (!fallback_->isValid()) gDiagnostics->reportMissing(kEmojiFont);
+  }
+  return fallback_;
 }
 
 bool FontCache::usesTrueType(std::string_view file) const {
@@ -32,7 +43,7 @@ bool FontCache::usesTrueType(std::string_view file) const {
 
 std::shared_ptr<Font> FontCache::getSystemFont(std::string_view /*name*/) {
   auto& font = fontsByPath_[kSystemFace];
-  if (!font) font = std::make_shared<Font>(kSystemFace);
+  if (!font) font = std::make_shared<Font>(kSystemFace, getFallbackFont());
   if (!font->isValid()) gDiagnostics->reportMissing(kSystemFace);
   return font;
 }
@@ -58,6 +69,7 @@ std::shared_ptr<const BitmapFont> FontCache::getBitmapFont(const std::string& fi
 
 void FontCache::forgetFonts() {
   for (auto& [path, font] : std::exchange(fontsByPath_, {})) forgotten_.push_back(std::move(font));
+  fallback_.reset();
   bitmapFonts_.clear();
 }
 

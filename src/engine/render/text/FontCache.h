@@ -27,6 +27,8 @@ class FontCache {
   /// The system's face of that name. A phone has several; this desktop has one for every name.
   std::shared_ptr<Font> getSystemFont(std::string_view name);
   void setUsesTrueType(std::string_view file, bool uses);
+  /// The face that every font draws the characters it lacks from: the emoji font.
+  std::shared_ptr<Font> getFallbackFont();
   /// Null, and reported, when it is missing.
   std::shared_ptr<const BitmapFont> getBitmapFont(const std::string& file);
 
@@ -39,6 +41,7 @@ class FontCache {
   std::map<std::string, std::shared_ptr<Font>> fontsByPath_;
   std::map<std::string, std::shared_ptr<const BitmapFont>> bitmapFonts_;
   std::set<std::string, std::less<>> systemFaced_;
+  std::shared_ptr<Font> fallback_;
   /// The atlas tells fonts by their address, so none is ever freed.
   std::vector<std::shared_ptr<Font>> forgotten_;
   GlyphAtlas atlas_;

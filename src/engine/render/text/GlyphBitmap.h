@@ -36,15 +36,22 @@ class BrushStampCache {
   std::map<std::pair<float, float>, BrushStamps> kept_;
 };
 
-/// How much of each pixel a glyph covers, rows from the top.
+/// How much of each pixel a glyph covers, rows from the top, and for a glyph in colours of its own, such as
+/// an emoji, those colours.
 struct GlyphBitmap {
   PixelSize size;
   /// From the pen to the top left corner, in pixels, y up.
   int left = 0;
   int top = 0;
   std::vector<uint8_t> coverage;
+  /// Premultiplied, rows from the top; empty for a glyph that the text's colour paints. Its opacities are the
+  /// coverage.
+  std::vector<Color> colors;
 
-  /// The glyph made `radius` pixels fatter all round. Its edge fades over the outermost `softness` pixels.
+  bool isColored() const { return !colors.empty(); }
+
+  /// The glyph made `radius` pixels fatter all round, its shape alone. Its edge fades over the outermost
+  /// `softness` pixels.
   GlyphBitmap spread(float radius, float softness) const;
   GlyphBitmap spread(float radius, float softness, BrushStampCache& cache) const;
 };

@@ -71,6 +71,25 @@ class CoverageColors {
   std::array<Entry, 256> entries_;
 };
 
+/// A premultiplied pixel of a coloured glyph, at the share of its opacity that the text's colour gives it,
+/// over what lies below.
+void blendPictureOver(Color& target, Color pixel, uint8_t opacity) {
+  const auto scaled = [opacity](uint8_t channel) {
+    return static_cast<uint8_t>((channel * opacity + 127) / 255);
+  };
+  const Color added{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), scaled(pixel.a)};
+  const int kept = 255 - added.a;
+  const auto over = [kept](uint8_t below, uint8_t above) {
+    return static_cast<uint8_t>(above + (below * kept + 127) / 255);
+  };
+  target = {over(target.r, added.r), over(target.g, added.g), over(target.b, added.b),
+            over(target.a, added.a)};
+}
+
+bool isColorPage(const Texture& page) {
+  return page.getFormat() == Texture::Format::kPremultipliedRgba;
+}
+
 int whole(float pixels) {
   return static_cast<int>(std::lround(pixels));
 }
@@ -103,11 +122,15 @@ TextMesh::TextMesh(const TextLayout& layout, Font& font, float fontSize, const T
   letters_ = makeCoat(layout, font, {.size = size, .spread = spread});
   if (style.outline && style.outline->width > 0) {
     spread += style.outline->width * pixelsPerUnit;
-    outline_ = makeCoat(layout, font, {.size = size, .spread = spread});
+    outline_ = makeCoat(layout, font, {.size = size, .spread = spread, .isShape = true});
+  } else if (style.shadow && hasColoredLetters()) {
+    // The shadow of an emoji is its shape, not a darkened copy of it.
+    shapes_ = makeCoat(layout, font, {.size = size, .spread = spread, .isShape = true});
   }
   if (style.glow) {
     const float reach = std::min(kGlowSpread * size, kFarthestGlow);
-    glow_ = makeCoat(layout, font, {.size = size, .spread = spread + reach, .softness = reach + 1});
+    glow_ = makeCoat(layout, font,
+                     {.size = size, .spread = spread + reach, .softness = reach + 1, .isShape = true});
   }
   if (style.isUnderlined) addRules(layout, kUnderlineHeight);
   if (style.isStruckThrough) addRules(layout, kStrikeHeight);
@@ -159,8 +182,7 @@ std::vector<TextMesh::Layer> TextMesh::layersOf(const TextStyle& style) const {
   std::vector<Layer> layers;
   if (style.glow) layers.push_back({&glow_, *style.glow});
   if (style.shadow) {
-    layers.push_back({outline_.empty() ? &letters_ : &outline_, style.shadow->color,
-                      glm::round(style.shadow->offset * pixelsPerUnit_)});
+    layers.push_back({&shadowCoat(), style.shadow->color, glm::round(style.shadow->offset * pixelsPerUnit_)});
   }
   if (style.outline) layers.push_back({&outline_, style.outline->color});
   layers.push_back({&letters_, style.color});
@@ -208,11 +230,16 @@ void TextMesh::paintPicture(const TextStyle& style) {
         const int v = whole(quad.uv.y * static_cast<float>(pageSize.height));
         const int rows = std::min({whole(glyph->top - glyph->bottom), height - top, pageSize.height - v});
         const int columns = std::min({whole(glyph->right - glyph->left), width - left, pageSize.width - u});
+        const bool inColor = isColorPage(page);
         for (int row = std::max({0, -top, -v}); row < rows; ++row) {
           Color* line = &pixels[static_cast<size_t>(top + row) * width + left];
           for (int column = std::max({0, -left, -u}); column < columns; ++column) {
-            if (const uint8_t coverage = page.coverageAt(u + column, v + row))
+            if (inColor) {
+              if (const Color pixel = page.colorAt(u + column, v + row); pixel.a != 0)
+                blendPictureOver(line[column], pixel, layer.color.a);
+            } else if (const uint8_t coverage = page.coverageAt(u + column, v + row)) {
               colors.blendOver(line[column], coverage);
+            }
           }
         }
       }
@@ -225,8 +252,10 @@ void TextMesh::draw(Renderer& renderer, const TextStyle& style, DrawState state)
   Vec2& origin = state.transform.origin;
   if (isUpright(state.transform)) origin = glm::round(origin * pixelsPerUnit_) / pixelsPerUnit_;
 
-  // Light that adds up adds each coat's, which one picture of them all would not.
-  if (picture_ && state.blend == BlendMode::kNormal) {
+  // Light that adds up adds each coat's, which one picture of them all would not. A grey or hue-shifted node
+  // greys or shifts its emoji as it does its pictures, but not the letters that the text's colours paint.
+  const bool shadesPictures = (state.isGray || state.hue) && hasColoredLetters();
+  if (picture_ && state.blend == BlendMode::kNormal && !shadesPictures) {
     const std::vector<Layer> layers = layersOf(style);
     if (!std::ranges::equal(layers, picture_->colors, {}, &Layer::color)) paintPicture(style);
     const Bounds& box = picture_->box;
@@ -242,18 +271,32 @@ void TextMesh::draw(Renderer& renderer, const TextStyle& style, DrawState state)
   if (style.shadow) {
     DrawState shifted = state;
     shifted.transform.origin = state.transform.apply(style.shadow->offset);
-    drawCoat(renderer, outline_.empty() ? letters_ : outline_, style.shadow->color, shifted);
+    drawCoat(renderer, shadowCoat(), style.shadow->color, shifted);
   }
   if (style.outline) drawCoat(renderer, outline_, style.outline->color, state);
   drawCoat(renderer, letters_, style.color, state);
   for (const Rect& rule : rules_) renderer.fillRect(rule, style.color, state);
 }
 
+const TextMesh::Coat& TextMesh::shadowCoat() const {
+  return !outline_.empty() ? outline_ : !shapes_.empty() ? shapes_ : letters_;
+}
+
+bool TextMesh::hasColoredLetters() const {
+  return std::ranges::any_of(letters_, [](const Run& run) { return isColorPage(*run.page); });
+}
+
 void TextMesh::drawCoat(Renderer& renderer, const Coat& coat, Color color, const DrawState& state) {
   for (const Run& run : coat) {
-    renderer.drawQuads(
-        *run.page, run.quads,
-        {.transform = state.transform * run.placement, .tint = state.tint * color, .blend = state.blend});
+    DrawState drawn{
+        .transform = state.transform * run.placement, .tint = state.tint * color, .blend = state.blend};
+    if (isColorPage(*run.page)) {
+      // A coloured glyph keeps its colours and takes only the text's opacity.
+      drawn.tint = state.tint * Color{255, 255, 255, color.a};
+      drawn.isGray = state.isGray;
+      drawn.hue = state.hue;
+    }
+    renderer.drawQuads(*run.page, run.quads, drawn);
   }
 }
 

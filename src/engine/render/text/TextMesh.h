@@ -58,6 +58,9 @@ class TextMesh {
   Vec2 baselineOf(const TextLine& line) const;
   void addRules(const TextLayout& layout, float height);
   std::vector<Layer> layersOf(const TextStyle& style) const;
+  /// The outline, else the letters' shapes where some are in colour, else the letters.
+  const Coat& shadowCoat() const;
+  bool hasColoredLetters() const;
   /// In whole pixels from the text's origin; null for a glyph too far away to be painted.
   static std::optional<Bounds> placedGlyph(Vec2 origin, const Rect& rect);
   /// Finds the text room on the sheet and paints it there; it stays drawn letter by letter if there is none.
@@ -72,6 +75,8 @@ class TextMesh {
   Coat glow_;
   Coat outline_;
   Coat letters_;
+  /// The letters as shapes, for a shadow without an outline where some letters are in colour.
+  Coat shapes_;
   /// Underlines and strike-throughs.
   std::vector<Rect> rules_;
   std::optional<Picture> picture_;
