@@ -105,7 +105,8 @@ std::string abridgeMarkup(std::string_view markup, int maxUnits) {
 
   const std::vector<std::string> open = openMarkupTags(std::string_view(text).substr(0, cut));
   abridged += !open.empty() && isTextTag(open.back()) ? "..." : "<div>...</div>";
-  for (auto tag = open.rbegin(); tag != open.rend(); ++tag) abridged += fmt::format("</{}>", *tag);
+  std::for_each(open.rbegin(), open.rend(),
+                [&abridged](const std::string& tag) { abridged += fmt::format("</{}>", tag); });
   return abridged;
 }
 
