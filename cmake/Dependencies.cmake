@@ -2,6 +2,7 @@ find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET GLOBAL glesv2)
+pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET GLOBAL harfbuzz)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET GLOBAL librsvg-2.0)
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET GLOBAL libzstd)
 # The feature macros that these ask for change nothing here, but would void the precompiled header.

@@ -22,6 +22,7 @@ grep -rnE '^#include [<"]' --include='*.h' --include='*.cpp' . | sed 's|^\./||' 
     if ($3 ~ /^#include </) {
       if (header ~ /^(SDL|GL|EGL|curl\/|boost\/)/ && $1 !~ /^(engine|server)\/.*\.cpp$/)
         refuse("only .cpp files of engine/ and server/ see this library")
+      if (header ~ /^hb[.-]/ && $1 !~ /^engine\/.*\.cpp$/) refuse("only .cpp files of engine/ see this library")
       if (header == "nlohmann/json.hpp" && $1 ~ /\.h$/) refuse("headers include json_fwd.hpp")
     } else if (header !~ /^(engine|common|launch|app|server|main)\//) {
       refuse("write the path from src/")

@@ -78,7 +78,7 @@ void Label::setWrapEnabled(bool wraps) {
 
 float Label::measure(std::string_view text) const {
   float width = 0;
-  for (const char32_t character : decodeUtf8(text))
+  for (const char32_t character : font_->joinSequences(decodeUtf8(text)))
     width += font_->getAdvance(character) * shownSize_ + kerning_;
   return width;
 }
@@ -124,6 +124,7 @@ TextLayout Label::layOutAt(float fontSize) const {
   TextLayout layout = layOutText(
       text_,
       {.advance = [&](char32_t character) { return font_->getAdvance(character) * fontSize + kerning_; },
+       .joinSequences = [this](std::u32string text) { return font_->joinSequences(std::move(text)); },
        .lineBox = fontSize * kLineBoxPerSize,
        .lineHeight = getLineHeight() * (fontSize < fontSize_ ? fontSize / fontSize_ : 1),
        .box = dimensions_,

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "app/network/DownloadManager.h"
@@ -106,6 +109,21 @@ TEST_F(RichText, StylesRunsAndWrapsBetweenCharacters) {
   EXPECT_EQ(third.color, Color::rgb(0xff0000));
   EXPECT_EQ(third.outline->color, Color::rgb(0x0000ff));
   EXPECT_EQ(dynamic_cast<Label&>(*label->getElementWithRowCol(2, 2)).getTextColor(), kWhite);
+}
+
+TEST_F(RichText, KeepsAnEmojiSequenceInOnePiece) {
+  constexpr float kEmoji = 40 * 136.0F / 128;
+  const RichLabel* label = show("金👨‍👩‍👧1️⃣<div fontcolor=#f00>🇨🇳👍🏽</div>",
+                                {.style = {.fontSize = 40}});
+  EXPECT_EQ(label->getDisplayedText(), "金👨‍👩‍👧1️⃣🇨🇳👍🏽");
+  std::vector<std::string> pieces;
+  std::vector<float> widths;
+  for (int index = 1; const Node* element = label->getElementWithIndex(index); ++index) {
+    pieces.push_back(dynamic_cast<const Label&>(*element).getString());
+    widths.push_back(element->getContentSize().width);
+  }
+  EXPECT_THAT(pieces, ElementsAre("金", "👨‍👩‍👧", "1️⃣", "🇨🇳", "👍🏽"));
+  EXPECT_THAT(widths, ElementsAre(40, kEmoji, kEmoji, kEmoji, kEmoji));
 }
 
 TEST_F(RichText, IsALayoutElementThatWrapsAtItsWidth) {

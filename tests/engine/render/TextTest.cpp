@@ -355,5 +355,57 @@ TEST_F(LabelTest, AnEmojiIsDrawnInItsOwnColoursAtTheSizeAndOnTheLineOfItsText) {
   EXPECT_NEAR(boxOf(greyed, isInk).count, boxOf(painted, isInk).count, boxOf(painted, isInk).count / 50);
 }
 
+TEST_F(LabelTest, AnEmojiSequenceIsOnePictureWithOneAdvance) {
+  constexpr float kEmoji = 40 * 136.0F / 128;
+  const Viewport& viewport = gDirector->getViewport();
+  const float pixelsPerUnit = viewport.toPixel({1, 0}).x - viewport.toPixel({0, 0}).x;
+  const struct {
+    const char* text;
+    const char* what;
+    int pictures;
+  } cases[] = {
+      {"👍🏽", "a thumb with a skin tone", 1},
+      {"👨‍👩‍👧", "a family joined by zero-width joiners", 1},
+      {"1️⃣", "a keycap", 1},
+      {"🇨🇳", "a flag", 1},
+      {"😀🏽", "a tone that the face has no picture with falls back to its parts", 2},
+  };
+  auto* label = scene().add<Label>(LabelOptions{.size = 40, .color = kWhite, .position = {360, 640}});
+  for (const auto& [text, what, pictures] : cases) {
+    SCOPED_TRACE(what);
+    label->setString(text);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, pictures * kEmoji);
+    EXPECT_FLOAT_EQ(label->measure(std::string("金") + text), 40 + pictures * kEmoji);
+
+    const Image picture = engine.capture();
+    const Color background = picture.at(0, 0);
+    const PixelBox drawn = boxOf(picture, [background](Color pixel) {
+      return std::abs(pixel.r - background.r) + std::abs(pixel.g - background.g) +
+                 std::abs(pixel.b - background.b) >
+             60;
+    });
+    ASSERT_GT(drawn.count, 0);
+    // One picture's colours lie in one picture's box; two pictures' reach across two.
+    EXPECT_LE(drawn.width(), pictures * kEmoji * pixelsPerUnit + 2);
+    EXPECT_GT(drawn.width(), (pictures - 0.5F) * kEmoji * pixelsPerUnit);
+    EXPECT_GT(drawn.count, drawn.width() * drawn.height() / 4) << "a picture, not a missing glyph's frame";
+  }
+}
+
+TEST_F(LabelTest, WrappingKeepsAnEmojiSequenceWhole) {
+  constexpr float kEmoji = 40 * 136.0F / 128;
+  auto* label = scene().add<Label>(LabelOptions{.text = "金👨‍👩‍👧👍🏽", .size = 40});
+  label->setDimensions({40 + kEmoji * 1.5F, 0});
+  std::vector<float> widths;
+  for (const TextLine& line : label->getLayout().lines) widths.push_back(line.width);
+  EXPECT_THAT(widths, testing::ElementsAre(40 + kEmoji, kEmoji));
+
+  label->setString("👍🏽🇨🇳1️⃣");
+  label->setDimensions({kEmoji * 1.5F, 0});
+  widths.clear();
+  for (const TextLine& line : label->getLayout().lines) widths.push_back(line.width);
+  EXPECT_THAT(widths, testing::ElementsAre(kEmoji, kEmoji, kEmoji)) << "one picture a line";
+}
+
 }  // namespace
 }  // namespace sg

@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -188,6 +189,31 @@ TEST_F(Mailbox, ALetterShowsItsEmojiInColour) {
   }
   // The smiling face fills much of its box; a missing glyph's frame would be in the text's dark blue.
   EXPECT_GT(yellow, (bottomRight.x - topLeft.x) * (bottomRight.y - topLeft.y) / 4);
+}
+
+TEST_F(Mailbox, ALetterShowsAnEmojiOfSeveralCharactersAsOnePicture) {
+  player.finishTutorial();
+  player.server().game().editPlayer([](server::Player& record) {
+    record.state<server::MailState>().mails.at(0).content =
+        "神枪手👍🏽，欢迎👨‍👩‍👧入伍1️⃣🇨🇳！";
+  });
+  player.wait(300);
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.press("btnCell");
+  player.until("MailDetailAlertLayer/text:👍🏽");
+  player.wait(1);
+  player.snapshot("mail-emoji-sequences");
+
+  std::vector<std::string> pictures;
+  screen::find("MailDetailAlertLayer/text:👍🏽")->walk([&pictures](Node& node) {
+    const auto* piece = dynamic_cast<const Label*>(&node);
+    if (!piece || piece->getString().size() <= 3) return;
+    pictures.push_back(piece->getString());
+    EXPECT_FLOAT_EQ(piece->getContentSize().width, 28 * 136.0F / 128) << piece->getString();
+  });
+  EXPECT_THAT(pictures, testing::ElementsAre("👍🏽", "👨‍👩‍👧", "1️⃣", "🇨🇳"))
+      << "each a piece of its own";
 }
 
 }  // namespace

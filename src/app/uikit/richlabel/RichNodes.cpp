@@ -8,8 +8,8 @@
 #include "app/utils/TextTemplate.h"
 #include "app/utils/Utils.h"
 #include "engine/base/Strings.h"
-#include "engine/base/Utf8.h"
 #include "engine/files/Files.h"
+#include "engine/render/text/FontCache.h"
 #include "engine/scene/Sprite.h"
 
 namespace sg {
@@ -82,8 +82,9 @@ std::optional<std::vector<NodePtr>> buildText(const MarkupElement& element, cons
   const std::string content = unescapeMarkup(element.content);
   std::vector<NodePtr> nodes;
   if (content.empty()) return nodes;
-  for (const std::string_view piece :
-       isRun ? std::vector<std::string_view>{content} : utf8Characters(content)) {
+  // A piece for each character, and one for each sequence drawn as one picture.
+  for (const std::string_view piece : isRun ? std::vector<std::string_view>{content}
+                                            : gFonts->getFont(options.font)->splitPictures(content)) {
     options.text = piece;
     const auto label = create<RichPiece>(options);
     label->setStyle(style);

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/base/Utf8.h"
+
 namespace sg {
 namespace {
 
@@ -132,6 +134,10 @@ bool isVariationSelector(char32_t character) {
   return character >= 0xfe00 && character <= 0xfe0f;
 }
 
+/// What asks for the emoji look of the character before it, and what makes a keycap of a digit.
+constexpr char32_t kEmojiLook = 0xfe0f;
+constexpr char32_t kKeycap = 0x20e3;
+
 FT_Face openChineseFace(FT_Library library, const std::string& path) {
   for (FT_Long index = 0; FT_Face face = openFace(library, path, index); ++index) {
     if (face->num_faces == 1 || (face->family_name && std::string_view(face->family_name).ends_with(" SC")))
@@ -165,11 +171,18 @@ Font::Font(const std::string& path, std::shared_ptr<Font> fallback) : fallback_(
 }
 
 Font::~Font() {
+  // It holds the face.
+  shaper_.reset();
   FT_Done_FreeType(library_);
 }
 
 bool Font::hasGlyph(char32_t character) const {
-  return face_ && FT_Get_Char_Index(face_, character) != 0;
+  return face_ && glyphIndexOf(character) != 0;
+}
+
+unsigned Font::glyphIndexOf(char32_t character) const {
+  if (character >= kFirstSequence) return shaper_ ? shaper_->glyphOf(character) : 0;
+  return FT_Get_Char_Index(face_, character);
 }
 
 const Font* Font::drawerOf(char32_t character) const {
@@ -179,17 +192,89 @@ const Font* Font::drawerOf(char32_t character) const {
 }
 
 float Font::getAdvance(char32_t character) {
-  const auto [entry, isNew] = advances_.try_emplace(character, 1.0F);
+  return measureOf(character).advance;
+}
+
+const Font::Measure& Font::measureOf(char32_t character) {
+  const auto [entry, isNew] = measures_.try_emplace(character);
   if (isNew) {
     const Font* drawer = drawerOf(character);
-    entry->second = drawer ? drawer->advanceOfOwn(character) : 0;
+    entry->second = {.advance = drawer ? drawer->advanceOfOwn(character) : 0,
+                     .isDrawnByFallback = drawer && drawer == fallback_.get()};
   }
   return entry->second;
 }
 
+bool Font::beginsPictures(std::u32string_view text, size_t at) {
+  const char32_t next = text[at + 1];
+  return measureOf(text[at]).isDrawnByFallback || next == kEmojiLook || next == kKeycap;
+}
+
+bool Font::continuesPictures(char32_t character) {
+  return character == kEmojiLook || character == kKeycap || measureOf(character).isDrawnByFallback;
+}
+
+std::vector<SequenceShaper::Sequence> Font::findSequences(std::u32string_view text) {
+  std::vector<SequenceShaper::Sequence> found;
+  if (!fallback_ || !fallback_->isValid()) return found;
+  for (size_t start = 0; start + 1 < text.size();) {
+    if (!beginsPictures(text, start)) {
+      ++start;
+      continue;
+    }
+    size_t end = start + 1;
+    while (end < text.size() && continuesPictures(text[end])) ++end;
+    if (end > start + 1) {
+      for (SequenceShaper::Sequence sequence : fallback_->shaper().shape(text.substr(start, end - start))) {
+        sequence.start += start;
+        found.push_back(sequence);
+      }
+    }
+    start = end;
+  }
+  return found;
+}
+
+std::u32string Font::joinSequences(std::u32string text) {
+  const std::vector<SequenceShaper::Sequence> sequences = findSequences(text);
+  if (sequences.empty()) return text;
+  std::u32string joined;
+  size_t next = 0;
+  for (const SequenceShaper::Sequence& sequence : sequences) {
+    joined.append(text, next, sequence.start - next);
+    joined.push_back(sequence.character);
+    next = sequence.start + sequence.length;
+  }
+  joined.append(text, next);
+  return joined;
+}
+
+std::vector<std::string_view> Font::splitPictures(std::string_view text) {
+  std::vector<std::string_view> characters = utf8Characters(text);
+  const std::vector<SequenceShaper::Sequence> sequences = findSequences(decodeUtf8(text));
+  if (sequences.empty()) return characters;
+  std::vector<std::string_view> pieces;
+  size_t next = 0;
+  for (const SequenceShaper::Sequence& sequence : sequences) {
+    pieces.insert(pieces.end(), characters.begin() + static_cast<ptrdiff_t>(next),
+                  characters.begin() + static_cast<ptrdiff_t>(sequence.start));
+    const std::string_view first = characters[sequence.start];
+    const std::string_view last = characters[sequence.start + sequence.length - 1];
+    pieces.emplace_back(first.data(), static_cast<size_t>(last.data() + last.size() - first.data()));
+    next = sequence.start + sequence.length;
+  }
+  pieces.insert(pieces.end(), characters.begin() + static_cast<ptrdiff_t>(next), characters.end());
+  return pieces;
+}
+
+SequenceShaper& Font::shaper() {
+  if (!shaper_) shaper_ = std::make_unique<SequenceShaper>(face_);
+  return *shaper_;
+}
+
 float Font::advanceOfOwn(char32_t character) const {
   if (!face_) return 1;
-  const FT_UInt index = FT_Get_Char_Index(face_, character);
+  const FT_UInt index = glyphIndexOf(character);
   FT_Fixed advance = 0;
   if (strikeHeight_ > 0) {
     // In 16.16 pixels of its pictures' size.
@@ -214,7 +299,7 @@ GlyphBitmap Font::rasterise(char32_t character, float pixelSize) const {
 }
 
 GlyphBitmap Font::rasteriseInColor(char32_t character, float pixelSize) const {
-  if (FT_Load_Char(face_, character, FT_LOAD_COLOR) != 0) return {};
+  if (FT_Load_Glyph(face_, glyphIndexOf(character), FT_LOAD_COLOR) != 0) return {};
   const FT_GlyphSlot slot = face_->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
   if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) return {};
@@ -241,7 +326,9 @@ GlyphBitmap Font::rasteriseOwn(char32_t character, float pixelSize) const {
     if (FT_Set_Char_Size(face_, 0, size, 0, 0) != 0) return {};
     sizeSet_ = size;
   }
-  if (FT_Load_Char(face_, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+  if (FT_Load_Glyph(face_, glyphIndexOf(character),
+                    FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+    return {};
   const FT_Bitmap& bitmap = face_->glyph->bitmap;
   GlyphBitmap glyph{{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)},
                     face_->glyph->bitmap_left,

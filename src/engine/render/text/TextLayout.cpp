@@ -58,6 +58,7 @@ TextLayout layOutText(std::string_view text, const TextFormat& format) {
   std::u32string characters = decodeUtf8(text);
   std::ranges::replace(characters, U'\t', U' ');
   std::erase_if(characters, [](char32_t character) { return character < U' ' && character != U'\n'; });
+  if (format.joinSequences) characters = format.joinSequences(std::move(characters));
 
   TextLayout layout;
   for (size_t start = 0; !characters.empty() && start <= characters.size();) {

@@ -15,6 +15,9 @@ enum class VerticalAlign { kTop, kCenter, kBottom };
 struct TextFormat {
   /// How far a character moves the pen.
   std::function<float(char32_t)> advance;
+  /// Makes each sequence of characters that is drawn as one picture one character, which a line keeps whole
+  /// and measures once. None where it is not given.
+  std::function<std::u32string(std::u32string)> joinSequences;
   /// The height of one line alone, and the step from one line to the next.
   float lineBox = 0;
   float lineHeight = 0;
