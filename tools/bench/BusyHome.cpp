@@ -19,6 +19,7 @@
 #include "server/Server.h"
 #include "server/game/GameServer.h"
 #include "server/game/features/CloudCopyState.h"
+#include "server/game/features/MailState.h"
 #include "server/game/features/RedBoxState.h"
 
 namespace sg::tools {
@@ -27,6 +28,32 @@ namespace {
 /// Ten in the morning, so that no midnight falls inside a measurement.
 constexpr int64_t kStartTime = 1772416800;
 constexpr int kMostPopupsInARow = 12;
+
+/// What the operators of a live game write to a player: emoji in the titles and the texts of its letters. The
+/// welcome letter came long ago, and its gift was taken.
+void writeLetters(std::vector<server::Mail>& mails) {
+  constexpr int64_t kDay = 86400;
+  for (server::Mail& mail : mails) {
+    mail.status = server::Mail::Status::Claimed;
+    mail.tp = kStartTime - 40 * kDay;
+  }
+  const auto send = [&mails](server::Mail mail) {
+    mail.id = mails.empty() ? 1 : mails.back().id + 1;
+    mails.push_back(std::move(mail));
+  };
+  send({.kind = 2,
+        .title = "🔥双倍红包周末🧧",
+        .content = "本周末看视频领<div "
+                   "fontcolor=#dd2f36>双倍红包</div>🧧🧧，好友一起来更划算👭！\n"
+                   "活动时间有限，快来参加吧🚀",
+        .tp = kStartTime - kDay});
+  send({.kind = 1,
+        .title = "🎉维护补偿🎁",
+        .content = "亲爱的神枪手😀：\n服务器维护已经结束，感谢您的耐心等待🙏！\n"
+                   "补偿的<div fontcolor=#dd2f36>💎钻石</div>和💰金币已随信附上，祝您百发百中🔫🎯！",
+        .tp = kStartTime - 3600,
+        .attachment = {{.id = server::Reward::kDiamonds, .count = 50}}});
+}
 
 /// The record of a player far into the game, which the login restores from the cloud copy.
 void rememberBusyPlayer(server::Server& host) {
@@ -43,6 +70,7 @@ void rememberBusyPlayer(server::Server& host) {
     copy.gold = 1.23e22;
     copy.stageId = 283;
     copy.gunList = toJsonText(guns);
+    writeLetters(record.state<server::MailState>().mails);
   });
 }
 

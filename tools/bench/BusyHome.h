@@ -9,7 +9,8 @@ namespace sg::tools {
 
 /// The busiest home screen a player sees: fourteen guns, a red box and a falling crate on the sixteen seats,
 /// the battle far into the stages, a speed-up and an automatic merge under way, and a supply box coming down.
-/// It is played by the driver on a virtual clock, in a data folder of its own.
+/// Its mailbox holds two letters of the game's operators with emoji in their titles and texts. It is played
+/// by the driver on a virtual clock, in a data folder of its own.
 class BusyHome {
  public:
   explicit BusyHome(const std::filesystem::path& dataFolder);

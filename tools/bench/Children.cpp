@@ -166,7 +166,7 @@ Json minimised(const std::filesystem::path& dataFolder) {
   return {{"core", cpu / wall}, {"frames", frames}, {"seconds", wall}};
 }
 
-/// The busy screen, drawn at every frame, and the two largest popups opened on it.
+/// The busy screen, drawn at every frame, the two largest popups opened on it, and a letter with emoji.
 Json busyMemory(const std::filesystem::path& dataFolder) {
   BusyHome home(dataFolder);
   home.start();
@@ -186,6 +186,12 @@ Json busyMemory(const std::filesystem::path& dataFolder) {
     drawFor(30);
     home.dismissPopups();
   }
+  // The mailbox and its newest letter, whose emoji come from the colour face.
+  alertRoot().showMailAlert();
+  drawFor(30);
+  home.driver().tap("MailAlertLayer/text:维护补偿");
+  drawFor(30);
+  home.dismissPopups();
   drawFor(300);
   return Json::object();
 }

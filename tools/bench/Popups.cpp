@@ -51,6 +51,12 @@ HomeMainLayer& home() {
   return *dynamic_cast<HomeMainLayer*>(screen::find("HomeMainLayer"));
 }
 
+/// The letter at the top of the mailbox, as the server sent it, once the mailbox has shown its list.
+MailPtr newestLetter() {
+  const auto mails = gMgr->getMailManager().getMailDatas();
+  return mails && !mails->empty() ? mails->front() : nullptr;
+}
+
 }  // namespace
 
 std::vector<PopupOpening> popupOpenings() {
@@ -58,12 +64,6 @@ std::vector<PopupOpening> popupOpenings() {
   const RewardItem diamonds{.id = ItemId::kDiamond, .count = 30};
   const RewardItem amount{.id = ItemId::kAmount, .count = 88};
   const VideoRequest video{.positionId = 1};
-  auto mail = std::make_shared<MailData>(MailData{.id = 7,
-                                                  .kind = MailKind::kBare,
-                                                  .title = "维护补偿",
-                                                  .content = "<div>感谢您的耐心等待。</div>",
-                                                  .tp = 1772416800,
-                                                  .attachment = {diamonds, gold}});
   NoticeData notice{.content = {NoticeText{.text = "新版本上线，欢迎体验！"}, NoticeSpace{.space = 20},
                                 NoticeText{.text = "更多活动敬请期待。"}},
                     .btnTitle = "知道了"};
@@ -132,7 +132,11 @@ std::vector<PopupOpening> popupOpenings() {
       {"free phone", [] { return alertRoot().showFreeMobilePhoneAlert(); }},
       {"free phone help", [] { return alertRoot().showFreePhonePhoneHelpAlert(); }},
       {"mail", [] { return alertRoot().showMailAlert(); }},
-      {"mail detail", [mail] { return alertRoot().showMailDetail(mail); }},
+      {"mail detail",
+       [] {
+         const MailPtr letter = newestLetter();
+         return letter ? alertRoot().showMailDetail(letter) : nullptr;
+       }},
       {"attestation", [] { return alertRoot().showAttestAlert(); }},
       {"profile", [] { return alertRoot().showProfileAlert(); }},
       {"settings", [] { return alertRoot().showSettingAlert(); }},
