@@ -16,6 +16,15 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // A suppressed leak would otherwise be listed on the error output, which the game keeps for its own
 // complaints.
+//
+// The leak checker of clang 14 also notes the block of every library's thread storage that glibc allocates when a
+// thread first touches it, and guesses its bounds: a block that starts 16 bytes into a page it takes for one
+// with the header of an old glibc in front, which here is the allocator's own header of the block, and it then
+// walks a range from a stack id to far beyond, and crashes. Where a block lands depends on everything that was
+// allocated before it, so a change anywhere in the game or only a longer path could bring it about: the GL
+// driver's compiler, loaded with the window, has such a block of 24 bytes. Without the notes nothing is lost:
+// glibc 2.36 allocates these blocks on the checked heap from the dynamic linker, and the checker counts all that
+// the linker allocated as reachable, and what those blocks hold with it.
 extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
+  return "print_suppressions=0:intercept_tls_get_addr=0";
 }
