@@ -109,35 +109,30 @@ void Texture::setPixels(Image image) {
   endOfChangedRows_ = size_.height;
 }
 
-void Texture::writeCoverage(int x, int y, PixelSize size, std::span<const uint8_t> coverage) {
-  if (!coverage_) {
+template <class Pixel>
+void Texture::writeRows(std::unique_ptr<Pixel[], FreeBlock>& page, int x, int y, PixelSize size,
+                        std::span<const Pixel> pixels) {
+  if (!page) {
     // A block this large is mapped afresh, whose pages the system zeroes, so that calloc need not.
-    coverage_.reset(static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size_.width) * size_.height, 1)));
-    if (!coverage_) throw std::bad_alloc();
+    page.reset(
+        static_cast<Pixel*>(std::calloc(static_cast<size_t>(size_.width) * size_.height, sizeof(Pixel))));
+    if (!page) throw std::bad_alloc();
     // The device's copy starts empty too, down to the lowest row written so far.
     firstChangedRow_ = 0;
   }
   for (ptrdiff_t row = 0; row < size.height; ++row) {
-    std::copy_n(coverage.begin() + row * size.width, size.width,
-                coverage_.get() + (y + row) * size_.width + x);
+    std::copy_n(pixels.begin() + row * size.width, size.width, page.get() + (y + row) * size_.width + x);
   }
   firstChangedRow_ = std::min(firstChangedRow_, y);
   endOfChangedRows_ = std::max(endOfChangedRows_, y + size.height);
 }
 
+void Texture::writeCoverage(int x, int y, PixelSize size, std::span<const uint8_t> coverage) {
+  writeRows(coverage_, x, y, size, coverage);
+}
+
 void Texture::writeColors(int x, int y, PixelSize size, std::span<const Color> pixels) {
-  if (!keptColors_) {
-    keptColors_.reset(
-        static_cast<Color*>(std::calloc(static_cast<size_t>(size_.width) * size_.height, sizeof(Color))));
-    if (!keptColors_) throw std::bad_alloc();
-    firstChangedRow_ = 0;
-  }
-  for (ptrdiff_t row = 0; row < size.height; ++row) {
-    std::copy_n(pixels.begin() + row * size.width, size.width,
-                keptColors_.get() + (y + row) * size_.width + x);
-  }
-  firstChangedRow_ = std::min(firstChangedRow_, y);
-  endOfChangedRows_ = std::max(endOfChangedRows_, y + size.height);
+  writeRows(keptColors_, x, y, size, pixels);
 }
 
 void Texture::writeBlock(int x, int y, PixelSize size, std::vector<Color> pixels) {

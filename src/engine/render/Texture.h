@@ -121,6 +121,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   };
   std::unique_ptr<uint8_t[], FreeBlock> coverage_;
   std::unique_ptr<Color[], FreeBlock> keptColors_;
+  /// Copies a block of rows into a kept page, which it makes on the first write.
+  template <class Pixel>
+  void writeRows(std::unique_ptr<Pixel[], FreeBlock>& page, int x, int y, PixelSize size,
+                 std::span<const Pixel> pixels);
   /// Written blocks that the device has yet to have, and the one it was handed last.
   std::deque<Block> blocks_;
   Block handedBlock_;

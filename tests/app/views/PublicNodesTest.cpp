@@ -55,6 +55,17 @@ class PublicNodes : public BlankStage {
 
   static Label* priceOf(Node& column) { return column.view("nodeRich")->view<Label>("label"); }
 
+  /// Opens the terms, which show five lines at once and five more in the second frame.
+  ServiceProtocolAlertLayer* openTermsForTwoFrames() {
+    auto* terms = static_cast<ServiceProtocolAlertLayer*>(
+        alertRoot().pushAlertLayer(create<ServiceProtocolAlertLayer>()));
+    EXPECT_EQ(terms->getLabels().size(), 5U);
+    player.step();
+    player.step();
+    EXPECT_EQ(terms->getLabels().size(), 10U);
+    return terms;
+  }
+
   static std::vector<std::string> lineTexts(const ServiceProtocolAlertLayer& terms) {
     std::vector<const Label*> labels(terms.getLabels().begin(), terms.getLabels().end());
     // From the top of the text area down.
@@ -237,12 +248,7 @@ TEST_F(PublicNodes, TheTermsShowFiveLinesAtOnceAndFiveMoreAFrameInTextOrder) {
   const auto lines = static_cast<size_t>(std::ranges::count(text, '\n'));
   ASSERT_GT(lines, 15U);
 
-  auto* terms = static_cast<ServiceProtocolAlertLayer*>(
-      alertRoot().pushAlertLayer(create<ServiceProtocolAlertLayer>()));
-  EXPECT_EQ(terms->getLabels().size(), 5U);
-  player.step();
-  player.step();
-  EXPECT_EQ(terms->getLabels().size(), 10U);
+  auto* terms = openTermsForTwoFrames();
   player.wait(1);
   EXPECT_EQ(terms->getLabels().size(), lines);
 
@@ -294,12 +300,7 @@ TEST_F(PublicNodes, TwelveLinesOfTermsShowInThreeStepsWithOrWithoutTheLastLineBr
 
   for (const std::string_view end : {"\n", ""}) {
     std::ofstream(folder + "txt/SeviceProtocal.txt") << fmt::format("{}{}", fmt::join(twelve, "\n"), end);
-    auto* terms = static_cast<ServiceProtocolAlertLayer*>(
-        alertRoot().pushAlertLayer(create<ServiceProtocolAlertLayer>()));
-    EXPECT_EQ(terms->getLabels().size(), 5U);
-    player.step();
-    player.step();
-    EXPECT_EQ(terms->getLabels().size(), 10U);
+    auto* terms = openTermsForTwoFrames();
     player.step();
     EXPECT_THAT(lineTexts(*terms), ElementsAreArray(twelve)) << "ending with \"" << end << '"';
     player.back();
