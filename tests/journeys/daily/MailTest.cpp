@@ -125,6 +125,29 @@ TEST_F(Mailbox, TheListShowsTheColoursOfALettersTextOnOneLine) {
   EXPECT_EQ(red, "双倍金币");
 }
 
+TEST_F(Mailbox, TheListCutsNoEmojiOfSeveralCharactersInTwo) {
+  player.start([](server::Server& host) {
+    asVeteran()(host);
+    host.game().editPlayer([](server::Player& record) {
+      record.state<server::MailState>().mails = {
+          {.id = 7,
+           .title = "😀一二三四五六七八🇨🇳",
+           .content = "一二三四五六七八九十一二三四51️⃣号",
+           .tp = kStartTime}};
+    });
+  });
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.until("btnCell/labDetail");
+  player.snapshot("mail-cut-emoji");
+
+  // The title's 20 units end inside the flag, the excerpt's 30 inside the keycap: each cut moves back.
+  EXPECT_EQ(player.textOf("btnCell/labTitle"), "😀一二三四五六七八...");
+  const auto* detail = dynamic_cast<const RichLabel*>(screen::find("btnCell/labDetail"));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->getDisplayedText(), "一二三四五六七八九十一二三四5...");
+}
+
 TEST_F(Mailbox, AFailedFetchNeitherHoldsTheListNorEmptiesIt) {
   player.finishTutorial();
   player.dismissPopups();
