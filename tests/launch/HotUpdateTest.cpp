@@ -203,6 +203,9 @@ TEST_F(HotUpdate, AHiddenDownloadEndsInTheBackgroundAndIsInstalledAtTheNextStart
   EXPECT_EQ(gLaunch->kResVersion, kPackageResVersion);
 
   launch();
+  EXPECT_EQ(viduva().getStatus(), ViduvaStatus::FLIST_COMPLETE) << "it is still big, and off WiFi it waits";
+  EXPECT_THAT(buttons(), ElementsAre("暂不更新", "立即更新"));
+  press("Button_yellow");
   EXPECT_EQ(requests(".txt"), 0);
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
 }
