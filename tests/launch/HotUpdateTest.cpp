@@ -148,6 +148,24 @@ TEST_F(HotUpdate, AnInstallThatCannotWriteFailsLeavesTheOldVersionWholeAndCanBeR
   }
 }
 
+TEST_F(HotUpdate, ASmallUpdateWhoseListArrivesWhileARetryIsUnansweredStillStarts) {
+  publish({{"res/a.txt", "a"}});
+  server.httpFaults().add(
+      {.path = "flist.zip", .response = {.delivery = server::Response::Delivery::Never}, .times = 1});
+  launch();
+  play(10);
+  server.httpFaults().add(
+      {.path = "info.json", .response = {.delivery = server::Response::Delivery::Never}, .times = 1});
+  press("btnRight");
+  play(HttpRequest().timeout - 10);
+  ASSERT_EQ(requests("info.json"), 2) << "the repeated request is still unanswered";
+  EXPECT_EQ(requests("a.txt"), 1) << "a small update shows no alert, so nothing would start it later";
+  EXPECT_EQ(viduva().getStatus(), ViduvaStatus::COMPLETE);
+
+  play(HttpRequest().timeout);
+  EXPECT_EQ(handOvers, 1);
+}
+
 TEST_F(HotUpdate, AForcedUpdateWhoseListFailedOffersRetryAndQuit) {
   publish({{"res/a.txt", "a"}}, /*isForced=*/true);
   server.httpFaults().add({.path = "flist.zip", .times = 3});
