@@ -148,6 +148,24 @@ TEST_F(HotUpdate, AnInstallThatCannotWriteFailsLeavesTheOldVersionWholeAndCanBeR
   }
 }
 
+TEST_F(HotUpdate, ASmallUpdateWhoseListArrivesWhileARetryIsUnansweredStillStarts) {
+  publish({{"res/a.txt", "a"}});
+  server.httpFaults().add(
+      {.path = "flist.zip", .response = {.delivery = server::Response::Delivery::Never}, .times = 1});
+  launch();
+  play(10);
+  server.httpFaults().add(
+      {.path = "info.json", .response = {.delivery = server::Response::Delivery::Never}, .times = 1});
+  press("btnRight");
+  play(HttpRequest().timeout - 10);
+  ASSERT_EQ(requests("info.json"), 2) << "the repeated request is still unanswered";
+  EXPECT_EQ(requests("a.txt"), 1) << "a small update shows no alert, so nothing would start it later";
+  EXPECT_EQ(viduva().getStatus(), ViduvaStatus::COMPLETE);
+
+  play(HttpRequest().timeout);
+  EXPECT_EQ(handOvers, 1);
+}
+
 TEST_F(HotUpdate, AForcedUpdateWhoseListFailedOffersRetryAndQuit) {
   publish({{"res/a.txt", "a"}}, /*isForced=*/true);
   server.httpFaults().add({.path = "flist.zip", .times = 3});
@@ -203,6 +221,9 @@ TEST_F(HotUpdate, AHiddenDownloadEndsInTheBackgroundAndIsInstalledAtTheNextStart
   EXPECT_EQ(gLaunch->kResVersion, kPackageResVersion);
 
   launch();
+  EXPECT_EQ(viduva().getStatus(), ViduvaStatus::FLIST_COMPLETE) << "it is still big, and off WiFi it waits";
+  EXPECT_THAT(buttons(), ElementsAre("暂不更新", "立即更新"));
+  press("Button_yellow");
   EXPECT_EQ(requests(".txt"), 0);
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
 }
