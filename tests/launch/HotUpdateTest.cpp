@@ -171,20 +171,25 @@ TEST_F(HotUpdate, ABigOptionalUpdateWaitsOffWifiAndCanBeSkipped) {
   EXPECT_EQ(requests(".txt"), 0);
 }
 
-TEST_F(HotUpdate, ABigForcedUpdatePausesWhenWifiGoesAndCanBeResumedOrQuit) {
+TEST_F(HotUpdate, ABigForcedUpdatePausedWhenWifiGoesOffersOnlyQuitAndGoesOnAtTheNextStart) {
   offerBigUpdate(/*isForced=*/true);
   setWifi(true);
   start();
-  LaunchListener listener;
-  listener.regLaunchMsg(kViduvaDownloading, [this] { setWifi(false); });
-  play(2.5);
+  {
+    LaunchListener listener;
+    listener.regLaunchMsg(kViduvaDownloading, [this] { setWifi(false); });
+    play(2.5);
+  }
   EXPECT_EQ(viduva().getStatus(), ViduvaStatus::PAUSE);
   EXPECT_EQ(textOf("Text_progress"), "50%");
-  EXPECT_THAT(buttons(), ElementsAre("退出游戏", "继续下载"));
+  EXPECT_THAT(buttons(), ElementsAre("退出游戏"));
+  EXPECT_NEAR(scene().view("Button_yellow")->getWorldBoundingBox().center().x, gDirector->getCenter().x, 1);
 
-  press("Button_yellow");
+  setWifi(true);
+  launch();
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
-  EXPECT_THAT(buttons(), IsEmpty());
+  EXPECT_EQ(requests("a.txt"), 0);
+  EXPECT_EQ(requests("b.txt"), 1);
   EXPECT_EQ(handOvers, 1);
 }
 
