@@ -160,6 +160,17 @@ TEST_F(HotUpdate, AForcedUpdateWhoseListFailedOffersRetryAndQuit) {
   EXPECT_EQ(handOvers, 1);
 }
 
+TEST_F(HotUpdate, TheAlertOfAForcedUpdateWhoseListFailedLearnsTheSizeOnceTheListArrives) {
+  offerBigUpdate(/*isForced=*/true);
+  server.httpFaults().add({.path = "flist.zip", .times = 3});
+  launch();
+  EXPECT_THAT(buttons(), ElementsAre("退出游戏", "继续下载"));
+
+  press("Button_yellow");
+  EXPECT_THAT(textOf("Text_info"), HasSubstr("更新大小:1.5M"));
+  EXPECT_THAT(buttons(), ElementsAre("退出游戏", "立即更新"));
+}
+
 TEST_F(HotUpdate, ABigOptionalUpdateWaitsOffWifiAndCanBeSkipped) {
   offerBigUpdate(/*isForced=*/false);
   launch();
