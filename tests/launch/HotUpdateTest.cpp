@@ -178,6 +178,17 @@ TEST_F(HotUpdate, AForcedUpdateWhoseListFailedOffersRetryAndQuit) {
   EXPECT_EQ(handOvers, 1);
 }
 
+TEST_F(HotUpdate, TheAlertOfAForcedUpdateWhoseListFailedLearnsTheSizeOnceTheListArrives) {
+  offerBigUpdate(/*isForced=*/true);
+  server.httpFaults().add({.path = "flist.zip", .times = 3});
+  launch();
+  EXPECT_THAT(buttons(), ElementsAre("退出游戏", "继续下载"));
+
+  press("Button_yellow");
+  EXPECT_THAT(textOf("Text_info"), HasSubstr("更新大小:1.5M"));
+  EXPECT_THAT(buttons(), ElementsAre("退出游戏", "立即更新"));
+}
+
 TEST_F(HotUpdate, ABigOptionalUpdateWaitsOffWifiAndCanBeSkipped) {
   offerBigUpdate(/*isForced=*/false);
   launch();
@@ -189,20 +200,25 @@ TEST_F(HotUpdate, ABigOptionalUpdateWaitsOffWifiAndCanBeSkipped) {
   EXPECT_EQ(requests(".txt"), 0);
 }
 
-TEST_F(HotUpdate, ABigForcedUpdatePausesWhenWifiGoesAndCanBeResumedOrQuit) {
+TEST_F(HotUpdate, ABigForcedUpdatePausedWhenWifiGoesOffersOnlyQuitAndGoesOnAtTheNextStart) {
   offerBigUpdate(/*isForced=*/true);
   setWifi(true);
   start();
-  LaunchListener listener;
-  listener.regLaunchMsg(kViduvaDownloading, [this] { setWifi(false); });
-  play(2.5);
+  {
+    LaunchListener listener;
+    listener.regLaunchMsg(kViduvaDownloading, [this] { setWifi(false); });
+    play(2.5);
+  }
   EXPECT_EQ(viduva().getStatus(), ViduvaStatus::PAUSE);
   EXPECT_EQ(textOf("Text_progress"), "50%");
-  EXPECT_THAT(buttons(), ElementsAre("退出游戏", "继续下载"));
+  EXPECT_THAT(buttons(), ElementsAre("退出游戏"));
+  EXPECT_NEAR(scene().view("Button_yellow")->getWorldBoundingBox().center().x, gDirector->getCenter().x, 1);
 
-  press("Button_yellow");
+  setWifi(true);
+  launch();
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
-  EXPECT_THAT(buttons(), IsEmpty());
+  EXPECT_EQ(requests("a.txt"), 0);
+  EXPECT_EQ(requests("b.txt"), 1);
   EXPECT_EQ(handOvers, 1);
 }
 
