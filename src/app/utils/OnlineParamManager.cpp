@@ -31,6 +31,7 @@ constexpr int kHideRedPacketsSwitch = 1;
 constexpr int kErrorTextSwitch = 3;
 
 constexpr int kBothMustMatch = 2;
+constexpr int kReviewMode = 1;
 constexpr int kEveryChannel = 9999;
 constexpr std::string_view kEveryVersion = "9.99.99";
 
@@ -101,7 +102,9 @@ bool OnlineParamManager::getBoolValue(const BoolParam& param) {
 }
 
 bool OnlineParamManager::getBoolValueWithVersionCode(const BoolParam& param) {
-  return param.key != kConfigShenHeOpen.key && getBoolValue(param);
+  // Review mode is the operator's alone; the package's configuration can't turn it on.
+  if (param.key == kConfigShenHeOpen.key) return switches_.shenhe == kReviewMode;
+  return getBoolValue(param);
 }
 
 std::optional<std::string> OnlineParamManager::lookUp(std::string_view key) {
@@ -145,11 +148,12 @@ PlayTimeLimit OnlineParamManager::getPlayTimeLimit() const {
   return PlayTimeLimit::kNone;
 }
 
-void OnlineParamManager::requestOnlineConfig(int64_t verNum) {
+bool OnlineParamManager::requestOnlineConfig(int64_t verNum) {
   download_ = gNetwork->send(
       {.url = fmt::format("{}/data/GameConfigs{}.json", gLaunch->LaunchParamHttpUrl(), verNum),
        .headers = {{"Content-type", "application/x-www-form-urlencoded"}}},
       [this, verNum](const HttpResponse& response) { responseOnlineConfig(response, verNum); });
+  return true;
 }
 
 void OnlineParamManager::responseOnlineConfig(const HttpResponse& response, int64_t verNum) {

@@ -100,7 +100,8 @@ class OnlineParamManager {
   PlayTimeLimit getPlayTimeLimit() const;
 
   /// Downloads that version of the game parameters into the cache, and announces `kResponseOnlineConfig`.
-  void requestOnlineConfig(int64_t verNum);
+  /// Answers true as the request leaves.
+  bool requestOnlineConfig(int64_t verNum);
   void saveParams(int64_t verNum, const Json& params);
 
   /// On this device's channel and version.

@@ -24,6 +24,11 @@ void Diagnostics::reportMissing(std::string_view name) {
   if (missing_.emplace(name).second) fmt::print(stderr, "can not find : {}\n", name);
 }
 
+void Diagnostics::reportMissingView(std::string_view name, std::string_view lookedFrom) {
+  fmt::print(stderr, "can not find : {}\n", name);
+  missing_.emplace(fmt::format("{} (in {})", name, lookedFrom));
+}
+
 void Diagnostics::clear() {
   errors_.clear();
   errorCount_ = 0;

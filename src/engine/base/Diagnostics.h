@@ -23,6 +23,9 @@ class Diagnostics {
   void reportError(const std::string& message);
   /// Prints the name on standard error, the first time only.
   void reportMissing(std::string_view name);
+  /// A layout child that a lookup did not find. The lookup is tried again each time, so each miss is printed;
+  /// the record names the class that looked too.
+  void reportMissingView(std::string_view name, std::string_view lookedFrom);
 
   void setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
   const ErrorHandler& getErrorHandler() const { return errorHandler_; }

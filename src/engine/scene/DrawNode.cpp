@@ -13,10 +13,15 @@ namespace {
 
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 
-/// Adds the points of an arc that runs clockwise from `startAngle` over `quarters` quarter turns.
-void addArc(std::vector<Vec2>& points, Vec2 centre, float radius, float startAngle, int quarters) {
+/// A segment for each unit of the radius, within bounds.
+int segmentsPerQuarter(float radius) {
   constexpr int kMostSegmentsPerQuarter = 64;
-  const int segments = std::clamp(static_cast<int>(radius), 2, kMostSegmentsPerQuarter);
+  return std::clamp(static_cast<int>(radius), 2, kMostSegmentsPerQuarter);
+}
+
+/// Adds the points of an arc that runs clockwise from `startAngle` over `quarters` quarter turns.
+void addArc(std::vector<Vec2>& points, Vec2 centre, float radius, float startAngle, int quarters,
+            int segments) {
   for (int i = 0; i <= segments * quarters; ++i) {
     const float angle = startAngle - kQuarterTurn * static_cast<float>(i) / static_cast<float>(segments);
     points.push_back(centre + radius * Vec2{std::cos(angle), std::sin(angle)});
@@ -25,7 +30,7 @@ void addArc(std::vector<Vec2>& points, Vec2 centre, float radius, float startAng
 
 std::vector<Vec2> circlePoints(Vec2 centre, float radius) {
   std::vector<Vec2> points;
-  addArc(points, centre, radius, 0, 4);
+  addArc(points, centre, radius, 0, 4, segmentsPerQuarter(radius));
   return points;
 }
 
@@ -92,8 +97,8 @@ DrawNode& DrawNode::drawDot(Vec2 centre, float radius, Color color) {
 DrawNode& DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color color) {
   const float heading = std::atan2(to.y - from.y, to.x - from.x);
   std::vector<Vec2> points;
-  addArc(points, to, radius, heading + kQuarterTurn, 2);
-  addArc(points, from, radius, heading - kQuarterTurn, 2);
+  addArc(points, to, radius, heading + kQuarterTurn, 2, segmentsPerQuarter(radius));
+  addArc(points, from, radius, heading - kQuarterTurn, 2, segmentsPerQuarter(radius));
   return drawPolygon(points, {.fillColor = color});
 }
 
@@ -119,17 +124,28 @@ std::shared_ptr<DrawNode> newRectNode(const Rect& rect, const ShapeStyle& style,
 }
 
 std::shared_ptr<DrawNode> newCircleNode(float radius, const ShapeStyle& style) {
-  return newPolygonNode(circlePoints({0, 0}, radius), style);
+  // One corner for each half unit of the radius, the first on the positive x axis.
+  constexpr double kPi = 3.1415926;
+  const double corners = 2.0 * radius;
+  std::vector<Vec2> points;
+  for (int k = 0; k < corners; ++k) {
+    const double angle = k * 2 * kPi / corners;
+    points.push_back(radius * Vec2{static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))});
+  }
+  return newPolygonNode(points, style);
 }
 
 std::shared_ptr<DrawNode> newRoundRectNode(const Rect& rect, float radius, const ShapeStyle& style) {
+  // As many segments a corner as the radius has units. A radius beyond half a side would cross the corners
+  // over one another, so it stops there.
+  const int segments = std::max(1, static_cast<int>(radius));
   radius = std::min({radius, rect.width / 2, rect.height / 2});
   const Bounds centres{rect.x + radius, rect.y + radius, rect.maxX() - radius, rect.maxY() - radius};
   std::vector<Vec2> points;
-  addArc(points, {centres.left, centres.top}, radius, 2 * kQuarterTurn, 1);
-  addArc(points, {centres.right, centres.top}, radius, kQuarterTurn, 1);
-  addArc(points, {centres.right, centres.bottom}, radius, 0, 1);
-  addArc(points, {centres.left, centres.bottom}, radius, -kQuarterTurn, 1);
+  addArc(points, {centres.left, centres.top}, radius, 2 * kQuarterTurn, 1, segments);
+  addArc(points, {centres.right, centres.top}, radius, kQuarterTurn, 1, segments);
+  addArc(points, {centres.right, centres.bottom}, radius, 0, 1, segments);
+  addArc(points, {centres.left, centres.bottom}, radius, -kQuarterTurn, 1, segments);
   auto node = newPolygonNode(points, style);
   node->setContentSize(rect.size());
   return node;

@@ -58,7 +58,7 @@ NodePtr Node::clone() const {
   if (placement_) copy->setPlacement(*placement_);
   copy->setContentSize(size_);
   for (const auto& child : children_) copy->addChild(child->clone());
-  copy->setGray(isGray_);
+  if (isGray_) copy->setGray(*isGray_);
   return copy;
 }
 
@@ -89,7 +89,8 @@ void Node::setOpacity(int opacity) {
 }
 
 void Node::setGray(bool isGray) {
-  if (std::exchange(isGray_, isGray) == isGray) return;
+  if (isGray_ == isGray) return;
+  isGray_ = isGray;
   drawsGray_ = isGray && children_.empty();
   for (const auto& node : snapshotBelow()) node->setGray(isGray);
 }

@@ -162,7 +162,7 @@ class Node : public std::enable_shared_from_this<Node> {
   /// With false, the node's colour and opacity leave its children alone.
   void setCascadeEnabled(bool isEnabled) { cascades_ = isEnabled; }
   void setBlendMode(BlendMode mode) { blend_ = mode; }
-  bool isGray() const { return isGray_; }
+  bool isGray() const { return isGray_.value_or(false); }
   /// Greys the childless nodes of the subtree and the parts of its widgets. Labels keep their colour.
   void setGray(bool isGray);
   void setHue(std::optional<HueShift> hue) { hue_ = hue; }
@@ -312,7 +312,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool isVisible_ = true;
   bool cascades_ = true;
   bool clips_ = false;
-  bool isGray_ = false;
+  /// Absent until the first `setGray`, which therefore reaches the whole subtree whatever it asks.
+  std::optional<bool> isGray_;
   bool drawsGray_ = false;
 
   bool isRunning_ = false;

@@ -2,8 +2,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include <fmt/format.h>
-
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -143,7 +141,7 @@ Node* Node::findDescendant(std::string_view name) {
 }
 
 void Node::reportMissingView(std::string_view name) const {
-  gDiagnostics->reportMissing(fmt::format("{} (in {})", name, getClassName()));
+  gDiagnostics->reportMissingView(name, getClassName());
 }
 
 }  // namespace sg

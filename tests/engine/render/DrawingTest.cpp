@@ -126,6 +126,15 @@ TEST_F(DrawingTest, AFillBarIsCutOffUnlessItHasCaps) {
   EXPECT_EQ(rowAt(30, 6), "bgggb.");
 }
 
+TEST_F(DrawingTest, TheFirstGreySwitchOfANodeReachesItsWholeSubtree) {
+  Sprite* parent = scene().addChild(picture("#swatch1.png", {0, 0, 20, 20}));
+  Sprite* child = parent->addChild(picture("#swatch1.png", {20, 0, 20, 20}));
+  child->setGray(true);
+  parent->setGray(false);
+  EXPECT_EQ(rowAt(10, 2), "rr");
+  EXPECT_FALSE(child->isGray());
+}
+
 TEST_F(DrawingTest, GreyReachesChildlessPicturesButNoLabels) {
   Sprite* parent = scene().addChild(picture("#swatch1.png", {0, 0, 20, 20}));
   parent->addChild(picture("#swatch1.png", {20, 0, 20, 20}));

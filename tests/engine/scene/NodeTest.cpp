@@ -131,8 +131,11 @@ TEST_F(NodeTest, TheNearestNameWinsAndThenTheEarlierParent) {
 }
 
 TEST_F(NodeTest, AMissingViewIsReportedAndSearchedForAgain) {
+  testing::internal::CaptureStderr();
   EXPECT_EQ(scene().findViewByName("labGold"), nullptr);
   scene().view<Label>("labGold")->setString("goes nowhere");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "can not find : labGold\ncan not find : labGold\n")
+      << "every miss is written";
   EXPECT_THAT(diagnostics.missing(), ElementsAre(HasSubstr("labGold")));
   diagnostics.clear();
   Node* added = addNamed(&scene(), "labGold");
