@@ -57,16 +57,20 @@ void LaunchMain::showViduvaScene() {
 }
 
 void LaunchMain::logoSceneDidShowed() {
-  if (versionCheck_.hasAnswers()) {
-    showUpdates();
-  } else {
+  if (!versionCheck_.shouldUpdate()) {
+    startApp();
+  } else if (!versionCheck_.getVersionStatus() || !versionCheck_.hasAnswers()) {
     showTransitionScene();
+  } else {
+    showUpdates();
   }
 }
 
 void LaunchMain::transitionSceneDidShow(TransitionResult result) {
   switch (result) {
-    case TransitionResult::kWaitIsOver: return showUpdates();
+    case TransitionResult::kWaitIsOver:
+      if (!versionCheck_.shouldUpdate() || !versionCheck_.getVersionStatus()) return startApp();
+      return showUpdates();
     case TransitionResult::kPanelShown: return versionCheck_.cancelRetry();
     case TransitionResult::kRetry: return versionCheck_.requestVersion();
     case TransitionResult::kQuit: versionCheck_.cancelRetry(); return gDirector->end();
@@ -74,9 +78,7 @@ void LaunchMain::transitionSceneDidShow(TransitionResult result) {
 }
 
 void LaunchMain::showUpdates() {
-  if (!versionCheck_.shouldUpdate()) {
-    startApp();
-  } else if (gLaunchMgr->getUpdateManager().isNeedShowUpdateAtLaunch()) {
+  if (gLaunchMgr->getUpdateManager().isNeedShowUpdateAtLaunch()) {
     showUpdateScene();
   } else {
     updateSceneDidShow();

@@ -1,11 +1,14 @@
 #include "LaunchFixture.h"
 #include "launch/models/ServerInfo.h"
+#include "launch/network/ParameterFiles.h"
+#include "launch/utils/LaunchMsgManager.h"
 #include "launch/utils/LaunchOnlineParamManager.h"
 
 namespace sg::launch {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 class Parameters : public LaunchFixture {
@@ -58,13 +61,46 @@ TEST_F(Parameters, AStoredFileThatIsMissingOrDamagedIsFetchedAgain) {
   }
 }
 
-TEST_F(Parameters, DataThatDoNotParseAreReportedAsFailedAndNotStored) {
+TEST_F(Parameters, AFailedServerInformationIsToldOnTheConsole) {
+  const std::pair<server::Response, const char*> cases[] = {
+      {server::Response::error(500), "Error: LaunchMain:onRequestFinished statusCode 500 4"},
+      {server::Response::bytes("<html>"), "Error: LaunchMain:tryCatch"},
+      {server::Response::bytes(scrambled({{"data_ver_num", 3}})), "Error: LaunchMain:tryCatch"},
+  };
+  for (const auto& [response, line] : cases) {
+    SCOPED_TRACE(line);
+    server.httpFaults().clear();
+    server.httpFaults().add({.path = "info.json", .response = response, .times = 1});
+    testing::internal::CaptureStderr();
+    launch();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(std::string(line) + "\n"));
+    play(2);
+    EXPECT_EQ(handOvers, 1) << "the retry two seconds later is answered";
+  }
+}
+
+TEST_F(Parameters, DataThatDoNotParseStayOutstandingUnannouncedAndAreFetchedAgain) {
   answer("GameConfigs", "garbage");
   answer("CustDatas", scrambled("no object"));
+  start();
+  int announcements = 0;
+  {
+    LaunchListener listener;
+    listener.regLaunchMsg(kResponseGameParameters, [&] { ++announcements; });
+    listener.regLaunchMsg(kResponseCustomiseDatas, [&] { ++announcements; });
+    play(2.5);
+  }
+  EXPECT_EQ(announcements, 0);
+  EXPECT_EQ(params().getParamsStatus(), ParamStatus::kWaiting);
+  EXPECT_EQ(params().getCustmdStatus(), ParamStatus::kWaiting);
+  EXPECT_EQ(stored(storedName()), "garbage");
+  EXPECT_EQ(handOvers, 0);
+
+  server.httpFaults().clear();
   launch();
-  EXPECT_EQ(params().getParamsStatus(), ParamStatus::kFailed);
-  EXPECT_EQ(params().getCustmdStatus(), ParamStatus::kFailed);
-  EXPECT_FALSE(stored(storedName()));
+  EXPECT_EQ(requests("GameConfigs"), 1);
+  EXPECT_EQ(requests("CustDatas"), 1);
+  EXPECT_EQ(handOvers, 1);
 }
 
 TEST_F(Parameters, ARetryAsksAgainForAFailedDownloadEvenWhenItsVersionIsNoNewer) {

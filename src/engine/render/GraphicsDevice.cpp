@@ -36,8 +36,8 @@ void applyScissor(const Bounds& scissor, const Viewport& viewport) {
   const auto pixels = [&viewport](float units) {
     return static_cast<int>(std::lround(units * viewport.pixelsPerUnit));
   };
-  glScissor(viewport.left() + pixels(scissor.left), viewport.bottom() + pixels(scissor.bottom),
-            pixels(scissor.right) - pixels(scissor.left), pixels(scissor.top) - pixels(scissor.bottom));
+  glScissor(pixels(scissor.left), pixels(scissor.bottom), pixels(scissor.right) - pixels(scissor.left),
+            pixels(scissor.top) - pixels(scissor.bottom));
 }
 
 void applyStencil(const StencilUse& use) {
@@ -88,7 +88,7 @@ void GraphicsDevice::paint(std::span<const Batch> batches, const Viewport& viewp
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  glViewport(viewport.left(), viewport.bottom(), viewport.area.width, viewport.area.height);
+  glViewport(0, 0, viewport.window.width, viewport.window.height);
   // Not in the first frame, which a player waits for.
   if (framesPainted_++ > 0) warmUp(viewport);
   // Pixels change hands before the first draw: a renderer that queues its draws would otherwise paint all

@@ -1,17 +1,14 @@
 #include "engine/render/Viewport.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace sg {
 
 Viewport Viewport::fit(const DesignResolution& design, PixelSize window) {
   Viewport viewport{.window = {std::max(window.width, 1), std::max(window.height, 1)}};
-  const Vec2 available{viewport.window.width, viewport.window.height};
-  const Vec2 area{std::min(available.x, std::ceil(available.y * design.maxAspect)),
-                  std::min(available.y, std::ceil(available.x / design.minAspect))};
-  viewport.area = {static_cast<int>(area.x), static_cast<int>(area.y)};
+  const Vec2 area{viewport.window.width, viewport.window.height};
 
+  // Only a window wider than the design's own shape keeps the design height.
   const auto [width, height] = design.size;
   if (area.x * height > area.y * width) {
     viewport.policy = ResolutionPolicy::kFixedHeight;
@@ -24,12 +21,11 @@ Viewport Viewport::fit(const DesignResolution& design, PixelSize window) {
 }
 
 Vec2 Viewport::toDesign(Vec2 pixel) const {
-  return Vec2{pixel.x - static_cast<float>(left()), static_cast<float>(window.height - bottom()) - pixel.y} /
-         pixelsPerUnit;
+  return Vec2{pixel.x, static_cast<float>(window.height) - pixel.y} / pixelsPerUnit;
 }
 
 Vec2 Viewport::toPixel(Vec2 point) const {
-  return Vec2{left(), window.height - bottom()} + Vec2{point.x, -point.y} * pixelsPerUnit;
+  return Vec2{0, window.height} + Vec2{point.x, -point.y} * pixelsPerUnit;
 }
 
 }  // namespace sg

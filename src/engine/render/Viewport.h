@@ -11,24 +11,17 @@ enum class ResolutionPolicy { kFixedWidth, kFixedHeight };
 /// one keeps its height and shows more width.
 struct DesignResolution {
   Size size{720, 1280};
-  /// Width by height. Beyond these shapes, which no phone or tablet has, the window gets black bars.
-  float minAspect = 0.4F;
-  float maxAspect = 0.75F;
 };
 
-/// How design units lie on a window's pixels.
+/// How design units lie on a window's pixels. The game fills the whole window, whatever its shape.
 struct Viewport {
   PixelSize window;
-  /// The part of the window that shows the game; it is centred.
-  PixelSize area;
   Size visibleSize;
   float pixelsPerUnit = 1;
   ResolutionPolicy policy = ResolutionPolicy::kFixedWidth;
 
   static Viewport fit(const DesignResolution& design, PixelSize window);
 
-  int left() const { return (window.width - area.width) / 2; }
-  int bottom() const { return (window.height - area.height) / 2; }
   /// Window pixels count from the top left.
   Vec2 toDesign(Vec2 pixel) const;
   Vec2 toPixel(Vec2 point) const;

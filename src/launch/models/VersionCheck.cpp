@@ -22,12 +22,6 @@ std::string getOldVersionStatusPath() {
   return gFiles->getWritablePath() + "OldVersionStatus.txt";
 }
 
-void setOldVersionStatus(VersionStatus status) {
-  if (!replaceFile(getOldVersionStatusPath(), std::to_string(static_cast<int>(status)))) {
-    print_launch("can't open file:{}", getOldVersionStatusPath());
-  }
-}
-
 VersionStatus verdictOf(bool hasUpdate, bool hasViduva) {
   if (hasUpdate) return hasViduva ? VersionStatus::ALL : VersionStatus::UPDATE;
   return hasViduva ? VersionStatus::VIDUVA : VersionStatus::NONE;
@@ -35,17 +29,27 @@ VersionStatus verdictOf(bool hasUpdate, bool hasViduva) {
 
 }  // namespace
 
-VersionStatus getOldVersionStatus() {
-  return static_cast<VersionStatus>(
-      parseInteger(readFile(getOldVersionStatusPath()).value_or("")).value_or(0));
+VersionStatus VersionCheck::getOldVersionStatus() const {
+  if (!oldVersionStatus_) {
+    oldVersionStatus_ = static_cast<VersionStatus>(
+        parseInteger(readFile(getOldVersionStatusPath()).value_or("")).value_or(0));
+  }
+  return *oldVersionStatus_;
+}
+
+void VersionCheck::setOldVersionStatus(VersionStatus status) {
+  oldVersionStatus_ = status;
+  if (!replaceFile(getOldVersionStatusPath(), std::to_string(static_cast<int>(status)))) {
+    print_launch("can't open file:{}", getOldVersionStatusPath());
+  }
 }
 
 void VersionCheck::requestVersion() {
+  auto& update = gLaunchMgr->getUpdateManager();
+  update.setUpdateCheckType(CheckUpdateType::AUTO);
   cancelRetry();
   files_.requestServerInfo([this](const std::optional<ServerInfo>& info) { responseVersion(info); });
 
-  auto& update = gLaunchMgr->getUpdateManager();
-  update.setUpdateCheckType(CheckUpdateType::AUTO);
   update.setCheckStatus(CheckUpdateResult::WAIT_UPDATE);
   gLaunchMgr->getViduvaManager().setCheckStatus(CheckViduvaResult::WAIT_UPDATE);
 }
@@ -58,7 +62,9 @@ bool VersionCheck::hasAnswers() const {
 }
 
 bool VersionCheck::shouldUpdate() const {
-  return !hasAnswers() || versionStatus_ != VersionStatus::NONE;
+  if (!hasAnswers()) return true;
+  // A verdict not yet decided counts as one that calls for an update.
+  return versionStatus_ != VersionStatus::NONE && getOldVersionStatus() != VersionStatus::NONE;
 }
 
 void VersionCheck::responseVersion(const std::optional<ServerInfo>& info) {
@@ -89,7 +95,7 @@ void VersionCheck::didFail() {
   gLaunchMgr->getViduvaManager().didGetData(std::nullopt);
   gLaunchMgr->getUpdateManager().didGetData(std::nullopt);
   versionStatus_ = VersionStatus::NONE;
-  retry_ = gScheduler->after(kRetryDelay, [this] { requestVersion(); });
+  if (!retry_.active()) retry_ = gScheduler->after(kRetryDelay, [this] { requestVersion(); });
 }
 
 void VersionCheck::checkUpdate() {

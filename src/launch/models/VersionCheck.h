@@ -28,19 +28,20 @@ class VersionCheck {
 
   /// This run's verdict; absent until it is decided.
   std::optional<VersionStatus> getVersionStatus() const { return versionStatus_; }
+  /// The verdict that was decided last, in this run or an earlier one. The file is read once.
+  VersionStatus getOldVersionStatus() const;
 
  private:
   void responseVersion(const std::optional<ServerInfo>& info);
   void didGetData(const ServerInfo& info);
   void didFail();
   void checkUpdate();
+  void setOldVersionStatus(VersionStatus status);
 
   ParameterFiles files_{[this] { checkUpdate(); }};
   std::optional<VersionStatus> versionStatus_;
+  mutable std::optional<VersionStatus> oldVersionStatus_;
   Timer retry_;
 };
-
-/// The verdict that was decided last, in this run or an earlier one.
-VersionStatus getOldVersionStatus();
 
 }  // namespace sg::launch

@@ -28,8 +28,15 @@ std::string gameParamsPath(int64_t version) {
 }
 
 std::optional<ServerInfo> readServerInfo(const HttpResponse& response) {
-  auto info = response.isSuccess() ? ServerInfo::read(descramble(response.body)) : std::nullopt;
-  if (!info) printConsole(fmt::format("Error: no usable server information, statusCode {}", response.status));
+  if (!response.isSuccess()) {
+    // A status of 0 is a request that never got a whole reply.
+    const int readyState = response.status == 0 ? 1 : 4;
+    printConsole(
+        fmt::format("Error: LaunchMain:onRequestFinished statusCode {} {}", response.status, readyState));
+    return std::nullopt;
+  }
+  auto info = ServerInfo::read(descramble(response.body));
+  if (!info) printConsole("Error: LaunchMain:tryCatch");
   return info;
 }
 
@@ -73,14 +80,21 @@ void ParameterFiles::requestGameParams(int64_t version) {
 
 void ParameterFiles::responseGameParams(const HttpResponse& response, int64_t version) {
   auto& params = gLaunchMgr->getOnlineParamManager();
-  Json tables = response.isOk() ? descramble(response.body) : Json();
-  if (tables.is_object() && replaceFile(gameParamsPath(version), response.body)) {
-    params.setParamsStatus(ParamStatus::kIdle);
-    params.saveParams(version, std::move(tables));
-  } else {
+  if (!response.isOk() || !replaceFile(gameParamsPath(version), response.body)) {
     print_launch("Request GameConfigs Error: status {}", response.status);
     params.setParamsStatus(ParamStatus::kFailed);
+    sendLaunchMsg(kResponseGameParameters);
+    return;
   }
+  // Tables that don't parse are not taken into use: the download stays outstanding and the stored version is
+  // not raised, so a retry or the next start fetches them again.
+  Json tables = descramble(response.body);
+  if (!tables.is_object()) {
+    print_launch("Request GameConfigs Error: the tables do not parse");
+    return;
+  }
+  params.setParamsStatus(ParamStatus::kIdle);
+  params.saveParams(version, std::move(tables));
   sendLaunchMsg(kResponseGameParameters);
 }
 
@@ -94,15 +108,21 @@ void ParameterFiles::requestCustomiseData(int64_t version) {
 
 void ParameterFiles::responseCustomiseData(const HttpResponse& response, int64_t version) {
   auto& params = gLaunchMgr->getOnlineParamManager();
-  Json datas = response.isSuccess() ? descramble(response.body) : Json();
-  if (datas.is_object()) {
-    params.setCustmdStatus(ParamStatus::kIdle);
-    params.saveCustDatas(version, std::move(datas));
-    didGetCustDatas_();
-  } else {
+  if (!response.isSuccess()) {
     print_launch("Request CustData Error: status {}", response.status);
     params.setCustmdStatus(ParamStatus::kFailed);
+    sendLaunchMsg(kResponseCustomiseDatas);
+    return;
   }
+  // Data that don't parse leave the download outstanding, unannounced, and the stored copy as it was.
+  Json datas = descramble(response.body);
+  if (!datas.is_object()) {
+    print_launch("Request CustData Error: the data do not parse");
+    return;
+  }
+  params.setCustmdStatus(ParamStatus::kIdle);
+  params.saveCustDatas(version, std::move(datas));
+  didGetCustDatas_();
   sendLaunchMsg(kResponseCustomiseDatas);
 }
 

@@ -214,11 +214,10 @@ TEST_F(NodeTest, TheVisibleSizeKeepsTheDesignWidthOrHeight) {
     PixelSize window;
     Size visible;
     bool isTall;
-  } cases[] = {{{1080, 1920}, {720, 1280}, false},
-               {{500, 1080}, {720, 1555.2F}, false},
-               {{500, 1085}, {720, 1562.4F}, true},
-               {{400, 640}, {800, 1280}, false},
-               {{1920, 1080}, {960, 1280}, false}};
+  } cases[] = {{{1080, 1920}, {720, 1280}, false},  {{500, 1080}, {720, 1555.2F}, false},
+               {{500, 1085}, {720, 1562.4F}, true}, {{400, 640}, {800, 1280}, false},
+               {{1080, 1440}, {960, 1280}, false},  {{2160, 1080}, {2560, 1280}, false},
+               {{300, 1080}, {720, 2592}, true}};
   for (const auto& [window, visible, isTall] : cases) {
     engine.resize(window);
     EXPECT_EQ(gDirector->getVisibleSize(), visible);
