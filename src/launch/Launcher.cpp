@@ -8,7 +8,7 @@
 namespace sg::launch {
 
 Launcher::Launcher(LauncherOptions options)
-    : managers_(options.settings, options.native, options.platform, options.isRelease),
+    : managers_(options.settings, options.native, options.platform),
       main_(std::make_unique<LaunchMain>(std::move(options.onHandOver))) {
   initPath(options.platform);
   checkViduvaVersion();
