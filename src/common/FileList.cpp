@@ -28,9 +28,16 @@ std::optional<std::vector<FileEntry>> readEntries(JsonView list) {
   return entries;
 }
 
-std::optional<FileEntry> entryFor(const std::string& file, std::string_view bytes) {
-  if (!isSafeRelativePath(file) || file.find('"') != std::string::npos) return std::nullopt;
-  return FileEntry{.file = file, .md5 = md5(bytes), .size = static_cast<int64_t>(bytes.size())};
+/// Why a list can't name the file, if it can't: its text has no escapes.
+std::optional<std::string> unlistableName(const std::string& file) {
+  if (file.find('"') != std::string::npos) return "a file list cannot hold a name with a double quote";
+  if (file.find('\\') != std::string::npos) return "a file list cannot hold a name with a backslash";
+  if (!isSafeRelativePath(file)) return "its name leaves the folder of the update";
+  return std::nullopt;
+}
+
+FileEntry entryFor(const std::string& file, std::string_view bytes) {
+  return {.file = file, .md5 = md5(bytes), .size = static_cast<int64_t>(bytes.size())};
 }
 
 }  // namespace
@@ -47,18 +54,24 @@ std::optional<FileList> FileList::unpack(std::string_view packed) {
   return text ? parse(*text) : std::nullopt;
 }
 
-std::optional<FileList> FileList::ofFolder(const std::filesystem::path& folder, std::string_view prefix) {
+std::variant<FileList, FileFault> FileList::ofFolder(const std::filesystem::path& folder,
+                                                     std::string_view prefix) {
   FileList list;
   std::error_code error;
-  for (const auto& item : std::filesystem::recursive_directory_iterator(folder, error)) {
-    if (item.is_directory()) continue;
-    const auto bytes = readFile(item.path());
-    const std::string file = fmt::format("{}{}", prefix, item.path().lexically_relative(folder).string());
-    const auto entry = bytes ? entryFor(file, *bytes) : std::nullopt;
-    if (!entry) return std::nullopt;
-    list.files.push_back(*entry);
+  std::filesystem::recursive_directory_iterator item(folder, error);
+  for (; !error && item != std::filesystem::recursive_directory_iterator(); item.increment(error)) {
+    if (item->is_directory()) continue;
+    const std::string file = fmt::format("{}{}", prefix, item->path().lexically_relative(folder).string());
+    if (auto reason = unlistableName(file)) return FileFault{item->path().string(), std::move(*reason)};
+    const auto bytes = readFile(item->path());
+    if (!bytes) return FileFault{item->path().string(), "it cannot be read"};
+    list.files.push_back(entryFor(file, *bytes));
   }
-  if (error) return std::nullopt;
+  if (error) {
+    const std::string where =
+        item == std::filesystem::recursive_directory_iterator() ? folder.string() : item->path().string();
+    return FileFault{where, "the folder cannot be read: " + error.message()};
+  }
   std::ranges::sort(list.files, {}, &FileEntry::file);
   return list;
 }
@@ -92,15 +105,19 @@ std::optional<DigestsByFile> parseTempList(std::string_view text) {
   return FileList{.files = std::move(*entries)}.digests();
 }
 
-bool writeHotUpdate(const std::map<std::string, std::string>& bytesByFile,
-                    const std::filesystem::path& target) {
+std::optional<FileFault> writeHotUpdate(const std::map<std::string, std::string>& bytesByFile,
+                                        const std::filesystem::path& target) {
   FileList list;
   for (const auto& [file, bytes] : bytesByFile) {
-    const auto entry = entryFor(file, bytes);
-    if (!entry || file == kPackedFileListName || !replaceFile(target / file, bytes)) return false;
-    list.files.push_back(*entry);
+    if (auto reason = unlistableName(file)) return FileFault{file, std::move(*reason)};
+    if (file == kPackedFileListName) return FileFault{file, "the update's own list has that name"};
+    if (!replaceFile(target / file, bytes))
+      return FileFault{(target / file).string(), "it cannot be written"};
+    list.files.push_back(entryFor(file, bytes));
   }
-  return replaceFile(target / kPackedFileListName, list.pack());
+  if (!replaceFile(target / kPackedFileListName, list.pack()))
+    return FileFault{(target / kPackedFileListName).string(), "it cannot be written"};
+  return std::nullopt;
 }
 
 }  // namespace sg

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace sg {
@@ -21,15 +22,24 @@ struct FileEntry {
 
 using DigestsByFile = std::map<std::string, std::string>;
 
+/// A file that can't go into a list or a hot update, and why.
+struct FileFault {
+  std::string file;
+  std::string reason;
+
+  bool operator==(const FileFault&) const = default;
+};
+
 /// The files of one resource version: the server's, the package's or the installed one.
 struct FileList {
   /// From a table text. Nothing when it doesn't parse, has no `files`, or an entry lacks its file or digest.
   static std::optional<FileList> parse(std::string_view text);
   /// From the bytes of a "flist.zip".
   static std::optional<FileList> unpack(std::string_view packed);
-  /// Lists every file below `folder` under `prefix` plus its relative path. Nothing when one is unreadable or
-  /// has a name that a list cannot hold.
-  static std::optional<FileList> ofFolder(const std::filesystem::path& folder, std::string_view prefix = "");
+  /// Lists every file below `folder` under `prefix` plus its relative path, or names the first file that is
+  /// unreadable or has a name that a list cannot hold.
+  static std::variant<FileList, FileFault> ofFolder(const std::filesystem::path& folder,
+                                                    std::string_view prefix = "");
 
   /// The bytes of a "flist.zip".
   std::string pack() const;
@@ -48,8 +58,9 @@ std::string tempListRecord(const FileEntry& entry);
 /// A file's last record counts. Nothing when the list doesn't read.
 std::optional<DigestsByFile> parseTempList(std::string_view text);
 
-/// Writes a hot update as a server offers it into `target`: the files and, last, their "flist.zip".
-[[nodiscard]] bool writeHotUpdate(const std::map<std::string, std::string>& bytesByFile,
-                                  const std::filesystem::path& target);
+/// Writes a hot update as a server offers it into `target`: the files and, last, their "flist.zip". Nothing
+/// when all is written, else the file that could not be.
+[[nodiscard]] std::optional<FileFault> writeHotUpdate(const std::map<std::string, std::string>& bytesByFile,
+                                                      const std::filesystem::path& target);
 
 }  // namespace sg

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/log/ErrorTrace.h"
 #include "engine/native/Platform.h"
 #include "launch/LaunchManager.h"
 
@@ -30,6 +31,9 @@ class Launcher {
 
  private:
   LaunchManager managers_;
+  /// Before the application starts and after it ends, an error that escapes is written to the launcher's log
+  /// and the console.
+  ErrorTrace errorTrace_;
   std::unique_ptr<LaunchMain> main_;
 };
 

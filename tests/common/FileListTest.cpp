@@ -10,6 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::Optional;
 using testing::Pair;
 
 TEST(FileList, ReadsTheNotationAndIsInstalledWithoutNumbers) {
@@ -50,15 +52,27 @@ TEST(FileList, TheLastRecordOfTheTemporaryListCounts) {
 
 TEST(FileList, AHotUpdateListsWhatItsFolderHolds) {
   const TempDir dir;
-  ASSERT_TRUE(writeHotUpdate({{"res/b/枪.png", "gun"}, {"res/a.txt", ""}}, dir.path()));
+  ASSERT_EQ(writeHotUpdate({{"res/b/枪.png", "gun"}, {"res/a.txt", ""}}, dir.path()), std::nullopt);
   const std::string packed = readFile(dir / "flist.zip").value();
   EXPECT_THAT(FileList::unpack(packed).value().files,
               ElementsAre(FieldsAre("res/a.txt", md5(""), 0), FieldsAre("res/b/枪.png", md5("gun"), 3)));
-  EXPECT_EQ(FileList::ofFolder(dir / "res", "res/").value().pack(), packed);
-
-  EXPECT_FALSE(FileList::ofFolder(dir / "missing"));
-  EXPECT_FALSE(writeHotUpdate({{"../a.txt", ""}}, dir / "other"));
+  EXPECT_EQ(std::get<FileList>(FileList::ofFolder(dir / "res", "res/")).pack(), packed);
   EXPECT_FALSE((FileList{.files = {{"a.txt"}, {"../a.txt"}}}.hasSafePaths()));
+}
+
+TEST(FileList, NamesTheFileThatItCannotListOrWriteAndWhy) {
+  const TempDir dir;
+  ASSERT_TRUE(replaceFile(dir / "res/ok.txt", ""));
+  ASSERT_TRUE(replaceFile(dir / "res/say \"hi\".txt", ""));
+  EXPECT_THAT(std::get<FileFault>(FileList::ofFolder(dir / "res", "res/")),
+              FieldsAre((dir / "res/say \"hi\".txt").string(), HasSubstr("double quote")));
+  EXPECT_THAT(std::get<FileFault>(FileList::ofFolder(dir / "missing")),
+              FieldsAre((dir / "missing").string(), HasSubstr("cannot be read")));
+
+  EXPECT_THAT(writeHotUpdate({{"res/a.txt", ""}, {"../a.txt", ""}}, dir / "other"),
+              Optional(FieldsAre("../a.txt", HasSubstr("leaves the folder"))));
+  EXPECT_THAT(writeHotUpdate({{"res/a\\b.txt", ""}}, dir / "other"),
+              Optional(FieldsAre("res/a\\b.txt", HasSubstr("backslash"))));
 }
 
 }  // namespace

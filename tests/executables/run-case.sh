@@ -131,9 +131,11 @@ AnInstalledGameFindsItsFiles() {
 # Files whose names mean something in an address, packed by the tool, are installed by a new game.
 APackedHotUpdateInstallsAnyName() {
   local names=('100%.txt' '%41%2e.txt' 'why?.txt' '#1.txt' 'c++.txt' 'salt & pepper.txt' 'two words/a b.txt') installed
+  # The longest names that the file system takes.
+  for length in 249 255; do names+=("$(printf 'l%.0s' $(seq $((length - 4)))).txt"); done
   mkdir -p 'update/two words'
   for name in "${names[@]}"; do printf '%s' "bytes of $name" >"update/$name"; done
-  "$build/bin/sixteen-pack" update update data/server/res/1.2/102002 | grep -x "packed 7 files into .*"
+  "$build/bin/sixteen-pack" update update data/server/res/1.2/102002 | grep -x "packed 9 files into .*"
 
   printf 'until HomeScene\n' | "$drive" --data-dir data >/dev/null
   for name in "${names[@]}"; do
@@ -141,6 +143,17 @@ APackedHotUpdateInstallsAnyName() {
     [[ -f $installed && $(<"$installed") == "bytes of $name" ]] || fail "$name is not installed"
   done
   [[ $(<data/game/viduva/ViduvaInfo.txt) == 1.2,102002 ]] || fail "the update is not recorded"
+}
+
+# A name that a file list cannot hold is named, with the reason, and nothing is packed.
+ThePackerSaysWhichFileItCannotPack() {
+  mkdir -p bad/res/guns
+  printf 'a' >bad/res/guns/ok.png
+  printf 'b' >'bad/res/guns/say "hi".png'
+  refuses 'bad/res/guns/say "hi".png: a file list cannot hold a name with a double quote' \
+    "$build/bin/sixteen-pack" update bad/res packed
+  [[ ! -e packed/flist.zip ]] || fail "a list was written"
+  refuses 'bad/res/guns/say "hi".png' "$build/bin/sixteen-pack" list bad/res list.zip
 }
 
 # With no server the launcher offers to quit; the driver tells where that button is.

@@ -139,12 +139,34 @@ TEST_F(AppUpdate, AnOfferTellsItsKindAndTheGameNeverShowsIt) {
   EXPECT_TRUE(update().isWifi());
 }
 
-TEST_F(AppUpdate, ShowsOneAwardBigAndTwoSmall) {
-  offer({{"newAppAward", R"([{"id": 2, "count": 50}, {"id": 1, "count": 9000}])"}});
-  launch();
-  EXPECT_EQ(textOf("BitmapFontLabel_goldSmall"), "9000");
-  EXPECT_EQ(textOf("BitmapFontLabel_diamondSmall"), "50");
-  EXPECT_FALSE(scene().view("ImageView_goldBig")->isVisible());
+TEST_F(AppUpdate, OneAwardIsShownBigAPairSmallAndAnyOtherListAsTheLayoutHasIt) {
+  struct Case {
+    const char* award;
+    const char* shown;
+  };
+  const auto shown = [this] {
+    std::string parts;
+    for (const char* kind : {"goldBig", "goldSmall", "diamondSmall"}) {
+      if (scene().view(std::string("ImageView_") + kind)->isRealVisible()) parts += std::string(" ") + kind;
+      if (const Node* label = scene().view(std::string("BitmapFontLabel_") + kind); label->isRealVisible())
+        parts += "=" + label->getDisplayedText();
+    }
+    if (scene().view("LineSprite")->isRealVisible()) parts += " |";
+    return parts;
+  };
+  const Case cases[] = {
+      {"[]", " goldBig= goldSmall= diamondSmall= |"},
+      {R"([{"id": 1, "count": 9000}])", " goldBig=9000"},
+      {R"([{"id": 2, "count": 50}, {"id": 1, "count": 9000}])", " goldSmall=9000 diamondSmall=50 |"},
+      {R"([{"id": 1, "count": 9000}, {"id": 7, "count": 3}])", " goldSmall=9000 diamondSmall= |"},
+      {R"([{"id": 1, "count": 1}, {"id": 2, "count": 2}, {"id": 1, "count": 3}])",
+       " goldBig= goldSmall= diamondSmall= |"},
+  };
+  for (const auto& [award, expected] : cases) {
+    offer({{"newAppAward", award}});
+    launch();
+    EXPECT_EQ(shown(), expected) << award;
+  }
 
   offer({{"newAppAward", R"([{"id": 2, "count": 50}])"}});
   launch();
@@ -165,6 +187,13 @@ TEST_F(AppUpdate, ABannerIsKeptOnlyWhenItIsAPictureAndShadowsNoGameFile) {
   launch();
   EXPECT_TRUE(showsOwnBanner());
   EXPECT_FALSE(gFiles->exists("ViduvaInfo.png"));
+  // The picture stands where the placeholder did, at its own size.
+  const Node* placeholder = scene().view("ImageView_banner");
+  const Node* banner = placeholder->getParent()->getChildren().back().get();
+  EXPECT_EQ(banner->getPosition(), placeholder->getPosition());
+  EXPECT_EQ(banner->getAnchorPoint(), placeholder->getAnchorPoint());
+  EXPECT_EQ(banner->getScaleX(), 1);
+  EXPECT_EQ(banner->getScaleY(), 1);
 
   launch();
   EXPECT_TRUE(showsOwnBanner());

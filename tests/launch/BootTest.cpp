@@ -1,4 +1,8 @@
+#include <stdexcept>
+#include <string>
+
 #include "LaunchFixture.h"
+#include "engine/base/Scheduler.h"
 #include "engine/files/Files.h"
 
 namespace sg::launch {
@@ -32,6 +36,19 @@ TEST_F(Boot, AnInstalledFileWinsOverThePackageAnd64BitFoldersCountOnlyWhereTheyA
   platform = Platform::Mac;
   start();
   EXPECT_EQ(gFiles->read("back_music/plimo.mp3"), "wide");
+}
+
+TEST_F(Boot, AnErrorThatEscapesBeforeTheApplicationIsPrintedAsItsReportWithSecretsMasked) {
+  start();
+  testing::internal::CaptureStderr();
+  const Timer bug = gScheduler->after(0, [] { throw std::logic_error("launch bug password=open-sesame"); });
+  play(0.1);
+  const std::string console = testing::internal::GetCapturedStderr();
+
+  EXPECT_THAT(console, testing::HasSubstr("GAME ERROR: launch bug password="));
+  EXPECT_THAT(console, testing::Not(testing::HasSubstr("open-sesame")));
+  EXPECT_EQ(diagnostics.errorCount(), 1);
+  diagnostics.clear();
 }
 
 }  // namespace

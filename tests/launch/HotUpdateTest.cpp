@@ -148,6 +148,24 @@ TEST_F(HotUpdate, AnInstallThatCannotWriteFailsLeavesTheOldVersionWholeAndCanBeR
   }
 }
 
+TEST_F(HotUpdate, ASmallUpdateWhoseListArrivesWhileARetryIsUnansweredStillStarts) {
+  publish({{"res/a.txt", "a"}});
+  server.httpFaults().add(
+      {.path = "flist.zip", .response = {.delivery = server::Response::Delivery::Never}, .times = 1});
+  launch();
+  play(10);
+  server.httpFaults().add(
+      {.path = "info.json", .response = {.delivery = server::Response::Delivery::Never}, .times = 1});
+  press("btnRight");
+  play(HttpRequest().timeout - 10);
+  ASSERT_EQ(requests("info.json"), 2) << "the repeated request is still unanswered";
+  EXPECT_EQ(requests("a.txt"), 1) << "a small update shows no alert, so nothing would start it later";
+  EXPECT_EQ(viduva().getStatus(), ViduvaStatus::COMPLETE);
+
+  play(HttpRequest().timeout);
+  EXPECT_EQ(handOvers, 1);
+}
+
 TEST_F(HotUpdate, AForcedUpdateWhoseListFailedOffersRetryAndQuit) {
   publish({{"res/a.txt", "a"}}, /*isForced=*/true);
   server.httpFaults().add({.path = "flist.zip", .times = 3});
@@ -158,6 +176,17 @@ TEST_F(HotUpdate, AForcedUpdateWhoseListFailedOffersRetryAndQuit) {
   press("Button_yellow");
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
   EXPECT_EQ(handOvers, 1);
+}
+
+TEST_F(HotUpdate, TheAlertOfAForcedUpdateWhoseListFailedLearnsTheSizeOnceTheListArrives) {
+  offerBigUpdate(/*isForced=*/true);
+  server.httpFaults().add({.path = "flist.zip", .times = 3});
+  launch();
+  EXPECT_THAT(buttons(), ElementsAre("退出游戏", "继续下载"));
+
+  press("Button_yellow");
+  EXPECT_THAT(textOf("Text_info"), HasSubstr("更新大小:1.5M"));
+  EXPECT_THAT(buttons(), ElementsAre("退出游戏", "立即更新"));
 }
 
 TEST_F(HotUpdate, ABigOptionalUpdateWaitsOffWifiAndCanBeSkipped) {
@@ -171,20 +200,25 @@ TEST_F(HotUpdate, ABigOptionalUpdateWaitsOffWifiAndCanBeSkipped) {
   EXPECT_EQ(requests(".txt"), 0);
 }
 
-TEST_F(HotUpdate, ABigForcedUpdatePausesWhenWifiGoesAndCanBeResumedOrQuit) {
+TEST_F(HotUpdate, ABigForcedUpdatePausedWhenWifiGoesOffersOnlyQuitAndGoesOnAtTheNextStart) {
   offerBigUpdate(/*isForced=*/true);
   setWifi(true);
   start();
-  LaunchListener listener;
-  listener.regLaunchMsg(kViduvaDownloading, [this] { setWifi(false); });
-  play(2.5);
+  {
+    LaunchListener listener;
+    listener.regLaunchMsg(kViduvaDownloading, [this] { setWifi(false); });
+    play(2.5);
+  }
   EXPECT_EQ(viduva().getStatus(), ViduvaStatus::PAUSE);
   EXPECT_EQ(textOf("Text_progress"), "50%");
-  EXPECT_THAT(buttons(), ElementsAre("退出游戏", "继续下载"));
+  EXPECT_THAT(buttons(), ElementsAre("退出游戏"));
+  EXPECT_NEAR(scene().view("Button_yellow")->getWorldBoundingBox().center().x, gDirector->getCenter().x, 1);
 
-  press("Button_yellow");
+  setWifi(true);
+  launch();
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
-  EXPECT_THAT(buttons(), IsEmpty());
+  EXPECT_EQ(requests("a.txt"), 0);
+  EXPECT_EQ(requests("b.txt"), 1);
   EXPECT_EQ(handOvers, 1);
 }
 
@@ -203,6 +237,9 @@ TEST_F(HotUpdate, AHiddenDownloadEndsInTheBackgroundAndIsInstalledAtTheNextStart
   EXPECT_EQ(gLaunch->kResVersion, kPackageResVersion);
 
   launch();
+  EXPECT_EQ(viduva().getStatus(), ViduvaStatus::FLIST_COMPLETE) << "it is still big, and off WiFi it waits";
+  EXPECT_THAT(buttons(), ElementsAre("暂不更新", "立即更新"));
+  press("Button_yellow");
   EXPECT_EQ(requests(".txt"), 0);
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -25,10 +26,14 @@ RESOURCES is a built res/ folder, or the part of one that has changed.
 
 constexpr std::string_view kResourceFolder = "res/";
 
+[[noreturn]] void cannotPack(const FileFault& fault) {
+  throw std::runtime_error(fmt::format("cannot pack {}: {}", fault.file, fault.reason));
+}
+
 FileList listResources(const fs::path& resources) {
-  auto list = FileList::ofFolder(resources, kResourceFolder);
-  if (!list) throw std::runtime_error("cannot list the files of " + resources.string());
-  return std::move(*list);
+  auto listed = FileList::ofFolder(resources, kResourceFolder);
+  if (const auto* fault = std::get_if<FileFault>(&listed)) cannotPack(*fault);
+  return std::get<FileList>(std::move(listed));
 }
 
 void packList(const fs::path& resources, const fs::path& file) {
@@ -42,7 +47,7 @@ void packUpdate(const fs::path& resources, const fs::path& target) {
   for (const FileEntry& entry : listResources(resources).files) {
     files[entry.file] = readFile(resources / entry.file.substr(kResourceFolder.size())).value();
   }
-  if (!writeHotUpdate(files, target)) throw std::runtime_error("cannot write to " + target.string());
+  if (const auto fault = writeHotUpdate(files, target)) cannotPack(*fault);
   fmt::print("packed {} files into {}\n", files.size(), target.string());
 }
 

@@ -27,6 +27,7 @@ NodePtr createRich(Attributes& attributes) {
           attributes.choice<TextAlign>("align", {{"left", kLeft}, {"center", kCenter}, {"right", kRight}})
               .value_or(kLeft),
       .type = attributes.flag("runs").value_or(false) ? RichLayoutType::kDiv1 : RichLayoutType::kDiv});
+  if (const auto fit = attributes.pair("fit")) label->setFit({fit->x, fit->y});
   label->setAnchorPoint({0.5f, 0.5f});
   label->setString(attributes.text("text").value_or(""));
   return label;

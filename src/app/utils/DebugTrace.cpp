@@ -8,21 +8,10 @@
 #include "app/models/st/STManager.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
-#include "common/SecretMasking.h"
-#include "engine/base/Diagnostics.h"
 
 namespace sg {
 
-DebugTrace::DebugTrace() {
-  gDiagnostics->setErrorHandler([this](const std::string& message) { debugTrace(maskSecrets(message)); });
-}
-
-DebugTrace::~DebugTrace() {
-  gDiagnostics->setErrorHandler(nullptr);
-}
-
-void DebugTrace::debugTrace(const std::string& message) {
-  const std::string report = "GAME ERROR: " + message;
+void DebugTrace::debugTrace(const std::string& report, const std::string& message) {
   printInfo(report);
   fmt::print(stderr, "{}\n", report);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/EventBus.h"
+#include "common/log/ErrorTrace.h"
 
 namespace sg {
 
@@ -16,16 +17,17 @@ inline constexpr Event<ErrorReport> kEventDebug{"on.debug"};
 /// announced on the bus. The failed piece of work is abandoned and the game goes on.
 class DebugTrace {
  public:
-  DebugTrace();
-  ~DebugTrace();
+  DebugTrace() = default;
 
   DebugTrace(const DebugTrace&) = delete;
   DebugTrace& operator=(const DebugTrace&) = delete;
 
  private:
-  void debugTrace(const std::string& message);
+  void debugTrace(const std::string& report, const std::string& message);
 
   bool isReporting_ = false;
+  ErrorTrace trace_{
+      [this](const std::string& report, const std::string& message) { debugTrace(report, message); }};
 };
 
 }  // namespace sg

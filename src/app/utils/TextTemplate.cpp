@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/utils/Log.h"
+#include <fmt/format.h>
 
 namespace sg {
 namespace {
@@ -26,7 +26,8 @@ const Entity* findEntity(std::string_view text) {
 
 std::optional<std::string> replaceStr(const std::optional<std::string>& text, const TextParams& params) {
   if (!text) {
-    printInfo("ERROR not found alert config");
+    // On the console in every build, as the alert manager says it of a row that its table lacks.
+    fmt::print("ERROR not found alert config\n");
     return std::nullopt;
   }
   return convertFormatTxt(*text, params);

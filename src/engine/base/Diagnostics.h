@@ -25,6 +25,7 @@ class Diagnostics {
   void reportMissing(std::string_view name);
 
   void setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+  const ErrorHandler& getErrorHandler() const { return errorHandler_; }
 
   /// The first errors of the run; `errorCount` counts them all.
   const std::vector<std::string>& errors() const { return errors_; }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <functional>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +69,15 @@ fs::path folderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : ".";
 }
 
+/// Where a new version of a file is written before it takes the file's place: beside it, so that the rename
+/// is atomic. A name too long to take the suffix gets a draft of a short name made from it.
+fs::path draftOf(const fs::path& path) {
+  constexpr std::string_view kSuffix = ".draft~";
+  const std::string name = path.filename().string();
+  if (name.size() + kSuffix.size() <= NAME_MAX) return path.string() + std::string(kSuffix);
+  return path.parent_path() / fmt::format(".{:016x}{}", std::hash<std::string>{}(name), kSuffix);
+}
+
 bool writeAndSync(const fs::path& path, std::string_view bytes) {
   const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
   return file.writeAll(bytes) && file.sync();
@@ -87,7 +99,7 @@ bool replaceFile(const fs::path& path, std::string_view bytes) {
   const fs::path folder = folderOf(path);
   if (!createFolders(folder)) return false;
 
-  const fs::path draft = path.string() + ".draft~";
+  const fs::path draft = draftOf(path);
   if (!writeAndSync(draft, bytes) || ::rename(draft.c_str(), path.c_str()) != 0) {
     ::unlink(draft.c_str());
     return false;

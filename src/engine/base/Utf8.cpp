@@ -1,5 +1,6 @@
 #include "engine/base/Utf8.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include <utf8cpp/utf8.h>
@@ -66,6 +67,74 @@ std::string_view utf8Prefix(std::string_view text, size_t count) {
   size_t size = 0;
   for (; count > 0 && size < text.size(); --count) size += firstCharacter(text.substr(size)).size();
   return text.substr(0, size);
+}
+
+namespace {
+
+constexpr char32_t kZeroWidthJoiner = 0x200d;
+
+bool isRegionalLetter(char32_t character) {
+  return character >= 0x1f1e6 && character <= 0x1f1ff;
+}
+
+/// Characters that never stand alone: they change the picture before them.
+bool modifiesThePrevious(char32_t character) {
+  return (character >= 0xfe00 && character <= 0xfe0f)        // variation selectors
+         || (character >= 0x1f3fb && character <= 0x1f3ff)   // skin tones
+         || character == 0x20e3                              // the keycap
+         || (character >= 0xe0020 && character <= 0xe007f);  // tags
+}
+
+}  // namespace
+
+size_t clusterEnd(std::u32string_view text, size_t start) {
+  if (start >= text.size()) return text.size();
+  size_t end = start + 1;
+  if (isRegionalLetter(text[start]) && end < text.size() && isRegionalLetter(text[end])) return end + 1;
+  while (end < text.size()) {
+    if (modifiesThePrevious(text[end])) {
+      ++end;
+    } else if (text[end] == kZeroWidthJoiner) {
+      end = std::min(end + 2, text.size());
+    } else {
+      break;
+    }
+  }
+  return end;
+}
+
+size_t clusterStart(std::u32string_view text, size_t index) {
+  if (index >= text.size()) return index;
+  // Flags pair their letters from the start of a run, so clusters are found from the start.
+  for (size_t start = 0;;) {
+    const size_t end = clusterEnd(text, start);
+    if (end > index) return start;
+    start = end;
+  }
+}
+
+std::string_view utf8WholeBytes(std::string_view text, size_t size) {
+  size = std::min(size, text.size());
+  const std::u32string characters = decodeUtf8(text);
+  size_t bytes = 0;
+  for (size_t start = 0; start < characters.size();) {
+    const size_t end = clusterEnd(characters, start);
+    const size_t clusterBytes = utf8Prefix(text.substr(bytes), end - start).size();
+    if (bytes + clusterBytes > size) break;
+    bytes += clusterBytes;
+    start = end;
+  }
+  return text.substr(0, bytes);
+}
+
+std::string_view utf8FirstCluster(std::string_view text) {
+  constexpr size_t kLongestCluster = 64;
+  const std::string_view head = utf8Prefix(text, kLongestCluster);
+  return utf8Prefix(head, clusterEnd(decodeUtf8(head), 0));
+}
+
+std::string_view utf8WholePrefix(std::string_view text, size_t count) {
+  return utf8WholeBytes(text, utf8Prefix(text, count).size());
 }
 
 }  // namespace sg

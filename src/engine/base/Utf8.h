@@ -21,4 +21,19 @@ std::string_view utf8Prefix(std::string_view text, size_t count);
 /// The bytes of each character, as views into `text`.
 std::vector<std::string_view> utf8Characters(std::string_view text);
 
+// An emoji of several characters is one picture: a base with a skin tone or a variation selector, a family
+// joined by zero-width joiners, a keycap, a flag of two regional letters or one of tags. Such a cluster is
+// cut, erased and stepped over whole; a character of any other kind is a cluster of its own.
+
+/// One past the end of the cluster that begins at `start`.
+size_t clusterEnd(std::u32string_view text, size_t start);
+/// Where the cluster that holds character `index` begins.
+size_t clusterStart(std::u32string_view text, size_t index);
+/// The first `count` characters, less the cluster that they would cut in two.
+std::string_view utf8WholePrefix(std::string_view text, size_t count);
+/// The bytes of a text up to `size`, less the cluster that they would cut in two.
+std::string_view utf8WholeBytes(std::string_view text, size_t size);
+/// The bytes of the first cluster; a cluster of more than 64 characters is cut there.
+std::string_view utf8FirstCluster(std::string_view text);
+
 }  // namespace sg

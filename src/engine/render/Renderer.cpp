@@ -141,6 +141,14 @@ void Renderer::submit(Texture* texture, const DrawState& state, Color color) {
   shape_.clear();
 }
 
+bool Renderer::isInSight(const Rect& rect, const Transform& transform) const {
+  const std::array<Vertex, 4> corners{Vertex{transform.apply(Vec2{rect.x, rect.y})},
+                                      Vertex{transform.apply(Vec2{rect.maxX(), rect.y})},
+                                      Vertex{transform.apply(Vec2{rect.x, rect.maxY()})},
+                                      Vertex{transform.apply(Vec2{rect.maxX(), rect.maxY()})}};
+  return Bounds::around(corners).overlaps(scissor_);
+}
+
 void Renderer::clipToRect(const Rect& rect, const std::function<void()>& drawContent) {
   const Bounds outer = std::exchange(scissor_, scissor_.clipped(Bounds::of(rect)));
   if (!scissor_.isEmpty()) drawContent();

@@ -41,6 +41,10 @@ class Renderer {
   void clipToRect(const Rect& rect, const std::function<void()>& drawContent);
   void clipToStencil(const StencilClip& clip, const std::function<void()>& drawContent);
 
+  /// Whether what lies within `rect`, in the coordinates of `transform`, could show: on the screen, and
+  /// within the rectangles that clip it.
+  bool isInSight(const Rect& rect, const Transform& transform) const;
+
   float getPixelsPerUnit() const { return pixelsPerUnit_; }
   std::span<const Batch> batches() const { return list_.batches(); }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Utf8.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/text/FontCache.h"
 #include "engine/render/text/TextMesh.h"
 
@@ -141,9 +142,20 @@ void Label::layOut() {
   while (shrinks_ && overflows(layout_) && shownSize_ > kSmallestShrunkSize) layout_ = layOutAt(--shownSize_);
   mesh_.reset();
   setContentSize(layout_.size);
+
+  Bounds ink = Bounds::of({0, 0, layout_.size.width, layout_.size.height});
+  for (const TextLine& line : layout_.lines) {
+    ink = ink.united(Bounds::of({line.origin.x, line.origin.y, line.width, shownSize_ * kLineBoxPerSize}));
+  }
+  // Effects reach beyond the letters by far less than a letter's size.
+  const float effects = shownSize_;
+  inkBox_ = {ink.left - effects, ink.bottom - effects, ink.right - ink.left + 2 * effects,
+             ink.top - ink.bottom + 2 * effects};
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
+  // Out of sight, it asks the atlas for no letter: a long text in a list or a letter draws only what shows.
+  if (!renderer.isInSight(inkBox_, state.transform)) return;
   if (!mesh_ || mesh_->isStale()) {
     mesh_ = std::make_unique<TextMesh>(layout_, *font_, shownSize_, style_, renderer.getPixelsPerUnit());
   }

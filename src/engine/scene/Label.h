@@ -98,6 +98,8 @@ class Label : public Node {
   TextStyle style_;
 
   TextLayout layout_;
+  /// What its lines cover, with room for an outline, a shadow or a glow around them.
+  Rect inkBox_;
   /// The font size after shrinking.
   float shownSize_ = 0;
   /// Made when the label is drawn, dropped when it changes.

@@ -105,12 +105,17 @@ bool EditBox::accepts(char32_t character) const {
 }
 
 bool EditBox::insert(std::string_view text) {
-  const size_t before = text_.size();
-  for (const char32_t character : decodeUtf8(text)) {
-    if (options_.maxLength > 0 && text_.size() >= options_.maxLength) break;
-    if (accepts(character)) text_.insert(caret_++, 1, character);
+  std::u32string accepted = decodeUtf8(text);
+  std::erase_if(accepted, [this](char32_t character) { return !accepts(character); });
+  // A picture of several characters goes in whole or not at all.
+  size_t count = 0;
+  for (size_t end = 0; count < accepted.size(); count = end) {
+    end = clusterEnd(accepted, count);
+    if (options_.maxLength > 0 && text_.size() + end > options_.maxLength) break;
   }
-  return text_.size() > before;
+  text_.insert(caret_, accepted, 0, count);
+  caret_ += count;
+  return count > 0;
 }
 
 void EditBox::insertText(std::string_view text) {
@@ -127,8 +132,9 @@ void EditBox::setComposition(std::string_view text) {
 
 void EditBox::erase(size_t index) {
   if (index >= text_.size()) return;
-  text_.erase(index, 1);
-  caret_ = index;
+  const size_t start = clusterStart(text_, index);
+  text_.erase(start, clusterEnd(text_, start) - start);
+  caret_ = start;
   announce(EditEvent::kChanged);
 }
 
@@ -148,8 +154,8 @@ void EditBox::pressKey(Key key) {
     case Key::kEnter: pressEnter(); break;
     case Key::kBackspace: erase(caret_ > 0 ? caret_ - 1 : text_.size()); break;
     case Key::kDelete: erase(caret_); break;
-    case Key::kLeft: caret_ -= caret_ > 0 ? 1 : 0; break;
-    case Key::kRight: ++caret_; break;
+    case Key::kLeft: caret_ = caret_ > 0 ? clusterStart(text_, caret_ - 1) : 0; break;
+    case Key::kRight: caret_ = clusterEnd(text_, caret_); break;
     case Key::kUp: caret_ = display_->indexLinesBelowCaret(-1); break;
     case Key::kDown: caret_ = display_->indexLinesBelowCaret(1); break;
     case Key::kHome: caret_ = 0; break;

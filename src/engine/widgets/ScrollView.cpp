@@ -19,10 +19,12 @@ constexpr float kBarFadeTime = 0.3F;
 
 }  // namespace
 
-/// The bars that show where the view is, and fade when it rests.
+/// The bars that show where the view is, and fade when it rests. A view shows a bar only along the ways it
+/// scrolls: content a little wider than a list that scrolls up and down has no bar along its bottom.
 class ScrollBars : public Node {
  public:
-  explicit ScrollBars(const std::array<ScrollAxis, 2>& axes) : axes_(axes) {}
+  ScrollBars(const std::array<ScrollAxis, 2>& axes, const ScrollDirection& direction)
+      : axes_(axes), direction_(direction) {}
 
   void flash() { timeLeft_ = kBarShowTime; }
   void fade(float seconds) { timeLeft_ = std::max(timeLeft_ - seconds, 0.0F); }
@@ -37,11 +39,11 @@ class ScrollBars : public Node {
     faded.tint.a *= std::min(timeLeft_ / kBarFadeTime, 1.0F);
 
     const Size view = getParent()->getContentSize();
-    if (axes_[0].range() > 0) {
+    if (direction_ != ScrollDirection::kVertical && axes_[0].range() > 0) {
       const auto [start, length] = span(axes_[0], view.width);
       renderer.fillRect({start, style.margin, length, style.width}, style.color, faded);
     }
-    if (axes_[1].range() > 0) {
+    if (direction_ != ScrollDirection::kHorizontal && axes_[1].range() > 0) {
       const auto [start, length] = span(axes_[1], view.height);
       const float x = view.width - style.margin - style.width;
       renderer.fillRect({x, view.height - start - length, style.width, length}, style.color, faded);
@@ -55,6 +57,7 @@ class ScrollBars : public Node {
   }
 
   const std::array<ScrollAxis, 2>& axes_;
+  const ScrollDirection& direction_;
   float timeLeft_ = 0;
 };
 
@@ -66,7 +69,7 @@ ScrollView::ScrollView(Size viewSize, ScrollDirection direction, const std::opti
   inner_ = lineUp ? addPart<Stack>(*lineUp) : addPart<Node>();
   inner_->setAnchorPoint({0, 0});
   // The bars lie over the content, so their listener sees every touch before a button can swallow it.
-  bars_ = addPart<ScrollBars>(axes_);
+  bars_ = addPart<ScrollBars>(axes_, direction_);
   watcher_ = bars_->addTouchListener({
       .onBegan = [this](const Touch& touch) { return beginTouch(touch); },
       .onMoved = [this](const Touch& touch) { moveTouch(touch); },

@@ -127,7 +127,7 @@ inline constexpr ByViduvaStatus<AlertButtonTitles> StrViduvaBtnTitle{{{
     {{kNoButton, kNoButton}, {kHideAlert, kNoButton}},  // BACK_DOWNLOADING
     {{kExitGame, kNoButton}, {kHideAlert, kExitGame}},  // BACK_COMPLETE
     {{kExitGame, kResume}, {kHideAlert, kResume}},      // FAIL
-    {{kExitGame, kResume}, {kHideAlert, kResume}},      // PAUSE
+    {{kNoButton, kExitGame}, {kHideAlert, kResume}},    // PAUSE
     {{kNoButton, kNoButton}, {kHideAlert, kNoButton}},  // FLIST_DOWNLOADING
     {{kExitGame, kUpdateNow}, {kNotNow, kUpdateNow}},   // FLIST_COMPLETE
 }}};

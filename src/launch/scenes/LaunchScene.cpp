@@ -14,8 +14,8 @@ constexpr int kTestUiZ = 100;
 
 }  // namespace
 
-void LaunchScene::addSceneLayout(std::string_view name) {
-  addChild(loadLayout(name), -1);
+Node& LaunchScene::addSceneLayout(std::string_view name) {
+  return *addChild(loadLayout(name), -1);
 }
 
 void LaunchScene::addTestUI() {

@@ -17,8 +17,8 @@ class LaunchScene : public Scene, protected LaunchListener {
   explicit LaunchScene(EndCall endCall) : endCall_(std::move(endCall)) {}
 
  protected:
-  /// Puts the layout behind everything else.
-  void addSceneLayout(std::string_view name);
+  /// Puts the layout behind everything else, and gives its root.
+  Node& addSceneLayout(std::string_view name);
   /// For developers: a button that skips the screen and, when the launch store asks, the hot-update overlay.
   void addTestUI();
 

@@ -26,8 +26,8 @@ LogoScene::LogoScene(std::function<void()> startCall, EndCall endCall)
     : LaunchScene(std::move(endCall)), startCall_(std::move(startCall)) {}
 
 void LogoScene::init() {
-  addSceneLayout("ccs/launch/logo/scene_logo");
-  if (Node* splash = findDescendant("Image_splash")) {
+  // Only a picture of the screen itself fades in: one inside another element is that element's own.
+  if (Node* splash = addSceneLayout("ccs/launch/logo/scene_logo").getChildByName("Image_splash")) {
     splash->setOpacity(0);
     splash->runAction(sequence(fadeIn(kFadeTime), call(playPlimoAudioEffect)));
   }

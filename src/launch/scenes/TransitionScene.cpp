@@ -52,25 +52,26 @@ void TransitionScene::checkStatus() {
 
 void TransitionScene::doFinishAction() {
   stopAllActions();
+  pnlNetConform_->stopAllActions();
   bg_->setProgress(100, kFinishTime);
   endSceneAfter(kFinishTime);
 }
 
 void TransitionScene::startPanelTimer() {
-  // The scene's one action is either this timer or its finish.
-  stopAllActions();
+  // The panel's timer is its own, so a retry leaves a finish that is under way alone.
+  pnlNetConform_->stopAllActions();
   pnlNetConform_->setVisible(false);
-  performWithDelay([this] { showAuthConform(); }, kPanelDelay);
+  pnlNetConform_->performWithDelay([this] { showAuthConform(); }, kPanelDelay);
 }
 
 void TransitionScene::showAuthConform() {
+  stopAllActions();
   pnlNetConform_->setVisible(true);
   report_(TransitionResult::kPanelShown);
 }
 
 void TransitionScene::rightBtnOnClicked() {
   report_(TransitionResult::kRetry);
-  bg_->setProgress(0, 0);
   startPanelTimer();
 }
 

@@ -30,10 +30,8 @@ void ViduvaScene::onEnterTransitionFinish() {
     regLaunchMsg(event, [this](const ViduvaReport& report) { statusChange(report.status); });
   }
 
-  // The update went on unheard during the fade.
-  const auto& viduva = gLaunchMgr->getViduvaManager();
-  statusChange(viduva.getStatus());
-  if (!viduva.isNeedShowViduva()) endSceneAfter(kProgressTime);
+  // The update went on unheard during the fade, and may need the screen no more.
+  if (!gLaunchMgr->getViduvaManager().isNeedShowViduva()) endSceneAfter(kProgressTime);
 }
 
 void ViduvaScene::statusChange(ViduvaStatus status) {

@@ -99,7 +99,8 @@ int64_t ParameterServer::versionOf(Tables::Set set) {
 void ParameterServer::publishHotUpdate(const HotUpdate& update) {
   const fs::path folder =
       context_.dataFolder / kHotUpdateFolder / update.appVersion / std::to_string(update.resVersion);
-  if (!writeHotUpdate(update.files, folder)) throw std::runtime_error("cannot write " + folder.string());
+  if (const auto fault = writeHotUpdate(update.files, folder))
+    throw std::runtime_error(fmt::format("cannot publish {}: {}", fault->file, fault->reason));
   if (update.isForced) patchInfo({{"lastForceVer", update.resVersion - 1}});
 }
 

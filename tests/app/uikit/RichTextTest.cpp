@@ -126,6 +126,33 @@ TEST_F(RichText, KeepsAnEmojiSequenceInOnePiece) {
   EXPECT_THAT(widths, ElementsAre(40, kEmoji, kEmoji, kEmoji, kEmoji));
 }
 
+TEST_F(RichText, SizesThatNoTextNeedsAreBroughtWithinReach) {
+  struct Case {
+    std::string_view markup;
+    float shown;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"<div fontsize=99999>大</div>", 100},
+                                                   {"<div1 fontsize=1e30>大</div1>", 100},
+                                                   {"<div fontsize=0>小</div>", 8},
+                                                   {"<div fontsize=-5>小</div>", 8},
+                                                   {"<div fontsize=36>中</div>", 36},
+                                                   {"<img src='#public_gold_2.png' scale=99999 />", 4},
+                                                   {"<img src='#public_gold_2.png' scale=-2 />", 0.1F}}) {
+    const Node& element = *show(c.markup)->getElementWithIndex(1);
+    const auto* label = dynamic_cast<const Label*>(&element);
+    EXPECT_FLOAT_EQ(label ? label->getFontSize() : element.getScale(), c.shown) << c.markup;
+  }
+}
+
+TEST_F(RichText, AFitKeepsTheLabelWithinItsBoxWhateverItsMarkupAsks) {
+  RichLabel* label = show("<div1 fontsize=500>大字</div1>", {.style = {.fontSize = 22}, .fit = {360, 50}});
+  const Size box = label->getBoundingBox().size();
+  EXPECT_LE(box.width, 360.01F);
+  EXPECT_LE(box.height, 50.01F);
+  label->setString("小字");
+  EXPECT_EQ(label->getScale(), 1);
+}
+
 TEST_F(RichText, IsALayoutElementThatWrapsAtItsWidth) {
   gLayouts->build(*Element::parse(R"(<rich name="hint" fontSize="30" width="100" text="一二三四"/>)", "test"),
                   stage());

@@ -170,6 +170,9 @@ TEST(Utils, ColoursAreTheLastSixDigitsAndGridsAreEven) {
   EXPECT_FALSE(convertColor("f80"));
   EXPECT_EQ(BestRowAndColumn(4, 5), (GridShape{2, 3}));
   EXPECT_EQ(BestRowAndColumn(3, 10), (GridShape{4, 3}));
+  // A grid holds every item, and no row more than it may.
+  EXPECT_EQ(BestRowAndColumn(40, 41), (GridShape{2, 21}));
+  EXPECT_EQ(BestRowAndColumn(10, 111), (GridShape{12, 10}));
 }
 
 }  // namespace

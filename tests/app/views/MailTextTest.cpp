@@ -46,9 +46,20 @@ TEST(MailText, AListCutsOnlyWhatTheMarkupShowsAndKeepsItsTagsWhole) {
            {"<img src='#public_gold_2.png' /><div>金</div>", 1, "<div>...</div>"},
            {"ab😀cd", 3, "<div>ab...</div>"},
            {"ab😀cd", 4, "<div>ab😀...</div>"},
+           // An emoji of several characters is one piece, of the units of its characters.
+           {"一二三四五六七八九🇨🇳", 20, "<div>一二三四五六七八九...</div>"},
+           {"一二三四五六七八九🇨🇳", 22, "<div>一二三四五六七八九🇨🇳</div>"},
+           {"12345678 1️⃣", 10, "<div>12345678 ...</div>"},
+           {"<div fontcolor=#ff0000>👍🏽</div>", 3, "<div fontcolor=#ff0000>...</div>"},
        }) {
     EXPECT_EQ(abridgeMarkup(c.markup, c.units), c.shown) << c.markup << " in " << c.units;
   }
+}
+
+TEST(MailText, ATitleIsCutBeforeAnEmojiThatWouldNotFitWhole) {
+  EXPECT_EQ(abridgeText("😀一二三四五六七八🇨🇳", 20), "😀一二三四五六七八...");
+  EXPECT_EQ(abridgeText("1234567891️⃣", 10), "123456789...");
+  EXPECT_EQ(abridgeText("一二三四五六七八九👍🏽", 22), "一二三四五六七八九👍🏽");
 }
 
 }  // namespace

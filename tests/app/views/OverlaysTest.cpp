@@ -27,7 +27,10 @@ TEST(Placeholders, AreFilledOnceAndUnknownOnesStay) {
   EXPECT_EQ(convertFormatTxt("#a##b# #c# <div fontcolor=#ff0000>#a#", {{"a", "#b#"}, {"b", "2"}}),
             "#b#2 #c# <div fontcolor=#ff0000>#b#");
   EXPECT_EQ(replaceStr("得到#n#个", {{"n", "3"}}), "得到3个");
+
+  testing::internal::CaptureStdout();
   EXPECT_EQ(replaceStr(std::nullopt, {{"n", "3"}}), std::nullopt);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR not found alert config\n");
 }
 
 TEST_F(Overlays, ToastsStackUpFromTheCentreLineLetTouchesThroughAndGo) {

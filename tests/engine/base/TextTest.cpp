@@ -15,6 +15,34 @@ TEST(Utf8, CutsBetweenWholeCharacters) {
   EXPECT_EQ(encodeUtf8(decodeUtf8("aé枪😀")), "aé枪😀");
 }
 
+TEST(Utf8, AnEmojiOfSeveralCharactersIsCutWhole) {
+  struct Case {
+    std::string_view text;
+    size_t characters;
+    std::string_view kept;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"ab🇨🇳", 3, "ab"},
+           {"ab🇨🇳", 4, "ab🇨🇳"},
+           {"🇨🇳🇯🇵🇰", 3, "🇨🇳"},  // the letters pair from the start of their run
+           {"🇨🇳🇯🇵🇰", 5, "🇨🇳🇯🇵🇰"},
+           {"1️⃣2", 2, ""},
+           {"1️⃣2", 3, "1️⃣"},
+           {"👍🏽!", 1, ""},
+           {"👨‍👩‍👧x", 4, ""},
+           {"👨‍👩‍👧x", 5, "👨‍👩‍👧"},
+           {"🏴󠁧󠁢󠁳󠁣󠁴󠁿", 6, ""},
+           {"a枪😀", 2, "a枪"},
+       }) {
+    EXPECT_EQ(utf8WholePrefix(c.text, c.characters), c.kept) << c.text << " at " << c.characters;
+  }
+  EXPECT_EQ(utf8FirstCluster("👨‍👩‍👧x"), "👨‍👩‍👧");
+  EXPECT_EQ(utf8WholeBytes("a👍🏽", 6), "a");
+  const std::u32string family = U"x\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  EXPECT_EQ(clusterStart(family, 3), 1);
+  EXPECT_EQ(clusterEnd(family, 1), 6);
+}
+
 TEST(Utf8, ABrokenSequenceIsOneReplacementAndSparesItsNeighbours) {
   for (const std::string broken : {"\xe6\x9e", "\x80", "\xff", "\xc0\x80", "\xed\xa0\x80"}) {
     EXPECT_FALSE(isValidUtf8(broken));

@@ -41,6 +41,19 @@ TEST_F(EditBoxTest, EditsWholeCharactersAtTheCaret) {
   EXPECT_THAT(events, ElementsAre(kBegan, kChanged, kChanged, kChanged, kEnded, kReturn));
 }
 
+TEST_F(EditBoxTest, AnEmojiOfSeveralCharactersIsEditedAndLimitedWhole) {
+  edit(R"(maxLength="6")");
+  gInput->typeText("a👍🏽🇨🇳");
+  for (const Key key : {Key::kLeft, Key::kLeft, Key::kDelete}) pressKey(key);
+  EXPECT_EQ(box->getText(), "a🇨🇳");
+  pressKey(Key::kRight);
+  gInput->typeText("👨‍👩‍👧");  // five characters, and three are left
+  gInput->typeText("1️⃣");
+  EXPECT_EQ(box->getText(), "a🇨🇳1️⃣");
+  pressKey(Key::kBackspace);
+  EXPECT_EQ(box->getText(), "a🇨🇳");
+}
+
 TEST_F(EditBoxTest, TakesOnlyWhatItsModeAndLengthAllow) {
   const std::vector<std::pair<const char*, const char*>> cases{
       {R"(maxLength="3")", "一12"}, {R"(mode="digits")", "123"}, {R"(mode="lines")", "一1\n23"}};

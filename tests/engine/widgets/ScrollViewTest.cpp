@@ -90,6 +90,22 @@ TEST_F(ScrollViewTest, KeepsItsPlaceWhenTheContentGrowsAndStaysInsideWhenItShrin
   EXPECT_EQ(scrolled(), 0);
 }
 
+TEST_F(ScrollViewTest, ShowsABarOnlyAlongTheWaysItScrolls) {
+  // The content is a little wider than the view, as a list's cells with their padding can be.
+  list->setInnerContainerSize({620, 3000});
+  const Vec2 right{594, 360};
+  const Vec2 bottom{300, 6};
+  const Color restingRight = pixelAt(right);
+  const Color restingBottom = pixelAt(bottom);
+  pull(100);
+  EXPECT_THAT(pixelAt(right), testing::Not(LooksLike(restingRight)));
+  EXPECT_THAT(pixelAt(bottom), LooksLike(restingBottom));
+
+  list->setDirection(ScrollDirection::kBoth);
+  pull(-20);
+  EXPECT_THAT(pixelAt(bottom), testing::Not(LooksLike(restingBottom)));
+}
+
 class TableViewTest : public EngineFixture {
  protected:
   TableView* addTable(TableViewOptions options = {}) {

@@ -135,6 +135,23 @@ TEST_F(Profile, KeysInTheNameFieldEditItWithoutClosingThePopupEvenWhereBackspace
   }
 }
 
+TEST_F(Profile, BackspaceErasesAnEmojiOfSeveralCharactersWhole) {
+  player.startPlaying(asVeteran());
+  setValue(kNickname, std::string("枪"));
+  openProfile();
+  openRename();
+  player.press("inputName");
+  player.type("👍🏽");
+  player.key(Key::kBackspace);
+  EXPECT_EQ(player.textOf("inputName"), "枪");
+  player.type("👨‍👩‍👧");
+  player.key(Key::kBackspace);
+  EXPECT_EQ(player.textOf("inputName"), "枪");
+  player.type("🇨🇳1️⃣");
+  player.key(Key::kBackspace);
+  EXPECT_EQ(player.textOf("inputName"), "枪🇨🇳");
+}
+
 TEST_F(Profile, ANameThatTheDeviceRefusesStaysTypedAndIsNotSent) {
   player.startPlaying(asVeteran());
   const std::string nickname = "老枪";

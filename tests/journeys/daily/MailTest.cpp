@@ -1,3 +1,5 @@
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/text/NumberText.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Engine.h"
@@ -125,6 +128,49 @@ TEST_F(Mailbox, TheListShowsTheColoursOfALettersTextOnOneLine) {
   EXPECT_EQ(red, "双倍金币");
 }
 
+TEST_F(Mailbox, TheListCutsNoEmojiOfSeveralCharactersInTwo) {
+  player.start([](server::Server& host) {
+    asVeteran()(host);
+    host.game().editPlayer([](server::Player& record) {
+      record.state<server::MailState>().mails = {
+          {.id = 7,
+           .title = "😀一二三四五六七八🇨🇳",
+           .content = "一二三四五六七八九十一二三四51️⃣号",
+           .tp = kStartTime}};
+    });
+  });
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.until("btnCell/labDetail");
+  player.snapshot("mail-cut-emoji");
+
+  // The title's 20 units end inside the flag, the excerpt's 30 inside the keycap: each cut moves back.
+  EXPECT_EQ(player.textOf("btnCell/labTitle"), "😀一二三四五六七八...");
+  const auto* detail = dynamic_cast<const RichLabel*>(screen::find("btnCell/labDetail"));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->getDisplayedText(), "一二三四五六七八九十一二三四5...");
+}
+
+TEST_F(Mailbox, TheListKeepsAnExcerptInItsRowWhateverSizeItAsksFor) {
+  player.start([](server::Server& host) {
+    asVeteran()(host);
+    host.game().editPlayer([](server::Player& record) {
+      record.state<server::MailState>().mails = {
+          {.id = 7, .title = "大字", .content = "<div1 fontsize=500>大字</div1>在这里", .tp = kStartTime}};
+    });
+  });
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.until("btnCell/labDetail");
+  player.snapshot("mail-large-excerpt");
+
+  const Rect row = screen::find("btnCell")->getWorldBoundingBox();
+  const Rect excerpt = screen::find("btnCell/labDetail")->getWorldBoundingBox();
+  EXPECT_GE(excerpt.y, row.y);
+  EXPECT_LE(excerpt.maxY(), row.maxY());
+  EXPECT_LE(excerpt.maxX(), row.maxX());
+}
+
 TEST_F(Mailbox, AFailedFetchNeitherHoldsTheListNorEmptiesIt) {
   player.finishTutorial();
   player.dismissPopups();
@@ -214,6 +260,45 @@ TEST_F(Mailbox, ALetterShowsAnEmojiOfSeveralCharactersAsOnePicture) {
   });
   EXPECT_THAT(pictures, testing::ElementsAre("👍🏽", "👨‍👩‍👧", "1️⃣", "🇨🇳"))
       << "each a piece of its own";
+}
+
+/// Of this process, in megabytes, from /proc: "VmRSS" now, or "VmHWM" at its peak.
+double residentMegabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field) && line[field.size()] == ':')
+      return std::stod(line.substr(field.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+TEST_F(Mailbox, ALetterOfAThousandLargeEmojiDrawsOnlyWhatShows) {
+  std::u32string emoji;
+  for (char32_t character = 0x1f300; character < 0x1f600; ++character) emoji += character;
+  for (char32_t character = 0x1f900; emoji.size() < 1000; ++character) emoji += character;
+  player.finishTutorial();
+  player.server().game().editPlayer([&emoji](server::Player& record) {
+    record.state<server::MailState>().mails.at(0).content =
+        "<div fontsize=200>" + encodeUtf8(emoji) + "</div>";
+  });
+  player.wait(300);
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  Engine& engine = player.runtime().engine();
+  engine.capture();
+  // From here the peak counts.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const double before = residentMegabytes("VmRSS");
+
+  player.press("btnCell");
+  player.until("MailDetailAlertLayer");
+  for (int frame = 0; frame < 3; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.capture();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "frame " << frame;
+  }
+  player.snapshot("mail-thousand-emoji");
+  EXPECT_LT(residentMegabytes("VmHWM") - before, 150);
 }
 
 }  // namespace

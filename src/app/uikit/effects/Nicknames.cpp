@@ -13,7 +13,7 @@ std::string getNicknameLabelString(float maxWidth, std::string_view text, float 
   const auto ruler = create<Label>(LabelOptions{.size = fontSize});
   std::string fitted(text);
   for (size_t count = utf8Length(text); count > 0 && ruler->measure(fitted) > maxWidth;) {
-    fitted = std::string(utf8Prefix(text, --count)) + (ellipsis ? "..." : "");
+    fitted = std::string(utf8WholePrefix(text, --count)) + (ellipsis ? "..." : "");
   }
   return fitted;
 }

@@ -40,7 +40,7 @@ void SplitLabel::startShowString(size_t shownCount) {
     return;
   }
   stopAllActions();
-  setString(utf8Prefix(fullText_, shownCount));
+  setString(utf8WholePrefix(fullText_, shownCount));
   performWithDelay([this, shownCount] { startShowString(shownCount + 1); }, kSecondsPerCharacter);
 }
 

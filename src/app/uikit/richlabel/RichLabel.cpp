@@ -78,6 +78,11 @@ void RichLabel::build() {
   layout();
 }
 
+void RichLabel::setFit(Size box) {
+  options_.fit = box;
+  layout();
+}
+
 void RichLabel::layout() {
   std::vector<RichBox> boxes;
   for (const Node* element : elements_) {
@@ -101,6 +106,13 @@ void RichLabel::layout() {
   }
   lines_ = std::move(laid.lines);
   setContentSize(laid.size);
+  if (options_.fit.width > 0 || options_.fit.height > 0) {
+    const auto shareOf = [](float bound, float length) {
+      return bound > 0 && length > bound ? bound / length : 1;
+    };
+    setScale(std::min(shareOf(options_.fit.width, laid.size.width),
+                      shareOf(options_.fit.height, laid.size.height)));
+  }
 }
 
 void RichLabel::setShowString(std::string_view text, std::function<void(bool)> onShown) {

@@ -23,6 +23,9 @@ struct RichLabelOptions {
   /// Of the elements within their line.
   VerticalAlign valign = VerticalAlign::kCenter;
   RichLayoutType type = RichLayoutType::kDiv;
+  /// Shrinks the label in proportion until it stays within this box, whatever sizes its markup asks for; a
+  /// side of 0 bounds nothing.
+  Size fit;
 };
 
 /// Shows markup (see docs/popups.md), anchored at its top left corner. Its elements are its characters, runs
@@ -45,6 +48,7 @@ class RichLabel : public Node {
   /// Takes effect with the next text.
   void setDefaultLabelType(RichLayoutType type) { options_.type = type; }
   void setMaxWidth(float width);
+  void setFit(Size box);
   /// A layout's width is the limit at which the text wraps.
   void takeSize(const GivenSize& size) override { setMaxWidth(size[0].value_or(0)); }
 

@@ -15,6 +15,13 @@
 namespace sg {
 namespace {
 
+// Markup comes from the server: a size beyond these shows nothing more, and would cost a glyph or a picture
+// megabytes of memory.
+constexpr float kSmallestFontSize = 8;
+constexpr float kLargestFontSize = 100;
+constexpr float kSmallestPictureScale = 0.1F;
+constexpr float kLargestPictureScale = 4;
+
 /// The rich label speaks for its pieces, so that its text reads as one.
 class RichPiece : public Label {
  public:
@@ -76,7 +83,8 @@ std::optional<std::vector<NodePtr>> buildText(const MarkupElement& element, cons
   if (const auto glow = element.text("glow")) style.glow = convertColor(*glow).value_or(kWhite);
 
   LabelOptions options{.font = defaults.fontName,
-                       .size = element.number("fontsize").value_or(defaults.fontSize)};
+                       .size = std::clamp(element.number("fontsize").value_or(defaults.fontSize),
+                                          kSmallestFontSize, kLargestFontSize)};
   if (const auto font = element.text("fontname"); font && isResourceFile(*font)) options.font = *font;
 
   const std::string content = unescapeMarkup(element.content);
@@ -100,7 +108,8 @@ std::vector<NodePtr> buildImage(const MarkupElement& element) {
   const bool isAllowed = src->starts_with('#') || isResourceFile(*src);
   if (!isAllowed) printInfo("RichLabel# {} is not one of the game's pictures", *src);
   const auto sprite = create<Sprite>(isAllowed ? *src : std::string_view());
-  sprite->setScale(element.number("scale").value_or(1));
+  sprite->setScale(
+      std::clamp(element.number("scale").value_or(1), kSmallestPictureScale, kLargestPictureScale));
   sprite->setRotation(element.number("rotate").value_or(0));
   sprite->setVisible(element.flag("visible").value_or(true));
   return {sprite};

@@ -24,7 +24,8 @@ size_t getCharCount(std::string_view text) {
 }
 
 std::string SubStringWithLength(std::string_view text, size_t count) {
-  return std::string(utf8Prefix(text, std::max<size_t>(count, 1)));
+  const std::string_view prefix = utf8WholePrefix(text, count);
+  return std::string(prefix.empty() ? utf8FirstCluster(text) : prefix);
 }
 
 NicknameLength getNicknameCharCount(std::string_view text, int maxUnits) {
@@ -33,6 +34,7 @@ NicknameLength getNicknameCharCount(std::string_view text, int maxUnits) {
     length.units += isNarrow(character) ? 1 : 2;
     if (length.units <= maxUnits) length.prefix += character;
   }
+  length.prefix.resize(utf8WholeBytes(text, length.prefix.size()).size());
   return length;
 }
 

@@ -13,13 +13,13 @@ std::vector<std::string_view> workListWithString(std::string_view text);
 
 size_t getCharCount(std::string_view text);
 
-/// The first `count` characters, and at least one.
+/// The first `count` characters, and at least one; an emoji of several characters stays whole.
 std::string SubStringWithLength(std::string_view text, size_t count);
 
 struct NicknameLength {
   /// Of the whole text: a narrow character counts 1, a wide one 2.
   int units = 0;
-  /// As much of the text as fits the limit.
+  /// As much of the text as fits the limit, without a part of an emoji of several characters.
   std::string prefix;
 };
 

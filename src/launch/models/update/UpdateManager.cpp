@@ -1,7 +1,5 @@
 #include "launch/models/update/UpdateManager.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -82,10 +80,10 @@ void UpdateManager::requestVersion(bool isAuto) {
       .headers = {{"Content-type", "application/x-www-form-urlencoded"}}};
   query_ = gNetwork->send(request, [this, isAuto](const HttpResponse& response) {
     const Json reply = response.isSuccess() ? parseJson(response.body) : Json();
-    if (!kIsDebug) return responseVersion(reply, isAuto);
-    debugWait_ =
-        gScheduler->after(gLaunchMgr->getUserDefaultManager().getValueForKey(kDebugGetVersionDuration),
-                          [this, reply, isAuto] { responseVersion(reply, isAuto); });
+    const double wait =
+        kIsDebug ? gLaunchMgr->getUserDefaultManager().getValueForKey(kDebugGetVersionDuration) : 0;
+    if (wait <= 0) return responseVersion(reply, isAuto);
+    debugWait_ = gScheduler->after(wait, [this, reply, isAuto] { responseVersion(reply, isAuto); });
   });
 }
 
@@ -144,7 +142,7 @@ void UpdateManager::didDownload(Event<DownloadReport> announcement, DownloadStat
 void UpdateManager::didDownloadProgress(const NativeDownloadProgress& report) {
   setDownloadStatus(DownloadStatus::DOWNLOADING);
   if (report.progress <= progress_) return;
-  progress_ = std::min(report.progress, 100.0);
+  progress_ = report.progress;
   sendLaunchMsg(kDidDownloadProgress, {.status = downloadStatus_, .msg = report});
 }
 

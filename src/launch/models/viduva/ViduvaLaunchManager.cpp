@@ -54,10 +54,10 @@ void ViduvaLaunchManager::dispatchStatus(ViduvaReport report) {
 }
 
 void ViduvaLaunchManager::autoStart() {
-  // The offer may have been withdrawn meanwhile, or a listener may have started the download already.
+  // The offer may have been withdrawn meanwhile, or a listener may have started the download already. While a
+  // repeated request for the offer is unanswered it still counts: a small update shows no alert to start it.
   if (checkStatus_ == CheckViduvaResult::NO_UPDATE || getStatus() != ViduvaStatus::FLIST_COMPLETE) return;
-  const bool isFetched = getRemainFileCount() == 0;
-  if (isFetched || isSmallResDownload() || gLaunchMgr->getAppMiddleManager().isOnWifi()) startDownloadFile();
+  if (isSmallResDownload() || gLaunchMgr->getAppMiddleManager().isOnWifi()) startDownloadFile();
 }
 
 void ViduvaLaunchManager::didInstall(int64_t resVersion) {

@@ -17,6 +17,7 @@ constexpr double kBobTime = 0.3;
 constexpr double kBlinkTime = 0.5;
 constexpr double kDimDelay = 2;
 constexpr int kDimOpacity = 150;
+constexpr int kOpaque = 255;
 
 bool isStopped(BarState state) {
   return state == BarState::kFailed || state == BarState::kPaused;
@@ -33,13 +34,13 @@ std::string_view iconOf(BarState state) {
 
 }  // namespace
 
-void ProgressBar::show(BarState state, double percent, std::string_view text) {
+void ProgressBar::show(int status, BarState state, double percent, std::string_view text) {
   root_.view<FillBar>("LoadingBar_progress")->setPercent(static_cast<float>(percent));
   root_.view<Label>("Text_progress")->setString(text);
-  if (state != state_) showState(state, std::exchange(state_, state));
+  if (status != status_) showState(state, std::exchange(status_, status).has_value());
 }
 
-void ProgressBar::showState(BarState state, std::optional<BarState> /*before*/) {
+void ProgressBar::showState(BarState state, bool /*hadStatus*/) {
   root_.view<Sprite>("LoadingBar_progress")
       ->setSpriteFrame(isStopped(state) ? images_.stopped : images_.going);
   root_.view<Sprite>("Image_progress_Bg")
@@ -68,12 +69,10 @@ TopProgressBar::TopProgressBar(Node& root, std::function<void()> onClicked, std:
                          .stopped = "#launch_update_progress_red_short.png"}),
       onEnded_(std::move(onEnded)) {
   setLaunchClickHandler(*root.view<Widget>("Panel_progress"), {.onClick = std::move(onClicked)});
-  root.view("Image_progress_grow")
-      ->runAction(repeatForever(sequence(fadeOut(kBlinkTime), fadeIn(kBlinkTime))));
 }
 
-void TopProgressBar::showState(BarState state, std::optional<BarState> before) {
-  ProgressBar::showState(state, before);
+void TopProgressBar::showState(BarState state, bool hadStatus) {
+  ProgressBar::showState(state, hadStatus);
   const bool hasEnded = isStopped(state) || state == BarState::kFinished;
 
   auto* glow = root_.view<Sprite>("Image_progress_grow");
@@ -82,12 +81,15 @@ void TopProgressBar::showState(BarState state, std::optional<BarState> before) {
   glow->setVisible(hasEnded);
 
   Node* panel = root_.view("Panel_progress");
-  dimming_.stop();
   if (hasEnded) {
-    panel->setOpacity(255);
-    if (before) onEnded_();
-  } else {
-    dimming_ = root_.performWithDelay([panel] { panel->setOpacity(kDimOpacity); }, kDimDelay);
+    if (!std::exchange(isBlinking_, true))
+      glow->runAction(repeatForever(sequence(fadeOut(kBlinkTime), fadeIn(kBlinkTime))));
+    panel->setOpacity(kOpaque);
+    if (hadStatus) onEnded_();
+  } else if (panel->getOpacity() == kOpaque) {
+    // A dimming under way is started again; a bar that has dimmed stays so.
+    panel->stopAllActions();
+    panel->performWithDelay([panel] { panel->setOpacity(kDimOpacity); }, kDimDelay);
   }
 }
 

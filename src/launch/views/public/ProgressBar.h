@@ -4,8 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/anim/Action.h"
-
 namespace sg {
 class Node;
 }
@@ -26,11 +24,12 @@ class ProgressBar {
   ProgressBar(Node& root, BarImages images) : root_(root), images_(images) {}
   virtual ~ProgressBar() = default;
 
-  void show(BarState state, double percent, std::string_view text);
+  /// `status` is the download's own status, several of which may look alike; the pictures change with it.
+  void show(int status, BarState state, double percent, std::string_view text);
 
  protected:
-  /// `before` is absent the first time.
-  virtual void showState(BarState state, std::optional<BarState> before);
+  /// `hadStatus` is false the first time.
+  virtual void showState(BarState state, bool hadStatus);
 
   Node& root_;
 
@@ -38,7 +37,7 @@ class ProgressBar {
   void showIcon(BarState state);
 
   BarImages images_;
-  std::optional<BarState> state_;
+  std::optional<int> status_;
 };
 
 /// The small bar for the top of a screen. It fades while the download runs, and blinks when it has ended.
@@ -48,10 +47,10 @@ class TopProgressBar final : public ProgressBar {
   TopProgressBar(Node& root, std::function<void()> onClicked, std::function<void()> onEnded);
 
  private:
-  void showState(BarState state, std::optional<BarState> before) override;
+  void showState(BarState state, bool hadStatus) override;
 
   std::function<void()> onEnded_;
-  ActionHandle dimming_;
+  bool isBlinking_ = false;
 };
 
 }  // namespace sg::launch

@@ -21,8 +21,6 @@ constexpr float kSingleAwardScale = 1.2F;
 
 void buttonOnClicked(const ButtonTitle& title) {
   auto& update = gLaunchMgr->getUpdateManager();
-  gLaunchMgr->getSTManager().stUpdateAlertOnClicked(update.getNewAppForce(), update.getDownloadStatus(),
-                                                    title.text);
   switch (title.action) {
     case AlertAction::kExit: sendLaunchMsg(kUpdateAlertExit); break;
     case AlertAction::kIgnore: sendLaunchMsg(kUpdateAlertCancel); break;
@@ -39,9 +37,7 @@ void showBanner(Node& panel, const std::string& path) {
   placeholder->setVisible(false);
 
   auto* banner = panel.add<Sprite>(path, placeholder->getPosition());
-  const Size room = placeholder->getContentSize();
-  const Size size = banner->getContentSize();
-  banner->setScale(std::min(room.width / size.width, room.height / size.height));
+  banner->setAnchorPoint(placeholder->getAnchorPoint());
 }
 
 }  // namespace
@@ -83,26 +79,28 @@ void UpdateAlertMediator::updateInfoLabel(DownloadStatus status) {
 }
 
 void UpdateAlertMediator::addAward(const std::vector<UpdateAward>& awards) {
-  const auto countInPair = [&](int id) {
-    const auto award = std::ranges::find(awards, id, &UpdateAward::id);
-    return awards.size() > 1 && award != awards.end() ? std::optional(award->count) : std::nullopt;
-  };
-  showAward("goldSmall", countInPair(UpdateAward::kGold));
-  showAward("diamondSmall", countInPair(UpdateAward::kDiamonds));
-  view("LineSprite")->setVisible(awards.size() > 1);
-
-  if (awards.size() != 1) return showAward("goldBig", std::nullopt);
-  showAward("goldBig", awards.front().count);
-  auto* icon = view<Sprite>("ImageView_goldBig");
-  if (awards.front().id == UpdateAward::kDiamonds) icon->setSpriteFrame("#launch_update_award_icon_02.png");
-  icon->setScale(icon->getScale() * kSingleAwardScale);
+  // Only a single prize and a pair have an arrangement of their own.
+  if (awards.size() == 2) {
+    hideAward("goldBig");
+    for (const UpdateAward& award : awards) {
+      if (award.id == UpdateAward::kGold) view<Label>("BitmapFontLabel_goldSmall")->setString(award.count);
+      if (award.id == UpdateAward::kDiamonds)
+        view<Label>("BitmapFontLabel_diamondSmall")->setString(award.count);
+    }
+  } else if (awards.size() == 1) {
+    hideAward("goldSmall");
+    hideAward("diamondSmall");
+    view("LineSprite")->setVisible(false);
+    auto* icon = view<Sprite>("ImageView_goldBig");
+    if (awards.front().id == UpdateAward::kDiamonds) icon->setSpriteFrame("#launch_update_award_icon_02.png");
+    icon->setScale(icon->getScale() * kSingleAwardScale);
+    view<Label>("BitmapFontLabel_goldBig")->setString(awards.front().count);
+  }
 }
 
-void UpdateAlertMediator::showAward(const std::string& kind, const std::optional<std::string>& count) {
-  auto* label = view<Label>("BitmapFontLabel_" + kind);
-  label->setString(count.value_or(""));
-  label->setVisible(count.has_value());
-  view("ImageView_" + kind)->setVisible(count.has_value());
+void UpdateAlertMediator::hideAward(const std::string& kind) {
+  view("ImageView_" + kind)->setVisible(false);
+  view("BitmapFontLabel_" + kind)->setVisible(false);
 }
 
 void UpdateAlertMediator::addBanner(const std::string& address) {

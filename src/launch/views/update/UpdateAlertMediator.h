@@ -24,7 +24,7 @@ class UpdateAlertMediator : public Mediator {
   void setStatus(DownloadStatus status);
   void updateInfoLabel(DownloadStatus status);
   void addAward(const std::vector<UpdateAward>& awards);
-  void showAward(const std::string& kind, const std::optional<std::string>& count);
+  void hideAward(const std::string& kind);
   void addBanner(const std::string& address);
 
   AlertButtons buttons_;

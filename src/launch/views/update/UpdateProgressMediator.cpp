@@ -41,7 +41,8 @@ UpdateProgressMediator::UpdateProgressMediator(Node& component, std::unique_ptr<
 
 void UpdateProgressMediator::refresh() {
   const auto& update = gLaunchMgr->getUpdateManager();
-  bar_->show(barStateOf(update.getDownloadStatus()), update.getProgress(),
+  bar_->show(static_cast<int>(update.getDownloadStatus()), barStateOf(update.getDownloadStatus()),
+             update.getProgress(),
              fmt::format(StrUpdateProgressFormat, static_cast<int>(update.getProgress())));
 }
 

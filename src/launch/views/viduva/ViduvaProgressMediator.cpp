@@ -39,7 +39,7 @@ ViduvaProgressMediator::ViduvaProgressMediator(Node& component, std::unique_ptr<
 void ViduvaProgressMediator::refresh() {
   const auto& viduva = gLaunchMgr->getViduvaManager();
   const double percent = 100 * viduva.getProgress();
-  bar_->show(barStateOf(viduva.getStatus()), percent,
+  bar_->show(static_cast<int>(viduva.getStatus()), barStateOf(viduva.getStatus()), percent,
              fmt::format(StrViduvaProgressFormat, static_cast<int>(percent)));
 }
 

@@ -21,7 +21,8 @@ namespace {
 /// A picture takes about as much room as a wide character.
 constexpr int kPictureUnits = 2;
 
-/// Something that markup shows: a character of a run (an escaped one whole), or a picture.
+/// Something that markup shows: a character of a run (an escaped one or an emoji of several whole), or a
+/// picture.
 struct ShownPiece {
   /// In the markup as it is read.
   size_t at;
@@ -49,7 +50,7 @@ std::vector<ShownPiece> shownPieces(const std::vector<MarkupElement>& elements) 
     for (size_t at = 0; at < element.content.size();) {
       const std::string_view rest = std::string_view(element.content).substr(at);
       const size_t entity = markupEntityLength(rest);
-      const std::string_view character = entity > 0 ? rest.substr(0, entity) : utf8Prefix(rest, 1);
+      const std::string_view character = entity > 0 ? rest.substr(0, entity) : utf8FirstCluster(rest);
       add({.at = element.at + at,
            .length = character.size(),
            .units = entity > 0 ? 1 : getNicknameCharCount(character, 0).units,
