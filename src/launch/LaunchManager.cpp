@@ -15,12 +15,10 @@
 
 namespace sg::launch {
 
-LaunchManager::LaunchManager(const Settings& settings, NativeCaller& native, Platform platform,
-                             bool isRelease)
+LaunchManager::LaunchManager(const Settings& settings, NativeCaller& native, Platform platform)
     : settings_(settings),
       native_(native),
       platform_(platform),
-      isRelease_(isRelease),
       publishedGlobals_(gLaunch, globals_),
       publishedBus_(gLaunchBus, bus_),
       published_(gLaunchMgr, *this) {

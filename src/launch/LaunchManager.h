@@ -28,11 +28,10 @@ class ViduvaLaunchManager;
 /// All of them stay in use after the hand-over.
 class LaunchManager {
  public:
-  LaunchManager(const Settings& settings, NativeCaller& native, Platform platform, bool isRelease);
+  LaunchManager(const Settings& settings, NativeCaller& native, Platform platform);
   ~LaunchManager();
 
   const Settings& getSettings() const { return settings_; }
-  bool isRelease() const { return isRelease_; }
 
   LaunchAppMiddleManager& getAppMiddleManager();
   LaunchUserDefaultManager& getUserDefaultManager();
@@ -59,7 +58,6 @@ class LaunchManager {
   const Settings& settings_;
   NativeCaller& native_;
   Platform platform_;
-  bool isRelease_;
 
   LaunchGlobals globals_;
   EventBus bus_;

@@ -10,7 +10,7 @@
 namespace sg::launch {
 
 Launcher::Launcher(LauncherOptions options)
-    : managers_(options.settings, options.native, options.platform, options.isRelease),
+    : managers_(options.settings, options.native, options.platform),
       errorTrace_([](const std::string& report, const std::string&) {
         print_launch("{}", report);
         printConsole(report);

@@ -16,8 +16,6 @@ struct LauncherOptions {
   const Settings& settings;
   NativeCaller& native;
   Platform platform = Platform::Linux;
-  /// A build that is not for release takes back the server path that its debug panel chose.
-  bool isRelease = true;
   /// Starts the application. Called once, from a frame, when the launch is through.
   std::function<void()> onHandOver;
 };

@@ -57,7 +57,6 @@ void Runtime::start() {
       launch::LauncherOptions{.settings = settings_,
                               .native = surroundings_.native,
                               .platform = surroundings_.platform,
-                              .isRelease = surroundings_.isRelease,
                               .onHandOver = [this] { startApplication(); }});
 }
 

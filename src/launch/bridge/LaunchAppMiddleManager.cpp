@@ -19,12 +19,12 @@ constexpr NativeMethod kAndroidMethods[] = {
     {.name = "update_install", .form = "()Z"},
     {.name = "update_setWifiOnlyDownload", .form = "(Z)V"},
     {.name = "update_setSilenceDownload", .form = "(Z)V"},
-    {.name = "ad_getSurportSdkIds", .form = "()Ljava/lang/String;"},
+    {.name = "ad_getSurportSdkIds", .form = "()Ljava/lang/String;", .fallsBackToDesktop = true},
     {.name = "ad_loadAndShowSplash", .form = "(ILjava/lang/String;)V"},
 };
 
 constexpr NativeMethod kIosMethods[] = {
-    {.name = "ad_getSurportSdkIds"},
+    {.name = "ad_getSurportSdkIds", .fallsBackToDesktop = true},
     {.name = "ad_loadAndShowSplash", .form = "sdkId adId"},
 };
 
@@ -32,7 +32,7 @@ constexpr NativeMethod kIosMethods[] = {
 
 LaunchAppMiddleManager::LaunchAppMiddleManager(const Settings& settings, NativeCaller& native,
                                                Platform platform)
-    : NativeBridge(settings, native, platform) {
+    : NativeBridge(settings, native, platform, CallbackTakeover::kKeep) {
   if (platform == Platform::Android) backEnd_.addMethods(kAndroidMethods);
   if (platform == Platform::Ios) backEnd_.addMethods(kIosMethods);
 }
@@ -74,8 +74,10 @@ void LaunchAppMiddleManager::update_setSilenceDownload(bool isSilent) {
   backEnd_.tell("update_setSilenceDownload", isSilent);
 }
 
-std::string LaunchAppMiddleManager::ad_getSurportSdkIds() {
-  return backEnd_.ask<std::string>("ad_getSurportSdkIds").value_or("1,2,3,4,5,6,7,8,9,99");
+std::optional<std::string> LaunchAppMiddleManager::ad_getSurportSdkIds() {
+  // A phone whose call fails answers nothing; only the desktop has a list of its own.
+  if (isDesktop(platform_)) return "1,2,3,4,5,6,7,8,9,99";
+  return backEnd_.ask<std::string>("ad_getSurportSdkIds");
 }
 
 void LaunchAppMiddleManager::ad_loadAndShowSplash(int sdkId, const std::string& adId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Scheduler.h"
@@ -27,8 +28,8 @@ class LaunchAppMiddleManager final : public NativeBridge {
   void update_setWifiOnlyDownload(bool isWifiOnly);
   void update_setSilenceDownload(bool isSilent);
 
-  /// The advertising networks in the package, with commas between their ids.
-  std::string ad_getSurportSdkIds();
+  /// The advertising networks in the package, with commas between their ids. Nothing when a phone can't say.
+  std::optional<std::string> ad_getSurportSdkIds();
   void ad_loadAndShowSplash(int sdkId, const std::string& adId);
 
  private:

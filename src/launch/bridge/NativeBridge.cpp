@@ -58,19 +58,23 @@ std::string testDeviceNumber() {
 
 }  // namespace
 
-NativeBridge::NativeBridge(const Settings& settings, NativeCaller& native, Platform platform)
+NativeBridge::NativeBridge(const Settings& settings, NativeCaller& native, Platform platform,
+                           CallbackTakeover takeover)
     : settings_(settings),
       native_(native),
       platform_(platform),
-      backEnd_(native, platform, settings.iosBridgeClass) {
+      backEnd_(native, platform, settings.iosBridgeClass),
+      definesEventCallBack_(takeover == CallbackTakeover::kReplace || !native.hasCallback(kEventCallBack)) {
   if (platform == Platform::Android) backEnd_.addMethods(kAndroidMethods);
   if (platform == Platform::Ios) backEnd_.addMethods(kIosMethods);
-  native_.setCallback(kEventCallBack, [this](const std::string& text) { Event_callBack(text); });
+  if (definesEventCallBack_) {
+    native_.setCallback(kEventCallBack, [this](const std::string& text) { Event_callBack(text); });
+  }
   backEnd_.registerScriptHandler();
 }
 
 NativeBridge::~NativeBridge() {
-  native_.removeCallback(kEventCallBack);
+  if (definesEventCallBack_) native_.removeCallback(kEventCallBack);
 }
 
 int NativeBridge::getPlatform() const {

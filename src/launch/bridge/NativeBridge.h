@@ -24,8 +24,13 @@ namespace sg::launch {
 /// bridge adds its own rows in its constructor.
 class NativeBridge {
  public:
-  /// Takes over "Event_callBack". `settings` and `native` must outlive the bridge.
-  NativeBridge(const Settings& settings, NativeCaller& native, Platform platform);
+  /// What a bridge does with an "Event_callBack" that is already defined: the application's takes it over,
+  /// the launcher's, which comes first, leaves it in place.
+  enum class CallbackTakeover { kReplace, kKeep };
+
+  /// Defines "Event_callBack". `settings` and `native` must outlive the bridge.
+  NativeBridge(const Settings& settings, NativeCaller& native, Platform platform,
+               CallbackTakeover takeover = CallbackTakeover::kReplace);
   virtual ~NativeBridge();
 
   NativeBridge(const NativeBridge&) = delete;
@@ -84,6 +89,8 @@ class NativeBridge {
  private:
   void Event_callBack(const std::string& text);
   std::string desktopUDID();
+
+  bool definesEventCallBack_ = false;
 };
 
 }  // namespace sg::launch

@@ -31,9 +31,8 @@ inline constexpr StoreKey<std::string> kLuanchUuid{"uuid"};
 /// The percentage from which the desktop's simulated package download starts.
 inline constexpr StoreKey<double> kTestTimeOut{"TestTimeOut", 100};
 
-/// The server path that the debug panel chose, which a build that is not for release starts on.
+// These count only while `kIsDebug` is on. The first is the server path that the debug panel chose.
 inline constexpr StoreKey<std::string> kLaunchSrvPath{"kLaunchSrvPath"};
-// These count only while `kIsDebug` is on.
 inline constexpr StoreKey<int> kDebugChannelId{"debugChannelId"};
 inline constexpr StoreKey<size_t> kDebugDownloadFailIndex1{"debugDownloadFailIndex1"};
 inline constexpr StoreKey<size_t> kDebugDownloadFailIndex2{"debugDownloadFailIndex2"};

@@ -14,7 +14,9 @@ namespace sg::launch {
 namespace {
 
 int codeOf(const HttpResponse& response) {
-  if (!response.isSuccess()) printConsole(fmt::format("error: log server statusCode:{}", response.status));
+  // The callback runs when the request has ended, a failed connection too: that is ready state 4.
+  if (!response.isSuccess())
+    printConsole(fmt::format("        error: readyState:4, statusCode:{}", response.status));
   if (!response.isOk()) return LaunchHttpManager::kNetworkTrouble;
 
   const Json reply = parseJson(response.body);

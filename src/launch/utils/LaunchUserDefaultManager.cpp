@@ -12,10 +12,10 @@ LaunchUserDefaultManager::LaunchUserDefaultManager()
                              kLaunchUserDefaultFileName,
                      .cipherKey = gLaunchMgr->getSettings().saveKey,
                      .secretKey = gLaunchMgr->getSettings().saveSecret}) {
-  // The debug panel's server switch asks for a restart, which this applies.
-  if (kIsDebug || !gLaunchMgr->isRelease()) {
-    gLaunch->LaunchSrvPath = getValueForKey(kLaunchSrvPath, gLaunch->LaunchSrvPath);
-  }
+  if (isNew()) return;
+  // The debug panel's server switch counts for the run in which it is made; only the developer's switch
+  // starts the next run on it.
+  if (kIsDebug) gLaunch->LaunchSrvPath = getValueForKey(kLaunchSrvPath, gLaunch->LaunchSrvPath);
   gLaunch->LaunchLogHttpUrl = getValueForKey(kLaunchLogHttpUrl, gLaunch->LaunchLogHttpUrl);
   dump_launch(table(), "LocalData:");
 }
