@@ -358,6 +358,7 @@ TEST_F(AppLife, OnlyADebugBuildKeepsALogAndItHoldsNoSecret) {
   player.restart();
   native.invokeCallback("Event_callBack", "app.authorizeFinished|200|golden-pass|platform");
   player.wait(0.1);
+  EXPECT_THAT(debugLog(), HasSubstr(" APP] ...........MsgManager:init().................\n"));
   EXPECT_THAT(debugLog(), HasSubstr("LocalData:"));
   EXPECT_THAT(debugLog(), HasSubstr("app.authorizeFinished"));
   for (const std::string& secret : {std::string("open-sesame"), std::string("golden-pass"),
