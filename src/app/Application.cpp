@@ -27,6 +27,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/Layouts.h"
 #include "launch/models/viduva/ViduvaVersion.h"
+#include "launch/utils/LaunchLog.h"
 
 namespace sg {
 namespace {
@@ -35,6 +36,11 @@ constexpr char kIconFolder[] = "res/image/icon";
 
 std::unique_ptr<AppLog> openDebugLog() {
   return kIsRelease ? nullptr : std::make_unique<AppLog>(gAppMiddleMgr->device_getUserDataSavePath());
+}
+
+EventBus openBus() {
+  print_app("...........MsgManager:init().................");
+  return {};
 }
 
 }  // namespace
@@ -47,7 +53,7 @@ struct Application::Services {
   AppMiddleManager bridge;
   ScopedGlobal<AppMiddleManager> publishedBridge{gAppMiddleMgr, bridge};
   std::unique_ptr<AppLog> log = openDebugLog();
-  EventBus bus;
+  EventBus bus = openBus();
   ScopedGlobal<EventBus> publishedBus{gMsgBus, bus};
   DebugTrace debugTrace;
 
@@ -81,6 +87,7 @@ struct Application::Services {
 };
 
 Application::Application(const ApplicationOptions& options) {
+  launch::printConsole("AppMain:start");
   kIsRelease = options.isRelease;
   PayBaseUrl.clear();
   services_ = std::make_unique<Services>(options);
@@ -93,6 +100,7 @@ Application::Application(const ApplicationOptions& options) {
   gNetworkManager->startLinstener();
   gMgr->initPublishListener();
   gXKSTMgr->startSendEventScheduler();
+  launch::printConsole("app.init");
   services_->gameApp.run();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 #include "app/configs/BuildConfig.h"
 #include "app/configs/EventConfig.h"
@@ -99,19 +98,13 @@ std::string GameApp::getOSPlatformType() {
 
 bool GameApp::enterScene(SceneId scene, const SceneParams& params, double fadeTime) {
   if (sceneGuard_.active()) return false;
-  sceneGuard_ = gScheduler->after(fadeTime, [this] {
-    if (isLoginSceneWaiting_) enterLoginScene();
-  });
+  sceneGuard_ = gScheduler->after(fadeTime, [] {});
 
   sceneId_ = scene;
   const auto next = createScene(scene, params);
   gDirector->replaceScene(next, fadeTime > 0 ? std::optional(Fade{fadeTime}) : std::nullopt);
   next->getController()->getSceneHistory().didShowScene(scene);
   return true;
-}
-
-void GameApp::enterLoginScene() {
-  isLoginSceneWaiting_ = !enterScene(SceneId::kLogin, {}, kNoTransition);
 }
 
 void GameApp::popScene() {
@@ -178,14 +171,7 @@ bool GameApp::checkNetword() {
 
 void GameApp::checkIsSameDay() {
   if (!gMgr->getLoginManager().isSwitchSuccess()) return;
-  if (XKTime::CheckIsSameDay()) {
-    // A scene made in the first seconds of a day still counts them to the day before: look again once they
-    // are over, or the new day would wait for the next scene.
-    if (const int64_t delay = XKTime::GetDayCheckDelay(); delay > 0) {
-      dayCheck_ = gScheduler->after(static_cast<double>(delay), [this] { checkIsSameDay(); });
-    }
-    return;
-  }
+  if (XKTime::CheckIsSameDay()) return;
   sendMsg(EVENT_CHANGE_DAY);
   if (!kIsRelease) addToast("跨天了.", std::nullopt);
 }
@@ -205,7 +191,7 @@ void GameApp::relogin() {
   gMgr->getUserManager().setEnterHomeTime(std::nullopt);
   gMgr->getGameManager().airdrops().stopLandEggHandle();
   gMgr->getGameManager().income().setOfflineChecked(false);
-  enterLoginScene();
+  enterScene(SceneId::kLogin, {}, kNoTransition);
 }
 
 void GameApp::exit() {
@@ -220,6 +206,7 @@ void GameApp::onEnterBackground() {
   gAudioMgr->stopBackgroundMusic();
   outTime_ = XKTime::GetCurrentTime();
   updatePlayTime();
+  // Nothing is counted until the return, not even by an exit from the background.
   enterTime_.reset();
   sendMsg(EVENT_PAUSE_TABLE_SEAT);
   gDirector->pause();
@@ -234,14 +221,16 @@ void GameApp::onEnterForeground() {
   if (scene && !gMgr->getAdManager().isVideoShowing()) gAudioMgr->playBackgroundMusic(scene->getMusicName());
 
   enterTime_ = XKTime::GetCurrentTime();
-  if (const auto outTime = std::exchange(outTime_, std::nullopt)) {
-    if (*enterTime_ - *outTime > kLongestAbsence) {
+  if (outTime_) {
+    // A new login keeps the time away noted until the next departure.
+    if (*enterTime_ - *outTime_ > kLongestAbsence) {
       relogin();
       return;
     }
     gSocketClient->stopSendHeadbeat();
     gSocketClient->startSendHeadbeat();
   }
+  outTime_.reset();
   if (wasPaused)
     foregroundEvent_ = gScheduler->after(kForegroundEventDelay, [] { sendMsg(APP_ENTER_FOREGROUND_EVENT); });
 }

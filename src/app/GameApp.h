@@ -60,21 +60,15 @@ class GameApp final : public AppBase, private ApplicationObserver {
   void onEnterForeground() override;
   void onQuit() override { exit(); }
 
-  /// Shows the login scene now, or as soon as the switch under way is over.
-  void enterLoginScene();
-
   WeakNode<ControllerBase> controller_;
   std::optional<SceneId> sceneId_;
   /// Runs while a switch of scene is under way.
   Timer sceneGuard_;
-  bool isLoginSceneWaiting_ = false;
 
   /// Since when play time has not been counted.
   std::optional<int64_t> enterTime_;
   std::optional<int64_t> outTime_;
   Timer foregroundEvent_;
-  /// The second look of a day check made in the first seconds of a day.
-  Timer dayCheck_;
   std::optional<bool> firstEnter_;
 
   ScopedGlobal<AppBase> global_{app, *this};

@@ -27,7 +27,7 @@ TEST(LogFile, StampsAtUtcPlusEightHidesSecretsAndTurnsToANewFile) {
 }
 
 TEST(Dump, AlignsNamesAndCutsRepeatsAndDepthShort) {
-  const Json value = parseJson(R"({"a":[1,[2]],"again":[1,[2]],"id":"x"})");
+  const Json value = parseJson(R"({"a":[1,[2]],"again":[1,[2]],"id":"say \"hi\""})");
   EXPECT_THAT(dumpLines(value, "save", 2, CallSite::current()),
               testing::ElementsAre(testing::StartsWith("dump from: "),  //
                                    R"(- "save" = {)",                   //
@@ -36,7 +36,7 @@ TEST(Dump, AlignsNamesAndCutsRepeatsAndDepthShort) {
                                    R"(-         2 = *MAX NESTING*)",    //
                                    R"(-     })",                        //
                                    R"(-     "again" = *REF*)",          //
-                                   R"(-     "id"    = "x")",            //
+                                   R"(-     "id"    = "say "hi"")",     //
                                    R"(- })"));
 }
 

@@ -128,6 +128,12 @@ AnInstalledGameFindsItsFiles() {
   if grep -E 'can not find|error' err; then fail "it lacks files"; fi
 }
 
+# The console tells that the application takes over from the launcher, and when its start is done.
+TheConsoleSaysWhenTheApplicationStarts() {
+  printf 'until HomeScene\n' | "$drive" --data-dir data >/dev/null 2>err
+  [[ $(grep -xE 'AppMain:start|app\.init' err | xargs) == "AppMain:start app.init" ]] || fail "the console said: $(<err)"
+}
+
 # Files whose names mean something in an address, packed by the tool, are installed by a new game.
 APackedHotUpdateInstallsAnyName() {
   local names=('100%.txt' '%41%2e.txt' 'why?.txt' '#1.txt' 'c++.txt' 'salt & pepper.txt' 'two words/a b.txt') installed

@@ -78,16 +78,17 @@ TEST_F(AppLife, ANodeFindsTheControllerOfItsScene) {
   EXPECT_EQ(getSceneController(*create<Node>()), nullptr);
 }
 
-TEST_F(AppLife, AReloginDuringASwitchShowsTheLoginSceneAfterIt) {
+TEST_F(AppLife, AReloginDuringASwitchLogsOutButItsSwitchIsRefusedLikeAnyOther) {
   player.start();
   player.wait(1);
   ASSERT_TRUE(app->enterScene(SceneId::kHome));
   app->relogin();
   EXPECT_FALSE(gMgr->getLoginManager().getIsLogin());
 
-  EXPECT_TRUE(player.waitFor([&] { return player.scene() == "LoginScene"; }, 1));
-  EXPECT_TRUE(player.waitFor([&] { return player.scene() == "HomeScene"; }));
-  EXPECT_TRUE(gMgr->getLoginManager().getIsLogin());
+  EXPECT_FALSE(player.waitFor([&] { return player.scene() == "LoginScene"; }, 2));
+  EXPECT_EQ(player.scene(), "HomeScene");
+  app->relogin();
+  EXPECT_EQ(app->getSceneId(), SceneId::kLogin);
 }
 
 TEST_F(AppLife, ASceneTakesAlongOnlyTheSheetsThatTheNextOneDoesNotUse) {
@@ -198,15 +199,36 @@ TEST_P(MidnightReturn, AnnouncesTheNewDayOnce) {
   MsgListener listener;
   listener.regMsg(EVENT_CHANGE_DAY, [&] { ++days; });
 
+  const auto nextScene = [this] {
+    player.wait(6);
+    ASSERT_TRUE(app->enterScene(SceneId::kHome));
+    player.wait(1);
+  };
   player.background(static_cast<double>(kNextMidnight + GetParam()) - player.clock.wallTime());
   ASSERT_EQ(player.scene(), "LoginScene");
   player.until("HomeScene");
-  player.wait(6);
+  nextScene();
   EXPECT_EQ(days, 1);
 
   player.background(301);
   player.until("HomeScene");
-  player.wait(6);
+  nextScene();
+  EXPECT_EQ(days, 1);
+}
+
+TEST_F(AppLife, ASceneBuiltInTheFirstSecondsOfADayLeavesTheNewDayToTheNextScene) {
+  player.start();
+  player.wait(1);
+  int days = 0;
+  MsgListener listener;
+  listener.regMsg(EVENT_CHANGE_DAY, [&] { ++days; });
+
+  player.clock.setWallTime(kNextMidnight + 2);
+  ASSERT_TRUE(app->enterScene(SceneId::kHome));
+  player.wait(10);
+  EXPECT_EQ(days, 0);
+  ASSERT_TRUE(app->enterScene(SceneId::kHome));
+  player.wait(1);
   EXPECT_EQ(days, 1);
 }
 
@@ -358,6 +380,7 @@ TEST_F(AppLife, OnlyADebugBuildKeepsALogAndItHoldsNoSecret) {
   player.restart();
   native.invokeCallback("Event_callBack", "app.authorizeFinished|200|golden-pass|platform");
   player.wait(0.1);
+  EXPECT_THAT(debugLog(), HasSubstr(" APP] ...........MsgManager:init().................\n"));
   EXPECT_THAT(debugLog(), HasSubstr("LocalData:"));
   EXPECT_THAT(debugLog(), HasSubstr("app.authorizeFinished"));
   for (const std::string& secret : {std::string("open-sesame"), std::string("golden-pass"),

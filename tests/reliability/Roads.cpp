@@ -74,8 +74,10 @@ GunPtr redBox() {
   throw tools::DriverError("no red box is on the board");
 }
 
-/// Logs in again, as the network-error popup does, and waits for the login to end one way or the other.
+/// Logs in again, as the network-error popup does, and waits for the login to end one way or the other. The
+/// login scene waits for a switch of scene under way to end, like any other.
 void relogin(ServerFaults& sweep) {
+  sweep.actor().wait(kSceneFadeTime);
   app->relogin();
   sweep.actor().wait(1);
   sweep.actor().waitFor([] { return !gMgr->getLoginManager().getIsLogining(); }, kLongestLogin);
@@ -92,6 +94,7 @@ std::vector<Road> accountRoads() {
       {.message = "Reconnect",
        .send =
            [](ServerFaults& sweep) {
+             sweep.actor().wait(kSceneFadeTime);
              app->relogin();
              sweep.actor().wait(1);
              sweep.actor().waitFor([&sweep] {

@@ -41,7 +41,9 @@ struct TreeWriter {
     const std::string indent = "- " + std::string(4 * depth, ' ');
     const std::string alignedName = name + std::string(nameWidth - name.size(), ' ');
     if (!isTable(value)) {
-      lines.push_back(indent + alignedName + " = " + plainText(value));
+      // A text is quoted as it stands, for a person to read.
+      const std::string shownValue = value.isText() ? '"' + value.text() + '"' : plainText(value);
+      lines.push_back(indent + alignedName + " = " + shownValue);
     } else if (!shown.insert(plainText(value)).second) {
       lines.push_back(indent + alignedName + " = *REF*");
     } else if (depth >= nesting) {
