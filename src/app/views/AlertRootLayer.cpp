@@ -36,8 +36,6 @@ AlertLayerBase* AlertRootLayer::showNetworkError(const std::string& errorMsg) {
   if (getAlertLayerWithId(AlertId::kNetworkError)) return nullptr;
 
   popAllAlertLayer();
-  // What a closing popup set off may have run into the same trouble.
-  if (getAlertLayerWithId(AlertId::kNetworkError)) return nullptr;
   controller.getGuideRootLayer()->removeGuideLayer();
 
   AlertLayerBase* popup = nullptr;
