@@ -22,7 +22,7 @@
 namespace sg {
 
 AlertLayerBase* AlertRootLayer::addAlertLayer(NormalAlertConfig config) {
-  return open<NormalAlertLayer>(std::move(config));
+  return push<NormalAlertLayer>(std::move(config));
 }
 
 AlertLayerBase* AlertRootLayer::addAlertLayerWithConfig(AlertId id, const TextParams& params) {

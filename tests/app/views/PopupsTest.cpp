@@ -4,6 +4,7 @@
 #include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
+#include "app/uikit/alert/NormalAlertLayer.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/public/NoticeAlertLayer.h"
 #include "support/BlankStage.h"
@@ -246,6 +247,14 @@ TEST_F(Popups, PagesThatArePushedOnlyKeepTheLightDimAndTheOthersDeepenIt) {
     alertRoot().popAllAlertLayer();
     player.step();
   }
+}
+
+TEST_F(Popups, AMessageMadeByHandShowsOverTheDeepenedDimAndWithoutAHolderHidesItselfAtAPress) {
+  auto message = create<NormalAlertLayer>(NormalAlertConfig{.msg = "一", .rightBtnIcon = "btn_word_qd"});
+  EXPECT_EQ(message->getBlockLayer()->getDimOpacity(), 217);
+  stage().addChild(message);
+  player.press("btnRight");
+  EXPECT_TRUE(message->getHiding());
 }
 
 TEST_F(Popups, TheLastToGoIsAnnouncedWhileItStillShows) {
