@@ -100,7 +100,7 @@ class MailDetailAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showMailDetail(MailPtr mail) {
-  return open<MailDetailAlertLayer>(std::move(mail));
+  return push<MailDetailAlertLayer>(std::move(mail));
 }
 
 }  // namespace sg
