@@ -54,6 +54,7 @@ class GameApp final : public AppBase, private ApplicationObserver {
   int64_t updatePlayTime() override;
   void relogin() override;
   void exit() override;
+  void exitAfter(double delay) override;
 
  private:
   void onEnterBackground() override;
@@ -75,6 +76,8 @@ class GameApp final : public AppBase, private ApplicationObserver {
   Timer foregroundEvent_;
   /// The second look of a day check made in the first seconds of a day.
   Timer dayCheck_;
+  /// The exit that the player chose, which outlives the scene that asked.
+  Timer exit_;
   std::optional<bool> firstEnter_;
 
   ScopedGlobal<AppBase> global_{app, *this};

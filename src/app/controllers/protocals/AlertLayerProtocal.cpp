@@ -71,7 +71,7 @@ void AlertLayerProtocal::alertDidClickedRight(AlertLayerBase& alert) {
 void AlertLayerProtocal::saveAndExit() {
   gMgr->getGameManager().board().saveGunDatas();
   gMgr->getUserManager().saveUserData();
-  exit_ = gScheduler->after(kExitDelay, [] { app->exit(); });
+  app->exitAfter(kExitDelay);
 }
 
 void AlertLayerProtocal::copyShareText(const AlertLayerBase& alert) {
