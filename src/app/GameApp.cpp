@@ -202,6 +202,10 @@ void GameApp::exit() {
   if (!gAppMiddleMgr->app_exit()) utils::exit();
 }
 
+void GameApp::exitAfter(double delay) {
+  exit_ = gScheduler->after(delay, [this] { exit(); });
+}
+
 void GameApp::onEnterBackground() {
   gAudioMgr->stopBackgroundMusic();
   outTime_ = XKTime::GetCurrentTime();

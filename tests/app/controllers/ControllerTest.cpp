@@ -114,5 +114,18 @@ TEST_F(Controller, TheShareQuestionCopiesAndTheExitQuestionEndsTheGame) {
   EXPECT_FALSE(player.isRunning());
 }
 
+/// A reply that sends the player back to the authorisation switches without a fade, and frees the home scene
+/// with its popups at once.
+TEST_F(Controller, TheExitQuestionEndsTheGameAlsoAfterAnImmediateSwitch) {
+  alertRoot().showExit();
+  player.wait(1);
+  player.tap("btnRight");
+  player.step();
+  ASSERT_TRUE(player.isRunning());
+  ASSERT_TRUE(app->enterScene(SceneId::kAuthorize, {}, kNoTransition));
+  player.wait(0.3);
+  EXPECT_FALSE(player.isRunning());
+}
+
 }  // namespace
 }  // namespace sg

@@ -7,6 +7,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "journeys/login/LoginJourney.h"
+#include "server/params/ParameterServer.h"
 
 namespace sg {
 namespace {
@@ -80,12 +81,44 @@ TEST_F(Connection, AfterFifteenSecondsThePlayerMayPlayAloneOrLogInAgain) {
   EXPECT_TRUE(winDiamonds());
 }
 
-TEST_F(Connection, ARefusedReconnectionOpensThePopup) {
+/// After a refusal the socket is open but no longer the player's: the server refuses every request on it, and
+/// with no more than a toast the game would go on thinking itself logged in, with nothing to lead back to a
+/// login.
+TEST_F(Connection, ARefusedReconnectionOpensThePopupThatLeadsBackToALogin) {
   faults().add({.message = "Reconnect", .code = 12});
   faults().dropSockets();
-  EXPECT_TRUE(waitForAlert(AlertId::kNetworkError, 1));
+  ASSERT_TRUE(waitForAlert(AlertId::kNetworkError, 1));
+  EXPECT_TRUE(player.reads("重连返回, code = 12"));
   EXPECT_FALSE(login().getIsLogin());
+  EXPECT_FALSE(winDiamonds());
+
+  player.press(kRightButton);
+  player.until("LoginScene");
+  player.until("HomeScene");
+  EXPECT_TRUE(winDiamonds());
 }
+
+/// At home the board goes on, and the reconnection's time-out still offers the network-error popup.
+class NoticeAtHome : public Connection, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NoticeAtHome, EitherButtonOnlyClosesIt) {
+  player.server().parameters().publishLoginNotice("服务器维护中，请稍后再来。");
+  player.server().httpFaults().add({.path = "/game"});
+  faults().dropSockets();
+  ASSERT_TRUE(waitForAlert(AlertId::kLoginBlockNotice, 3));
+  EXPECT_FALSE(showsAlert(AlertId::kNetworkError));
+
+  player.press(GetParam());
+  player.wait(1);
+  EXPECT_TRUE(player.isRunning());
+  EXPECT_EQ(player.scene(), "HomeScene");
+  EXPECT_FALSE(showsAlert(AlertId::kLoginBlockNotice));
+  EXPECT_TRUE(waitForAlert(AlertId::kNetworkError, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, NoticeAtHome,
+                         testing::Values("NormalAlertLayer/btnLeft", "NormalAlertLayer/btnRight"),
+                         [](const auto& info) { return info.index == 0 ? "Quit" : "Retry"; });
 
 TEST_F(Connection, ALossTooSoonForAnotherConnectStillEndsInThePopup) {
   faults().dropSockets();
