@@ -203,6 +203,11 @@ TEST_F(Overlays, TheMarqueeScrollsAnnouncementsFirstAndShowsNamesLiterally) {
   player.snapshot("marquee");
   EXPECT_EQ(player.textOf("MarqueeBox"),
             "甲　　　　　乙　　　　　恭喜<img src=x />&lt;升级到12级，兑换了0.3元红包");
+  // The whole height of the text stays inside the strip, which clips it.
+  const Rect box = screen::find("MarqueeBox")->getWorldBoundingBox();
+  const Rect text = screen::find("MarqueeBox/RichLabel")->getWorldBoundingBox();
+  EXPECT_GE(text.y, box.y);
+  EXPECT_LE(text.maxY(), box.maxY());
 
   EXPECT_TRUE(player.waitFor([&] { return !strip->isShowing(); }));
   player.until("text:恭喜小明升级到8级", 21);
