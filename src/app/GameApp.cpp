@@ -177,15 +177,7 @@ bool GameApp::checkNetword() {
 }
 
 void GameApp::checkIsSameDay() {
-  if (!gMgr->getLoginManager().isSwitchSuccess()) return;
-  if (XKTime::CheckIsSameDay()) {
-    // A scene made in the first seconds of a day still counts them to the day before: look again once they
-    // are over, or the new day would wait for the next scene.
-    if (const int64_t delay = XKTime::GetDayCheckDelay(); delay > 0) {
-      dayCheck_ = gScheduler->after(static_cast<double>(delay), [this] { checkIsSameDay(); });
-    }
-    return;
-  }
+  if (!gMgr->getLoginManager().isSwitchSuccess() || XKTime::CheckIsSameDay()) return;
   sendMsg(EVENT_CHANGE_DAY);
   if (!kIsRelease) addToast("跨天了.", std::nullopt);
 }

@@ -73,8 +73,6 @@ class GameApp final : public AppBase, private ApplicationObserver {
   std::optional<int64_t> enterTime_;
   std::optional<int64_t> outTime_;
   Timer foregroundEvent_;
-  /// The second look of a day check made in the first seconds of a day.
-  Timer dayCheck_;
   std::optional<bool> firstEnter_;
 
   ScopedGlobal<AppBase> global_{app, *this};
