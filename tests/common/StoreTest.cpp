@@ -85,16 +85,17 @@ TEST_F(Store, ADamagedFileIsRefusedAloudAndStartsAfresh) {
   }
 }
 
+std::vector<std::string> loggedLines;
+
 TEST_F(Store, TheOwnersLogHearsEveryAskedSaveAndEveryWrite) {
-  std::vector<std::string> lines;
-  file.log = [&lines](std::string_view line) { lines.emplace_back(line); };
+  file.log = [](std::string_view line) { loggedLines.emplace_back(line); };
   KeyValueStore store(file);
-  lines.clear();
+  loggedLines.clear();
   store.setValueForKey(kGold, 1);
   store.setValueForKey(kGold, 2);
   scheduler.advance(kSaveDelay);
   const std::string written = fmt::format("GameState.save() - update file \"{}\"", file.path.string());
-  EXPECT_THAT(lines, testing::ElementsAre("GameState.delaySave", "GameState.delaySave", written));
+  EXPECT_THAT(loggedLines, testing::ElementsAre("GameState.delaySave", "GameState.delaySave", written));
 
   testing::internal::CaptureStderr();
   EXPECT_FALSE(GameState(file).save(5));

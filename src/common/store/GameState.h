@@ -22,7 +22,7 @@ struct GameStateOptions {
   /// False where the platform keeps its files in clear, as the Windows desktop does.
   bool isEnciphered = true;
   /// The owner's log for the store's own lines; without one it writes none.
-  std::function<void(std::string_view)> log;
+  void (*log)(std::string_view line) = nullptr;
 };
 
 /// One saved-state file: a JSON table, hashed with a secret, signed and enciphered. A save replaces the file
