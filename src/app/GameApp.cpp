@@ -170,8 +170,7 @@ bool GameApp::checkNetword() {
 }
 
 void GameApp::checkIsSameDay() {
-  if (!gMgr->getLoginManager().isSwitchSuccess()) return;
-  if (XKTime::CheckIsSameDay()) return;
+  if (!gMgr->getLoginManager().isSwitchSuccess() || XKTime::CheckIsSameDay()) return;
   sendMsg(EVENT_CHANGE_DAY);
   if (!kIsRelease) addToast("跨天了.", std::nullopt);
 }
