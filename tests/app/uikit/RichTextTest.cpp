@@ -192,6 +192,22 @@ TEST_F(RichText, WrapsBeforePunctuationLikeBeforeAnyCharacter) {
   EXPECT_EQ(dynamic_cast<const Label&>(*label->getElementWithRowCol(2, 1)).getString(), "，");
 }
 
+TEST_F(RichText, WalksItsElementsUntilACallAnswers) {
+  const RichLabel* label = show("一二三四五", {.style = {.fontSize = 30}, .maxWidth = 100});
+  std::vector<int> indices;
+  label->walkElements([&](Node&, int index) {
+    indices.push_back(index);
+    return index == 4;
+  });
+  EXPECT_THAT(indices, ElementsAre(1, 2, 3, 4));
+  std::vector<std::pair<int, int>> places;
+  label->walkLineElements([&](Node&, int row, int column) {
+    places.emplace_back(row, column);
+    return row == 2 && column == 1;
+  });
+  EXPECT_THAT(places, ElementsAre(std::pair(1, 1), std::pair(1, 2), std::pair(1, 3), std::pair(2, 1)));
+}
+
 TEST_F(RichText, CountsEveryLineOnceThereAreMoreThanThree) {
   RichLabel* label = show("一二三", {.style = {.fontSize = 30}, .maxWidth = 20});
   EXPECT_EQ(label->getLinesCount(), 4);

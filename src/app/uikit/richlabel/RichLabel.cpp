@@ -146,6 +146,7 @@ void RichLabel::playAnimation(double rate, const LineVisitor& onElement) {
     };
     element.runAction(sequence(delay(++animationCounter_ / rate), call(announce), fadeIn(kFadeInTime),
                                call([this] { --animationCounter_; })));
+    return false;
   });
 }
 
@@ -185,10 +186,18 @@ std::vector<Node*> RichLabel::getElementsWithGroup(int index) const {
   return itemAt(groups_, index);
 }
 
-void RichLabel::walkLineElements(const LineVisitor& visit) const {
+void RichLabel::walkElements(const ElementWalker& visit) const {
+  for (int index = 1; Node * element : elements_) {
+    if (visit(*element, index++)) return;
+  }
+}
+
+void RichLabel::walkLineElements(const LineWalker& visit) const {
   for (int row = 1; std::cmp_less_equal(row, lines_.size()); ++row) {
     int column = 0;
-    for (Node* element : elementsOfRow(row)) visit(*element, row, ++column);
+    for (Node* element : elementsOfRow(row)) {
+      if (visit(*element, row, ++column)) return;
+    }
   }
 }
 

@@ -33,6 +33,9 @@ struct RichLabelOptions {
 class RichLabel : public Node {
  public:
   using LineVisitor = std::function<void(Node& element, int row, int column)>;
+  /// A walk stops at the first call that answers true.
+  using ElementWalker = std::function<bool(Node& element, int index)>;
+  using LineWalker = std::function<bool(Node& element, int row, int column)>;
 
   explicit RichLabel(RichLabelOptions options = {});
 
@@ -72,7 +75,10 @@ class RichLabel : public Node {
   std::vector<Node*> getElementsWithLetter(std::string_view text) const;
   /// The elements made for the run or picture at this place of the markup.
   std::vector<Node*> getElementsWithGroup(int index) const;
-  void walkLineElements(const LineVisitor& visit) const;
+  /// In the order of the text.
+  void walkElements(const ElementWalker& visit) const;
+  /// Line by line.
+  void walkLineElements(const LineWalker& visit) const;
 
   /// Frames the label and, with a level above 1, each element.
   void debugDraw(int level = 2);
