@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/configs/EventConfig.h"
+#include "app/configs/GameStateConfig.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
@@ -10,6 +11,7 @@
 #include "launch/configs/LaunchGlobals.h"
 #include "launch/utils/LaunchMsgManager.h"
 #include "support/Journey.h"
+#include "support/TempDir.h"
 
 namespace sg {
 namespace {
@@ -111,6 +113,23 @@ TEST_F(Bridge, ParametersComeFromThePackageOnceAndOtherwiseFromTheirDefaults) {
   EXPECT_FALSE(gParamsManager->getBoolValueWithVersionCode(kConfigShenHeOpen));
   native.answers["config_getStringForKey"] = "yes";
   EXPECT_FALSE(gParamsManager->getBoolValue(kConfigAdOpen));
+}
+
+TEST_F(Bridge, AnAndroidDataFolderGivenWithoutItsSlashStillHoldsTheSavedFiles) {
+  const TempDir saves;
+  player.isRelease = false;
+  player.platform = Platform::Android;
+  native.answers = {{"device_getChannelId", int64_t{997}},
+                    {"app_getNetworkType", int64_t{1}},
+                    {"device_getUserDataSavePath", saves.path().string()}};
+  player.launch();
+  ASSERT_TRUE(player.waitFor([] { return gAppMiddleMgr != nullptr; }));
+
+  // Each saved file's path is the folder's followed by its name.
+  EXPECT_EQ(gAppMiddleMgr->device_getUserDataSavePath(), saves.path().string() + "/");
+  setValue(kDebugChannelId, 12);
+  gUserDefaultMgr->flush();
+  EXPECT_TRUE(std::filesystem::exists(saves / kUserDefaultFileName));
 }
 
 }  // namespace
