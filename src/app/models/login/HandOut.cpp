@@ -48,6 +48,8 @@ void handOutFetchData(JsonView data) {
   red.activity().setEndTimeOfActivity(data["withdraw_free_task"]);
 
   restoreIfBehind(game.board().getTopGunLevel(), player.level);
+  // Last, so that the work of a change that was made finds every part in place.
+  gMgr->getUserManager().settleUnansweredChange(player.diamond);
 }
 
 }  // namespace sg
