@@ -153,5 +153,20 @@ TEST_F(LostReply, AMailClaimIsShownClaimedWithTheServersBalances) {
   EXPECT_EQ(player.textOf("node_amount/labValue"), getCurrencyStr(record().amount));
 }
 
+TEST_F(LostReply, ARewardShowsTheServersMoney) {
+  player.startPlaying(asVeteran({.guns = {12}}));
+  alertRoot().showNewPetHongzuanAlert(10);
+  game().faults().add({.message = "RcLevelReward", .effect = Effect::LoseReply, .times = 1});
+  const int64_t amount = record().amount;
+
+  player.press("btnOpen");
+  player.watchVideo();
+  player.wait(3);
+  ASSERT_GT(record().amount, amount) << "the server has not paid the reward";
+  EXPECT_EQ(gMgr->getUserManager().getUserAmount(), record().amount);
+  player.dismissPopups();
+  EXPECT_EQ(player.textOf("node_amount/labValue"), getCurrencyStr(record().amount));
+}
+
 }  // namespace
 }  // namespace sg
