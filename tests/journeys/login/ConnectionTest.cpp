@@ -142,10 +142,14 @@ TEST_F(Connection, EveryCloseReleasesWhatWasInFlight) {
 
   ASSERT_TRUE(buyWithDiamonds());
   login().closeConnect();
-  EXPECT_FALSE(user().isChangingDiamond());
-  EXPECT_FALSE(buyWithDiamonds());
-  EXPECT_FALSE(user().isChangingDiamond());
   EXPECT_EQ(dropped, 2);
+  // The change stays undecided until the server's balance has been read again, here by the next login.
+  EXPECT_TRUE(user().isChangingDiamond());
+  EXPECT_FALSE(buyWithDiamonds());
+  login().connectGateServer();
+  player.wait(3);
+  EXPECT_FALSE(user().isChangingDiamond());
+  EXPECT_TRUE(buyWithDiamonds());
 }
 
 TEST_F(Connection, GarbageFramesLeaveItUp) {
@@ -163,6 +167,11 @@ TEST_F(Connection, GarbageFramesLeaveItUp) {
   for (int proId = 1; proId < 50; ++proId) faults().sendFrame(Json{{"proId", proId}, {"body", "17"}}.dump());
   player.wait(0.2);
   EXPECT_EQ(user().getUserDiamond(), 0);
+  // The change whose reply could not be read is undecided, and so is the balance read at once, whose reply
+  // was spoilt as well. The next try asks for the balance again, which decides it.
+  EXPECT_FALSE(winDiamonds());
+  player.wait(0.2);
+  EXPECT_FALSE(user().isChangingDiamond());
   ASSERT_TRUE(winDiamonds());
   player.step();
   EXPECT_EQ(user().getUserDiamond(), 10);
