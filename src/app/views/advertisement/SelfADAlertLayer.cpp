@@ -86,11 +86,9 @@ class SelfADAlertLayer : public AdAlertLayer {
     if (!video_) grantReward();
   }
 
-  /// A link without a scheme is a page among the static resources.
+  /// The link is the entry's whole address, as the table gives it.
   void downloadOnClicked() {
-    if (!ad_.url.empty()) {
-      gAppMiddleMgr->openUrl(ad_.url.find(':') == std::string::npos ? staticUrl(ad_.url) : ad_.url);
-    }
+    if (!ad_.url.empty()) gAppMiddleMgr->openUrl(ad_.url);
     reportClick();
   }
 
