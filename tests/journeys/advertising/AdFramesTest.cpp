@@ -66,6 +66,8 @@ TEST_F(AdFrames, TheNativeFrameWaitsForItsAdvertisementAndAsksBeforeAnEarlyClose
   EXPECT_TRUE(isBackgroundShown());
   player.wait(0.5);
   EXPECT_TRUE(player.reads("看完广告再领"));
+  EXPECT_THAT(app->getController()->getPlistArr(), Contains(EndsWith("/texture/package_public.plist")))
+      << "the frame's own sheet, with its title";
   player.snapshot("ad-frame-native");
 
   player.press("ADAlertLayer/btnAdClose");

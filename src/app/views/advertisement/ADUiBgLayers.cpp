@@ -96,8 +96,8 @@ void AdUiBgLayer::placeVideoButton() {
 }
 
 void ADUiBg1Layer::init() {
-  // The kit is loaded by every controller already; this keeps it loaded for the frame's own scene too.
-  if (ControllerBase* controller = app->getController()) controller->addPlist("texture/unc_public.plist");
+  // The frame's own title lives in its own sheet.
+  if (ControllerBase* controller = app->getController()) controller->addPlist("texture/package_public.plist");
   addChild(loadLayout("ccs/app/advertisement/layer_adui01"));
   view<Widget>("btnAdClose")->setClickHandler([this] { closeOnClicked(); }, {.scaleDelta = kClosePressScale});
 
