@@ -40,7 +40,7 @@ TEST_F(OwnAd, EachShowsItsPictureInTurn) {
   EXPECT_EQ(shown.size(), 4);
 }
 
-TEST_F(OwnAd, ItsLinkOpensTheAddressThatTheEntryGivesAndLeavesTheRewardAlone) {
+TEST_F(OwnAd, ItsLinkOpensAWholeAddressAsItStandsAndAPathAmongTheStaticResourcesAndLeavesTheRewardAlone) {
   useNetwork(
       {{"id", "1"},
        {"sdk_id", 9},
@@ -57,8 +57,8 @@ TEST_F(OwnAd, ItsLinkOpensTheAddressThatTheEntryGivesAndLeavesTheRewardAlone) {
     const char* entry;
     std::vector<std::string> opened;
   } cases[] = {{"a whole address", {player.server().url() + "static/tips/index.html"}},
-               // Nobody puts a base in front of it: the opener refuses what is no web address.
-               {"a bare path", {}}};
+               // Like the pictures, a page among the static resources.
+               {"a bare path", {player.server().url() + "static/tips/index.html"}}};
   for (const auto& [entry, opened] : cases) {
     SCOPED_TRACE(entry);
     native.openedUrls.clear();
