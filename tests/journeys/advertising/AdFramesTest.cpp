@@ -66,6 +66,8 @@ TEST_F(AdFrames, TheNativeFrameWaitsForItsAdvertisementAndAsksBeforeAnEarlyClose
   EXPECT_TRUE(isBackgroundShown());
   player.wait(0.5);
   EXPECT_TRUE(player.reads("看完广告再领"));
+  EXPECT_THAT(app->getController()->getPlistArr(), Contains(EndsWith("/texture/package_public.plist")))
+      << "the frame's own sheet, with its title";
   player.snapshot("ad-frame-native");
 
   player.press("ADAlertLayer/btnAdClose");
@@ -127,6 +129,15 @@ TEST_F(AdFrames, AVideoFrameShowsAtOnceAndItsButtonPlaysThePositionsVideoToTheEn
   player.press("ADAlertLayer/btnVideo");
   player.watchVideo();
   player.untilGone("ADAlertLayer");
+
+  // The whole-screen background leaves its panel as it is and offers no video of its own.
+  ASSERT_NE(alerts().showADAlertLayer({.positionId = kAdPosFreeGuns, .uiId = 4}), nullptr);
+  player.step();
+  EXPECT_TRUE(isBackgroundShown());
+  EXPECT_TRUE(player.sees("ADAlertLayer/panel_ad"));
+  EXPECT_FALSE(player.sees("ADAlertLayer/btnVideo"));
+  player.press("ADAlertLayer/btnAdClose");
+  player.untilGone("ADAlertLayer");
 }
 
 TEST_F(AdFrames, TheSimulatedBannerReportsLikeANetworkAndGoesWhenItsPositionIsCleared) {
@@ -142,6 +153,13 @@ TEST_F(AdFrames, TheSimulatedBannerReportsLikeANetworkAndGoesWhenItsPositionIsCl
   player.wait(0.5);
   EXPECT_TRUE(player.reads("展位14 我是广告"));
   player.snapshot("ad-frame-slot");
+  const auto centreOf = [](const char* name) {
+    const Node* node = screen::find(name);
+    return node ? node->convertToWorldSpace(node->getContentSize().center()) : Vec2{-1, -1};
+  };
+  const Size screen = gDirector->getVisibleSize();
+  EXPECT_EQ(centreOf("adTestNode/btnAdClose"), (Vec2{screen.width - 50, screen.height - 50}));
+  EXPECT_EQ(centreOf("adTestNode/pnlAd"), screen.center());
   player.press("adTestNode/pnlAd");
   gAppMiddleMgr->ad_setBannerVisible(14, false);
   EXPECT_FALSE(player.sees("adTestNode/pnlAd"));

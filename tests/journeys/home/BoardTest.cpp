@@ -194,6 +194,37 @@ TEST_F(HomeBoard, ASuperEvolutionToALevelThatTheTableLacksKeepsTheChanceBuiltUp)
   EXPECT_THAT(player.gunLevels(), ElementsAre(8, 5));
 }
 
+struct SuperRoll {
+  std::vector<int> guns;
+  std::optional<int> offered;
+};
+
+class SuperEvolution : public HomeBoard, public testing::WithParamInterface<SuperRoll> {};
+
+TEST_P(SuperEvolution, StopsOneLevelBelowTheBest) {
+  constexpr StoreKey<int> kSuperLvupRate{"kSuperLvupRate"};
+  const auto& [guns, offered] = GetParam();
+  startWith({.guns = guns});
+  setValue(kSuperLvupRate, 10000);
+  player.merge(2, 3);
+
+  const GunPtr gun = player.gunOn(3);
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(gun->superLevel, offered);
+  EXPECT_EQ(getValue(kSuperLvupRate), offered ? 0 : 10000);
+  EXPECT_EQ(player.hasPopup(), offered.has_value());
+  if (offered) {
+    EXPECT_EQ(gun->superPicId, game().catalog().getGunPicId(*offered));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Merges, SuperEvolution,
+                         testing::Values(
+                             // Whether the step is one level or two, 29 is as far as it goes.
+                             SuperRoll{{30, 27, 27}, 29},
+                             // A gun one below the best never evolves, and the chance stays as it was.
+                             SuperRoll{{20, 18, 18}, std::nullopt}));
+
 TEST_F(HomeBoard, AutomaticMergingTakesTheLowestPairAndSparesTheGunInHand) {
   startWith({.guns = {5, 2, 2, 1, 1, 3}});
   hold(6, seat(16));

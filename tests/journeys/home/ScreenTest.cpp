@@ -7,6 +7,7 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/game/GameSpeedManager.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/UserDefaults.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "server/game/GameServer.h"
@@ -64,6 +65,24 @@ TEST_F(HomeScreen, FreeGunsAreBoughtFirst) {
   EXPECT_THAT(player.gunLevels(), ElementsAre(4, 1, 1));
   EXPECT_TRUE(player.reads("恭喜，免费获得枪支！"));
   EXPECT_TRUE(player.sees("node_video"));
+}
+
+TEST_F(HomeScreen, EveryHundredthGunFromTheBuyButtonOffersOneFree) {
+  constexpr StoreKey<int> kEggsBuyCount{"kEggsBuyCount"};
+  constexpr StoreKey<int> kFreeEggsRate{"kFreeEggsRate"};
+  startInPeace({.guns = {8}, .gold = 1e6});
+  MergeChances& chances = gMgr->getAdManager().chances();
+  setValue(kEggsBuyCount, 98);
+  EXPECT_EQ(chances.checkForFreeGun(91), 0) << "no free gun above level 90";
+  EXPECT_EQ(getValue(kFreeEggsRate), 0);
+
+  player.buy();
+  EXPECT_FALSE(player.hasPopup()) << "the 99th";
+  EXPECT_EQ(getValue(kFreeEggsRate), 2) << "each miss raises the chance";
+  player.buy();
+  EXPECT_TRUE(player.reads("幸运女神降临，可免费获得此枪支"));
+  EXPECT_EQ(getValue(kEggsBuyCount), 0);
+  EXPECT_EQ(getValue(kFreeEggsRate), 4);
 }
 
 TEST_F(HomeScreen, ShortOfGoldTheButtonLeadsToTheMarketAndTurnsBackByItself) {

@@ -76,7 +76,7 @@ AdPanelInfo AdUiBgLayer::panelOf(std::string_view name, int adStyle) const {
   return {.adStyle = adStyle, .adPos = corner, .adSize = panel->getContentSize()};
 }
 
-void AdUiBgLayer::placeVideoButton(bool reports) {
+void AdUiBgLayer::placeVideoButton() {
   Node* panel = view("panel_ad");
   auto button = ButtonHelper::createButtonWithType(
       kNewYellowButton,
@@ -84,20 +84,20 @@ void AdUiBgLayer::placeVideoButton(bool reports) {
                   kVideoText),
       {.width = kVideoButtonWidth});
   button->setName("btnVideo");
-  button->setClickedListener([this, reports] {
-    if (reports) gXKSTMgr->stLEAdVideoBtnClicked(stInfoOf(position_, info_), kVideoText);
+  button->setClickedListener([this] {
+    gXKSTMgr->stLEAdVideoBtnClicked(stInfoOf(position_, info_), kVideoText);
     videoOnClicked();
   });
   button->setAnchorPoint({0.5F, 0.5F});
   button->setPosition(panel->getBoundingBox().center());
   panel->getParent()->addChild(button);
   panel->setVisible(false);
-  if (reports) gXKSTMgr->stLEAdVideoBtnShowed(stInfoOf(position_, info_));
+  gXKSTMgr->stLEAdVideoBtnShowed(stInfoOf(position_, info_));
 }
 
 void ADUiBg1Layer::init() {
-  // The kit is loaded by every controller already; this keeps it loaded for the frame's own scene too.
-  if (ControllerBase* controller = app->getController()) controller->addPlist("texture/unc_public.plist");
+  // The frame's own title lives in its own sheet.
+  if (ControllerBase* controller = app->getController()) controller->addPlist("texture/package_public.plist");
   addChild(loadLayout("ccs/app/advertisement/layer_adui01"));
   view<Widget>("btnAdClose")->setClickHandler([this] { closeOnClicked(); }, {.scaleDelta = kClosePressScale});
 
@@ -114,7 +114,7 @@ void ADUiBg1Layer::init() {
   addTips(*view("nodeTxt"), {.fontSize = 29, .fontColor = kWhite},
           part(texts.preTip, "#ffffff") + part(middle, "#fff000") + part(texts.lastTip, "#ffffff"));
 
-  if (info_.adType == AdType::kVideo) placeVideoButton(/*reports=*/true);
+  if (info_.adType == AdType::kVideo) placeVideoButton();
 }
 
 AdPanelInfo ADUiBg1Layer::getAdPanelInfo() const {
@@ -143,7 +143,7 @@ void ADUiBg2Layer::init() {
     side_panel->view("imgGuide")->runAction(wiggle(side));
   }
 
-  if (info_.adType == AdType::kVideo) placeVideoButton(/*reports=*/true);
+  if (info_.adType == AdType::kVideo) placeVideoButton();
 }
 
 AdPanelInfo ADUiBg2Layer::getAdPanelInfo() const {
@@ -174,7 +174,6 @@ AdPanelInfo ADUiBg3Layer::getAdPanelInfo() const {
 void ADUiBg4Layer::init() {
   addChild(loadLayout("ccs/app/advertisement/layer_adui04"));
   view<Widget>("btnAdClose")->setClickHandler([this] { closeOnClicked(); }, {.scaleDelta = kClosePressScale});
-  if (info_.adType == AdType::kVideo) placeVideoButton(/*reports=*/false);
 }
 
 AdPanelInfo ADUiBg4Layer::getAdPanelInfo() const {

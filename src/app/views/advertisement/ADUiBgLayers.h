@@ -33,8 +33,9 @@ class AdUiBgLayer : public LayerBase {
   void videoOnClicked();
   /// The panel that the layout's "panel_ad" covers, in screen coordinates.
   AdPanelInfo panelOf(std::string_view name, int adStyle) const;
-  /// For a video, puts a yellow button in place of the layout's "panel_ad".
-  void placeVideoButton(bool reports);
+  /// For a video, puts a yellow button in place of the layout's "panel_ad", and reports its showing and
+  /// clicks.
+  void placeVideoButton();
 
   PositionId position_;
   AdFrameInfo info_;
@@ -70,7 +71,7 @@ class ADUiBg3Layer : public AdUiBgLayer {
   AdPanelInfo getAdPanelInfo() const override;
 };
 
-/// An interstitial with only a close button.
+/// An interstitial with only a close button, whatever the kind: it has no video button.
 class ADUiBg4Layer : public AdUiBgLayer {
  public:
   using AdUiBgLayer::AdUiBgLayer;

@@ -86,7 +86,9 @@ class SelfADAlertLayer : public AdAlertLayer {
     if (!video_) grantReward();
   }
 
-  /// A link without a scheme is a page among the static resources.
+  /// A whole address opens as it stands. One without a scheme is a page among the static resources, as the
+  /// pictures are: the customisation data holds no whole address of the local server, which changes with its
+  /// port.
   void downloadOnClicked() {
     if (!ad_.url.empty()) {
       gAppMiddleMgr->openUrl(ad_.url.find(':') == std::string::npos ? staticUrl(ad_.url) : ad_.url);
