@@ -126,6 +126,10 @@ void ConnectProtocal::showConnectFailedToast() {
                                                          : "当前未连接网络或网络异常");
 }
 
+void ConnectProtocal::showConnectSuccessful() {
+  controller_.getToastRootLayer()->addToast("连接成功");
+}
+
 void ConnectProtocal::giveUp() {
   retry_.cancel();
   login().initReconnect();

@@ -34,6 +34,8 @@ class ConnectProtocal : private MsgListener {
   void showConnecting();
   void showConnectFailed(const std::string& reason);
   void showConnectFailedToast();
+  /// Nothing calls it: a successful reconnection says nothing.
+  void showConnectSuccessful();
   void giveUp();
   void hideLoading();
 
