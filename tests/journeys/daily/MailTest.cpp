@@ -6,6 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SIXTEEN_ASAN 1
+#endif
+#endif
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/mail/MailManager.h"
 #include "app/models/user/UserManager.h"
@@ -298,7 +304,10 @@ TEST_F(Mailbox, ALetterOfAThousandLargeEmojiDrawsOnlyWhatShows) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "frame " << frame;
   }
   player.snapshot("mail-thousand-emoji");
+#ifndef SIXTEEN_ASAN
+  // The address checker keeps what is freed for a while, so its peaks say nothing of the game's.
   EXPECT_LT(residentMegabytes("VmHWM") - before, 150);
+#endif
 }
 
 }  // namespace
