@@ -161,6 +161,23 @@ TEST_F(BoardTest, ACloudCopyIsCheckedBeforeItReplacesTheBoard) {
   EXPECT_EQ(game().stages().getCurStageId(), 3);
 }
 
+TEST_F(BoardTest, TheRedBoxesThatTheServerCountsFollowTheRestoredGunsAtTheFormerTopLevel) {
+  begin();
+  place({7});
+  game().redBoxes().setAirAmountData(parseJson(R"({"total": 5, "own_total": 5})"));
+
+  game().didDownloadComplete({.stageId = 1, .gunList = toJsonText(Json(14, {{"lv", 2}}))});
+  std::vector<int> restored(14, 2);
+  restored.insert(restored.end(), {-7, -7});
+  EXPECT_EQ(seats(), restored);
+  for (const int seatId : {15, 16}) {
+    EXPECT_EQ(seat(seatId)->id, seatId);
+    EXPECT_EQ(seat(seatId)->status, RedBoxStatus::kAccepted);
+    EXPECT_EQ(seat(seatId)->quality, 0);
+    EXPECT_FALSE(seat(seatId)->newFlag);
+  }
+}
+
 TEST_F(BoardTest, ACopyThatFallsShortOfItsLevelIsRestoredOnlyOnce) {
   begin([](server::Server& server) {
     asVeteran({.guns = {4}})(server);
