@@ -1,7 +1,9 @@
 #include "RulesFixture.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/user/TrainManager.h"
+#include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
+#include "common/store/GameState.h"
 
 namespace sg {
 namespace {
@@ -107,6 +109,9 @@ TEST_F(BoardTest, EverythingButASuperOfferSurvivesARestart) {
   settle();
   box->state = GunState::kActive;
 
+  Json saved;
+  GameState(stateFile("gun_pdenv.data")).load(saved);
+  EXPECT_EQ(saved["kGunDatas"][0].value("superLevel", 0), 4);
   restart();
   EXPECT_THAT(seats(), ElementsAre(3, 2, 2, 0, 0, 1));
   EXPECT_FALSE(seat(1)->superLevel);
