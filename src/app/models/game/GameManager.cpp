@@ -1,6 +1,7 @@
 #include "app/models/game/GameManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -83,14 +84,21 @@ void GameManager::didDownloadComplete(const ClientExtData& data) {
 }
 
 void GameManager::restoreGuns(const std::vector<int>& levels) {
-  const int formerTopLevel = board_.getTopGunLevel();
   std::vector<GunData> guns;
-  for (const int level : levels) {
+  const auto place = [this, &guns](int level) -> GunData& {
     const int seatId = static_cast<int>(guns.size()) + 1;
-    guns.push_back(catalog_.createGunData(level, seatId, seatId));
+    return guns.emplace_back(catalog_.createGunData(level, seatId, seatId));
+  };
+  for (const int level : levels) place(level);
+
+  // The copy knows no red boxes; those that the server counts follow the guns, as the board held them.
+  const int formerTopLevel = board_.getTopGunLevel();
+  for (int box = 0; box < redBoxes_.ownedCount_ && std::ssize(guns) < Board::kSeatCount; ++box) {
+    GunData& record = place(formerTopLevel);
+    record.state = GunState::kRedBox;
+    record.status = RedBoxStatus::kAccepted;
   }
   board_.adopt(std::move(guns));
-  redBoxes_.placeOwnedBoxes(std::min(formerTopLevel, board_.getTopGunLevel()));
 }
 
 }  // namespace sg

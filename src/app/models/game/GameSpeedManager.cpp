@@ -15,8 +15,7 @@ namespace {
 
 /// Today's ladder.
 constexpr StoreKey<AttachSpeedState> kAttachSpeedDatas{"kAttachSpeedDatas"};
-// The latest step and its end, which outlast the day.
-constexpr StoreKey<AttachSpeedState> kAttachSpeedLatest{"kAttachSpeedLatest"};
+/// The end of the latest step, which outlasts the day.
 constexpr StoreKey<int64_t> kAttachSpeedKeep{"kAttachSpeedKeep"};
 
 constexpr int kDailyTries = 5;
@@ -48,19 +47,12 @@ GameSpeedManager& ManagerRegistry::getSpeedCtrlManager() {
 
 void GameSpeedManager::initConfig() {
   steps_ = gMgr->getConfigs<AttachSpeedConfig>("attach_speed");
+  // Read once: a new day's ladder shows from the next start on.
+  state_ = getTodayValue(kAttachSpeedDatas);
 }
 
 const AttachSpeedConfig* GameSpeedManager::findStep(int level) const {
   return level >= 1 && level <= std::ssize(steps_) ? &steps_[level - 1] : nullptr;
-}
-
-AttachSpeedState GameSpeedManager::getAttachSpeedState() const {
-  const AttachSpeedState today = getTodayValue(kAttachSpeedDatas);
-  if (today.curLevel > 0 || !boolInAttachSpeedTime()) return today;
-
-  AttachSpeedState yesterdays = getValue(kAttachSpeedLatest);
-  yesterdays.nexLevel = today.nexLevel;
-  return yesterdays;
 }
 
 int64_t GameSpeedManager::getAttachSpeedKeepTime() const {
@@ -76,7 +68,7 @@ bool GameSpeedManager::boolInAttachSpeedTime() const {
 }
 
 double GameSpeedManager::getCurAttachGoldSpeed() const {
-  const AttachSpeedConfig* step = findStep(getAttachSpeedState().curLevel);
+  const AttachSpeedConfig* step = findStep(state_.curLevel);
   return step ? step->attachGoldSpeed.value_or(kPlainGoldSpeed) : 0;
 }
 
@@ -95,23 +87,21 @@ int64_t GameSpeedManager::getAttachSpeedAdCdtime() const {
 
 void GameSpeedManager::startAttachSpeedAction() {
   // It has been paid for, so beyond the ladder's end the last step runs again.
-  const int level = std::min(getAttachSpeedState().nexLevel, static_cast<int>(steps_.size()));
+  const int level = std::min(state_.nexLevel, static_cast<int>(steps_.size()));
   const AttachSpeedConfig* step = findStep(level);
   if (!step) return;
 
-  const AttachSpeedState state{
-      .curLevel = level, .nexLevel = level + 1, .cdTime = step->time * kSecondsPerMinute};
   setTodayValue(kLocalKey_Today::speed_attach_ad_recount, getAttachSpeedAdCount() - 1);
-  setTodayValue(kAttachSpeedDatas, state);
-  setValue(kAttachSpeedLatest, state);
-  setAttachSpeedKeepTime(XKTime::GetCurrentTime() + state.cdTime);
+  state_ = {.curLevel = level, .nexLevel = level + 1, .cdTime = step->time * kSecondsPerMinute};
+  setAttachSpeedKeepTime(XKTime::GetCurrentTime() + state_.cdTime);
+  setTodayValue(kAttachSpeedDatas, state_);
 
   gMgr->getTaskManager().increaseDailyTaskData(TaskId::kUpSpeed);
   checkAndStartSpeedUpHandle();
 }
 
 void GameSpeedManager::checkAndStartSpeedUpHandle() {
-  const int level = getAttachSpeedState().curLevel;
+  const int level = state_.curLevel;
   const int64_t endTime = getAttachSpeedKeepTime();
   if (const AttachSpeedConfig* step = findStep(level); step && endTime - XKTime::GetCurrentTime() > 1) {
     sendMsg(kEventMgrSpeedupStart, {.level = level,

@@ -44,12 +44,13 @@ struct SpeedupStart {
 
 inline constexpr Event<SpeedupStart> kEventMgrSpeedupStart{"event_mgr_speedup_start"};
 
-/// The income speed-up: a ladder of steps that starts again each day. A step that runs at midnight runs to
-/// its end.
+/// The income speed-up: a ladder of steps that starts again each day, from the first start of the day on. A
+/// step that runs at midnight keeps its end, but a start after midnight no longer knows which step it was.
 class GameSpeedManager : public ManagerBase {
  public:
   const std::vector<AttachSpeedConfig>& getAttachSpeedConfi() const { return steps_; }
-  AttachSpeedState getAttachSpeedState() const;
+  /// The ladder as it stood at start, and as the steps begun since have moved it.
+  const AttachSpeedState& getAttachSpeedState() const { return state_; }
 
   /// When the latest step ends.
   int64_t getAttachSpeedKeepTime() const;
@@ -75,6 +76,7 @@ class GameSpeedManager : public ManagerBase {
   const AttachSpeedConfig* findStep(int level) const;
 
   std::vector<AttachSpeedConfig> steps_;
+  AttachSpeedState state_;
 };
 
 }  // namespace sg

@@ -29,6 +29,10 @@ Json GunData::toJson() const {
             {"attack", attack}, {"state", state}, {"quality", quality},   {"crit", crit}};
   if (isRedBox()) json["blood"] = status;
   if (newFlag) json["newFlag"] = 1;
+  // Saved as they stand; the next load takes the offer back all the same.
+  if (superLevel) json["superLevel"] = *superLevel;
+  if (superType) json["superType"] = *superType;
+  if (superPicId) json["superPicId"] = *superPicId;
   return json;
 }
 

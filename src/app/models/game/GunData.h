@@ -45,7 +45,7 @@ struct GunData {
   /// Of a red box only. The save keeps it in the place of `blood`.
   RedBoxStatus status = RedBoxStatus::kUnreported;
 
-  // A pending offer of a super evolution, which no save keeps.
+  // A pending offer of a super evolution, which no load keeps.
   std::optional<int> superLevel;
   std::optional<int> superType;
   std::optional<int> superPicId;

@@ -1,7 +1,9 @@
 #include "RulesFixture.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/user/TrainManager.h"
+#include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
+#include "common/store/GameState.h"
 
 namespace sg {
 namespace {
@@ -107,6 +109,9 @@ TEST_F(BoardTest, EverythingButASuperOfferSurvivesARestart) {
   settle();
   box->state = GunState::kActive;
 
+  Json saved;
+  GameState(stateFile("gun_pdenv.data")).load(saved);
+  EXPECT_EQ(saved["kGunDatas"][0].value("superLevel", 0), 4);
   restart();
   EXPECT_THAT(seats(), ElementsAre(3, 2, 2, 0, 0, 1));
   EXPECT_FALSE(seat(1)->superLevel);
@@ -159,6 +164,23 @@ TEST_F(BoardTest, ACloudCopyIsCheckedBeforeItReplacesTheBoard) {
     EXPECT_EQ(seats(), levels) << text;
   }
   EXPECT_EQ(game().stages().getCurStageId(), 3);
+}
+
+TEST_F(BoardTest, TheRedBoxesThatTheServerCountsFollowTheRestoredGunsAtTheFormerTopLevel) {
+  begin();
+  place({7});
+  game().redBoxes().setAirAmountData(parseJson(R"({"total": 5, "own_total": 5})"));
+
+  game().didDownloadComplete({.stageId = 1, .gunList = toJsonText(Json(14, {{"lv", 2}}))});
+  std::vector<int> restored(14, 2);
+  restored.insert(restored.end(), {-7, -7});
+  EXPECT_EQ(seats(), restored);
+  for (const int seatId : {15, 16}) {
+    EXPECT_EQ(seat(seatId)->id, seatId);
+    EXPECT_EQ(seat(seatId)->status, RedBoxStatus::kAccepted);
+    EXPECT_EQ(seat(seatId)->quality, 0);
+    EXPECT_FALSE(seat(seatId)->newFlag);
+  }
 }
 
 TEST_F(BoardTest, ACopyThatFallsShortOfItsLevelIsRestoredOnlyOnce) {

@@ -89,7 +89,7 @@ TEST_F(ProgressTest, ASpeedUpRunsForItsMinutesAndUsesATryEvenWhenBought) {
   EXPECT_TRUE(speedUp().getAttachSpeedCanSeeAd());
 }
 
-TEST_F(ProgressTest, TheLadderStartsAgainAtMidnight) {
+TEST_F(ProgressTest, TheLadderOfANewDayShowsAfterTheNextStart) {
   begin();
   for (int step = 1; step <= 5; ++step) {
     EXPECT_TRUE(speedUp().getAttachSpeedCanSeeAd());
@@ -100,11 +100,14 @@ TEST_F(ProgressTest, TheLadderStartsAgainAtMidnight) {
   EXPECT_THAT(speedUp().getAttachSpeedState(), FieldsAre(5, 6, 60));
 
   player.clock.advance(86400);
+  EXPECT_EQ(speedUp().getAttachSpeedAdCount(), 5);
+  EXPECT_THAT(speedUp().getAttachSpeedState(), FieldsAre(5, 6, 60));
+  restart();
   EXPECT_TRUE(speedUp().getAttachSpeedCanSeeAd());
   EXPECT_THAT(speedUp().getAttachSpeedState(), FieldsAre(0, 1, 0));
 }
 
-TEST_F(ProgressTest, AStepThatRunsAtMidnightKeepsItsBonusThroughARestart) {
+TEST_F(ProgressTest, AStepThatRunsAtMidnightIsNoLongerAnnouncedOrPaidAfterARestart) {
   begin();
   speedUp().startAttachSpeedAction();
   player.clock.advance(kNextMidnight - 300 - player.clock.wallTime());
@@ -113,9 +116,10 @@ TEST_F(ProgressTest, AStepThatRunsAtMidnightKeepsItsBonusThroughARestart) {
 
   Heard starts(kEventMgrSpeedupStart);
   speedUp().checkAndStartSpeedUpHandle();
-  EXPECT_THAT(starts.all, ElementsAre(Field(&SpeedupStart::level, 2)));
-  EXPECT_EQ(game().income().getProduceMultip(), 1.5);
-  player.clock.advance(240);
+  EXPECT_THAT(starts.all, IsEmpty());
+  EXPECT_TRUE(speedUp().boolInAttachSpeedTime());
+  EXPECT_EQ(speedUp().getCurAttachGoldSpeed(), 0);
+  EXPECT_EQ(game().income().getProduceMultip(), stages().getGoldBuff());
   EXPECT_THAT(speedUp().getAttachSpeedState(), FieldsAre(0, 1, 0));
 }
 
