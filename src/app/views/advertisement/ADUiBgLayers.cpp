@@ -96,6 +96,7 @@ void AdUiBgLayer::placeVideoButton(bool reports) {
 }
 
 void ADUiBg1Layer::init() {
+  AdUiBgLayer::init();
   // The kit is loaded by every controller already; this keeps it loaded for the frame's own scene too.
   if (ControllerBase* controller = app->getController()) controller->addPlist("texture/unc_public.plist");
   addChild(loadLayout("ccs/app/advertisement/layer_adui01"));
@@ -124,6 +125,7 @@ AdPanelInfo ADUiBg1Layer::getAdPanelInfo() const {
 }
 
 void ADUiBg2Layer::init() {
+  AdUiBgLayer::init();
   addChild(loadLayout("ccs/app/advertisement/layer_adui02"));
   view<Widget>("btnAdClose")->setClickHandler([this] { closeOnClicked(); }, {.scaleDelta = kClosePressScale});
 
@@ -172,6 +174,7 @@ AdPanelInfo ADUiBg3Layer::getAdPanelInfo() const {
 }
 
 void ADUiBg4Layer::init() {
+  AdUiBgLayer::init();
   addChild(loadLayout("ccs/app/advertisement/layer_adui04"));
   view<Widget>("btnAdClose")->setClickHandler([this] { closeOnClicked(); }, {.scaleDelta = kClosePressScale});
   if (info_.adType == AdType::kVideo) placeVideoButton(/*reports=*/false);
