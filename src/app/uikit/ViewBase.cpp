@@ -5,7 +5,8 @@
 namespace sg {
 
 void logLayerMade(const Node& layer) {
-  printInfo("xxxxxxxxxxxxxxxxxxxx {} xxxxxxxxxxxxxxxxxxxx", layer.getClassName());
+  // A release build has no log, so it is spared the class name's lookup too.
+  if (gAppLog) printInfo("xxxxxxxxxxxxxxxxxxxx {} xxxxxxxxxxxxxxxxxxxx", layer.getClassName());
 }
 
 }  // namespace sg

@@ -32,7 +32,7 @@ void logLayerMade(const Node& layer);
 template <class Base>
 class ViewBase : public Base, public MsgListener {
  protected:
-  /// A layer names itself in the log once it is made. A subclass that overrides this calls it first.
+  /// A layer names itself in the log once it is made; a layer that overrides this calls it first.
   void init() override {
     if constexpr (std::is_base_of_v<Layer, Base>) logLayerMade(*this);
   }
