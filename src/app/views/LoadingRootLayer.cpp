@@ -12,6 +12,7 @@
 namespace sg {
 
 void LoadingRootLayer::init() {
+  LayerBase::init();
   if (kIsRelease) return;
   addChild(loadLayout("ccs/app/public/layer_version"));
   auto* version = view<Label>("labVersion");

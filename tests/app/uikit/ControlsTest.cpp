@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/GuideHand.h"
 #include "app/uikit/buttons/ButtonHelper.h"
@@ -39,11 +43,44 @@ class Controls : public BlankStage {
     return grid;
   }
 
+  /// Everything that the debug log holds so far.
+  std::string appLog() const {
+    std::string text;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.path())) {
+      if (!entry.path().filename().string().starts_with("app_")) continue;
+      std::ostringstream file;
+      file << std::ifstream(entry.path()).rdbuf();
+      text += file.str();
+    }
+    return text;
+  }
+
   static Vec2 centreOf(const Node* node) { return node->getWorldBoundingBox().center(); }
 
   int clicks = 0;
   std::vector<int> clickedCells;
 };
+
+/// A debug build of the game, whose log is written.
+class DebugControls : public Controls {
+ protected:
+  void SetUp() override {
+    player.isRelease = false;
+    Controls::SetUp();
+  }
+};
+
+TEST_F(DebugControls, EveryLayerNamesItselfInTheLogAsItIsMade) {
+  stage().addChild(ButtonHelper::createButtonWithType(kNewGreenButton, "领取"));
+  const std::string log = appLog();
+  for (const char* layer : {"SceneRootLayer", "AlertRootLayer", "LoadingRootLayer", "HomeMainLayer"})
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("xxxxxxxxxxxxxxxxxxxx {} xxxxxxxxxxxxxxxxxxxx", layer)));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("XKButton xxxx")));
+}
+
+TEST_F(Controls, AReleaseBuildLogsNoLayer) {
+  EXPECT_THAT(appLog(), testing::Not(testing::HasSubstr("xxxxxxxxxxxxxxxxxxxx")));
+}
 
 TEST_F(Controls, AClickStaysWithin22UnitsAndEndsInside) {
   addButton();

@@ -1,5 +1,6 @@
 #include "app/uikit/buttons/XKButton.h"
 
+#include <tuple>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -30,13 +31,14 @@ void notify(const XKButton::Callback& listener) {
 
 XKButton::XKButton(const ButtonNodes& nodes) : onScale_(nodes.onScale) {
   setContentSize(nodes.size.value_or(nodes.normal ? nodes.normal->getContentSize() : Size{}));
-  for (const auto& [state, node] : {std::pair{kNormalButtonState, nodes.normal},
-                                    {kOnButtonState, nodes.on},
-                                    {kDisabledButtonState, nodes.disabled},
-                                    {kSelectedButtonState, nodes.selected}}) {
-    if (node) backgrounds_[state] = addCentred(node, 1);
+  // The pressed and disabled looks lie above the normal one, and the title above them all.
+  for (const auto& [state, node, zOrder] : {std::tuple{kNormalButtonState, nodes.normal, 1},
+                                            {kOnButtonState, nodes.on, 2},
+                                            {kDisabledButtonState, nodes.disabled, 2},
+                                            {kSelectedButtonState, nodes.selected, 1}}) {
+    if (node) backgrounds_[state] = addCentred(node, zOrder);
   }
-  if (nodes.label) label_ = addCentred(nodes.label, 2);
+  if (nodes.label) label_ = addCentred(nodes.label, 3);
   if (auto* rich = dynamic_cast<RichLabel*>(label_)) rich->setDefaultLabelType(RichLayoutType::kDiv1);
   updateTitleState(state_);
 

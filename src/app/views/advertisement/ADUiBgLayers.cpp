@@ -96,6 +96,7 @@ void AdUiBgLayer::placeVideoButton() {
 }
 
 void ADUiBg1Layer::init() {
+  AdUiBgLayer::init();
   // The frame's own title lives in its own sheet.
   if (ControllerBase* controller = app->getController()) controller->addPlist("texture/package_public.plist");
   addChild(loadLayout("ccs/app/advertisement/layer_adui01"));
@@ -124,6 +125,7 @@ AdPanelInfo ADUiBg1Layer::getAdPanelInfo() const {
 }
 
 void ADUiBg2Layer::init() {
+  AdUiBgLayer::init();
   addChild(loadLayout("ccs/app/advertisement/layer_adui02"));
   view<Widget>("btnAdClose")->setClickHandler([this] { closeOnClicked(); }, {.scaleDelta = kClosePressScale});
 
@@ -172,6 +174,7 @@ AdPanelInfo ADUiBg3Layer::getAdPanelInfo() const {
 }
 
 void ADUiBg4Layer::init() {
+  AdUiBgLayer::init();
   addChild(loadLayout("ccs/app/advertisement/layer_adui04"));
   view<Widget>("btnAdClose")->setClickHandler([this] { closeOnClicked(); }, {.scaleDelta = kClosePressScale});
 }

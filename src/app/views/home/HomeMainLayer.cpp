@@ -45,6 +45,7 @@ Part* HomeMainLayer::addHomePart() {
 }
 
 void HomeMainLayer::init() {
+  LayerBase::init();
   addChild(loadLayout("ccs/app/home/layer_home"));
   onSizeChanged();
 

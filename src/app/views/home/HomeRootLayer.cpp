@@ -14,6 +14,7 @@ constexpr Vec2 kMarqueeFromTopLeft{120, -200};
 }  // namespace
 
 void HomeRootLayer::init() {
+  SceneRootLayer::init();
   getController().addPlist("texture/guns.plist");
   mainLayer_ = addChild(create<HomeMainLayer>(getController()), kMainZ);
   marquee_ = addMarqueeBox(marqueePosition(), kMarqueeZ, {});

@@ -15,7 +15,10 @@ class SceneBackgroundLayer : public LayerBase {
   explicit SceneBackgroundLayer(std::string bgImage = {}) : bgImage_(std::move(bgImage)) {}
 
  protected:
-  void init() override { initLayout(); }
+  void init() override {
+    LayerBase::init();
+    initLayout();
+  }
   virtual void initLayout();
 
   std::string bgImage_;
