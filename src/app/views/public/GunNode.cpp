@@ -25,6 +25,8 @@ constexpr double kHatchDelay = 3;
 constexpr double kBurstTime = 0.5;
 constexpr double kGrowTime = 0.2;
 constexpr double kSlideTime = 0.1;
+/// The glow outlasts the burst of the box by a moment.
+constexpr double kGlowAfterBurst = 0.05;
 constexpr Vec2 kFloatOffset{0, 30};
 constexpr Color kDraggedTint{123, 123, 123};
 
@@ -135,11 +137,15 @@ void GunNode::receiptGun() {
 }
 
 void GunNode::finishHatching() {
-  setGlowing(false);
-  putAway(*nodeOpen_);
-  gun_->state = GunState::kActive;
   gMgr->getGameManager().board().setGunGotFlag(gun_);
+  gun_->state = GunState::kActive;
   target_.didGunHatch();
+  performWithDelay(
+      [this] {
+        setGlowing(false);
+        putAway(*nodeOpen_);
+      },
+      kGlowAfterBurst);
 }
 
 void GunNode::setGlowing(bool isGlowing) {
@@ -181,7 +187,7 @@ void GunNode::onTouchMoved(const Touch& touch) {
   if (!holds(GunState::kActive) && !holds(GunState::kRedBox)) return;
   target_.didGunNodeDragStart(*this);
   setDragging(true);
-  target_.didGunNodeDragging(touch.position, touch.position - touch.start);
+  target_.didGunNodeDragging(touch.position, touch.delta());
 }
 
 void GunNode::onTouchEnded(const Touch& touch) {
