@@ -75,6 +75,7 @@ TEST_F(SeatCell, AFingerPastTenUnitsDragsAnEarningGunByEachMoveItMakes) {
     SCOPED_TRACE(stroke.name);
     board = {};
     GunNode& cell = placeCell(stroke.state);
+    if (stroke.state == GunState::kRedBox) player.snapshot("seat-red-box");
     std::vector<Vec2> points{centre()};
     for (const float step : stroke.steps) points.push_back(centre() + Vec2{step, 0});
     gInput->touchBegan(points.front());
