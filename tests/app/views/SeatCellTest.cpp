@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "app/models/ManagerRegistry.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/text/NumberText.h"
 #include "app/views/public/GunNode.h"
 #include "support/BlankStage.h"
 
@@ -120,6 +123,30 @@ TEST_F(SeatCell, TheGlowOutlastsTheOpenedBoxByAMoment) {
   player.wait(0.1);
   EXPECT_FALSE(glows(cell));
   EXPECT_FALSE(cell.view("nodeOpen")->isVisible());
+}
+
+TEST_F(SeatCell, TheGoldFloatCreditsItsGoldWhenItShowsAndANewOneDropsOneStillWaiting) {
+  GunNode& cell = placeCell(GunState::kActive);
+  const auto gold = [] { return gMgr->getUserManager().getUserGold(); };
+  const double before = gold();
+  cell.showAddGold(0.3, 1000);
+  cell.showAddGold(0.3, 25);
+  player.wait(0.2);
+  EXPECT_EQ(cell.view("labAddGold")->getOpacity(), 0);
+  EXPECT_EQ(gold(), before);
+
+  player.wait(0.2);
+  EXPECT_EQ(gold(), before + 25);
+  EXPECT_TRUE(player.sees("seat1/text:+" + getNumberStr(25)));
+  player.snapshot("seat-gold-float");
+
+  // A seat emptied while its float waits shows nothing, but the gold still comes.
+  cell.showAddGold(0.3, 7);
+  cell.setGunData(nullptr);
+  cell.reloadView();
+  player.wait(0.5);
+  EXPECT_EQ(gold(), before + 32);
+  EXPECT_FALSE(player.sees("seat1/text:+"));
 }
 
 }  // namespace
