@@ -82,7 +82,11 @@ TEST_F(BattleStrip, ShowsTheStagesBlockOfFiveAndKeepsItsGround) {
   EXPECT_TRUE(player.sees("node_stage5/img_cur"));
   EXPECT_TRUE(player.sees("node_stage5/Image_redlight"));
   EXPECT_FALSE(player.sees("node_stage4/Image_redlight"));
+  // A stage behind the current one looks like one ahead of it.
+  EXPECT_FALSE(player.sees("node_stage1/img_passed"));
   EXPECT_TRUE(enemy(2).getHeroData()->isBoss);
+  // Standing in its slot until its way in begins.
+  EXPECT_TRUE(enemy(1).view("nodeSpine")->getChildren().at(0)->isVisible());
   EXPECT_FALSE(enemy(3).isVisible());
 
   const auto ground = row.sceneIdx;

@@ -66,6 +66,16 @@ TEST_F(GuideViews, OnlyTouchesInTheHoleGetThrough) {
   EXPECT_FALSE(letsThrough({150, 750}));
 }
 
+TEST_F(GuideViews, TheHoleStartsAtAScaledNodesCornerAndKeepsItsUnscaledSize) {
+  Node* half = addBox({300, 700, 200, 100});
+  half->setScale(0.5F);
+  guideRoot().executeHomeGuide(MainGuideStep::kFight, {.node = half});
+  EXPECT_TRUE(letsThrough({302, 702}));
+  EXPECT_TRUE(letsThrough({495, 795}));
+  EXPECT_FALSE(letsThrough({298, 750}));
+  EXPECT_FALSE(letsThrough({505, 750}));
+}
+
 TEST_F(GuideViews, SkippingCompletesTheTextButNotTheStep) {
   guideRoot().executeHomeGuide(MainGuideStep::kFirstBuy, {.node = addBox({200, 20, 300, 100})});
   player.wait(0.9);

@@ -112,7 +112,7 @@ TEST_F(Tutorial, LeadsFromTheNewPlayersPacketToTheFirstIncome) {
   player.press("pnl_fight");
   EXPECT_FALSE(isLed());
   EXPECT_TRUE(isOver());
-  EXPECT_TRUE(player.waitFor([&] { return player.sees("seat2/GoldFloat/text:+"); }, 4));
+  EXPECT_TRUE(player.waitFor([&] { return player.sees("seat2/text:+"); }, 4));
   EXPECT_GT(gold(), goldLeft);
 }
 

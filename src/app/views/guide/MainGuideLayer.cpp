@@ -18,11 +18,11 @@ constexpr double kRevealDelay = 1;
 /// The step that uncovers only the node where its drag begins.
 constexpr int kDragAwayStep = 15;
 
-/// Leaves the node's scale out: a button is still pressed down when its click starts the next step.
+/// From the node's lower-left corner, as large as the node is unscaled.
 Rect boxOf(const Node& node) {
-  const Vec2 centre = node.convertToWorldSpace(node.getContentSize().center());
+  const Vec2 origin = node.convertToWorldSpace({0, 0});
   const Size size = node.getContentSize();
-  return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+  return {origin.x, origin.y, size.width, size.height};
 }
 
 Rect enclose(const Rect& a, const Rect& b) {

@@ -44,7 +44,6 @@ void EnemyNode::resetData(std::shared_ptr<EnemyData> enemy) {
 
   barBlood_->setPercent(100);
   showFigure(fmt::format("diren_{}", heroData_->isBoss ? kBossFigure : gRandom->integer(1, 2)), 1);
-  figure_->setVisible(false);
   nodeBlood_->setPosition(figure_->part("overhead")->getPosition());
   ready();
 }
@@ -123,7 +122,8 @@ void EnemyNode::setAnim(std::string name) {
   const auto play = [this, name = std::move(name)] {
     // Only a shot turns to the hero: the ways in and out are drawn for a figure that faces right.
     if (name != "shot") figure_->setFlippedX(false);
-    figure_->setVisible(true);
+    figure_->setToSetupPose();
+    figure_->setTimeScale(speed_);
     figure_->setAnimation(name);
   };
   performWithDelay(play, kAnimSwitchTime);

@@ -9,8 +9,9 @@
 #include "app/models/game/GameManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/AssetNames.h"
-#include "app/views/public/GoldFloat.h"
+#include "app/utils/text/NumberText.h"
 #include "engine/anim/Actions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/scene/Label.h"
@@ -25,7 +26,13 @@ constexpr double kHatchDelay = 3;
 constexpr double kBurstTime = 0.5;
 constexpr double kGrowTime = 0.2;
 constexpr double kSlideTime = 0.1;
+/// The glow outlasts the burst of the box by a moment.
+constexpr double kGlowAfterBurst = 0.05;
 constexpr Vec2 kFloatOffset{0, 30};
+constexpr double kFloatShowTime = 0.01;
+constexpr double kFloatRiseTime = 0.3;
+constexpr Vec2 kFloatRise{0, 13};
+constexpr double kFloatFadeTime = 1;
 constexpr Color kDraggedTint{123, 123, 123};
 
 /// A hidden skeleton would go on playing, so it is stopped too.
@@ -44,12 +51,15 @@ GunNode::GunNode(int seatId, GunNodeDelegate& target)
       imgRedBox_(layout_->view("imgRedBox")),
       imgSame_(layout_->view("imgSame")),
       nodeOpen_(layout_->view<Skeleton>("nodeOpen")),
-      labAddGold_(add<GoldFloat>()) {
+      labAddGold_(add<RichLabel>()) {
   setSeatId(seatId);
   setAnchorPoint({0.5, 0.5});
   setContentSize(layout_->getContentSize());
   layout_->setVisible(false);
+  labAddGold_->setName("labAddGold");
+  labAddGold_->setAnchorPoint({0.5, 0.5});
   labAddGold_->setPosition(getContentSize().center() + kFloatOffset);
+  labAddGold_->setOpacity(0);
   nodeOpen_->setCompleteListener([this](const std::string&) { finishHatching(); });
 
   const auto release = [this](const Touch& touch) { onTouchEnded(touch); };
@@ -85,7 +95,7 @@ void GunNode::reloadView(std::optional<double> hatchDelay) {
   hatchTimer_.stop();
   setGlowing(false);
   putAway(*nodeOpen_);
-  labAddGold_->conceal();
+  labAddGold_->setString("");
   if (layout_->isVisible() != (gun_ != nullptr)) {
     layout_->setVisible(gun_ != nullptr);
     target_.didGunNodeChange();
@@ -135,11 +145,15 @@ void GunNode::receiptGun() {
 }
 
 void GunNode::finishHatching() {
-  setGlowing(false);
-  putAway(*nodeOpen_);
-  gun_->state = GunState::kActive;
   gMgr->getGameManager().board().setGunGotFlag(gun_);
+  gun_->state = GunState::kActive;
   target_.didGunHatch();
+  performWithDelay(
+      [this] {
+        setGlowing(false);
+        putAway(*nodeOpen_);
+      },
+      kGlowAfterBurst);
 }
 
 void GunNode::setGlowing(bool isGlowing) {
@@ -151,8 +165,17 @@ void GunNode::setGlowing(bool isGlowing) {
   }
 }
 
-void GunNode::showAddGold(double delay, double gold) {
-  labAddGold_->show(gold, delay, [gold] { gMgr->getUserManager().addGold(gold, false); });
+void GunNode::showAddGold(double wait, double gold) {
+  labAddGold_->setString(
+      fmt::format("<img src='#public_gold_2.png' scale=0.6 /><div1 fontsize=22 outline=2,#000000>+{}</div1>",
+                  getNumberStr(gold)));
+  // A float that has not shown yet goes with its gold.
+  labAddGold_->stopAllActions();
+  labAddGold_->setOpacity(0);
+  labAddGold_->setPosition(getContentSize().center() + kFloatOffset);
+  labAddGold_->runAction(sequence(delay(wait), fadeIn(kFloatShowTime),
+                                  call([gold] { gMgr->getUserManager().addGold(gold, false); }),
+                                  moveBy(kFloatRiseTime, kFloatRise), fadeOut(kFloatFadeTime)));
 }
 
 void GunNode::setCanMerge(bool canMerge) {
@@ -181,7 +204,7 @@ void GunNode::onTouchMoved(const Touch& touch) {
   if (!holds(GunState::kActive) && !holds(GunState::kRedBox)) return;
   target_.didGunNodeDragStart(*this);
   setDragging(true);
-  target_.didGunNodeDragging(touch.position, touch.position - touch.start);
+  target_.didGunNodeDragging(touch.position, touch.delta());
 }
 
 void GunNode::onTouchEnded(const Touch& touch) {

@@ -7,8 +7,8 @@
 
 namespace sg {
 
-class GoldFloat;
 class GunNode;
+class RichLabel;
 class Skeleton;
 class Sprite;
 
@@ -101,7 +101,8 @@ class GunNode : public NodeBase {
   Node* imgRedBox_;
   Node* imgSame_;
   Skeleton* nodeOpen_;
-  GoldFloat* labAddGold_;
+  /// The gold that the seat has just earned, which rises and fades. Transparent at rest.
+  RichLabel* labAddGold_;
 
   std::optional<int> guideNoticeId_;
   bool isLocked_ = false;

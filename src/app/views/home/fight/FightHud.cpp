@@ -34,7 +34,6 @@ void FightHud::showStage(const StageData& stage) {
     const StageData* row = gMgr->getGameManager().stages().getStageData(id);
     Node* entry = root_.view(fmt::format("node_stage{}", place));
     entry->view<Label>("lab_id")->setString(std::to_string(id));
-    entry->view("img_passed")->setVisible(id < stage.id);
     entry->view("img_cur")->setVisible(id == stage.id);
     entry->view("Image_redlight")->setVisible(row && row->ad);
   }
