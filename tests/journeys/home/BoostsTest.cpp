@@ -50,6 +50,28 @@ TEST_F(Boosts, TheOfflinePopupClosedBeforeItsReplyStillPaysOnce) {
   EXPECT_GT(gold(), before + bonus);
 }
 
+TEST_F(Boosts, ARefusedOfflineMultipleIsNotOfferedAgainAndPaysNothing) {
+  player.startPlaying(asVeteran({.guns = {12, 10, 10}, .diamonds = 500}));
+  player.restart(2 * 3600);
+  player.until("OfflineAlertLayer");
+  game().faults().forgetRequests();
+  game().faults().add({.message = "UpdateDiamond", .code = 104, .times = 1});
+  const int64_t diamonds = diamondsOnServer();
+  const double before = gold();
+
+  player.tap("OfflineAlertLayer/btnDiamond");
+  player.wait(1);
+  EXPECT_FALSE(isEnabled("OfflineAlertLayer/btnDiamond"));
+  EXPECT_TRUE(isEnabled("OfflineAlertLayer/btnVideo"));
+  EXPECT_EQ(diamondsOnServer(), diamonds);
+  // A second of play earns far less than the multiple would.
+  EXPECT_LT(gold(), before + 60 * gMgr->getGameManager().income().getProductSpeed());
+
+  player.tap("OfflineAlertLayer/btnDiamond");
+  player.wait(1);
+  EXPECT_EQ(diamondChanges(), 1);
+}
+
 TEST_F(Boosts, ASpeedUpTappedAgainWhileItsPurchaseIsOutIsRefusedAloudAndSendsNothing) {
   player.startPlaying(asVeteran({.guns = {12}, .diamonds = 500}));
   player.press("btn_rdspeed");
