@@ -50,6 +50,20 @@ TEST_F(Boosts, TheOfflinePopupClosedBeforeItsReplyStillPaysOnce) {
   EXPECT_GT(gold(), before + bonus);
 }
 
+TEST_F(Boosts, AMultipliedOfflineRewardTakesItsOffersAwayAndKeepsTheDaysVideoCount) {
+  player.startPlaying(asVeteran({.guns = {12, 10, 10}, .diamonds = 500}));
+  player.restart(2 * 3600);
+  player.until("OfflineAlertLayer/labRemCount");
+  player.tap("OfflineAlertLayer/btnDiamond");
+  player.until("OfflineAlertLayer/imgFanbei");
+  player.wait(1);
+  player.snapshot("offline-multiplied");
+
+  EXPECT_FALSE(player.sees("OfflineAlertLayer/btnDiamond"));
+  EXPECT_FALSE(player.sees("OfflineAlertLayer/btnVideo"));
+  EXPECT_TRUE(player.reads("今日剩余次数："));
+}
+
 TEST_F(Boosts, ARefusedOfflineMultipleIsNotOfferedAgainAndPaysNothing) {
   player.startPlaying(asVeteran({.guns = {12, 10, 10}, .diamonds = 500}));
   player.restart(2 * 3600);

@@ -125,7 +125,9 @@ class OfflineAlertLayer : public AlertLayerBase {
   void showMultiplied(int rate) {
     showTotal(rate);
     grid_->refreshCells<OfflineScoreCell>(rate);
-    view("nodeOffers")->setVisible(false);
+    // The day's video count stays, under the stamp.
+    view("btnVideo")->setVisible(false);
+    view("btnDiamond")->setVisible(false);
     Node* stamp = view("imgFanbei");
     stamp->setVisible(true);
     stamp->setScale(2.5);
