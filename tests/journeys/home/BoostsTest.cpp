@@ -2,10 +2,12 @@
 
 #include "app/configs/AlertIdConfig.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/game/Income.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/AppBase.h"
+#include "app/views/AlertRootLayer.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
@@ -84,6 +86,26 @@ TEST_F(Boosts, ARefusedOfflineMultipleIsNotOfferedAgainAndPaysNothing) {
   player.tap("OfflineAlertLayer/btnDiamond");
   player.wait(1);
   EXPECT_EQ(diamondChanges(), 1);
+}
+
+TEST_F(Boosts, TheAutoMergeButtonWaitsOutTheRunningMergeAndThenOffersTheVideo) {
+  player.startPlaying(asVeteran({.guns = {12}}));
+  player.dismissPopups();
+  // The day's first start is free; the popup shows what the second costs.
+  gMgr->getAdManager().autoMerge().startAutoMerge();
+  ASSERT_NE(alertRoot().showAutoMergeAlert(), nullptr);
+  player.until("AutoMergeAlertLayer/labRemTime");
+  player.snapshot("automerge-running");
+
+  EXPECT_FALSE(isEnabled("AutoMergeAlertLayer/btnVideo"));
+  EXPECT_EQ(player.textOf("AutoMergeAlertLayer/spriteWord"), "免费开启");
+  EXPECT_EQ(player.textOf("AutoMergeAlertLayer/labRemTime"), "05:00");
+  player.wait(299.5);
+  EXPECT_FALSE(isEnabled("AutoMergeAlertLayer/btnVideo"));
+  player.wait(1);
+  EXPECT_EQ(player.textOf("AutoMergeAlertLayer/labRemTime"), "00:00");
+  EXPECT_TRUE(isEnabled("AutoMergeAlertLayer/btnVideo"));
+  EXPECT_TRUE(player.sees("AutoMergeAlertLayer/spriteVideo"));
 }
 
 TEST_F(Boosts, ASpeedUpTappedAgainWhileItsPurchaseIsOutIsRefusedAloudAndSendsNothing) {
