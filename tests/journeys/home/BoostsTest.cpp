@@ -2,10 +2,12 @@
 
 #include "app/configs/AlertIdConfig.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/game/Income.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/AppBase.h"
+#include "app/views/AlertRootLayer.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
@@ -48,6 +50,62 @@ TEST_F(Boosts, TheOfflinePopupClosedBeforeItsReplyStillPaysOnce) {
   EXPECT_LT(diamondsOnServer(), diamonds);
   EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamondsOnServer());
   EXPECT_GT(gold(), before + bonus);
+}
+
+TEST_F(Boosts, AMultipliedOfflineRewardTakesItsOffersAwayAndKeepsTheDaysVideoCount) {
+  player.startPlaying(asVeteran({.guns = {12, 10, 10}, .diamonds = 500}));
+  player.restart(2 * 3600);
+  player.until("OfflineAlertLayer/labRemCount");
+  player.tap("OfflineAlertLayer/btnDiamond");
+  player.until("OfflineAlertLayer/imgFanbei");
+  player.wait(1);
+  player.snapshot("offline-multiplied");
+
+  EXPECT_FALSE(player.sees("OfflineAlertLayer/btnDiamond"));
+  EXPECT_FALSE(player.sees("OfflineAlertLayer/btnVideo"));
+  EXPECT_TRUE(player.reads("今日剩余次数："));
+}
+
+TEST_F(Boosts, ARefusedOfflineMultipleIsNotOfferedAgainAndPaysNothing) {
+  player.startPlaying(asVeteran({.guns = {12, 10, 10}, .diamonds = 500}));
+  player.restart(2 * 3600);
+  player.until("OfflineAlertLayer");
+  game().faults().forgetRequests();
+  game().faults().add({.message = "UpdateDiamond", .code = 104, .times = 1});
+  const int64_t diamonds = diamondsOnServer();
+  const double before = gold();
+
+  player.tap("OfflineAlertLayer/btnDiamond");
+  player.wait(1);
+  EXPECT_FALSE(isEnabled("OfflineAlertLayer/btnDiamond"));
+  EXPECT_TRUE(isEnabled("OfflineAlertLayer/btnVideo"));
+  EXPECT_EQ(diamondsOnServer(), diamonds);
+  // A second of play earns far less than the multiple would.
+  EXPECT_LT(gold(), before + 60 * gMgr->getGameManager().income().getProductSpeed());
+
+  player.tap("OfflineAlertLayer/btnDiamond");
+  player.wait(1);
+  EXPECT_EQ(diamondChanges(), 1);
+}
+
+TEST_F(Boosts, TheAutoMergeButtonWaitsOutTheRunningMergeAndThenOffersTheVideo) {
+  player.startPlaying(asVeteran({.guns = {12}}));
+  player.dismissPopups();
+  // The day's first start is free; the popup shows what the second costs.
+  gMgr->getAdManager().autoMerge().startAutoMerge();
+  ASSERT_NE(alertRoot().showAutoMergeAlert(), nullptr);
+  player.until("AutoMergeAlertLayer/labRemTime");
+  player.snapshot("automerge-running");
+
+  EXPECT_FALSE(isEnabled("AutoMergeAlertLayer/btnVideo"));
+  EXPECT_EQ(player.textOf("AutoMergeAlertLayer/spriteWord"), "免费开启");
+  EXPECT_EQ(player.textOf("AutoMergeAlertLayer/labRemTime"), "05:00");
+  player.wait(299.5);
+  EXPECT_FALSE(isEnabled("AutoMergeAlertLayer/btnVideo"));
+  player.wait(1);
+  EXPECT_EQ(player.textOf("AutoMergeAlertLayer/labRemTime"), "00:00");
+  EXPECT_TRUE(isEnabled("AutoMergeAlertLayer/btnVideo"));
+  EXPECT_TRUE(player.sees("AutoMergeAlertLayer/spriteVideo"));
 }
 
 TEST_F(Boosts, ASpeedUpTappedAgainWhileItsPurchaseIsOutIsRefusedAloudAndSendsNothing) {

@@ -1,5 +1,7 @@
 #include "app/uikit/alert/Offer.h"
 
+#include <utility>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/network/NetEvents.h"
@@ -28,6 +30,7 @@ bool Offer::watchVideo(VideoOffer video, std::function<void()> onPaid) {
 bool Offer::beginVideo(VideoOffer video, std::function<void()> onPaid) {
   if (isUnderWay_) return false;
   lock(video.control);
+  keepOffOnRefusal(nullptr);
   const PositionId position = video.position;
   if (!gMgr->getAdManager().road().showVideoAd(position, std::move(video.award), video.subId)) {
     giveBack();
@@ -70,6 +73,16 @@ void Offer::giveBackWayOut() {
 void Offer::giveBack() {
   finish();
   if (options_.onGivenBack) options_.onGivenBack();
+}
+
+void Offer::keepOffOnRefusal(Widget* control) {
+  keptOffOnRefusal_ = control;
+}
+
+void Offer::giveBackRefused() {
+  const WeakNode<Widget> keptOff = std::exchange(keptOffOnRefusal_, {});
+  giveBack();
+  if (keptOff) keptOff->setEnabled(false);
 }
 
 void Offer::finish() {

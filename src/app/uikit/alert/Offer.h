@@ -22,6 +22,9 @@ struct OfferOptions {
   std::vector<std::string> controls{};
   /// Called once the controls are back after an offer that came to nothing.
   std::function<void()> onGivenBack{};
+  /// A request that the server refused leaves its own control disabled for good; the other controls come
+  /// back. The refusal has been told to the player already.
+  bool keepsRefusedControlOff = false;
 };
 
 struct VideoOffer {
@@ -72,6 +75,7 @@ class Offer {
                Widget* control = nullptr) {
     if (isUnderWay_ || !send()) return false;
     lock(control);
+    keepOffOnRefusal(options_.keepsRefusedControlOff ? control : nullptr);
     awaitReply(reply, std::move(onDone));
     return true;
   }
@@ -82,7 +86,7 @@ class Offer {
     giveBackOnDrop();
     waitPatiently();
     listener_.regMsg(event, [this, onSuccess](const Reply& reply) {
-      if (!reply.ok()) return giveBack();
+      if (!reply.ok()) return giveBackRefused();
       finish();
       if (onSuccess) onSuccess(reply);
     });
@@ -94,6 +98,8 @@ class Offer {
   void giveBackWayOut();
   void giveBack();
   void finish();
+  void keepOffOnRefusal(Widget* control);
+  void giveBackRefused();
   void lock(Widget* control);
   void disable(Widget* control);
   void lockBackKey();
@@ -105,6 +111,8 @@ class Offer {
   bool isUnderWay_ = false;
   /// Only those that were enabled before.
   std::vector<WeakNode<Widget>> lockedControls_;
+  /// The control of the request under way that its refusal leaves disabled.
+  WeakNode<Widget> keptOffOnRefusal_;
   /// The view, while its back key is locked.
   AlertLayerBase* lockedPopup_ = nullptr;
   Timer patience_;

@@ -35,11 +35,10 @@ class AutoMergeAlertLayer : public AlertLayerBase {
     const bool isMerging = endTime > XKTime::GetCurrentTime();
     isFree_ = isFirstStartToday();
     view<Widget>("btnVideo")->setEnabled(!isMerging);
-    view("spriteVideo")->setVisible(!isMerging && !isFree_);
-    setText("spriteWord", isMerging ? "正在合成" : "免费开启");
-
+    // While merging runs the button keeps its word and its icon, only disabled.
     if (isMerging) return startCountdown(*view<Label>("labRemTime"), endTime, "{}", [this] { reloadView(); });
     setText("labRemTime", "00:00");
+    view("spriteVideo")->setVisible(!isFree_);
     if (!isFree_) offer_.announce(kAdPosAutoMerge);
   }
 

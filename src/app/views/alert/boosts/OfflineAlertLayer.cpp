@@ -17,6 +17,7 @@
 #include "app/views/alert/guns/GunPortrait.h"
 #include "engine/anim/Actions.h"
 #include "engine/scene/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/Layouts.h"
 
 namespace sg {
@@ -103,7 +104,11 @@ class OfflineAlertLayer : public AlertLayerBase {
     colourPrice();
     onClick("btnDiamond", [this] {
       if (!hasDiamonds(terms_->dValue)) alertRoot().showDiamondNotenough();
-      buyForDiamonds(offer_, {kDiamondAddOfflineRw, terms_->dValue, {.gold = extraGold(terms_->dRate)}},
+      buyForDiamonds(offer_,
+                     {kDiamondAddOfflineRw,
+                      terms_->dValue,
+                      {.gold = extraGold(terms_->dRate)},
+                      view<Widget>("btnDiamond")},
                      [this](const DiamondChange&) { showMultiplied(terms_->dRate); });
     });
   }
@@ -120,7 +125,9 @@ class OfflineAlertLayer : public AlertLayerBase {
   void showMultiplied(int rate) {
     showTotal(rate);
     grid_->refreshCells<OfflineScoreCell>(rate);
-    view("nodeOffers")->setVisible(false);
+    // The day's video count stays, under the stamp.
+    view("btnVideo")->setVisible(false);
+    view("btnDiamond")->setVisible(false);
     Node* stamp = view("imgFanbei");
     stamp->setVisible(true);
     stamp->setScale(2.5);
@@ -131,7 +138,8 @@ class OfflineAlertLayer : public AlertLayerBase {
   OfflineData data_;
   const PositionData* terms_;
   GridViewLayer* grid_ = nullptr;
-  Offer offer_{*this, {.controls = {"btnVideo", "btnDiamond"}}};
+  // Either offer locks both, so that one absence is multiplied once. A refused purchase is not offered again.
+  Offer offer_{*this, {.controls = {"btnVideo", "btnDiamond"}, .keepsRefusedControlOff = true}};
 };
 
 }  // namespace
