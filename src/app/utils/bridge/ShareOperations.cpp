@@ -29,8 +29,6 @@ bool AppMiddleManager::share_thirdSdk(std::string_view title, std::string_view d
                                       std::string_view link) {
   if (const auto answer = backEnd_.ask<bool>("share_thirdSdk", title, desc, iconUrl, link)) return *answer;
   app->addToast(fmt::format("第三方分享:{}", title));
-  // With no share sheet to hand it to, the player pastes it to a friend.
-  if (device_copyString(fmt::format("{} {}", desc, link))) app->addToastByConfigId(ToastId::kCopySuccess);
   return false;
 }
 
