@@ -10,14 +10,14 @@ namespace {
 constexpr int kNotInstalled = 404;
 constexpr int kWeChatMoments = 0;
 
-Event<BridgeResult> weChatResult(int type) {
+Event<BridgeCode> weChatResult(int type) {
   return type == kWeChatMoments ? kMiddlePyqShareResult : kMiddleWxShareResult;
 }
 
 }  // namespace
 
 template <class... Args>
-ShareStart AppMiddleManager::share(bool isInstalled, Event<BridgeResult> result, std::string_view method,
+ShareStart AppMiddleManager::share(bool isInstalled, Event<BridgeCode> result, std::string_view method,
                                    const Args&... args) {
   if (isInstalled)
     return {.isStarted = backEnd_.ask<bool>(method, args...).value_or(false), .isInstalled = true};
