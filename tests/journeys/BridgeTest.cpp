@@ -89,6 +89,14 @@ TEST_F(Bridge, TheDesktopAnswersByItselfAndOnlyTheTestServerTakesOverrides) {
   EXPECT_NE(gAppMiddleMgr->device_getUDID(), udid);
 }
 
+TEST_F(Bridge, NativePointsBecomeDesignUnitsByTheDesignsShareOfTheWindow) {
+  player.options.game.windowSize = PixelSize{1440, 3200};
+  launchOnAndroid();
+  native.answers["native_dip2px"] = int64_t{40};
+  EXPECT_DOUBLE_EQ(gAppMiddleMgr->getDipXToDesignXPx(10), 40 * 720.0 / 1440);
+  EXPECT_DOUBLE_EQ(gAppMiddleMgr->getDipYToDesignYPx(10), 40 * 1280.0 / 3200);
+}
+
 TEST_F(Bridge, AChangeOfNetworkIsAnnouncedOnce) {
   launchOnAndroid();
   std::vector<NetworkStatus> changes;

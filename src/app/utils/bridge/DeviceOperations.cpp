@@ -47,11 +47,13 @@ std::string AppMiddleManager::device_getUUID() {
 }
 
 double AppMiddleManager::getDipXToDesignXPx(int dp) {
-  return native_dip2px(dp) * gDirector->getVisibleSize().width / gDirector->getViewport().window.width;
+  return native_dip2px(dp) * gDirector->getDesignResolution().size.width /
+         gDirector->getViewport().window.width;
 }
 
 double AppMiddleManager::getDipYToDesignYPx(int dp) {
-  return native_dip2px(dp) * gDirector->getVisibleSize().height / gDirector->getViewport().window.height;
+  return native_dip2px(dp) * gDirector->getDesignResolution().size.height /
+         gDirector->getViewport().window.height;
 }
 
 int AppMiddleManager::native_dip2px(int dpValue) {
