@@ -170,8 +170,7 @@ bool GameApp::checkNetword() {
 }
 
 void GameApp::checkIsSameDay() {
-  if (!gMgr->getLoginManager().isSwitchSuccess()) return;
-  if (XKTime::CheckIsSameDay()) return;
+  if (!gMgr->getLoginManager().isSwitchSuccess() || XKTime::CheckIsSameDay()) return;
   sendMsg(EVENT_CHANGE_DAY);
   if (!kIsRelease) addToast("跨天了.", std::nullopt);
 }
@@ -200,6 +199,10 @@ void GameApp::exit() {
   // A phone may end the process inside its own exit.
   GameState::flushAll();
   if (!gAppMiddleMgr->app_exit()) utils::exit();
+}
+
+void GameApp::exitAfter(double delay) {
+  exit_ = gScheduler->after(delay, [this] { exit(); });
 }
 
 void GameApp::onEnterBackground() {

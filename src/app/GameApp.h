@@ -54,6 +54,7 @@ class GameApp final : public AppBase, private ApplicationObserver {
   int64_t updatePlayTime() override;
   void relogin() override;
   void exit() override;
+  void exitAfter(double delay) override;
 
  private:
   void onEnterBackground() override;
@@ -69,6 +70,8 @@ class GameApp final : public AppBase, private ApplicationObserver {
   std::optional<int64_t> enterTime_;
   std::optional<int64_t> outTime_;
   Timer foregroundEvent_;
+  /// The exit that the player chose, which outlives the scene that asked.
+  Timer exit_;
   std::optional<bool> firstEnter_;
 
   ScopedGlobal<AppBase> global_{app, *this};

@@ -1,8 +1,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -51,29 +54,53 @@ TEST_F(Store, TheFileIsSignedHashedAndEnciphered) {
   // The digest is md5sum's of {"gold":5}secret.
   EXPECT_EQ(decryptXXTEA(*readFile(file.path), "cipher"),
             R"(xk_sign{"h":"0763f6a3ab654bd37dee9db442b6d9cb","s":"{\"gold\":5}"})");
-  EXPECT_FALSE(GameState(file).save(5));
   EXPECT_EQ(onDisk(), Json({{"gold", 5}}));
 }
 
-TEST_F(Store, ADamagedFileIsRefusedAndStartsAfresh) {
-  const std::pair<std::string, GameState::LoadResult> cases[] = {
-      {"", ERROR_INVALID_FILE_CONTENTS},
-      {"not enciphered at all", ERROR_INVALID_FILE_CONTENTS},
-      {enciphered(R"({"gold":5})"), ERROR_HASH_MISS_MATCH},
-      {enciphered("xk_sign[1"), ERROR_INVALID_FILE_CONTENTS},
-      {enciphered(R"(xk_sign{"s":{}})"), ERROR_HASH_MISS_MATCH},
+TEST_F(Store, ADamagedFileIsRefusedAloudAndStartsAfresh) {
+  const std::string wrongHash = "GameState.decode__() - invalid hash miss match\nerrorCode-2\n";
+  const std::tuple<std::string, GameState::LoadResult, std::string> cases[] = {
+      {"", ERROR_INVALID_FILE_CONTENTS, "errorCode-1\n"},
+      {"not enciphered at all", ERROR_INVALID_FILE_CONTENTS, "errorCode-1\n"},
+      {enciphered(R"({"gold":5})"), ERROR_HASH_MISS_MATCH, "errorCode-2\n"},
+      {enciphered("xk_sign[1"), ERROR_INVALID_FILE_CONTENTS,
+       "GameState.decode__() - invalid contents\nerrorCode-1\n"},
+      {enciphered(R"(xk_sign{"s":{}})"), ERROR_HASH_MISS_MATCH, wrongHash},
       {enciphered(R"(xk_sign{"h":"0763f6a3ab654bd37dee9db442b6d9cb","s":"{\"gold\":6}"})"),
-       ERROR_HASH_MISS_MATCH},
-      {enciphered(R"(xk_sign{"s":"7","h":")" + md5("7secret") + "\"}"), ERROR_INVALID_FILE_CONTENTS},
+       ERROR_HASH_MISS_MATCH, wrongHash},
+      {enciphered(R"(xk_sign{"s":"7","h":")" + md5("7secret") + "\"}"), ERROR_INVALID_FILE_CONTENTS,
+       "GameState.decode__() - invalid data\nerrorCode-1\n"},
   };
   Json table;
+  testing::internal::CaptureStderr();
   EXPECT_EQ(GameState(file).load(table), ERROR_STATE_FILE_NOT_FOUND);
-  for (const auto& [bytes, error] : cases) {
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "errorCode-3\n");
+  for (const auto& [bytes, error, printed] : cases) {
     folder.write("save.data", bytes);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(GameState(file).load(table), error);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), printed);
     EXPECT_TRUE(KeyValueStore(file).isNew());
     EXPECT_EQ(onDisk(), Json::object());
   }
+}
+
+std::vector<std::string> loggedLines;
+
+TEST_F(Store, TheOwnersLogHearsEveryAskedSaveAndEveryWrite) {
+  file.log = [](std::string_view line) { loggedLines.emplace_back(line); };
+  KeyValueStore store(file);
+  loggedLines.clear();
+  store.setValueForKey(kGold, 1);
+  store.setValueForKey(kGold, 2);
+  scheduler.advance(kSaveDelay);
+  const std::string written = fmt::format("GameState.save() - update file \"{}\"", file.path.string());
+  EXPECT_THAT(loggedLines, testing::ElementsAre("GameState.delaySave", "GameState.delaySave", written));
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(GameState(file).save(5));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "GameState.save() - listener return invalid data\n");
+  EXPECT_EQ(onDisk()["gold"], 2);
 }
 
 TEST_F(Store, ValuesComeBackWithTheirTypesAndAbsentOnesAsTheirDefaults) {

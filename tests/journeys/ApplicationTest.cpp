@@ -179,6 +179,15 @@ TEST_F(AppLife, ADaysValuesKeepTheTimeOfTheirLastChange) {
   setTodayValue(kTries, 2);
   player.wait(1);
   EXPECT_EQ(onDisk(kTodayDataFileName)["lastTime"], changed);
+  const StoreKey<std::vector<int>> list{"list"};
+  setTodayValue(list, {1});
+  player.wait(60);
+  const int64_t listStoredAgain = XKTime::GetCurrentTime();
+  setTodayValue(list, {1});
+  player.wait(1);
+  EXPECT_EQ(onDisk(kTodayDataFileName)["lastTime"], listStoredAgain) << "a table is stamped even unchanged";
+  gTodayMgr->removeValueForKey(list);
+  player.wait(1);
 
   player.clock.advance(static_cast<double>(kSecondsPerDay));
   gTodayMgr->removeValueForKey(kTries);
@@ -193,47 +202,65 @@ TEST_F(AppLife, ADaysValuesKeepTheTimeOfTheirLastChange) {
 /// Returns from more than five minutes away, so many seconds after midnight.
 class MidnightReturn : public AppLife, public testing::WithParamInterface<int> {};
 
-TEST_P(MidnightReturn, AnnouncesTheNewDayOnce) {
+TEST_P(MidnightReturn, AnnouncesTheNewDayAtMostOnce) {
   player.clock.advance(static_cast<double>(kNextMidnight - kStartTime - 400));
   player.start();
   int days = 0;
   MsgListener listener;
   listener.regMsg(EVENT_CHANGE_DAY, [&] { ++days; });
 
-  const auto nextScene = [this] {
-    player.wait(6);
-    ASSERT_TRUE(app->enterScene(SceneId::kHome));
-    player.wait(1);
-  };
+  // The login starts the day checks afresh, so the change is announced once or, when the login and the scenes
+  // after it all fall on the new day, not at all.
   player.background(static_cast<double>(kNextMidnight + GetParam()) - player.clock.wallTime());
   ASSERT_EQ(player.scene(), "LoginScene");
   player.until("HomeScene");
-  nextScene();
-  EXPECT_EQ(days, 1);
+  player.wait(6);
+  EXPECT_LE(days, 1);
+  const int announced = days;
 
   player.background(301);
   player.until("HomeScene");
-  nextScene();
-  EXPECT_EQ(days, 1);
+  player.wait(6);
+  EXPECT_EQ(days, announced);
 }
 
-TEST_F(AppLife, ASceneBuiltInTheFirstSecondsOfADayLeavesTheNewDayToTheNextScene) {
+INSTANTIATE_TEST_SUITE_P(SecondsPastMidnight, MidnightReturn, testing::Values(0, 2, 4, 6));
+
+/// A scene built so many seconds after midnight, after one built just before it.
+class FirstSceneOfADay : public AppLife, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void buildScene(int64_t secondsPastMidnight) {
+    player.clock.advance(static_cast<double>(kNextMidnight + secondsPastMidnight) - player.clock.wallTime());
+    app->enterScene(SceneId::kHome, {}, kNoTransition);
+    player.step();
+  }
+};
+
+TEST_P(FirstSceneOfADay, CountsItsOwnDayOnceItsFirstSecondsArePast) {
+  const auto [secondsPastMidnight, announced] = GetParam();
   player.start();
-  player.wait(1);
   int days = 0;
   MsgListener listener;
   listener.regMsg(EVENT_CHANGE_DAY, [&] { ++days; });
 
-  player.clock.setWallTime(kNextMidnight + 2);
-  ASSERT_TRUE(app->enterScene(SceneId::kHome));
-  player.wait(10);
-  EXPECT_EQ(days, 0);
-  ASSERT_TRUE(app->enterScene(SceneId::kHome));
-  player.wait(1);
-  EXPECT_EQ(days, 1);
+  buildScene(-2);
+  buildScene(secondsPastMidnight);
+  EXPECT_EQ(days, announced);
+  buildScene(60);
+  buildScene(3600);
+  EXPECT_EQ(days, announced) << "each check judges by the time of the one before";
 }
 
-INSTANTIATE_TEST_SUITE_P(SecondsPastMidnight, MidnightReturn, testing::Values(0, 2, 4, 6));
+INSTANTIATE_TEST_SUITE_P(SecondsPastMidnight, FirstSceneOfADay,
+                         testing::Values(std::pair{3, 0}, std::pair{4, 0}, std::pair{6, 1},
+                                         std::pair{30, 1}));
+
+TEST_F(AppLife, TheClockRunsOnTheKeptOffsetUntilTheFirstReply) {
+  player.launch();
+  ASSERT_TRUE(player.waitFor([] { return gTodayMgr != nullptr; }));
+  setValue(kDeltaTime, 120);
+  EXPECT_EQ(XKTime::GetCurrentTime(), player.clock.now() - 120);
+}
 
 TEST_F(AppLife, TheClockFollowsTheServerAndNoticesBeingSet) {
   player.start();
@@ -320,7 +347,7 @@ TEST_F(AppLife, AMutedDeviceSilencesAnOpenedStoreInMemoryUntilTheNextSave) {
   EXPECT_FALSE(getValue(kBgMusicState));
   player.wait(1);
   EXPECT_EQ(onDisk(kUserDefaultFileName)["soundState"], true) << "the mute asks for no save of its own";
-  setValue(kTries, 1);
+  setValue(kTutorialIds, getValue(kTutorialIds));
   player.wait(1);
   EXPECT_EQ(onDisk(kUserDefaultFileName)["soundState"], false);
   EXPECT_EQ(onDisk(kUserDefaultFileName)["bgMusicState"], false);
@@ -330,6 +357,17 @@ TEST_F(AppLife, AMutedDeviceSilencesAnOpenedStoreInMemoryUntilTheNextSave) {
   launch();
   EXPECT_TRUE(getValue(kSoundState));
   EXPECT_TRUE(getValue(kBgMusicState));
+}
+
+TEST_F(AppLife, TheWindowsDesktopKeepsItsSavesSignedButInClear) {
+  player.platform = Platform::Windows;
+  player.launch();
+  ASSERT_TRUE(player.waitFor([] { return gTodayMgr != nullptr; }));
+  player.wait(1);
+  const auto bytes = readFile(std::filesystem::path(gFiles->getWritablePath()) / kUserDefaultFileName);
+  ASSERT_TRUE(bytes);
+  EXPECT_THAT(*bytes, testing::StartsWith("xk_sign{"));
+  EXPECT_EQ(onDisk(kUserDefaultFileName)["soundState"], true);
 }
 
 TEST_F(AppLife, MusicAndEffectsObeyTheirSwitches) {
@@ -343,13 +381,31 @@ TEST_F(AppLife, MusicAndEffectsObeyTheirSwitches) {
   setValue(kBgMusicState, true);
   gAudioMgr->resumeBackgroundMusic();
   EXPECT_EQ(gAudio->getMusicState(), Audio::MusicState::Playing);
+  EXPECT_FALSE(gAudioMgr->getIsPlayMusic()) << "the next scene starts its music afresh";
+  app->enterScene(SceneId::kHome);
+  player.wait(1);
   EXPECT_TRUE(gAudioMgr->getIsPlayMusic());
+
+  // The settings popup pauses the music as its switch goes off; a scene built meanwhile leaves it paused.
+  setValue(kBgMusicState, false);
+  gAudioMgr->pauseBackgroundMusic();
+  app->enterScene(SceneId::kHome);
+  player.wait(1);
+  EXPECT_EQ(gAudio->getMusicState(), Audio::MusicState::Paused);
+  EXPECT_FALSE(gAudioMgr->getIsPlayMusic());
+  EXPECT_FALSE(gAudioMgr->getMusicName().empty());
 
   const std::string click = audioFile("sound/click");
   EXPECT_TRUE(gAudioMgr->playEffect(click));
   setValue(kSoundState, false);
   EXPECT_FALSE(gAudioMgr->playEffect(click));
   EXPECT_TRUE(gAudioMgr->playSpeechEffect(click));
+  EXPECT_FALSE(gAudioMgr->playSpeechEffect(audioFile("sound/no-such-sound")));
+
+  testing::internal::CaptureStderr();
+  gAudioMgr->stopEffect(std::nullopt);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("AudioManager:stopEffect() - invalid handle\n"));
 }
 
 TEST_F(AppLife, AChainOfEffectsPlaysEachForItsDuration) {

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "app/configs/EventConfig.h"
+#include "app/configs/GameStateConfig.h"
+#include "app/utils/AppBase.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
@@ -10,6 +12,7 @@
 #include "launch/configs/LaunchGlobals.h"
 #include "launch/utils/LaunchMsgManager.h"
 #include "support/Journey.h"
+#include "support/TempDir.h"
 
 namespace sg {
 namespace {
@@ -119,6 +122,57 @@ TEST_F(Bridge, ParametersComeFromThePackageOnceAndOtherwiseFromTheirDefaults) {
   EXPECT_FALSE(gParamsManager->getBoolValueWithVersionCode(kConfigShenHeOpen));
   native.answers["config_getStringForKey"] = "yes";
   EXPECT_FALSE(gParamsManager->getBoolValue(kConfigAdOpen));
+}
+
+TEST_F(Bridge, AndroidIsCalledInItsOwnOrderAndNotForWhatItLacksOrTheTestSwitchTakesOver) {
+  launchOnAndroid();
+  native.androidCalls.clear();
+  gAppMiddleMgr->st_pay(1, 2, 3, 4, 5);
+  ASSERT_EQ(native.androidCalls.size(), 1);
+  EXPECT_EQ(native.androidCalls[0].signature, "(IIIII)V");
+  EXPECT_THAT(native.androidCalls[0].arguments,
+              ElementsAre(int64_t{1}, int64_t{3}, int64_t{4}, int64_t{5}, int64_t{2}));
+
+  // WeChat is missing: the moments hear of it at once, and its share is never asked for.
+  std::vector<int> moments;
+  MsgListener listener;
+  listener.regMsg(kMiddlePyqShareResult, [&](const BridgeResult& result) { moments.push_back(result.code); });
+  native.androidCalls.clear();
+  const ShareStart share = gAppMiddleMgr->share_web2WX({.url = "u", .title = "t"}, 0);
+  EXPECT_FALSE(share.isStarted || share.isInstalled);
+  EXPECT_THAT(moments, ElementsAre(404));
+  ASSERT_EQ(native.androidCalls.size(), 1);
+  EXPECT_EQ(native.androidCalls[0].method, "apk_checkInstall");
+
+  native.answers["config_getStringForKey"] = "TRUE";
+  native.androidCalls.clear();
+  const VideoRequest video{.positionId = 4, .adId = "v", .taskId = 1, .sdkId = 5};
+  gAppMiddleMgr->ad_loadAndShowVideo(video);
+  gAppMiddleMgr->ad_loadVideo(video);
+  player.wait(0.5);
+  EXPECT_TRUE(app->isAlertOpen(AlertId::kAdAlertLayer));
+  std::vector<std::string> videoCalls;
+  for (const AndroidCall& call : native.androidCalls) {
+    if (call.method.starts_with("ad_")) videoCalls.push_back(call.method);
+  }
+  EXPECT_THAT(videoCalls, ElementsAre("ad_loadVideo"));
+}
+
+TEST_F(Bridge, AnAndroidDataFolderGivenWithoutItsSlashStillHoldsTheSavedFiles) {
+  const TempDir saves;
+  player.isRelease = false;
+  player.platform = Platform::Android;
+  native.answers = {{"device_getChannelId", int64_t{997}},
+                    {"app_getNetworkType", int64_t{1}},
+                    {"device_getUserDataSavePath", saves.path().string()}};
+  player.launch();
+  ASSERT_TRUE(player.waitFor([] { return gAppMiddleMgr != nullptr; }));
+
+  // Each saved file's path is the folder's followed by its name.
+  EXPECT_EQ(gAppMiddleMgr->device_getUserDataSavePath(), saves.path().string() + "/");
+  setValue(kDebugChannelId, 12);
+  gUserDefaultMgr->flush();
+  EXPECT_TRUE(std::filesystem::exists(saves / kUserDefaultFileName));
 }
 
 }  // namespace

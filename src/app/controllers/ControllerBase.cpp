@@ -192,8 +192,8 @@ void ControllerBase::handleResponseChangeDiamond(const DiamondChange& change) {
   using enum PositionId;
   if (!change.ok() || change.positionId == kDebugAddDiamond) return;
   const DiamondDeal& deal = change.updData;
+  // The gold itself is the user manager's to add.
   if (change.positionId == kDiamondExgGold) {
-    gMgr->getUserManager().addGold(deal.gold.value_or(0), true);
     alertRootLayer_->showGainAwardAlert(deal.itemList);
   } else if (deal.item && (change.positionId > PositionId{0} || change.positionId == kDiamondBuyGold)) {
     alertRootLayer_->showGainAwardAlert({*deal.item});

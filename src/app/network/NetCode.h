@@ -18,6 +18,9 @@ inline constexpr int LOGGED_IN_ELSEWHERE = 52;
 inline constexpr int NETWORK_TROUBLE = 300;
 /// The client's own: "FetchData" succeeded but named no player.
 inline constexpr int NO_PLAYER_DATA = 301;
+/// The client's own: a diamond change whose reply was lost, and which the server's balance shows it did not
+/// make.
+inline constexpr int NOT_TAKEN = 302;
 
 namespace SIGN_ROULETTE {
 inline constexpr int DATA_LOSE = 15001;

@@ -98,6 +98,8 @@ class AppBase {
   virtual void relogin() = 0;
   /// Saves everything and leaves the game.
   virtual void exit() = 0;
+  /// Leaves the game `delay` seconds from now, whatever scene is running by then.
+  virtual void exitAfter(double delay) = 0;
 };
 
 inline AppBase* app = nullptr;

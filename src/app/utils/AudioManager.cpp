@@ -1,12 +1,14 @@
 #include "app/utils/AudioManager.h"
 
+#include <cstdio>
+
 #include <fmt/format.h>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/utils/AssetNames.h"
-#include "app/utils/Log.h"
 #include "app/utils/UserDefaults.h"
+#include "engine/files/Files.h"
 
 namespace sg {
 
@@ -16,13 +18,20 @@ AudioManager::~AudioManager() {
 }
 
 void AudioManager::playBackgroundMusic(const std::string& path) {
-  if (isPlayMusic_ && path == musicName_ && getValue(kBgMusicState)) {
+  if (path.empty()) {
+    stopBackgroundMusic();
+  } else if (!getValue(kBgMusicState)) {
+    // Whatever was paused stays paused; turning the switch on starts this music.
+    isPlayMusic_ = false;
+  } else if (isPlayMusic_ && path == musicName_) {
     gAudio->resumeMusic();
     return;
+  } else {
+    if (!musicName_.empty()) stopBackgroundMusic(musicName_);
+    isPlayMusic_ = true;
+    gAudio->playMusic(path);
   }
-  stopBackgroundMusic();
   musicName_ = path;
-  resumeBackgroundMusic();
 }
 
 void AudioManager::stopBackgroundMusic(std::optional<std::string_view> path) {
@@ -40,8 +49,8 @@ void AudioManager::resumeBackgroundMusic() {
   if (isPlayMusic_) {
     gAudio->resumeMusic();
   } else {
+    // Only a scene's own start marks the music as playing, so the next scene with it starts it afresh.
     gAudio->playMusic(musicName_);
-    isPlayMusic_ = true;
   }
 }
 
@@ -69,16 +78,16 @@ void AudioManager::playGuideEffect(const std::string& path) {
 }
 
 std::optional<EffectId> AudioManager::playSpeechEffect(const std::string& path) {
-  const auto handle = gAudio->playEffect(path);
-  if (handle) gAudio->setEffectsVolume(1);
-  return handle;
+  if (!gFiles->exists(path)) return std::nullopt;
+  gAudio->setEffectsVolume(1);
+  return gAudio->playEffect(path);
 }
 
 void AudioManager::stopEffect(std::optional<EffectId> handle) {
   if (handle) {
     gAudio->stopEffect(*handle);
   } else {
-    printInfo("AudioManager:stopEffect() - invalid handle");
+    fmt::print(stderr, "AudioManager:stopEffect() - invalid handle\n");
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/utils/XKTime.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "common/Settings.h"
+#include "engine/native/Platform.h"
 #include "engine/scene/Engine.h"
 #include "launch/LaunchManager.h"
 
@@ -26,7 +27,9 @@ GameStateOptions stateFile(std::string_view fileName) {
   const Settings& settings = gLaunchMgr->getSettings();
   return {.path = gAppMiddleMgr->device_getUserDataSavePath() + std::string(fileName),
           .cipherKey = settings.saveKey,
-          .secretKey = settings.saveSecret};
+          .secretKey = settings.saveSecret,
+          .isEnciphered = gAppMiddleMgr->getTargetPlatform() != Platform::Windows,
+          .log = [](std::string_view line) { print_app(line); }};
 }
 
 UserDefaultManager::UserDefaultManager() : KeyValueStore(stateFile(kUserDefaultFileName)) {
@@ -86,7 +89,8 @@ void TodayManager::dropEarlierDay() {
 }
 
 void TodayManager::stamp(int64_t time) {
-  store_.setValueForKey(kLastTime, time);
+  store_.setValueWithoutSave(kLastTime, time);
+  store_.delaySave();
 }
 
 }  // namespace sg

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "app/configs/BuildConfig.h"
-#include "app/utils/Log.h"
 #include "app/utils/UserDefaults.h"
 #include "engine/base/Clock.h"
 #include "launch/configs/LaunchGlobals.h"
@@ -20,16 +23,25 @@ constexpr int64_t kDayChangeMargin = 5;
 /// The network's own corrections of the device's clock stay well below this.
 constexpr double kClockChangeTolerance = 60;
 
+/// A date, with or without its hour, minutes and seconds.
+bool isDateLength(size_t length) {
+  return length == 10 || length == 13 || length == 16 || length == 19;
+}
+
 double wallClockLead() {
   return gClock->wallTime() - gClock->steadyTime();
 }
 
 }  // namespace
 
-XKTime::XKTime() : deltaTime_(getValue(kDeltaTime)), trustedLead_(wallClockLead()) {}
+XKTime::XKTime() : trustedLead_(wallClockLead()) {}
 
 int64_t XKTime::GetCurrentTime() {
-  return gClock->now() - instance_->deltaTime_ + GetTestDeltaTime();
+  return gClock->now() - GetDeltaTime() + GetTestDeltaTime();
+}
+
+int64_t XKTime::GetDeltaTime() {
+  return instance_->deltaTime_ ? *instance_->deltaTime_ : getValue(kDeltaTime);
 }
 
 int64_t XKTime::GetTestDeltaTime() {
@@ -40,7 +52,7 @@ void XKTime::SynTime(int64_t serverTime) {
   if (serverTime < kEarliestServerTime) return;
   instance_->deltaTime_ = gClock->now() - serverTime;
   instance_->trustedLead_ = wallClockLead();
-  setValue(kDeltaTime, instance_->deltaTime_);
+  setValue(kDeltaTime, *instance_->deltaTime_);
 }
 
 bool XKTime::IsBeedChanged() {
@@ -50,28 +62,24 @@ bool XKTime::IsBeedChanged() {
 void XKTime::IgnoreClockChange() {
   if (!IsBeedChanged()) return;
   const int64_t change = std::llround(wallClockLead() - instance_->trustedLead_);
-  SynTime(gClock->now() - change - instance_->deltaTime_);
+  SynTime(gClock->now() - change - GetDeltaTime());
 }
 
 void XKTime::InitCheckIsSameDay() {
-  instance_->tmpCheckTime_ = GetCurrentTime() - kDayChangeMargin;
+  instance_->tmpCheckTime_ = GetCurrentTime();
 }
 
 bool XKTime::CheckIsSameDay() {
-  // A check within the margin keeps the time that it judged by: kept as it read, a check at 00:00:03 would
-  // hide the new day from every later one.
-  const int64_t checked = GetCurrentTime() - kDayChangeMargin;
-  const auto lastCheck = std::exchange(instance_->tmpCheckTime_, checked);
-  return lastCheck && isSameDay(checked, *lastCheck);
-}
-
-int64_t XKTime::GetDayCheckDelay() {
-  return std::max<int64_t>(kDayChangeMargin - getTodayPastTime(), 0);
+  const int64_t now = GetCurrentTime();
+  const auto lastCheck = std::exchange(instance_->tmpCheckTime_, now);
+  return lastCheck && isSameDay(now - kDayChangeMargin, *lastCheck);
 }
 
 int64_t XKTime::GetTimestamp(std::string_view text) {
   const auto time = dateStringToTimestamp(text);
-  if (!time) printInfo("Error: dateStringToTimestamp len not 19 {}", text);
+  if (!time && !isDateLength(text.size())) {
+    fmt::print(stderr, "Error: dateStringToTimestamp len not 19 {}\n", text);
+  }
   return time.value_or(0);
 }
 

@@ -34,13 +34,11 @@ class XKTime {
   /// Takes such a change into the offset, so that the game's time runs on from where it was.
   static void IgnoreClockChange();
 
-  /// The day checks count a day from a few seconds after its midnight, so that the server has turned it
-  /// first. Each check compares with the one before, so that every change of day is found once.
+  /// Starts the day checks from now.
   static void InitCheckIsSameDay();
-  /// Whether this is still the day of the last check.
+  /// Whether the time a few seconds ago, when the server has turned its day first, still lies on the day of
+  /// the last check. Each check then becomes the last, so one in the first seconds of a day counts that day.
   static bool CheckIsSameDay();
-  /// Seconds until the checks count the day that has just begun; 0 when they count it already.
-  static int64_t GetDayCheckDelay();
 
   static int64_t GetDay(int64_t time) { return gameDay(time); }
   static int64_t GetToday() { return GetDay(GetCurrentTime()); }
@@ -74,9 +72,12 @@ class XKTime {
   static int64_t getZeroClockTimestamp(int64_t days, int64_t time = GetCurrentTime());
 
  private:
+  /// The offset learnt in this run, or else the one kept from an earlier run.
+  static int64_t GetDeltaTime();
+
   static inline XKTime* instance_ = nullptr;
 
-  int64_t deltaTime_;
+  std::optional<int64_t> deltaTime_;
   /// The wall clock's lead over the steady clock when it was last trusted. Only setting the clock changes it.
   double trustedLead_;
   std::optional<int64_t> tmpCheckTime_;

@@ -22,7 +22,7 @@
 namespace sg {
 
 AlertLayerBase* AlertRootLayer::addAlertLayer(NormalAlertConfig config) {
-  return open<NormalAlertLayer>(std::move(config));
+  return push<NormalAlertLayer>(std::move(config));
 }
 
 AlertLayerBase* AlertRootLayer::addAlertLayerWithConfig(AlertId id, const TextParams& params) {
@@ -36,8 +36,6 @@ AlertLayerBase* AlertRootLayer::showNetworkError(const std::string& errorMsg) {
   if (getAlertLayerWithId(AlertId::kNetworkError)) return nullptr;
 
   popAllAlertLayer();
-  // What a closing popup set off may have run into the same trouble.
-  if (getAlertLayerWithId(AlertId::kNetworkError)) return nullptr;
   controller.getGuideRootLayer()->removeGuideLayer();
 
   AlertLayerBase* popup = nullptr;

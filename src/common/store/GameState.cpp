@@ -26,18 +26,27 @@ GameState::~GameState() {
 GameState::LoadResult GameState::load(Json& table) const {
   LoadResult result = ERROR_STATE_FILE_NOT_FOUND;
   if (const auto bytes = readFile(options_.path)) {
-    const auto text = decryptXXTEA(*bytes, options_.cipherKey);
+    const auto text = options_.isEnciphered ? decryptXXTEA(*bytes, options_.cipherKey) : *bytes;
     result = text && !text->empty() ? decode(*text, table) : ERROR_INVALID_FILE_CONTENTS;
   }
-  if (result != OK) fmt::print(stderr, "{}: errorCode{}\n", options_.path.string(), static_cast<int>(result));
+  if (result != OK) fmt::print(stderr, "errorCode{}\n", static_cast<int>(result));
   return result;
 }
 
 bool GameState::save(const Json& table) const {
-  return table.is_object() && replaceFile(options_.path, encryptXXTEA(encode(table), options_.cipherKey));
+  if (!table.is_object()) {
+    fmt::print(stderr, "GameState.save() - listener return invalid data\n");
+    return false;
+  }
+  const std::string text = encode(table);
+  const bool written =
+      replaceFile(options_.path, options_.isEnciphered ? encryptXXTEA(text, options_.cipherKey) : text);
+  log(fmt::format("GameState.save() - update file \"{}\"", options_.path.string()));
+  return written;
 }
 
 void GameState::delaySave(std::function<Json()> table, double seconds) {
+  log("GameState.delaySave");
   if (delayHandle_.active()) return;
   unsavedTable_ = std::move(table);
   delayHandle_ = gScheduler->after(seconds, [this] { flush(); });
@@ -52,6 +61,10 @@ void GameState::flushAll() {
   for (GameState* state = firstOpen_; state; state = state->nextOpen_) state->flush();
 }
 
+void GameState::log(std::string_view line) const {
+  if (options_.log) options_.log(line);
+}
+
 std::string GameState::encode(const Json& table) const {
   std::string text = toJsonText(table);
   if (options_.secretKey.empty()) return text;
@@ -63,12 +76,21 @@ GameState::LoadResult GameState::decode(std::string_view text, Json& table) cons
   if (!options_.secretKey.empty()) {
     if (!text.starts_with(options_.sign)) return ERROR_HASH_MISS_MATCH;
     const Json wrapper = parseJson(text.substr(options_.sign.size()));
-    if (!wrapper.is_object()) return ERROR_INVALID_FILE_CONTENTS;
+    if (!wrapper.is_object()) {
+      fmt::print(stderr, "GameState.decode__() - invalid contents\n");
+      return ERROR_INVALID_FILE_CONTENTS;
+    }
     tableText = JsonView(wrapper)["s"].text();
-    if (md5(tableText + options_.secretKey) != JsonView(wrapper)["h"].text()) return ERROR_HASH_MISS_MATCH;
+    if (md5(tableText + options_.secretKey) != JsonView(wrapper)["h"].text()) {
+      fmt::print(stderr, "GameState.decode__() - invalid hash miss match\n");
+      return ERROR_HASH_MISS_MATCH;
+    }
   }
   Json decoded = parseJson(tableText);
-  if (!decoded.is_object()) return ERROR_INVALID_FILE_CONTENTS;
+  if (!decoded.is_object()) {
+    if (!options_.secretKey.empty()) fmt::print(stderr, "GameState.decode__() - invalid data\n");
+    return ERROR_INVALID_FILE_CONTENTS;
+  }
   table = std::move(decoded);
   return OK;
 }

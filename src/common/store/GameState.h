@@ -19,6 +19,10 @@ struct GameStateOptions {
   /// Goes into the hash. Without one the file has neither sign nor hash.
   std::string secretKey;
   std::string sign = "xk_sign";
+  /// False where the platform keeps its files in clear, as the Windows desktop does.
+  bool isEnciphered = true;
+  /// The owner's log for the store's own lines; without one it writes none.
+  void (*log)(std::string_view line) = nullptr;
 };
 
 /// One saved-state file: a JSON table, hashed with a secret, signed and enciphered. A save replaces the file
@@ -53,6 +57,7 @@ class GameState {
   const std::filesystem::path& getGameStatePath() const { return options_.path; }
 
  private:
+  void log(std::string_view line) const;
   std::string encode(const Json& table) const;
   LoadResult decode(std::string_view text, Json& table) const;
 

@@ -72,6 +72,8 @@ class KeyValueStore {
 
   /// Writes what is waiting, now.
   void flush() { state_.flush(); }
+  /// Asks for a save of the whole table, as a change does.
+  void delaySave(double seconds = kSaveDelay);
 
   /// Everything stored, for the log.
   const Json& table() const;
@@ -100,7 +102,6 @@ class KeyValueStore {
   bool put(std::string_view name, const Json& value);
   void putLazily(std::string_view name, std::function<void()> write);
   bool remove(std::string_view name);
-  void delaySave(double seconds = kSaveDelay);
 
   std::unique_ptr<Json> table_;
   mutable std::map<std::string, std::function<void()>, std::less<>> lazyWrites_;

@@ -91,8 +91,11 @@ void Node::setOpacity(int opacity) {
 void Node::setGray(bool isGray) {
   if (isGray_ == isGray) return;
   isGray_ = isGray;
-  drawsGray_ = isGray && children_.empty();
-  for (const auto& node : snapshotBelow()) node->setGray(isGray);
+  // A widget greys its inner parts, and what was put into it keeps its colours; any other node greys its
+  // children.
+  const std::vector<NodePtr> below = parts_.empty() ? children_ : parts_;
+  drawsGray_ = isGray && below.empty();
+  for (const auto& node : below) node->setGray(isGray);
 }
 
 std::optional<Rect> Node::getClipRect() const {

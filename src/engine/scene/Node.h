@@ -163,7 +163,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void setCascadeEnabled(bool isEnabled) { cascades_ = isEnabled; }
   void setBlendMode(BlendMode mode) { blend_ = mode; }
   bool isGray() const { return isGray_.value_or(false); }
-  /// Greys the childless nodes of the subtree and the parts of its widgets. Labels keep their colour.
+  /// Greys the inner parts of a widget, or the children of any other node, down to the nodes with nothing
+  /// below them. What a layout put into a widget keeps its colours, and so do labels.
   void setGray(bool isGray);
   void setHue(std::optional<HueShift> hue) { hue_ = hue; }
   // The same to the node and to every node below it, the parts of widgets included, so that each shows it

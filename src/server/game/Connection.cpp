@@ -68,6 +68,9 @@ void Connection::onMessage(const std::string& text) {
     reply(frame, fault->code == 0 ? Answer(parseJson(fault->data)) : refuse(fault->code));
   } else if (fault->effect == GameFault::Effect::DropSocket) {
     socket_.drop();
+  } else if (fault->effect == GameFault::Effect::LoseReply) {
+    answer(frame);
+    socket_.drop();
   } else if (fault->effect != GameFault::Effect::StaySilent) {
     const Answer real = answer(frame);
     reply(frame, real.ok() ? Answer(GameFaults::spoil(real.data(), fault->effect)) : real);

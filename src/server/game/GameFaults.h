@@ -18,7 +18,10 @@ struct GameFault {
   enum class Effect {
     Answer,
     StaySilent,
+    /// The socket is dropped before the handler runs.
     DropSocket,
+    /// The handler runs and what it has done stays done, but the socket is dropped in place of the reply.
+    LoseReply,
     /// The handler answers and what it has done stays done, but the reply loses every number, text and truth,
     /// at every depth; lists and objects stay, emptied in turn.
     DropFields,

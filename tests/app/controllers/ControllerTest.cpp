@@ -74,15 +74,14 @@ TEST_F(Controller, InheritsTheSceneHistory) {
   player.until("HomeScene");
 }
 
-TEST_F(Controller, PaysAndShowsExchangedGoldButNothingForARefusal) {
-  const double before = gMgr->getUserManager().getUserGold();
+// The gold is the user manager's to add, with the reply or with the balance that settles a lost one.
+TEST_F(Controller, ShowsExchangedGoldButNothingForARefusal) {
   DiamondChange change{.code = 7,
                        .positionId = PositionId::kDiamondExgGold,
                        .updData = {.gold = 500, .itemList = {{.id = ItemId::kGold, .count = 500}}}};
   sendMsg(kResponseChangeDiamond, change);
   change.code = NetCode::OK;
   sendMsg(kResponseChangeDiamond, change);
-  EXPECT_EQ(gMgr->getUserManager().getUserGold(), before + 500);
   EXPECT_EQ(controller().getAlertCount(), 1);
 }
 
@@ -111,6 +110,19 @@ TEST_F(Controller, TheShareQuestionTriesToCopyAndTheExitQuestionEndsTheGame) {
 
   alertRoot().showExit();
   player.press("btnRight");
+  EXPECT_FALSE(player.isRunning());
+}
+
+/// A reply that sends the player back to the authorisation switches without a fade, and frees the home scene
+/// with its popups at once.
+TEST_F(Controller, TheExitQuestionEndsTheGameAlsoAfterAnImmediateSwitch) {
+  alertRoot().showExit();
+  player.wait(1);
+  player.tap("btnRight");
+  player.step();
+  ASSERT_TRUE(player.isRunning());
+  ASSERT_TRUE(app->enterScene(SceneId::kAuthorize, {}, kNoTransition));
+  player.wait(0.3);
   EXPECT_FALSE(player.isRunning());
 }
 

@@ -169,6 +169,12 @@ TEST_F(Controls, ARedPointStartsHiddenAndStopsCountingAt99) {
   badge->show();
   badge->setContent(100);
   EXPECT_EQ(player.textOf("RedPointNode"), "99+");
+  // The count stands inside its pill.
+  const Rect pill = screen::find("RedPointNode/Scale9Sprite")->getWorldBoundingBox();
+  const Rect count = screen::find("RedPointNode/Label")->getWorldBoundingBox();
+  EXPECT_GE(count.y, pill.y);
+  EXPECT_LE(count.maxY(), pill.maxY());
+  EXPECT_NEAR(count.center().y, pill.center().y, 0.5);
 }
 
 TEST_F(Controls, TheGuideHandPressesThenSlides) {

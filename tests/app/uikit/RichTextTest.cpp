@@ -5,6 +5,7 @@
 
 #include "app/network/DownloadManager.h"
 #include "app/uikit/richlabel/RichLabel.h"
+#include "engine/anim/Actions.h"
 #include "engine/base/FileIo.h"
 #include "engine/files/Files.h"
 #include "engine/widgets/layout/Layouts.h"
@@ -65,21 +66,26 @@ TEST(RichLines, WrapAtTheLimitAndKeepThreeLinesOfSpacing) {
   EXPECT_EQ(layOutRichLines({}, {.lineSpace = 5}).size, (Size{0, 10}));
 }
 
-TEST(RichLines, NoLineStartsWithClosingPunctuationOrInsideAWord) {
-  const auto lines = [](std::u32string_view text) {
-    std::vector<RichBox> boxes;
-    for (const char32_t c : text) boxes.push_back({.size = {10, 10}, .first = c, .last = c});
-    std::u32string shown;
-    for (const RichLine& line : layOutRichLines(boxes, {.maxWidth = 50}).lines) {
-      if (line.count > 0) shown += std::u32string(text.substr(line.first, line.count)) + U"|";
-    }
-    return shown;
+TEST(RichLines, WrapBetweenAnyTwoElementsWithNoRegardForWords) {
+  struct Case {
+    std::vector<float> widths;  ///< A width of 0 is a line break.
+    std::vector<size_t> perLine;
   };
-  EXPECT_EQ(lines(U"一二三四五六七"), U"一二三四五|六七|");
-  EXPECT_EQ(lines(U"一二三四五，六"), U"一二三四|五，六|");
-  EXPECT_EQ(lines(U"一二三四（五）"), U"一二三四|（五）|");
-  EXPECT_EQ(lines(U"ab cdefg"), U"ab |cdefg|");
-  EXPECT_EQ(lines(U"abcdefghijk"), U"abcde|fghij|k|");
+  const Case cases[] = {
+      {{10, 10, 10, 10, 10, 10, 10}, {5, 2, 0}},  // "一二三四五，六": the comma may open a line
+      {{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, {5, 5, 1}},
+      {{60, 10}, {0, 1, 1}},      // wider than the limit at the start: the first line stays empty
+      {{10, 60, 10}, {1, 1, 1}},  // in the middle: alone on its line
+      {{10, 0, 60, 10, 10, 10}, {2, 0, 1, 3}},
+  };
+  for (const Case& c : cases) {
+    std::vector<RichBox> boxes;
+    for (const float width : c.widths) boxes.push_back({.size = {width, 10}, .isLineBreak = width == 0});
+    const RichLines laid = layOutRichLines(boxes, {.maxWidth = 50});
+    std::vector<size_t> perLine;
+    for (const RichLine& line : laid.lines) perLine.push_back(line.count);
+    EXPECT_EQ(perLine, c.perLine) << testing::PrintToString(c.widths);
+  }
 }
 
 TEST(RichLines, AlignLinesInTheWidestAndElementsInTheirLine) {
@@ -126,7 +132,7 @@ TEST_F(RichText, KeepsAnEmojiSequenceInOnePiece) {
   EXPECT_THAT(widths, ElementsAre(40, kEmoji, kEmoji, kEmoji, kEmoji));
 }
 
-TEST_F(RichText, SizesThatNoTextNeedsAreBroughtWithinReach) {
+TEST_F(RichText, FontSizesThatNoTextNeedsAreBroughtWithinReachAndPicturesTakeTheirScale) {
   struct Case {
     std::string_view markup;
     float shown;
@@ -136,8 +142,9 @@ TEST_F(RichText, SizesThatNoTextNeedsAreBroughtWithinReach) {
                                                    {"<div fontsize=0>小</div>", 8},
                                                    {"<div fontsize=-5>小</div>", 8},
                                                    {"<div fontsize=36>中</div>", 36},
-                                                   {"<img src='#public_gold_2.png' scale=99999 />", 4},
-                                                   {"<img src='#public_gold_2.png' scale=-2 />", 0.1F}}) {
+                                                   {"<img src='#public_gold_2.png' scale=12 />", 12},
+                                                   {"<img src='#public_gold_2.png' scale=0 />", 0},
+                                                   {"<img src='#public_gold_2.png' scale=-2 />", -2}}) {
     const Node& element = *show(c.markup)->getElementWithIndex(1);
     const auto* label = dynamic_cast<const Label*>(&element);
     EXPECT_FLOAT_EQ(label ? label->getFontSize() : element.getScale(), c.shown) << c.markup;
@@ -161,10 +168,63 @@ TEST_F(RichText, IsALayoutElementThatWrapsAtItsWidth) {
   EXPECT_THAT(label->getWorldBoundingBox().center(), IsAt(360, 640));
 }
 
+TEST_F(RichText, OnlyABareFalseTurnsAFlagOff) {
+  struct Case {
+    std::string_view markup;
+    bool isOn;
+  };
+  for (const Case& c :
+       std::initializer_list<Case>{{"<div1 bold=TRUE>粗</div1>", true},
+                                   {"<div1 bold=False>粗</div1>", false},
+                                   {"<div1 bold='false'>粗</div1>", true},
+                                   {"<div1 bold=\"true\">粗</div1>", true},
+                                   {"<img src='#public_gold_2.png' visible=FALSE />", false},
+                                   {"<img src='#public_gold_2.png' visible='false' />", true}}) {
+    const Node& element = *show(c.markup)->getElementWithIndex(1);
+    const auto* label = dynamic_cast<const Label*>(&element);
+    EXPECT_EQ(label ? label->getStyle().isBold : element.isVisible(), c.isOn) << c.markup;
+  }
+}
+
+TEST_F(RichText, WrapsBeforePunctuationLikeBeforeAnyCharacter) {
+  const RichLabel* label = show("一二三四五，六", {.style = {.fontSize = 30}, .maxWidth = 150});
+  EXPECT_EQ(dynamic_cast<const Label&>(*label->getElementWithRowCol(1, 5)).getString(), "五");
+  EXPECT_EQ(dynamic_cast<const Label&>(*label->getElementWithRowCol(2, 1)).getString(), "，");
+}
+
+TEST_F(RichText, WalksItsElementsUntilACallAnswers) {
+  const RichLabel* label = show("一二三四五", {.style = {.fontSize = 30}, .maxWidth = 100});
+  std::vector<int> indices;
+  label->walkElements([&](Node&, int index) {
+    indices.push_back(index);
+    return index == 4;
+  });
+  EXPECT_THAT(indices, ElementsAre(1, 2, 3, 4));
+  std::vector<std::pair<int, int>> places;
+  label->walkLineElements([&](Node&, int row, int column) {
+    places.emplace_back(row, column);
+    return row == 2 && column == 1;
+  });
+  EXPECT_THAT(places, ElementsAre(std::pair(1, 1), std::pair(1, 2), std::pair(1, 3), std::pair(2, 1)));
+}
+
+TEST_F(RichText, CountsEveryLineOnceThereAreMoreThanThree) {
+  RichLabel* label = show("一二三", {.style = {.fontSize = 30}, .maxWidth = 20});
+  EXPECT_EQ(label->getLinesCount(), 4);
+  EXPECT_EQ(label->getElementWithRowCol(1, 1), nullptr);
+  EXPECT_EQ(label->getElementWithRowCol(2, 1), label->getElementWithIndex(1));
+  label->setString("一");
+  EXPECT_EQ(label->getLinesCount(), 1);
+}
+
 TEST_F(RichText, BrokenMarkupStopsTheBuildAndTheNextTextWorks) {
   for (const char* markup : {"a<font>b</font>", "a<div outline=3>b</div>", "a<div1 shadow=1,2,3>b</div1>"}) {
     RichLabel* label = show(markup);
     EXPECT_THAT(label->getElements(), testing::IsEmpty()) << markup;
+    // The same text again is not built again: what was made before the fault stays as it was.
+    const std::vector<NodePtr> made = label->getParts().front()->getChildren();
+    label->setString(markup);
+    EXPECT_EQ(label->getParts().front()->getChildren(), made) << markup;
     label->setString("ok");
     EXPECT_EQ(label->getDisplayedText(), "ok");
   }
@@ -192,8 +252,11 @@ TEST_F(RichText, TypesOutAndCanBeSkipped) {
   RichLabel* label = show("");
   std::vector<bool> endings;
   const auto record = [&](bool skipped) { endings.push_back(skipped); };
+  bool didOtherAction = false;
+  label->runAction(sequence(delay(0.05), call([&] { didOtherAction = true; })));
   label->setShowString("一二三四五", record);
   player.wait(0.1);
+  EXPECT_FALSE(didOtherAction) << "typing ends what the label was doing";
   EXPECT_TRUE(label->getElementWithIndex(2)->isVisible());
   EXPECT_FALSE(label->getElementWithIndex(5)->isVisible());
   player.wait(0.2);

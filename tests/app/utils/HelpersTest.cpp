@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "app/utils/RandomDraws.h"
 #include "app/utils/Utils.h"
+#include "app/utils/XKTime.h"
 #include "app/utils/text/Characters.h"
 #include "app/utils/text/NumberText.h"
 #include "app/utils/text/RichSnippets.h"
@@ -66,6 +68,15 @@ TEST(TimeText, CountdownsAndDurationsShowTheirLargestUnits) {
                {timestampToDateString(0), "1970-01-01 08:00"}});
 }
 
+TEST(TimeText, ADateTextOfAnotherLengthIsZeroAndSaysSo) {
+  const int64_t midnight = XKTime::GetTimestamp("2024-02-29");
+  EXPECT_EQ(XKTime::GetTimestamp("2024-02-29 01"), midnight + 3600);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(XKTime::GetTimestamp("2024-02-29 0"), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: dateStringToTimestamp len not 19 2024-02-29 0\n");
+  EXPECT_EQ(XKTime::GetTimeString("%Y-%m-%d %H:%M:%S", midnight), "2024-02-29 00:00:00");
+}
+
 TEST(Characters, TextIsCutBetweenWholeCharactersOfAnyLength) {
   EXPECT_THAT(workListWithString("aé中😀"), testing::ElementsAre("a", "é", "中", "😀"));
   EXPECT_EQ(getNicknameCharCount("ab中é😀", 3).units, 8);
@@ -90,6 +101,7 @@ TEST(Validation, IdentityNumbersNeedARegionADateAndTheirCheckCharacter) {
   EXPECT_TRUE(checkYMD(2000, 2, 29));
   EXPECT_FALSE(checkYMD(1900, 2, 29));
   EXPECT_FALSE(checkYMD(2000, 257, 1));
+  EXPECT_TRUE(checkYMD(40000, 2, 29)) << "a date has no last year";
   EXPECT_TRUE(CheckIsMobile("13000000000"));
   EXPECT_FALSE(CheckIsMobile("12000000000"));
 }

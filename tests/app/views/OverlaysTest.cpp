@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -8,7 +9,9 @@
 #include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/guide/MainGuideLayer.h"
 #include "app/views/public/MarqueeBox.h"
+#include "engine/scene/Director.h"
 #include "support/BlankStage.h"
 
 namespace sg {
@@ -87,6 +90,24 @@ TEST_F(Overlays, ALoadingOverlayBlocksOnlyWhenAskedAndBeforeItShows) {
   EXPECT_EQ(touchesOnStage, 1);
 }
 
+TEST_F(Overlays, ALoadingOverlaysSpinnerStandsOnItsPlaceWithTheHintJustBelow) {
+  loadingRoot().showLoading({.text = "正在登录..."});
+  ASSERT_NE(screen::find("imgSpinner"), nullptr);
+  const auto centreOf = [](std::string_view name) {
+    const Node* node = screen::find(name);
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+  };
+  const Vec2 spinner = centreOf("imgSpinner");
+  const float spinnerHeight = screen::find("imgSpinner")->getContentSize().height;
+  const Vec2 middle = gDirector->getVisibleSize().center();
+  EXPECT_NEAR(spinner.x, middle.x, 0.5);
+  EXPECT_NEAR(spinner.y, middle.y, 0.5);
+  EXPECT_NEAR(centreOf("labHint").x, middle.x, 0.5);
+  EXPECT_NEAR(centreOf("labHint").y, spinner.y - spinnerHeight / 2 - 14, 0.5);
+  player.wait(0.5);
+  player.snapshot("loading-hint");
+}
+
 TEST_F(Overlays, ALoadingOverlayTakesTheBackKeyBeforeAnyPopup) {
   alertRoot().showExit();
   loadingRoot().showNetworkLoading("请稍候");
@@ -145,6 +166,32 @@ TEST_F(Overlays, AGuideOverlayCountsAtOnceAndShowsAMomentLater) {
   EXPECT_EQ(overlay->getParent(), nullptr);
 }
 
+TEST_F(Overlays, ANewGuideOverlayTakesTheOldOnesPlaceSoThatNoHiddenOneHoldsTheScreen) {
+  GuideRootLayer& guide = *controller().getGuideRootLayer();
+  const auto target = [](Vec2 place) {
+    auto* node = stage().add<Node>();
+    node->setContentSize({100, 100});
+    node->setPosition(place);
+    return node;
+  };
+  guide.executeHomeGuide(11, {.node = target({0, 0})});
+  Node* first = guide.getGuideLayer();
+  ASSERT_NE(first, nullptr);
+  player.wait(0.1);
+  guide.executeHomeGuide(12, {.node = target({300, 300})});
+  EXPECT_NE(guide.getGuideLayer(), first);
+  EXPECT_EQ(
+      std::ranges::count_if(guide.getChildren(),
+                            [](const NodePtr& child) { return dynamic_cast<MainGuideLayer*>(child.get()); }),
+      1);
+
+  // The first overlay never showed; it must not swallow the touches that the second one lets through.
+  player.wait(1.5);
+  gInput->touchBegan({350, 350});
+  gInput->touchEnded({350, 350});
+  EXPECT_EQ(touchesOnStage, 1);
+}
+
 TEST_F(Overlays, TheMarqueeScrollsAnnouncementsFirstAndShowsNamesLiterally) {
   MarqueeManager& lines = gMgr->getMarqueeManager();
   lines.addInfo({"<img src=x />&lt;|12|0.3|extra", "short|1", "小明|8|5"});
@@ -156,6 +203,11 @@ TEST_F(Overlays, TheMarqueeScrollsAnnouncementsFirstAndShowsNamesLiterally) {
   player.snapshot("marquee");
   EXPECT_EQ(player.textOf("MarqueeBox"),
             "甲　　　　　乙　　　　　恭喜<img src=x />&lt;升级到12级，兑换了0.3元红包");
+  // The whole height of the text stays inside the strip, which clips it.
+  const Rect box = screen::find("MarqueeBox")->getWorldBoundingBox();
+  const Rect text = screen::find("MarqueeBox/RichLabel")->getWorldBoundingBox();
+  EXPECT_GE(text.y, box.y);
+  EXPECT_LE(text.maxY(), box.maxY());
 
   EXPECT_TRUE(player.waitFor([&] { return !strip->isShowing(); }));
   player.until("text:恭喜小明升级到8级", 21);

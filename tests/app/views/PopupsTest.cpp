@@ -1,6 +1,10 @@
+#include <functional>
+#include <utility>
+
 #include "app/configs/EventConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
+#include "app/uikit/alert/NormalAlertLayer.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/public/NoticeAlertLayer.h"
 #include "support/BlankStage.h"
@@ -30,6 +34,20 @@ class Scripted : public AlertLayerBase {
 
   Script onCreation_;
   Script onPoke_;
+};
+
+/// Runs into the network's trouble itself, once, when the screen is cleared.
+class Troubled : public AlertLayerBase {
+ public:
+  Troubled() : AlertLayerBase({}) {}
+
+  void close() override {
+    if (!std::exchange(hasFailed_, true)) alertRoot().showNetworkError("其它界面:1");
+    AlertLayerBase::close();
+  }
+
+ private:
+  bool hasFailed_ = false;
 };
 
 class Popups : public BlankStage {
@@ -193,6 +211,70 @@ TEST_F(Popups, OneStandsAtFullSizeFromItsFirstFrameOverTheDeepenedDim) {
   }
 }
 
+TEST_F(Popups, OneThatIsShownStandsAtFullSizeWhateverItsPageLeftIt) {
+  AlertLayerBase* popup = alertRoot().pushAlertLayer(
+      create<Scripted>([](AlertLayerBase& self) { self.getRootNode()->setScale(0.5f); }));
+  EXPECT_EQ(popup->getRootNode()->getScale(), 0.5f);
+  popup->show();
+  EXPECT_EQ(popup->getRootNode()->getScale(), 1);
+}
+
+TEST_F(Popups, PagesThatArePushedOnlyKeepTheLightDimAndTheOthersDeepenIt) {
+  constexpr int kLight = 178;
+  constexpr int kDeep = 217;
+  const std::pair<std::function<AlertLayerBase*()>, int> cases[] = {
+      {[] { return alertRoot().showNewMarketLayer(); }, kLight},
+      {[] { return alertRoot().showDiamondNotenough(); }, kLight},
+      {[] { return alertRoot().showGoldExchange(); }, kLight},
+      {[] { return alertRoot().showFreeMobilePhoneAlert(); }, kLight},
+      {[] { return alertRoot().showFreePhonePhoneHelpAlert(); }, kLight},
+      {[] { return alertRoot().showTXHisAlert(); }, kLight},
+      {[] { return alertRoot().showWxCashoutHelpAlert(); }, kLight},
+      {[] { return alertRoot().showAliCashoutRetAlert(); }, kLight},
+      {[] { return alertRoot().showMailAlert(); }, kLight},
+      {[] { return alertRoot().showGoldNotenough(); }, kLight},
+      {[] { return alertRoot().showNewMarketAwardItem({{.id = ItemId::kGold, .count = 100}}); }, kLight},
+      {[] { return alertRoot().showHongzuanRuleAlert(); }, kLight},
+      {[] { return alertRoot().showFeedbackAlert(); }, kLight},
+      {[] { return alertRoot().showGainAwardAlert(rewards(1)); }, kLight},
+      {[] { return alertRoot().showTujianAlert(); }, kDeep},
+      {[] { return alertRoot().showHelpAlert(); }, kDeep},
+      {[] { return alertRoot().showExit(); }, kDeep}};
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    AlertLayerBase* popup = cases[index].first();
+    ASSERT_NE(popup, nullptr) << index;
+    EXPECT_EQ(popup->getBlockLayer()->getDimOpacity(), cases[index].second) << index;
+    alertRoot().popAllAlertLayer();
+    player.step();
+  }
+}
+
+TEST_F(Popups, AMessageMadeByHandShowsOverTheDeepenedDimAndWithoutAHolderHidesItselfAtAPress) {
+  auto message = create<NormalAlertLayer>(NormalAlertConfig{.msg = "一", .rightBtnIcon = "btn_word_qd"});
+  EXPECT_EQ(message->getBlockLayer()->getDimOpacity(), 217);
+  stage().addChild(message);
+  player.press("btnRight");
+  EXPECT_TRUE(message->getHiding());
+}
+
+TEST_F(Popups, TheLastToGoIsAnnouncedWhileItStillShows) {
+  AlertLayerBase* popup = say("一");
+  bool wasShowing = false;
+  MsgListener listener;
+  listener.regMsg(EVENT_UI_CLOSE_ALL_ALERT, [&] { wasShowing = popup->isVisible() && !popup->getHiding(); });
+  popup->hide();
+  EXPECT_TRUE(wasShowing);
+  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(Popups, TheNetworkErrorOpensOnAClearedScreenEvenWhenClearingItFailedToo) {
+  alertRoot().pushAlertLayer(create<Troubled>());
+  EXPECT_NE(alertRoot().showNetworkError("test"), nullptr);
+  EXPECT_EQ(controller().getAlertCount(), 2);
+  for (const AlertLayerBase* popup : alertRoot().getAlertArr())
+    EXPECT_EQ(popup->getId(), AlertId::kNetworkError);
+}
+
 TEST_F(Popups, TheNetworkErrorClearsTheScreenLogsOutAndLeavesOnlyByItsButtons) {
   say("一");
   EXPECT_NE(alertRoot().showNetworkError("test"), nullptr);
@@ -226,6 +308,27 @@ TEST_F(Popups, EveryRewardUpToTwelveHasAPlaceOfItsOwn) {
     player.press("btnOK");
     EXPECT_EQ(controller().getAlertCount(), 0);
   }
+}
+
+TEST_F(Popups, RewardsAppearATenthOfASecondApartInTheirPlacesAtFullSize) {
+  const auto& cells = alertRoot().showGainAwardAlert(rewards(3))->view("pnlMain")->getChildren();
+  ASSERT_EQ(cells.size(), 3U);
+  const auto shown = [&] {
+    std::vector<float> xs;
+    for (const NodePtr& cell : cells) {
+      if (!cell->isVisible()) continue;
+      EXPECT_EQ(cell->getScale(), 1);
+      EXPECT_EQ(cell->getPositionY(), 230);
+      xs.push_back(cell->getPositionX());
+    }
+    return xs;
+  };
+  player.step();
+  EXPECT_THAT(shown(), ElementsAre(120));
+  player.wait(0.1);
+  EXPECT_THAT(shown(), ElementsAre(120, 300));
+  player.wait(0.1);
+  EXPECT_THAT(shown(), ElementsAre(120, 300, 480));
 }
 
 TEST_F(Popups, RewardsShowTheirAmountsBeforeTheMultiple) {

@@ -11,6 +11,7 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/NetImage.h"
+#include "app/uikit/alert/AlertFrameNode.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/public/AlertButtonsNode.h"
@@ -278,19 +279,14 @@ TEST_F(PublicNodes, ALineOfTheTermsLiftsThoseAboveAndAnEmptyOneTakes46) {
   EXPECT_EQ(labels[1]->getPositionY(), 0);
   EXPECT_EQ(empty.rest, "末行");
 
-  // The last line has no line break, and shows all the same.
+  // What follows the last line break is no line.
   const LoadedLine last = terms->doLoadLabel(empty.rest, labels, empty.height, *content);
-  ASSERT_FALSE(last.done);
-  EXPECT_EQ(labels.back()->getString(), "末行");
-  EXPECT_EQ(labels[0]->getPositionY(), 46 + last.height - empty.height);
-  EXPECT_EQ(last.rest, "");
-
-  EXPECT_TRUE(terms->doLoadLabel(last.rest, labels, last.height, *content).done);
-  EXPECT_TRUE(terms->doLoadLabel(" \t", labels, last.height, *content).done) << "blanks are no line";
-  EXPECT_EQ(labels.size(), 3U);
+  EXPECT_TRUE(last.done);
+  EXPECT_EQ(last.height, empty.height);
+  EXPECT_EQ(labels.size(), 2U);
 }
 
-TEST_F(PublicNodes, TwelveLinesOfTermsShowInThreeStepsWithOrWithoutTheLastLineBreak) {
+TEST_F(PublicNodes, TwelveLinesOfTermsShowInThreeStepsAndALastLineWithoutItsBreakNever) {
   // The popup finds this file before the game's own.
   const std::string folder = gFiles->getWritablePath() + "terms/";
   std::filesystem::create_directories(folder + "txt");
@@ -302,10 +298,33 @@ TEST_F(PublicNodes, TwelveLinesOfTermsShowInThreeStepsWithOrWithoutTheLastLineBr
     std::ofstream(folder + "txt/SeviceProtocal.txt") << fmt::format("{}{}", fmt::join(twelve, "\n"), end);
     auto* terms = openTermsForTwoFrames();
     player.step();
-    EXPECT_THAT(lineTexts(*terms), ElementsAreArray(twelve)) << "ending with \"" << end << '"';
+    const std::vector<std::string> shown(twelve.begin(), twelve.end() - (end.empty() ? 1 : 0));
+    EXPECT_THAT(lineTexts(*terms), ElementsAreArray(shown)) << "ending with \"" << end << '"';
     player.back();
     player.wait(0.5);
   }
+}
+
+TEST_F(PublicNodes, AFrameWithATitleHasItsCloseButtonAtTheTopRightAndOneWithoutOnlyItsThinBar) {
+  auto titled = create<AlertFrameNode>(
+      AlertFrameOptions{.frameSize = {802, 535}, .title = "条款", .frameNodeDidClickedClose = [] {}});
+  const Rect close = titled->view("btnFrameClose")->getBoundingBox();
+  EXPECT_FLOAT_EQ(close.maxX(), 802 - 31);
+  EXPECT_FLOAT_EQ(close.maxY(), 535 - 80);
+  EXPECT_NEAR(titled->view("labTitle")->getWorldBoundingBox().center().y, 535 - 120, 1);
+  EXPECT_FLOAT_EQ(titled->view("imgBg")->getContentSize().height, 535 - 150);
+  EXPECT_FALSE(titled->view("imgTopBar")->isVisible());
+
+  auto plain = create<AlertFrameNode>(AlertFrameOptions{.frameSize = {600, 400}});
+  plain->setTitle("标题");
+  EXPECT_FALSE(plain->view("imgTitleBg")->isVisible());
+  EXPECT_EQ(plain->view<Label>("labTitle")->getString(), "");
+  const Rect bar = plain->view("imgTopBar")->getBoundingBox();
+  EXPECT_TRUE(plain->view("imgTopBar")->isVisible());
+  EXPECT_FLOAT_EQ(bar.width, 600 - 26);
+  EXPECT_FLOAT_EQ(bar.height, 28);
+  EXPECT_FLOAT_EQ(bar.center().y, 400 - 28);
+  EXPECT_FALSE(plain->view("btnFrameClose")->isVisible());
 }
 
 TEST_F(PublicNodes, TheTermsCloseByTheirButtonTheBackKeyOrATapOnTheDim) {

@@ -89,13 +89,15 @@ TEST_F(WidgetTest, AClickMayReplaceItsHandlerAndRemoveItsWidget) {
   EXPECT_THAT(heard, ElementsAre(std::string(40, 'x')));
 }
 
-TEST_F(WidgetTest, ADisabledButtonTurnsGreyWithItsIcons) {
+TEST_F(WidgetTest, ADisabledButtonTurnsGreyAndWhatWasPutIntoItKeepsItsColours) {
   show(
       R"(<button name="a" frame="test_block.png" size="200"><image frame="test_block.png" x="150"/></button>)");
   for (const bool isEnabled : {false, true}) {
     view<Button>("a")->setEnabled(isEnabled);
-    for (const Color color : {pixelAt(kCenter), pixelAt({450, 200})})
-      EXPECT_EQ(color.r != color.b, isEnabled);
+    const Color button = pixelAt(kCenter);
+    const Color icon = pixelAt({450, 200});
+    EXPECT_EQ(button.r != button.b, isEnabled);
+    EXPECT_NE(icon.r, icon.b);
   }
 }
 

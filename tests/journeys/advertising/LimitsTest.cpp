@@ -151,5 +151,14 @@ TEST_F(Limits, ASuddenEventsCoolDownOutlastsARestartAndMidnight) {
   EXPECT_TRUE(offers(kAdPosLiaoshi));
 }
 
+TEST_F(Limits, ALaterRowOfATableStandsForItsPositionAndItsLevel) {
+  useTable("positions", R"([{"id": 16, "daily_limit": 1}, {"id": 16, "daily_limit": 3}])");
+  useTable("news_rw", R"([{"level": 12, "coin": 100}, {"level": 12, "coin": 300}])");
+  start({.guns = {12}});
+  EXPECT_EQ(positions().getAdInfoData(kAdPosLiaoshi)->remCount, 3);
+  ASSERT_TRUE(ads().getLiaoshiReward(12));
+  EXPECT_EQ(ads().getLiaoshiReward(12)->coin, 300);
+}
+
 }  // namespace
 }  // namespace sg

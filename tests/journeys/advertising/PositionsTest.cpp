@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
 #include "server/game/GameFaults.h"
+#include "server/params/LogServer.h"
 
 // Every position that offers a video, each played through the popup that offers it, against the local server:
 // its reward comes once, on both sides where the server keeps the balance. Position 8 takes diamonds only,
@@ -48,6 +50,8 @@ struct PositionRoad {
   std::optional<double> gain{};
   /// What the player's record needs on the server for the offer to be made.
   std::function<void(server::Player&)> record{};
+  /// The second half of the video's analytics funnel id.
+  int subId = 0;
 };
 
 void PrintTo(const PositionRoad& road, std::ostream* out) {
@@ -179,7 +183,8 @@ std::vector<PositionRoad> roads() {
       {.position = kAdPosLiaoshi,
        .open = [](Positions& at) { at.open(alertRoot().showLiaoshiAlert()); },
        .button = "btnVideo",
-       .balance = [](Positions& at) { return at.goldAndDiamonds(); }},
+       .balance = [](Positions& at) { return at.goldAndDiamonds(); },
+       .subId = 1},
       {.position = kAdPosAutoMerge,
        .open =
            [](Positions& at) {
@@ -284,6 +289,16 @@ TEST_P(Positions, PaysItsRewardOnce) {
   if (!road.atHome) {
     EXPECT_EQ(road.balance(*this).client, paid.client);
   }
+  // The close reaches analytics under the funnel id of the position and its sub id.
+  const std::string closeStep = fmt::format(";130;{}_{};3;", static_cast<int>(road.position), road.subId);
+  EXPECT_TRUE(player.waitFor(
+      [&] {
+        return std::ranges::any_of(player.server().logs().eventLines(), [&](const std::string& line) {
+          return line.find(closeStep) != std::string::npos;
+        });
+      },
+      40))
+      << closeStep;
   if (paid.server) {
     restart(0);
     EXPECT_EQ(road.balance(*this), paid);

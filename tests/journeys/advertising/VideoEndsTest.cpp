@@ -9,6 +9,8 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
 #include "engine/widgets/Widget.h"
 #include "server/game/GameFaults.h"
@@ -106,6 +108,31 @@ TEST_F(VideoEnds, WithoutANetworkOrItsAdvertisementsNothingIsReady) {
     player.quit();
     failures.clear();
   }
+}
+
+TEST_F(VideoEnds, AfterARewardTheNetworkRestsForItsCoolTimeAtEveryPosition) {
+  useNetwork({{"id", "1"}, {"sdk_id", 99}, {"video_id", "v"}, {"task_id", 1}, {"cool_time", 30}});
+  start();
+  listenForFailures();
+  std::vector<AdClosed> closes;
+  listener->regMsg(kEventMgrAdClosed, [&](const AdClosed& closed) { closes.push_back(closed); });
+  const int seen = getTodayValue(kAdSeenCount);
+  const int64_t rewarded = XKTime::GetCurrentTime();
+  ASSERT_TRUE(askForGold());
+  player.wait(1);
+  ASSERT_EQ(closes.size(), 1);
+  EXPECT_TRUE(closes[0].adPlayEnd);
+  EXPECT_EQ(closes[0].code, 200);
+  // A direct reward is not an advertisement seen.
+  EXPECT_EQ(getTodayValue(kAdSeenCount), seen);
+
+  player.waitFor([&] { return XKTime::GetCurrentTime() >= rewarded + 20; }, 30);
+  EXPECT_FALSE(road().showVideoAd(kAdPosAutoMerge));
+  EXPECT_THAT(failures, testing::ElementsAre(501));
+  EXPECT_TRUE(player.reads("广告尚未准备好"));
+
+  player.waitFor([&] { return XKTime::GetCurrentTime() > rewarded + 31; }, 30);
+  EXPECT_TRUE(road().showVideoAd(kAdPosAutoMerge));
 }
 
 /// The popups that offer a video, each with its button, played without a connection.

@@ -161,6 +161,19 @@ TEST_F(HomeBoard, ASuperEvolutionRaisesTheSeatAndTheIncome) {
   EXPECT_NE(player.textOf("labGold_stx"), before);
 }
 
+TEST_F(HomeBoard, ASuperEvolutionOfAGunMergedAwayDuringItsVideoLeavesTheBoardAlone) {
+  startWith({.guns = {12, 7, 7}});
+  const GunPtr gun = player.gunOn(2);
+  gun->superLevel = gun->superPicId = 10;
+  gun->superType = 4;
+  player.merge(2, 3);
+
+  // Nothing evolved, so nothing is reported as paid and the offer gives its button back.
+  EXPECT_FALSE(payAdAward(kAdPosSuperLvup, {.gun = gun}));
+  player.step();
+  EXPECT_THAT(player.gunLevels(), ElementsAre(12, 8));
+}
+
 TEST_F(HomeBoard, ASuperEvolutionToALevelThatTheTableLacksKeepsTheChanceBuiltUp) {
   player.startPlaying([](server::Server& host) {
     Json guns = Json::array();

@@ -7,6 +7,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "journeys/login/LoginJourney.h"
+#include "server/params/ParameterServer.h"
 
 namespace sg {
 namespace {
@@ -80,12 +81,44 @@ TEST_F(Connection, AfterFifteenSecondsThePlayerMayPlayAloneOrLogInAgain) {
   EXPECT_TRUE(winDiamonds());
 }
 
-TEST_F(Connection, ARefusedReconnectionOpensThePopup) {
+/// After a refusal the socket is open but no longer the player's: the server refuses every request on it, and
+/// with no more than a toast the game would go on thinking itself logged in, with nothing to lead back to a
+/// login.
+TEST_F(Connection, ARefusedReconnectionOpensThePopupThatLeadsBackToALogin) {
   faults().add({.message = "Reconnect", .code = 12});
   faults().dropSockets();
-  EXPECT_TRUE(waitForAlert(AlertId::kNetworkError, 1));
+  ASSERT_TRUE(waitForAlert(AlertId::kNetworkError, 1));
+  EXPECT_TRUE(player.reads("重连返回, code = 12"));
   EXPECT_FALSE(login().getIsLogin());
+  EXPECT_FALSE(winDiamonds());
+
+  player.press(kRightButton);
+  player.until("LoginScene");
+  player.until("HomeScene");
+  EXPECT_TRUE(winDiamonds());
 }
+
+/// At home the board goes on, and the reconnection's time-out still offers the network-error popup.
+class NoticeAtHome : public Connection, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NoticeAtHome, EitherButtonOnlyClosesIt) {
+  player.server().parameters().publishLoginNotice("服务器维护中，请稍后再来。");
+  player.server().httpFaults().add({.path = "/game"});
+  faults().dropSockets();
+  ASSERT_TRUE(waitForAlert(AlertId::kLoginBlockNotice, 3));
+  EXPECT_FALSE(showsAlert(AlertId::kNetworkError));
+
+  player.press(GetParam());
+  player.wait(1);
+  EXPECT_TRUE(player.isRunning());
+  EXPECT_EQ(player.scene(), "HomeScene");
+  EXPECT_FALSE(showsAlert(AlertId::kLoginBlockNotice));
+  EXPECT_TRUE(waitForAlert(AlertId::kNetworkError, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, NoticeAtHome,
+                         testing::Values("NormalAlertLayer/btnLeft", "NormalAlertLayer/btnRight"),
+                         [](const auto& info) { return info.index == 0 ? "Quit" : "Retry"; });
 
 TEST_F(Connection, ALossTooSoonForAnotherConnectStillEndsInThePopup) {
   faults().dropSockets();
@@ -109,10 +142,14 @@ TEST_F(Connection, EveryCloseReleasesWhatWasInFlight) {
 
   ASSERT_TRUE(buyWithDiamonds());
   login().closeConnect();
-  EXPECT_FALSE(user().isChangingDiamond());
-  EXPECT_FALSE(buyWithDiamonds());
-  EXPECT_FALSE(user().isChangingDiamond());
   EXPECT_EQ(dropped, 2);
+  // The change stays undecided until the server's balance has been read again, here by the next login.
+  EXPECT_TRUE(user().isChangingDiamond());
+  EXPECT_FALSE(buyWithDiamonds());
+  login().connectGateServer();
+  player.wait(3);
+  EXPECT_FALSE(user().isChangingDiamond());
+  EXPECT_TRUE(buyWithDiamonds());
 }
 
 TEST_F(Connection, GarbageFramesLeaveItUp) {
@@ -130,6 +167,11 @@ TEST_F(Connection, GarbageFramesLeaveItUp) {
   for (int proId = 1; proId < 50; ++proId) faults().sendFrame(Json{{"proId", proId}, {"body", "17"}}.dump());
   player.wait(0.2);
   EXPECT_EQ(user().getUserDiamond(), 0);
+  // The change whose reply could not be read is undecided, and so is the balance read at once, whose reply
+  // was spoilt as well. The next try asks for the balance again, which decides it.
+  EXPECT_FALSE(winDiamonds());
+  player.wait(0.2);
+  EXPECT_FALSE(user().isChangingDiamond());
   ASSERT_TRUE(winDiamonds());
   player.step();
   EXPECT_EQ(user().getUserDiamond(), 10);

@@ -29,6 +29,13 @@ std::optional<int> startChainReason(AlertId id) {
   }
 }
 
+/// Elsewhere the login-blocked notice only closes, and the player goes on alone until the next server action
+/// asks again. The login scene has nothing of its own to press: closed there, the notice would leave the
+/// player before a stalled login with no way on, so its buttons do what they read, quit and try again.
+bool isNoticeBeforeLogin(const AlertLayerBase& alert) {
+  return alert.getId() == AlertId::kLoginBlockNotice && app->getSceneId() == SceneId::kLogin;
+}
+
 }  // namespace
 
 void AlertLayerProtocal::alertDidClickedClose(AlertLayerBase& alert) {
@@ -41,7 +48,7 @@ void AlertLayerProtocal::alertDidClickedLeft(AlertLayerBase& alert) {
   if (alert.getId() == AlertId::kNetworkError) {
     app->enterScene(SceneId::kHome,
                     {.failedCode = kPlayingAloneCode, .toast = "当前未登录账号,只能进行单机游戏"});
-  } else if (alert.getId() == AlertId::kLoginBlockNotice) {
+  } else if (isNoticeBeforeLogin(alert)) {
     app->exit();
   }
   alert.hide();
@@ -51,8 +58,10 @@ void AlertLayerProtocal::alertDidClickedRight(AlertLayerBase& alert) {
   switch (alert.getId().value_or(AlertId{})) {
     case AlertId::kExit1: saveAndExit(); break;
     case AlertId::kLoginRefuse: app->exit(); break;
-    case AlertId::kNetworkError:
-    case AlertId::kLoginBlockNotice: app->enterScene(SceneId::kLogin, {}, kNoTransition); break;
+    case AlertId::kNetworkError: app->enterScene(SceneId::kLogin, {}, kNoTransition); break;
+    case AlertId::kLoginBlockNotice:
+      if (isNoticeBeforeLogin(alert)) app->enterScene(SceneId::kLogin, {}, kNoTransition);
+      break;
     case AlertId::kShareGame: copyShareText(alert); break;
     default: break;
   }
@@ -62,7 +71,7 @@ void AlertLayerProtocal::alertDidClickedRight(AlertLayerBase& alert) {
 void AlertLayerProtocal::saveAndExit() {
   gMgr->getGameManager().board().saveGunDatas();
   gMgr->getUserManager().saveUserData();
-  exit_ = gScheduler->after(kExitDelay, [] { app->exit(); });
+  app->exitAfter(kExitDelay);
 }
 
 void AlertLayerProtocal::copyShareText(const AlertLayerBase& alert) {

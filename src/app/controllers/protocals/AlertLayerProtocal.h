@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/uikit/alert/AlertLayerBase.h"
-#include "engine/base/Scheduler.h"
 
 namespace sg {
 
@@ -22,7 +21,6 @@ class AlertLayerProtocal final : public AlertDelegate {
   void copyShareText(const AlertLayerBase& alert);
 
   ControllerBase& controller_;
-  Timer exit_;
 };
 
 }  // namespace sg

@@ -1,6 +1,7 @@
 #include "app/models/advertisement/AdManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/utils/OnlineParamManager.h"
@@ -35,8 +36,9 @@ const NewsData* AdManager::getLiaoshiData() const {
 }
 
 const NewsReward* AdManager::getLiaoshiReward(int level) const {
-  const auto found = std::ranges::find(newsRewards_, level, &NewsReward::level);
-  return found == newsRewards_.end() ? nullptr : &*found;
+  // As in a map by level, a later row of a level stands for it.
+  const auto found = std::ranges::find(newsRewards_ | std::views::reverse, level, &NewsReward::level);
+  return found == newsRewards_.rend() ? nullptr : &*found;
 }
 
 bool AdManager::isAdOpen() const {

@@ -48,6 +48,10 @@ void handOutFetchData(JsonView data) {
   red.activity().setEndTimeOfActivity(data["withdraw_free_task"]);
 
   restoreIfBehind(game.board().getTopGunLevel(), player.level);
+  // Last, so that the work of a change that was made finds every part in place; only a balance that the
+  // reply gives can tell.
+  if (const auto diamond = data["player"]["diamond"].as<int64_t>())
+    gMgr->getUserManager().settleUnansweredChange(*diamond);
 }
 
 }  // namespace sg

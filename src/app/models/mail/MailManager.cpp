@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/network/NetEvents.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
@@ -43,6 +45,17 @@ MailManager& ManagerRegistry::getMailManager() {
   return getManager<MailManager>();
 }
 
+void MailManager::initEventListener() {
+  ManagerBase::initEventListener();
+  regMsg(kEventRequestDropped, [this](const DroppedRequest& request) {
+    if (request.name == "RcMailAttachment") isClaimUnsure_ = true;
+  });
+  // The server may have paid the claim: the list says so, and the user manager reads the balances.
+  regMsg(kResponseReconnect, [this](const Reply<>& reply) {
+    if (reply.ok() && std::exchange(isClaimUnsure_, false) && !isPulling()) requestPullMails();
+  });
+}
+
 void MailManager::setMailUnreadNum(int count) {
   mailUnreadNum_ = count;
   // The count includes the mails of a list from before this login.
@@ -76,8 +89,13 @@ bool MailManager::requestPullMails() {
 void MailManager::responsePullMails(const Reply<MailList>& reply) {
   if (reply.ok()) {
     mailUnreadNum_ = 0;
-    mailDatas_.clear();
-    for (const MailData& mail : reply.data->mails) mailDatas_.push_back(std::make_shared<MailData>(mail));
+    // A mail that is still listed keeps its record, which an open letter shares.
+    std::vector<MailPtr> held = std::exchange(mailDatas_, {});
+    for (const MailData& mail : reply.data->mails) {
+      const auto kept = std::ranges::find(held, mail.id, [](const MailPtr& record) { return record->id; });
+      mailDatas_.push_back(kept == held.end() ? std::make_shared<MailData>(mail) : *kept);
+      *mailDatas_.back() = mail;
+    }
     requestMailTime_ = XKTime::GetCurrentTime();
   }
   sendMsg(kResponsePullMails, {reply.code});

@@ -70,6 +70,9 @@ class MailManager : public ManagerBase {
   bool requestRCMailAttachment(int64_t mailId);
   bool requestFeedback(const std::string& content);
 
+ protected:
+  void initEventListener() override;
+
  private:
   struct MailList;
 
@@ -83,6 +86,8 @@ class MailManager : public ManagerBase {
   std::vector<MailPtr> mailDatas_;
   /// When the list arrived, or a mail of it was last read; absent while there is no list.
   std::optional<int64_t> requestMailTime_;
+  /// A claim has lost its reply to a closed socket, so the list may not be the server's any more.
+  bool isClaimUnsure_ = false;
 };
 
 }  // namespace sg

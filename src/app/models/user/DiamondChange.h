@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,11 @@ struct DiamondDeal {
   /// The diamonds that a video has won.
   std::optional<RewardItem> item{};
 
+  /// As the server takes it, beside the reason and the change.
   Json toJson() const;
+  /// As the save keeps it.
+  Json toSaved() const;
+  static DiamondDeal fromSaved(JsonView json);
 };
 
 /// The outcome of a diamond change, accepted or not.
@@ -33,6 +38,24 @@ struct DiamondChange {
   DiamondDeal updData{};
 
   bool ok() const { return code == NetCode::OK; }
+};
+
+/// A diamond change that has gone out and whose reply has not come. The save holds it before it is sent, so
+/// that neither a lost socket nor a killed game leaves it undecided: the next balance that the server gives
+/// tells whether it was made.
+struct UnansweredDiamondChange {
+  PositionId reason{};
+  int64_t delta = 0;
+  /// The server's balance before the change.
+  int64_t before = 0;
+  DiamondDeal deal{};
+
+  /// Whether the server made the change, by its balance now. One change is out at a time, so the balance is
+  /// the one before, or that one with the change.
+  bool isTakenBy(int64_t balance) const { return balance == before + delta; }
+
+  static UnansweredDiamondChange fromJson(JsonView json);
+  Json toJson() const;
 };
 
 }  // namespace sg

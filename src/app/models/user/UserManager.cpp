@@ -13,6 +13,8 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/TrainManager.h"
+#include "app/network/NetEvents.h"
+#include "app/network/SocketClient.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/LaunchSeam.h"
 #include "app/utils/Log.h"
@@ -25,6 +27,10 @@ namespace sg {
 namespace {
 
 constexpr StoreKey<UserData> kUserData{"kUserData"};
+constexpr StoreKey<UnansweredDiamondChange> kUnansweredDiamond{"kUnansweredDiamond"};
+
+/// The login's data, read again for the balances of its player.
+constexpr std::string_view kBalancesMessage = "FetchData";
 
 constexpr size_t kIdCardLength = 18;
 constexpr int kNewPlayerDays = 2;
@@ -42,8 +48,16 @@ void setOrRemoveValue(StoreKey<T> key, const std::optional<T>& value) {
   }
 }
 
+/// Whether a request of this name may change the diamonds or the money when the server takes it.
+bool changesWallet(std::string_view name) {
+  return name == "UpdateDiamond" || name == "AddAirAmount" || name.starts_with("Rc") ||
+         name.ends_with("Withdraw");
+}
+
 void deliverPurchase(PositionId reason, const DiamondDeal& deal) {
-  if (reason == kDiamondBuyEgg && deal.level) {
+  if (reason == kDiamondExgGold && deal.gold) {
+    gMgr->getUserManager().addGold(*deal.gold, true);
+  } else if (reason == kDiamondBuyEgg && deal.level) {
     gMgr->getGameManager().prices().didGunByDiamond(*deal.level);
   } else if (reason == kDiamondTrainAct && deal.trainId) {
     gMgr->getTrainManager().setTrainDatasWithUpgrade(*deal.trainId);
@@ -68,6 +82,16 @@ UserManager::UserManager() : store_(stateFile("gp_ud" + gLaunch->LaunchSrvPath +
     saveUserData();
     store_.flush();
   });
+  // A reply lost with its socket is made up for by the balances once connected again, and an unreadable
+  // one at once.
+  regMsg(kEventRequestDropped, [this](const DroppedRequest& request) {
+    if (!changesWallet(request.name)) return;
+    isWalletUnsure_ = true;
+    if (gSocketClient->isOpen()) requestBalances();
+  });
+  regMsg(kResponseReconnect, [this](const Reply<>& reply) {
+    if (reply.ok() && (isWalletUnsure_ || unanswered_)) requestBalances();
+  });
 }
 
 UserManager::~UserManager() {
@@ -77,6 +101,7 @@ UserManager::~UserManager() {
 
 void UserManager::loadRecord() {
   record_ = store_.getValueForKey(kUserData);
+  unanswered_ = store_.findValueForKey(kUnansweredDiamond);
   sealedGold_.seal(record_.gold);
   offlineTime_ = 0;
 }
@@ -113,6 +138,7 @@ void UserManager::setUserData(const PlayerPart& player) {
              .rdTotal = player.addAmountTotal,
              .newRdGotFlag = player.newAmountFlag};
   setPlayerIDCard(player.idCard);
+  isWalletUnsure_ = false;
   if (player.logoutTp > 0) offlineTime_ = std::max<int64_t>(XKTime::GetCurrentTime() - player.logoutTp, 0);
   saveUserData();
 }
@@ -180,17 +206,24 @@ void UserManager::setPlayerIDCard(const std::string& number) {
 bool UserManager::requestChangeDiamond(PositionId reason, int64_t delta, DiamondDeal updData) {
   if (isChangingDiamond()) {
     app->addToast("网络异常，请稍后重试");
+    // A change that is still undecided waits for the balance; a refused read may have left it so.
+    if (unanswered_ && !isInFlight("UpdateDiamond")) requestBalances();
     return false;
   }
   const Json data{{"event", std::to_string(static_cast<int>(reason))},
                   {"add_val", delta},
                   {"upd_data", updData.toJson()}};
-  return request<UserProperties>("UpdateDiamond", data, &UserManager::responseChangeDiamond, reason,
-                                 std::move(updData));
+  keepUnanswered(
+      UnansweredDiamondChange{.reason = reason, .delta = delta, .before = record_.diamond, .deal = updData});
+  const bool isSent = request<UserProperties>("UpdateDiamond", data, &UserManager::responseChangeDiamond,
+                                              reason, std::move(updData));
+  if (!isSent) keepUnanswered(std::nullopt);
+  return isSent;
 }
 
 void UserManager::responseChangeDiamond(const Reply<UserProperties>& reply, PositionId reason,
                                         const DiamondDeal& deal) {
+  keepUnanswered(std::nullopt);
   if (reply.ok()) {
     updUserProperty({.diamond = reply.data->diamond});
     deliverPurchase(reason, deal);
@@ -198,6 +231,49 @@ void UserManager::responseChangeDiamond(const Reply<UserProperties>& reply, Posi
     toastRefusal("钻石变化处理错误(code={})", reply.code);
   }
   sendMsg(kResponseChangeDiamond, {.code = reply.code, .positionId = reason, .updData = deal});
+}
+
+/// On disk before the request goes out: the game may be killed before its reply is handled.
+void UserManager::keepUnanswered(std::optional<UnansweredDiamondChange> change) {
+  unanswered_ = std::move(change);
+  if (unanswered_) {
+    store_.setValueForKey(kUnansweredDiamond, *unanswered_);
+  } else if (!store_.removeValueForKey(kUnansweredDiamond)) {
+    return;
+  }
+  store_.flush();
+}
+
+void UserManager::requestBalances() {
+  if (isInFlight(kBalancesMessage)) return;
+  request<Json>(kBalancesMessage, {}, [this](const Reply<Json>& reply) {
+    responseBalances({.code = reply.code,
+                      .data = reply.ok()
+                                  ? std::optional(UserProperties::fromJson(JsonView(*reply.data)["player"]))
+                                  : std::nullopt});
+  });
+}
+
+void UserManager::responseBalances(const Reply<UserProperties>& reply) {
+  if (!reply.ok()) return;
+  isWalletUnsure_ = false;
+  updUserProperty({.amount = reply.data->amount, .diamond = reply.data->diamond});
+  if (reply.data->diamond) settleUnansweredChange(*reply.data->diamond);
+  sendMsg(kEventBalancesRead);
+}
+
+/// The change's work is done only when the server has made it, as if its reply had come.
+void UserManager::settleUnansweredChange(int64_t balance) {
+  if (!unanswered_) return;
+  const UnansweredDiamondChange change = *unanswered_;
+  keepUnanswered(std::nullopt);
+  const bool isTaken = change.isTakenBy(balance);
+  print_manager("the diamond change of reason {} whose reply was lost was {}",
+                static_cast<int>(change.reason), isTaken ? "made" : "not made");
+  if (isTaken) deliverPurchase(change.reason, change.deal);
+  sendMsg(kResponseChangeDiamond, {.code = isTaken ? NetCode::OK : NetCode::NOT_TAKEN,
+                                   .positionId = change.reason,
+                                   .updData = change.deal});
 }
 
 bool UserManager::requestGetDiamond() {

@@ -27,6 +27,8 @@ struct GoldChange {
 inline constexpr Event<GoldChange> kEventAddGold{"event_add_gold"};
 inline constexpr Event<DiamondChange> kResponseChangeDiamond{"responseChangeDiamond"};
 inline constexpr Event<Reply<>> kResponseGetDiamond{"responseGetDiamond"};
+/// The balances have been read again from the server, after a reply that would have changed them was lost.
+inline constexpr Event<> kEventBalancesRead{"event_balances_read"};
 inline constexpr Event<Reply<>> kResponseAttest{"responseAttest"};
 /// Its code for an account that has a number already. The player has been told.
 inline constexpr int kAlreadyAttested = 521;
@@ -60,9 +62,11 @@ class UserManager : public ManagerBase {
   /// Takes the login's word for the record. Another player's save is dropped first.
   void setUserData(const PlayerPart& player);
 
-  /// One at a time: false, with a toast, while another change is in flight.
+  /// One at a time: false, with a toast, while another change is in flight or still undecided.
   bool requestChangeDiamond(PositionId reason, int64_t delta, DiamondDeal updData = {});
-  bool isChangingDiamond() const { return isInFlight("UpdateDiamond"); }
+  bool isChangingDiamond() const { return isInFlight("UpdateDiamond") || unanswered_.has_value(); }
+  /// The login's balance decides the change whose reply never came, if there is one.
+  void settleUnansweredChange(int64_t balance);
   bool requestGetDiamond();
   bool requestAttest(const std::string& name, const std::string& id);
   bool requestChangeName(const std::string& name);
@@ -107,6 +111,9 @@ class UserManager : public ManagerBase {
   bool mendTamperedGold();
 
   void responseChangeDiamond(const Reply<UserProperties>& reply, PositionId reason, const DiamondDeal& deal);
+  void keepUnanswered(std::optional<UnansweredDiamondChange> change);
+  void requestBalances();
+  void responseBalances(const Reply<UserProperties>& reply);
   void responseAttest(const Reply<>& reply, const std::string& id);
   void responseChangeName(const Reply<>& reply, const std::string& name);
   void rename(const std::string& name);
@@ -116,6 +123,9 @@ class UserManager : public ManagerBase {
   SealedNumber sealedGold_;
   CloudCopy cloudCopy_{*this};
   VuskWallet wallet_;
+  std::optional<UnansweredDiamondChange> unanswered_;
+  /// A request that changes the balances has lost its reply to a closed socket.
+  bool isWalletUnsure_ = false;
 
   int64_t offlineTime_ = 0;
   std::optional<int64_t> enterHomeTime_;

@@ -30,7 +30,7 @@ void AlertFrameNode::showTopbg(bool isShown) {
 }
 
 void AlertFrameNode::setTitle(std::string_view title) {
-  view<Label>("labTitle")->setString(title);
+  if (hasTitle_) view<Label>("labTitle")->setString(title);
 }
 
 }  // namespace sg

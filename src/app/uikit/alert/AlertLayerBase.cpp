@@ -32,6 +32,7 @@ void AlertLayerBase::init() {
 void AlertLayerBase::show(double delay) {
   if (hiding_) return;
   blockLayer_->show(0, kShownDimOpacity, delay);
+  rootNode_->setScale(1);
   rootNode_->setVisible(delay <= 0);
   if (delay > 0) rootNode_->performWithDelay([this] { rootNode_->setVisible(true); }, delay);
 }
@@ -52,10 +53,11 @@ void AlertLayerBase::close() {
 }
 
 void AlertLayerBase::hide() {
+  // The holder hears first, while the popup still shows, and again at every later call.
+  if (alertTarget_) alertTarget_->didCloseAlertLayer(*this);
   if (std::exchange(hiding_, true)) return;
   setVisible(false);
   removal_ = gScheduler->after(0, [this] { removeFromParent(); });
-  if (alertTarget_) alertTarget_->didCloseAlertLayer(*this);
 }
 
 bool AlertLayerBase::backKeyOnClicked() {

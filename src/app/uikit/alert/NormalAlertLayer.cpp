@@ -40,6 +40,8 @@ void NormalAlertLayer::initLayout() {
   initButton("btnLeft", "spriteLeft", config_.leftBtnIcon, &AlertDelegate::alertDidClickedLeft);
   initButton("btnRight", "spriteRight", config_.rightBtnIcon, &AlertDelegate::alertDidClickedRight);
   placeMessage();
+  // Shown before anyone pushes it, so that one made by hand dims like one from the catalogue.
+  show();
 }
 
 void NormalAlertLayer::initButton(std::string_view button, std::string_view sprite, const std::string& icon,

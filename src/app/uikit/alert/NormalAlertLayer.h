@@ -8,7 +8,8 @@
 
 namespace sg {
 
-/// A message with up to two buttons. It grows with its text, and a text too long for the screen scrolls.
+/// A message with up to two buttons, shown as soon as it is made. It grows with its text, and a text too long
+/// for the screen scrolls.
 class NormalAlertLayer : public AlertLayerBase {
  public:
   explicit NormalAlertLayer(NormalAlertConfig config);

@@ -71,7 +71,14 @@ MarkupElement parseLabelHead(std::string_view tag) {
     tag.remove_prefix(equals + 1);
     const std::string_view value = tag.substr(0, tag.find_first_of(" \t\r\n\v\f>"));
     if (key.empty() || value.empty()) continue;
-    element.attributes[toLower(key)] = unquote(value);
+    const std::string name = toLower(key);
+    const std::string_view unquoted = unquote(value);
+    element.attributes[name] = unquoted;
+    if (unquoted.size() == value.size()) {
+      element.quoted.erase(name);
+    } else {
+      element.quoted.insert(name);
+    }
     tag.remove_prefix(value.size());
   }
   return element;
@@ -174,7 +181,7 @@ std::optional<float> MarkupElement::number(std::string_view key) const {
 std::optional<bool> MarkupElement::flag(std::string_view key) const {
   const auto value = text(key);
   if (!value) return std::nullopt;
-  return toLower(*value) != "false";
+  return quoted.contains(key) || toLower(*value) != "false";
 }
 
 std::vector<MarkupElement> parseMarkup(std::string_view text, RichLayoutType type) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +18,15 @@ struct MarkupElement {
   std::string labelname;
   std::string content;
   std::map<std::string, std::string, std::less<>> attributes;
+  /// The attributes whose values were written in quotes: such a value is always a text.
+  std::set<std::string, std::less<>> quoted;
   /// Where the content, or the self-closing tag, stands in the text as it is read (`wrapMarkup`).
   size_t at = 0;
   size_t length = 0;
 
   std::optional<std::string_view> text(std::string_view key) const;
   std::optional<float> number(std::string_view key) const;
-  /// Any value but "false" counts as on.
+  /// Any value but a bare "false", in any case, counts as on: a quoted "false" is a text, so it is on too.
   std::optional<bool> flag(std::string_view key) const;
 };
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/anim/Actions.h"
-#include "engine/base/Utf8.h"
 #include "engine/scene/DrawNode.h"
 
 namespace sg {
@@ -38,7 +37,8 @@ RichLabel::RichLabel(RichLabelOptions options) : options_(std::move(options)), c
 }
 
 void RichLabel::setString(std::string_view text) {
-  if (text == text_ && !lines_.empty()) return;
+  if (hasText_ && text == text_) return;
+  hasText_ = true;
   text_ = text;
   build();
 }
@@ -87,12 +87,9 @@ void RichLabel::layout() {
   std::vector<RichBox> boxes;
   for (const Node* element : elements_) {
     const std::string_view text = textOf(element);
-    const std::u32string characters = decodeUtf8(text);
     boxes.push_back({.size = element->getBoundingBox().size(),
                      .isLineBreak = text == "\n",
-                     .hasLineBreak = text.find('\n') != std::string_view::npos,
-                     .first = characters.empty() ? 0 : characters.front(),
-                     .last = characters.empty() ? 0 : characters.back()});
+                     .hasLineBreak = text.find('\n') != std::string_view::npos});
   }
   const Vec2 align = fractionsOf(options_.align, options_.valign);
   RichLines laid = layOutRichLines(boxes, {.type = options_.type,
@@ -117,28 +114,25 @@ void RichLabel::layout() {
 
 void RichLabel::setShowString(std::string_view text, std::function<void(bool)> onShown) {
   onShown_ = std::move(onShown);
-  typing_.stop();
+  stopAllActions();
   setString(text);
   setVisible(true);
-  if (elements_.size() <= 1) return showElements(1);
-
-  std::vector<ActionPtr> steps;
-  for (size_t count = 2; count <= elements_.size(); ++count) {
-    steps.push_back(sequence(delay(kTypingInterval), call([this, count] { showElements(count); })));
-  }
   showElements(1);
-  typing_ = runAction(sequence(std::move(steps)));
 }
 
 void RichLabel::showElements(size_t count) {
+  // The typing owns the label's actions: each step ends whatever else the label was doing.
+  stopAllActions();
   for (size_t index = 0; index < elements_.size(); ++index) elements_[index]->setVisible(index < count);
-  if (count < elements_.size()) return;
-  typing_.stop();
+  if (count < elements_.size()) {
+    runAction(sequence(delay(kTypingInterval), call([this, count] { showElements(count + 1); })));
+    return;
+  }
   if (const auto onShown = onShown_) onShown(false);
 }
 
 void RichLabel::skipAction() {
-  typing_.stop();
+  stopAllActions();
   for (Node* element : elements_) element->setVisible(true);
   if (const auto onShown = onShown_) onShown(true);
 }
@@ -152,6 +146,7 @@ void RichLabel::playAnimation(double rate, const LineVisitor& onElement) {
     };
     element.runAction(sequence(delay(++animationCounter_ / rate), call(announce), fadeIn(kFadeInTime),
                                call([this] { --animationCounter_; })));
+    return false;
   });
 }
 
@@ -164,6 +159,8 @@ void RichLabel::stopAnimation() {
 }
 
 int RichLabel::getLinesCount() const {
+  // The lines that always exist count only when they hold something.
+  if (lines_.size() > kLeastRichLines) return static_cast<int>(lines_.size());
   return static_cast<int>(std::ranges::count_if(lines_, [](const RichLine& line) { return line.count > 0; }));
 }
 
@@ -189,10 +186,18 @@ std::vector<Node*> RichLabel::getElementsWithGroup(int index) const {
   return itemAt(groups_, index);
 }
 
-void RichLabel::walkLineElements(const LineVisitor& visit) const {
+void RichLabel::walkElements(const ElementWalker& visit) const {
+  for (int index = 1; Node * element : elements_) {
+    if (visit(*element, index++)) return;
+  }
+}
+
+void RichLabel::walkLineElements(const LineWalker& visit) const {
   for (int row = 1; std::cmp_less_equal(row, lines_.size()); ++row) {
     int column = 0;
-    for (Node* element : elementsOfRow(row)) visit(*element, row, ++column);
+    for (Node* element : elementsOfRow(row)) {
+      if (visit(*element, row, ++column)) return;
+    }
   }
 }
 

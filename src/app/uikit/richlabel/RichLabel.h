@@ -33,10 +33,14 @@ struct RichLabelOptions {
 class RichLabel : public Node {
  public:
   using LineVisitor = std::function<void(Node& element, int row, int column)>;
+  /// A walk stops at the first call that answers true.
+  using ElementWalker = std::function<bool(Node& element, int index)>;
+  using LineWalker = std::function<bool(Node& element, int row, int column)>;
 
   explicit RichLabel(RichLabelOptions options = {});
 
-  /// Markup that can't be built stops at the fault: it is logged, and nothing is laid out.
+  /// Markup that can't be built stops at the fault: it is logged, and nothing is laid out. The text that the
+  /// label already has changes nothing, even when its build stopped.
   void setString(std::string_view text);
   const std::string& getString() const { return text_; }
   /// The text without its tags.
@@ -52,7 +56,8 @@ class RichLabel : public Node {
   /// A layout's width is the limit at which the text wraps.
   void takeSize(const GivenSize& size) override { setMaxWidth(size[0].value_or(0)); }
 
-  /// Types the text out. `onShown` comes with the last element, or from `skipAction` with true.
+  /// Types the text out, in place of any action that the label runs. `onShown` comes with the last element,
+  /// or from `skipAction` with true.
   void setShowString(std::string_view text, std::function<void(bool skipped)> onShown = {});
   void skipAction();
 
@@ -70,7 +75,10 @@ class RichLabel : public Node {
   std::vector<Node*> getElementsWithLetter(std::string_view text) const;
   /// The elements made for the run or picture at this place of the markup.
   std::vector<Node*> getElementsWithGroup(int index) const;
-  void walkLineElements(const LineVisitor& visit) const;
+  /// In the order of the text.
+  void walkElements(const ElementWalker& visit) const;
+  /// Line by line.
+  void walkLineElements(const LineWalker& visit) const;
 
   /// Frames the label and, with a level above 1, each element.
   void debugDraw(int level = 2);
@@ -85,11 +93,11 @@ class RichLabel : public Node {
   RichLabelOptions options_;
   Node* container_;
   std::string text_;
+  bool hasText_ = false;
   std::vector<Node*> elements_;
   std::vector<std::vector<Node*>> groups_;
   std::vector<RichLine> lines_;
   std::function<void(bool)> onShown_;
-  ActionHandle typing_;
   int animationCounter_ = 0;
 };
 

@@ -2,60 +2,41 @@
 
 #include <algorithm>
 
-#include "engine/render/text/TextLayout.h"
-
 namespace sg {
 namespace {
 
-constexpr size_t kLeastLines = 3;
+/// The width at which a line wraps when none is set.
+constexpr float kNoLimit = 999999999999.0F;
 
-bool mayBreakBefore(std::span<const RichBox> boxes, size_t index) {
-  const char32_t before = boxes[index - 1].last;
-  const char32_t after = boxes[index].first;
-  return before == 0 || after == 0 || canBreakBetween(before, after);
-}
-
-/// Where the line that overflows at `index` should end, so that no line starts with closing punctuation or a
-/// piece of a word: the characters before it go down with it, unless that would leave the line empty.
-size_t wrapPoint(std::span<const RichBox> boxes, size_t lineFirst, size_t index) {
-  for (size_t start = index; start > lineFirst; --start) {
-    if (mayBreakBefore(boxes, start)) return start;
-  }
-  return index;
-}
-
-float heightOf(std::span<const RichBox> boxes) {
-  float height = 0;
-  for (const RichBox& box : boxes) height = std::max(height, box.size.height);
-  return height;
-}
-
+/// Wraps element by element: a `div` between any two characters, a run or a picture as a whole. An element
+/// wider than the limit stands alone on its line, and when it opens a line that line stays empty.
 std::vector<RichLine> breakLines(std::span<const RichBox> boxes, const RichLineOptions& options) {
-  std::vector<RichLine> lines(1);
+  const float limit = options.maxWidth > 0 ? options.maxWidth : kNoLimit;
+  std::vector<RichLine> lines(kLeastRichLines);
+  size_t current = 0;
   float width = 0;
+  size_t count = 0;
   for (size_t index = 0; index < boxes.size(); ++index) {
     const RichBox& box = boxes[index];
+    ++count;
     width += box.size.width;
-    const float spacing = static_cast<float>(lines.back().count) * options.charSpace;
-    const bool wraps = options.maxWidth > 0 && width + spacing > options.maxWidth && lines.back().count > 0;
+    const bool wraps = width + static_cast<float>(count - 1) * options.charSpace > limit;
     if (wraps) {
-      RichLine& full = lines.back();
-      const size_t start = wrapPoint(boxes, full.first, index);
-      full.count = start - full.first;
-      full.height = heightOf(boxes.subspan(full.first, full.count));
-      lines.push_back({.first = start, .count = index - start});
-      lines.back().height = heightOf(boxes.subspan(start, index - start));
-      width = 0;
-      for (const RichBox& carried : boxes.subspan(start, index - start + 1)) width += carried.size.width;
+      ++current;
+      width = box.size.width;
+      count = 1;
     }
-    ++lines.back().count;
-    lines.back().height = std::max(lines.back().height, box.size.height);
-    if (box.isLineBreak && !wraps && index + 1 < boxes.size()) {
-      lines.push_back({.first = index + 1});
+    while (lines.size() <= current) lines.push_back({.first = index});
+    RichLine& line = lines[current];
+    if (line.count == 0) line.first = index;
+    ++line.count;
+    line.height = std::max(line.height, box.size.height);
+    if (box.isLineBreak && !wraps) {
+      ++current;
       width = 0;
+      count = 0;
     }
   }
-  if (lines.size() < kLeastLines) lines.resize(kLeastLines);
   return lines;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -13,9 +14,6 @@ struct RichBox {
   Size size;
   bool isLineBreak = false;   ///< The element is one line-break character.
   bool hasLineBreak = false;  ///< Its text holds a line break anywhere.
-  /// The first and the last character of its text; 0 for a picture, which a line may begin or end with.
-  char32_t first = 0;
-  char32_t last = 0;
 };
 
 struct RichLineOptions {
@@ -31,6 +29,9 @@ struct RichLine {
   size_t count = 0;
   float height = 0;
 };
+
+/// Lines that a layout always has, empty or not.
+inline constexpr size_t kLeastRichLines = 3;
 
 struct RichLines {
   /// Never fewer than three, and the empty ones add their line space: layouts count on that margin.

@@ -15,12 +15,10 @@
 namespace sg {
 namespace {
 
-// Markup comes from the server: a size beyond these shows nothing more, and would cost a glyph or a picture
-// megabytes of memory.
+// Markup comes from the server: a size beyond these shows nothing more, and would cost a glyph megabytes of
+// memory.
 constexpr float kSmallestFontSize = 8;
 constexpr float kLargestFontSize = 100;
-constexpr float kSmallestPictureScale = 0.1F;
-constexpr float kLargestPictureScale = 4;
 
 /// The rich label speaks for its pieces, so that its text reads as one.
 class RichPiece : public Label {
@@ -108,8 +106,7 @@ std::vector<NodePtr> buildImage(const MarkupElement& element) {
   const bool isAllowed = src->starts_with('#') || isResourceFile(*src);
   if (!isAllowed) printInfo("RichLabel# {} is not one of the game's pictures", *src);
   const auto sprite = create<Sprite>(isAllowed ? *src : std::string_view());
-  sprite->setScale(
-      std::clamp(element.number("scale").value_or(1), kSmallestPictureScale, kLargestPictureScale));
+  sprite->setScale(element.number("scale").value_or(1));
   sprite->setRotation(element.number("rotate").value_or(0));
   sprite->setVisible(element.flag("visible").value_or(true));
   return {sprite};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <string>
 
 namespace sg {
@@ -56,9 +55,10 @@ std::optional<IdFault> findIdFault(std::string_view id) {
 }
 
 bool checkYMD(int year, int month, int day) {
-  // The calendar's types keep a single byte of month and day.
-  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
-  return (std::chrono::year(year) / month / day).ok();
+  constexpr std::array kDaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return false;
+  const bool isLeap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day >= 1 && day <= kDaysInMonth[month - 1] + (month == 2 && isLeap ? 1 : 0);
 }
 
 bool BoolWithString(std::string_view text, bool fallback) {

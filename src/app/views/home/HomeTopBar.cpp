@@ -29,6 +29,7 @@ HomeTopBar::HomeTopBar(HomeMainLayer& screen)
 void HomeTopBar::initEventListener() {
   regMsg(kEventAddGold, [this](const GoldChange& change) { showGold(change.gold); });
   regMsg(kResponseChangeDiamond, &HomeTopBar::refreshCurrencyValue);
+  regMsg(kEventBalancesRead, &HomeTopBar::refreshCurrencyValue);
 }
 
 void HomeTopBar::refreshCurrencyValue() {

@@ -17,7 +17,8 @@ constexpr float kTextWidth = 802 - 60;
 /// The text's window: as wide as the text, so that it stays within the frame.
 constexpr Size kTextArea{kTextWidth, 450};
 constexpr Vec2 kTextAreaAt{30, 16};
-/// The frame's title block takes the top 150, above the text.
+/// The frame's title block takes the top 150, above the text, which would otherwise cover the title and the
+/// close button and take the touches meant for it.
 constexpr Size kFrameSize{802, kTextAreaAt.y + kTextArea.height + 150};
 constexpr float kEmptyLineHeight = 46;
 constexpr int kLinesAtOnce = 5;
@@ -25,9 +26,9 @@ constexpr Color kTextColor{113, 56, 21};
 /// The frame is wider than the design's screen, so it is drawn smaller, with this much room on either side.
 constexpr float kScreenMargin = 20;
 
-/// A line break, or a last line without one. Blanks after the last line break are no line.
+/// What follows the last line break is no line, and is not shown.
 bool hasLineLeft(std::string_view text) {
-  return text.find('\n') != std::string_view::npos || !trim(text).empty();
+  return text.find('\n') != std::string_view::npos;
 }
 
 }  // namespace
@@ -97,8 +98,7 @@ bool ServiceProtocolAlertLayer::loadLines(Node& node) {
 LoadedLine ServiceProtocolAlertLayer::doLoadLabel(const std::string& text, std::vector<Label*>& labels,
                                                   float height, Node& node) {
   if (!hasLineLeft(text)) return {.done = true, .height = height, .rest = text};
-  // The last line may lack its line break.
-  const size_t lineEnd = std::min(text.find('\n'), text.size() - 1);
+  const size_t lineEnd = text.find('\n');
 
   auto* label =
       node.addChild(create<Label>(LabelOptions{.text = std::string(trim(text.substr(0, lineEnd + 1))),

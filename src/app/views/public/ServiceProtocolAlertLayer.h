@@ -26,8 +26,8 @@ class ServiceProtocolAlertLayer : public AlertLayerBase {
 
   /// The node with the first lines, and their height.
   std::pair<NodePtr, float> getContentNode(float width, float height);
-  /// Adds the line that `text` begins with at the bottom of `node`, lifting the lines above it. A last line
-  /// without a line break is a line too.
+  /// Adds the line that `text` begins with at the bottom of `node`, lifting the lines above it. Text after
+  /// the last line break is no line.
   LoadedLine doLoadLabel(const std::string& text, std::vector<Label*>& labels, float height, Node& node);
   /// The frame's own close button takes the popup away, asking nobody.
   void frameNodeDidClickedClose() { hide(); }

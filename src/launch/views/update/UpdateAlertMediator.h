@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "launch/configs/LaunchStatusConfig.h"
@@ -19,6 +20,9 @@ inline constexpr Event<> kUpdateAlertExit{"e_update_alert_exit"};
 class UpdateAlertMediator : public Mediator {
  public:
   explicit UpdateAlertMediator(Node& component);
+
+  /// What the alert may say to an offer without an award. No alert shows it yet.
+  static std::string_view getNoAwardText() { return "为了让您有更好的游戏体验,请在更新后进行游戏"; }
 
  private:
   void setStatus(DownloadStatus status);

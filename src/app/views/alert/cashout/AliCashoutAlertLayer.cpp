@@ -79,7 +79,7 @@ class AliCashoutAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showAliCashoutAlert(const DirectCashout& cashout) {
-  return open<AliCashoutAlertLayer>(cashout);
+  return push<AliCashoutAlertLayer>(cashout);
 }
 
 }  // namespace sg

@@ -17,7 +17,7 @@ class AliCashoutRetAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showAliCashoutRetAlert() {
-  return open<AliCashoutRetAlertLayer>();
+  return push<AliCashoutRetAlertLayer>();
 }
 
 }  // namespace sg

@@ -109,7 +109,7 @@ class TXHisAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showTXHisAlert() {
-  return open<TXHisAlertLayer>();
+  return push<TXHisAlertLayer>();
 }
 
 }  // namespace sg

@@ -92,7 +92,7 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showVuskCashoutAlert(const VuskCashout& cashout) {
-  return open<VuskCashoutAlertLayer>(cashout);
+  return push<VuskCashoutAlertLayer>(cashout);
 }
 
 }  // namespace sg

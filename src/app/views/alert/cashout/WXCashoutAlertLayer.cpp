@@ -72,7 +72,7 @@ class WXCashoutAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showWxCashoutAlert(const DirectCashout& cashout) {
-  return open<WXCashoutAlertLayer>(cashout);
+  return push<WXCashoutAlertLayer>(cashout);
 }
 
 }  // namespace sg

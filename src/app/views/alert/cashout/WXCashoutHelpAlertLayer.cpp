@@ -12,7 +12,7 @@ class WXCashoutHelpAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showWxCashoutHelpAlert() {
-  return open<WXCashoutHelpAlertLayer>();
+  return push<WXCashoutHelpAlertLayer>();
 }
 
 }  // namespace sg

@@ -64,7 +64,7 @@ class GoldNotEnoughAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showGoldNotenough() {
-  return open<GoldNotEnoughAlertLayer>();
+  return push<GoldNotEnoughAlertLayer>();
 }
 
 }  // namespace sg

@@ -133,7 +133,7 @@ class FreeMobilePhoneHelpAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showFreeMobilePhoneAlert() {
-  return open<FreePhonePhoneAlertLayer>();
+  return push<FreePhonePhoneAlertLayer>();
 }
 
 std::shared_ptr<AlertLayerBase> AlertRootLayer::makeFreeMobilePhoneAlert() {
@@ -141,7 +141,7 @@ std::shared_ptr<AlertLayerBase> AlertRootLayer::makeFreeMobilePhoneAlert() {
 }
 
 AlertLayerBase* AlertRootLayer::showFreePhonePhoneHelpAlert() {
-  return open<FreeMobilePhoneHelpAlertLayer>();
+  return push<FreeMobilePhoneHelpAlertLayer>();
 }
 
 }  // namespace sg

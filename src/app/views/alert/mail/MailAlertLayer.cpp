@@ -112,7 +112,7 @@ class MailAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showMailAlert() {
-  return open<MailAlertLayer>();
+  return push<MailAlertLayer>();
 }
 
 }  // namespace sg

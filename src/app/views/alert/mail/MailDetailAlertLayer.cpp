@@ -51,6 +51,8 @@ class MailDetailAlertLayer : public AlertLayerBase {
     regMsg(kEventRequestDropped, [this](const DroppedRequest& request) {
       if (request.name == "RcMailAttachment") showClaimed(false);
     });
+    // The list read again after a lost claim tells whether the server has paid it.
+    regMsg(kResponsePullMails, [this] { showClaimed(mail_->status == MailStatus::kClaimed); });
   }
 
   void addText() {
@@ -100,7 +102,7 @@ class MailDetailAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showMailDetail(MailPtr mail) {
-  return open<MailDetailAlertLayer>(std::move(mail));
+  return push<MailDetailAlertLayer>(std::move(mail));
 }
 
 }  // namespace sg

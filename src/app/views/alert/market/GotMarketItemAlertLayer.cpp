@@ -47,7 +47,7 @@ class GotMarketItemAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showNewMarketAwardItem(std::vector<RewardItem> results) {
-  return open<GotMarketItemAlertLayer>(std::move(results));
+  return push<GotMarketItemAlertLayer>(std::move(results));
 }
 
 }  // namespace sg

@@ -136,7 +136,7 @@ class MarketAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showNewMarketLayer() {
-  return open<MarketAlertLayer>();
+  return push<MarketAlertLayer>();
 }
 
 }  // namespace sg

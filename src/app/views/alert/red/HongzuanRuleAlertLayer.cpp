@@ -41,7 +41,7 @@ class HongzuanRuleAlertLayer : public AlertLayerBase {
 }  // namespace
 
 AlertLayerBase* AlertRootLayer::showHongzuanRuleAlert() {
-  return open<HongzuanRuleAlertLayer>();
+  return push<HongzuanRuleAlertLayer>();
 }
 
 }  // namespace sg

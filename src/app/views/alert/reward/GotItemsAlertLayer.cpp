@@ -51,10 +51,9 @@ class GotItemsAlertLayer : public AlertLayerBase {
     Node* cell =
         item.isGun() ? static_cast<Node*>(panel->add<GotEggNode>(item)) : panel->add<GotItemNode>(item);
     cell->setPosition(place.position);
-    cell->setScale(place.scale / 2);
+    cell->setScale(place.scale);
     cell->setVisible(false);
-    cell->runAction(sequence(delay(kRevealInterval * static_cast<double>(turn)), visibility(true),
-                             ease(scaleTo(0.2, place.scale), easing::backOut)));
+    cell->runAction(sequence(delay(kRevealInterval * static_cast<double>(turn)), visibility(true)));
   }
 
   std::vector<RewardItem> items_;

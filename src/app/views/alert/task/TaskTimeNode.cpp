@@ -106,8 +106,7 @@ class OnlineTaskCell : public Node {
   }
 
   void gotoADClicked() {
-    offer_.watchVideo({kAdPosOnlineTaskAward, {.taskId = task_.taskId}, task_.taskId},
-                      kResponseRcOnlineTaskReward);
+    offer_.watchVideo({kAdPosOnlineTaskAward, {.taskId = task_.taskId}}, kResponseRcOnlineTaskReward);
   }
 
   const OnlineTask task_;

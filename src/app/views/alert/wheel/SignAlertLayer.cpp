@@ -142,8 +142,7 @@ class SignAlertLayer : public AlertLayerBase {
 
   void claim(const SignActRow& reward, Widget* button) {
     if (wheel_.isSpinning()) return;
-    offer_.watchVideo({kAdPosSignAct, {.total = reward.total}, reward.total, button},
-                      kResponseRecSignActReward,
+    offer_.watchVideo({kAdPosSignAct, {.total = reward.total}, 0, button}, kResponseRecSignActReward,
                       [this](const Reply<SignActReward>& reply) { showPrize(reply.data->items); });
   }
 
