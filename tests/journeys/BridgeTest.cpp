@@ -136,7 +136,7 @@ TEST_F(Bridge, AndroidIsCalledInItsOwnOrderAndNotForWhatItLacksOrTheTestSwitchTa
   // WeChat is missing: the moments hear of it at once, and its share is never asked for.
   std::vector<int> moments;
   MsgListener listener;
-  listener.regMsg(kMiddlePyqShareResult, [&](const BridgeResult& result) { moments.push_back(result.code); });
+  listener.regMsg(kMiddlePyqShareResult, [&](const BridgeCode& result) { moments.push_back(result.code); });
   native.androidCalls.clear();
   const ShareStart share = gAppMiddleMgr->share_web2WX({.url = "u", .title = "t"}, 0);
   EXPECT_FALSE(share.isStarted || share.isInstalled);
