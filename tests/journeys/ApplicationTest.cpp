@@ -22,6 +22,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/Utils.h"
 #include "app/utils/XKTime.h"
+#include "app/utils/bridge/AppMiddleManager.h"
 #include "common/Settings.h"
 #include "engine/base/FileIo.h"
 #include "engine/files/Files.h"
@@ -432,13 +433,24 @@ TEST_F(AppLife, OnlyADebugBuildKeepsALogAndItHoldsNoSecret) {
   setValue(kPassword, "open-sesame");
   EXPECT_EQ(debugLog(), "");
 
+  player.quit();
   player.isRelease = false;
-  player.restart();
-  native.invokeCallback("Event_callBack", "app.authorizeFinished|200|golden-pass|platform");
+  player.platform = Platform::Ios;
+  player.launch();
+  ASSERT_TRUE(player.waitFor([] { return gAppMiddleMgr != nullptr; }));
+  // The handler that iOS calls logs what it is handed, the application's registered last.
+  ScriptHandler handler;
+  for (const IosCall& call : native.iosCalls) {
+    if (call.method == "registerScriptHandler") handler = call.scriptHandler;
+  }
+  ASSERT_TRUE(handler);
+  handler("Event_callBack", "app.authorizeFinished|200|golden-pass|platform");
   player.wait(0.1);
   EXPECT_THAT(debugLog(), HasSubstr(" APP] ...........MsgManager:init().................\n"));
   EXPECT_THAT(debugLog(), HasSubstr("LocalData:"));
-  EXPECT_THAT(debugLog(), HasSubstr("app.authorizeFinished"));
+  EXPECT_THAT(debugLog(), HasSubstr(" APP] AppMiddleManager:handleEvent\n"));
+  EXPECT_THAT(debugLog(), HasSubstr(" APP]      eventKey:Event_callBack\n"));
+  EXPECT_THAT(debugLog(), HasSubstr(" APP]      resultStr:app.authorizeFinished|200|***|platform\n"));
   for (const std::string& secret : {std::string("open-sesame"), std::string("golden-pass"),
                                     gLaunchMgr->getSettings().desktopTestTicket}) {
     EXPECT_THAT(debugLog(), Not(HasSubstr(secret)));

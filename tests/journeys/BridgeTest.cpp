@@ -92,6 +92,14 @@ TEST_F(Bridge, TheDesktopAnswersByItselfAndOnlyTheTestServerTakesOverrides) {
   EXPECT_NE(gAppMiddleMgr->device_getUDID(), udid);
 }
 
+TEST_F(Bridge, NativePointsBecomeDesignUnitsByTheDesignsShareOfTheWindow) {
+  player.options.game.windowSize = PixelSize{1440, 3200};
+  launchOnAndroid();
+  native.answers["native_dip2px"] = int64_t{40};
+  EXPECT_DOUBLE_EQ(gAppMiddleMgr->getDipXToDesignXPx(10), 40 * 720.0 / 1440);
+  EXPECT_DOUBLE_EQ(gAppMiddleMgr->getDipYToDesignYPx(10), 40 * 1280.0 / 3200);
+}
+
 TEST_F(Bridge, AChangeOfNetworkIsAnnouncedOnce) {
   launchOnAndroid();
   std::vector<NetworkStatus> changes;
@@ -128,7 +136,7 @@ TEST_F(Bridge, AndroidIsCalledInItsOwnOrderAndNotForWhatItLacksOrTheTestSwitchTa
   // WeChat is missing: the moments hear of it at once, and its share is never asked for.
   std::vector<int> moments;
   MsgListener listener;
-  listener.regMsg(kMiddlePyqShareResult, [&](const BridgeResult& result) { moments.push_back(result.code); });
+  listener.regMsg(kMiddlePyqShareResult, [&](const BridgeCode& result) { moments.push_back(result.code); });
   native.androidCalls.clear();
   const ShareStart share = gAppMiddleMgr->share_web2WX({.url = "u", .title = "t"}, 0);
   EXPECT_FALSE(share.isStarted || share.isInstalled);

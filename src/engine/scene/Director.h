@@ -43,6 +43,7 @@ class Director {
   /// Whether the screen is a tall one: 9 : 19.5 is, 9 : 18 is not.
   bool isKuanPing() const;
   const Viewport& getViewport() const { return viewport_; }
+  const DesignResolution& getDesignResolution() const { return design_; }
   void setDesignResolution(const DesignResolution& design);
   void setWindowSize(PixelSize window);
 

@@ -1,5 +1,7 @@
 #include "launch/bridge/NativeBackEnd.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/base/Strings.h"
@@ -9,6 +11,7 @@ namespace sg::launch {
 namespace {
 
 constexpr char kAndroidClass[] = "com.wenzo.util.JNI";
+constexpr std::string_view kHandledKeys[] = {"Event_callBack", "Pay_callBack"};
 
 }  // namespace
 
@@ -24,11 +27,13 @@ void NativeBackEnd::addMethods(std::string_view form, std::initializer_list<std:
     methods_.insert_or_assign(name, NativeMethod{.name = name, .form = form});
 }
 
-void NativeBackEnd::registerScriptHandler() {
+void NativeBackEnd::registerScriptHandler(const ScriptHandler& log) {
   if (platform_ != Platform::Ios) return;
   // Native code may keep the handler longer than this object lives.
-  const auto handleEvent = [&caller = caller_](const std::string& eventKey, const std::string& text) {
-    caller.invokeCallback(eventKey, text);
+  const auto handleEvent = [&caller = caller_, log](const std::string& eventKey, const std::string& text) {
+    if (log) log(eventKey, text);
+    if (std::ranges::find(kHandledKeys, eventKey) != std::end(kHandledKeys))
+      caller.invokeCallback(eventKey, text);
   };
   if (!caller_.callIos(
           {.className = iosClass_, .method = "registerScriptHandler", .scriptHandler = handleEvent})) {

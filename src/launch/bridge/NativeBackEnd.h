@@ -66,8 +66,9 @@ class NativeBackEnd {
     return method && call(*method, {carried(args)...});
   }
 
-  /// Lets iOS, which can't call them by name, reach the global callbacks.
-  void registerScriptHandler();
+  /// Lets iOS, which can't call them by name, reach the two global callbacks. `log`, when set, hears every
+  /// call of the handler first.
+  void registerScriptHandler(const ScriptHandler& log = {});
 
  private:
   /// The kind of `NativeValue` in which a `T` travels.

@@ -59,7 +59,7 @@ std::string testDeviceNumber() {
 }  // namespace
 
 NativeBridge::NativeBridge(const Settings& settings, NativeCaller& native, Platform platform,
-                           CallbackTakeover takeover)
+                           CallbackTakeover takeover, const ScriptHandler& scriptLog)
     : settings_(settings),
       native_(native),
       platform_(platform),
@@ -70,7 +70,7 @@ NativeBridge::NativeBridge(const Settings& settings, NativeCaller& native, Platf
   if (definesEventCallBack_) {
     native_.setCallback(kEventCallBack, [this](const std::string& text) { Event_callBack(text); });
   }
-  backEnd_.registerScriptHandler();
+  backEnd_.registerScriptHandler(scriptLog);
 }
 
 NativeBridge::~NativeBridge() {

@@ -28,9 +28,10 @@ class NativeBridge {
   /// the launcher's, which comes first, leaves it in place.
   enum class CallbackTakeover { kReplace, kKeep };
 
-  /// Defines "Event_callBack". `settings` and `native` must outlive the bridge.
+  /// Defines "Event_callBack". `settings` and `native` must outlive the bridge. `scriptLog` hears what
+  /// iOS hands to the bridge's handler.
   NativeBridge(const Settings& settings, NativeCaller& native, Platform platform,
-               CallbackTakeover takeover = CallbackTakeover::kReplace);
+               CallbackTakeover takeover = CallbackTakeover::kReplace, const ScriptHandler& scriptLog = {});
   virtual ~NativeBridge();
 
   NativeBridge(const NativeBridge&) = delete;

@@ -682,7 +682,7 @@ TEST_F(DebugPanel, EachTapOnTheFallingGoldStartsOneMoreThatRemovesItselfWhenItLi
   EXPECT_EQ(drops(), 0);
 }
 
-TEST_F(DebugPanel, ThePushPageReportsTheDesktopsRefusalAndThePasteboardPageShowsWhatItCopied) {
+TEST_F(DebugPanel, ThePushPageAndThePasteboardPageReportTheDesktopsRefusals) {
   startDebugGame();
   const auto openPush = [&] {
     app->getController()->getAlertRootLayer()->pushAlertLayer(
@@ -714,7 +714,7 @@ TEST_F(DebugPanel, ThePushPageReportsTheDesktopsRefusalAndThePasteboardPageShows
   // The desktop schedules no notifications.
   EXPECT_TRUE(player.reads("推送本地消息失败"));
 
-  // What the token's button copies is what the pasteboard page pastes.
+  // The desktop has no pasteboard: what the token's button copies, the pasteboard page doesn't find.
   const std::string token = static_cast<EditBox*>(screen::find("groupToken/input"))->getText();
   EXPECT_EQ(token, "注册PushSDK失败，无法获取设备码") << "the desktop has no push service";
   player.press("groupToken/text:复制");
@@ -723,10 +723,10 @@ TEST_F(DebugPanel, ThePushPageReportsTheDesktopsRefusalAndThePasteboardPageShows
       createTestPage({.name = "粘贴板", .viewName = "app.views.test.layers.TestPasteboardLayer"}));
   player.until("TestPasteboardLayer");
   player.press("TestPasteboardLayer/text:粘贴板的文字到上面展示");
-  EXPECT_EQ(player.textOf("labPasted"), token);
+  EXPECT_EQ(player.textOf("labPasted"), "");
   EXPECT_TRUE(player.reads("粘贴完成！"));
   player.press("TestPasteboardLayer/text:拷贝上面的文字到粘贴板");
-  EXPECT_TRUE(player.reads("拷贝成功！"));
+  EXPECT_TRUE(player.reads("拷贝失败！"));
   player.snapshot("debug-pasteboard");
 }
 

@@ -93,6 +93,18 @@ TEST_F(Invitation, AnEnteredCodeMakesTheInviteeAFriendAndTheRefusalsSayWhy) {
   player.quit();
 }
 
+TEST_F(Journey, OnTheDesktopAnInvitationIsOnlyNamedAndNothingIsCopied) {
+  player.finishTutorial();
+  player.dismissPopups();
+  player.pressInMenu("btnInvite");
+  player.until("ShareAlertLayer/btnCopy");
+  ASSERT_TRUE(player.waitFor([&] { return player.textOf("labMyCode") != "----"; }, 10));
+  player.press("btnCopy");
+  EXPECT_TRUE(player.waitFor([&] { return player.reads("第三方分享:快来和我一起玩十六枪"); }, 5));
+  EXPECT_FALSE(player.reads("复制成功"));
+  EXPECT_FALSE(player.reads("复制失败"));
+}
+
 /// A player who has invited so many, here all the player's own account, which is as good a friend as any.
 class InviteeList : public Journey {
  protected:

@@ -38,7 +38,10 @@ void AppMiddleManager::ad_loadAndShowVideo(const VideoRequest& params) {
 void AppMiddleManager::ad_loadVideo(const VideoRequest& params) {
   if (tellVideo("ad_loadVideo", params)) return;
   warnOfNoAds();
-  sendMsg(kMiddleAdLoaded, params.toEvent());
+  // The caller's own record comes back, with no text of a network's.
+  AdEventMsg loaded = params.toEvent();
+  loaded.msg.clear();
+  sendMsg(kMiddleAdLoaded, loaded);
 }
 
 void AppMiddleManager::ad_showVideo(const VideoRequest& params) {

@@ -6,6 +6,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/bridge/NativeReports.h"
 #include "app/utils/bridge/PhoneMethods.h"
+#include "engine/base/Strings.h"
 
 namespace sg {
 namespace {
@@ -14,10 +15,28 @@ constexpr char kPayCallBack[] = "Pay_callBack";
 constexpr double kPayDelay = 0.1;
 constexpr double kPayToastTime = 5;
 
+/// A platform login's ticket is a secret, and the log is a file on the device.
+std::string withoutTicket(const std::string& text) {
+  constexpr std::string_view kLoginKey = "app.authorizeFinished|";
+  if (!text.starts_with(kLoginKey)) return text;
+  std::vector<std::string> fields = split(text, "|");
+  if (fields.size() >= 3) fields[2] = "***";
+  return join(fields, "|");
+}
+
+void logHandled(std::string_view handler, std::string_view eventKey, const std::string& resultStr) {
+  print_app("AppMiddleManager:{}", handler);
+  print_app("     eventKey:{}", eventKey);
+  print_app("     resultStr:{}", withoutTicket(resultStr));
+}
+
 }  // namespace
 
 AppMiddleManager::AppMiddleManager(const Settings& settings, NativeCaller& native, Platform platform)
-    : NativeBridge(settings, native, platform) {
+    : NativeBridge(settings, native, platform, CallbackTakeover::kReplace,
+                   [](const std::string& eventKey, const std::string& resultStr) {
+                     logHandled("handleEvent", eventKey, resultStr);
+                   }) {
   if (platform == Platform::Android) addAndroidMethods(backEnd_);
   if (platform == Platform::Ios) addIosMethods(backEnd_);
   native_.setCallback(kPayCallBack, [this](const std::string& text) { Pay_callBack(text); });
@@ -28,7 +47,7 @@ AppMiddleManager::~AppMiddleManager() {
 }
 
 void AppMiddleManager::handleChess(std::string_view eventKey, std::string_view resultStr) {
-  print_app("AppMiddleManager:handleChess eventKey:{} resultStr:{}", eventKey, resultStr);
+  logHandled("handleChess", eventKey, std::string(resultStr));
   if (eventKey != "Chess_callBack") return;
   delayed_.after(kEventDelay, [event = launch::NativeEvent::parse(resultStr)] {
     if (event.key == "cpp.movechess") sendMsg(kMiddleMoveChess, {event.code, event.msg});
@@ -37,8 +56,6 @@ void AppMiddleManager::handleChess(std::string_view eventKey, std::string_view r
 }
 
 void AppMiddleManager::postEvent(const launch::NativeEvent& event) {
-  // The other fields stay out of the log: a login's carry the ticket.
-  print_app("AppMiddleManager:handleEvent {}|{}", event.key, event.code);
   NativeBridge::postEvent(event);
   postNativeEvent(event);
 }

@@ -223,8 +223,7 @@ class AppMiddleManager : public launch::NativeBridge {
   void setAdVisible(std::string_view method, int positionId, bool visible);
 
   template <class... Args>
-  ShareStart share(bool isInstalled, Event<BridgeResult> result, std::string_view method,
-                   const Args&... args);
+  ShareStart share(bool isInstalled, Event<BridgeCode> result, std::string_view method, const Args&... args);
   ShareStart shareToQQ(std::string_view method, const SharedPage& page);
 
   /// On Android a debug channel, once used, holds for the rest of the run.

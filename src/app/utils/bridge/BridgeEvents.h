@@ -14,6 +14,11 @@ struct BridgeResult {
   std::string msg;
 };
 
+/// A report that carries its code alone.
+struct BridgeCode {
+  int code = 0;
+};
+
 struct AuthTicket {
   int authType = 1;
   /// 3 marks a ticket that the authorisation server must verify.
@@ -99,12 +104,13 @@ struct SpeechRecording {
   std::string recordPath;
 };
 
-inline constexpr Event<BridgeResult> kMiddleSpeechRecordStart{"e_middle_speech_record_start"};
+inline constexpr Event<BridgeCode> kMiddleSpeechRecordStart{"e_middle_speech_record_start"};
 inline constexpr Event<SpeechRecording> kMiddleSpeechRecordFinish{"e_middle_speech_record_finish"};
 
-inline constexpr Event<BridgeResult> kMiddleQqShareResult{"e_middle_qq_share_result"};
-inline constexpr Event<BridgeResult> kMiddleWxShareResult{"e_middle_wx_share_result"};
-inline constexpr Event<BridgeResult> kMiddlePyqShareResult{"e_middle_pyq_share_result"};
+/// 404 when the app to share with is missing.
+inline constexpr Event<BridgeCode> kMiddleQqShareResult{"e_middle_qq_share_result"};
+inline constexpr Event<BridgeCode> kMiddleWxShareResult{"e_middle_wx_share_result"};
+inline constexpr Event<BridgeCode> kMiddlePyqShareResult{"e_middle_pyq_share_result"};
 
 inline constexpr Event<BridgeResult> kMiddleMoveChess{"e_middle_move_chess"};
 inline constexpr Event<BridgeResult> kMiddleRemindChess{"e_middle_remind_chess"};

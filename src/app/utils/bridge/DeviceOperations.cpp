@@ -4,7 +4,6 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/AppMiddleManager.h"
-#include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "launch/configs/LaunchGlobals.h"
 
@@ -48,11 +47,13 @@ std::string AppMiddleManager::device_getUUID() {
 }
 
 double AppMiddleManager::getDipXToDesignXPx(int dp) {
-  return native_dip2px(dp) * gDirector->getVisibleSize().width / gDirector->getViewport().window.width;
+  return native_dip2px(dp) * gDirector->getDesignResolution().size.width /
+         gDirector->getViewport().window.width;
 }
 
 double AppMiddleManager::getDipYToDesignYPx(int dp) {
-  return native_dip2px(dp) * gDirector->getVisibleSize().height / gDirector->getViewport().window.height;
+  return native_dip2px(dp) * gDirector->getDesignResolution().size.height /
+         gDirector->getViewport().window.height;
 }
 
 int AppMiddleManager::native_dip2px(int dpValue) {
@@ -92,13 +93,12 @@ bool AppMiddleManager::device_isSupportSmsPay() {
 }
 
 bool AppMiddleManager::device_copyString(const std::string& str) {
-  if (const auto answer = backEnd_.ask<bool>("device_copyString", str)) return *answer;
-  gWindow->setClipboardText(str);
-  return true;
+  // The desktop has no pasteboard of the phone's, so the callers' failure toast is the truth there.
+  return backEnd_.ask<bool>("device_copyString", str).value_or(false);
 }
 
 std::string AppMiddleManager::device_getPasteString() {
-  return backEnd_.ask<std::string>("device_getPasteString").value_or(gWindow->getClipboardText());
+  return backEnd_.ask<std::string>("device_getPasteString").value_or("");
 }
 
 bool AppMiddleManager::device_notification(std::string_view title, std::string_view text, int delay) {

@@ -17,9 +17,10 @@ using launch::NativeFields;
 constexpr int kSuccess = 200;
 constexpr int kPlatformLogin = 3;
 
-constexpr std::pair<std::string_view, Event<BridgeResult>> kPlainReports[] = {
-    {"app.socialCenter", kMiddleGoToSocialCenter}, {"recorder.recordStart", kMiddleSpeechRecordStart},
-    {"on.qq_invite_result", kMiddleQqShareResult}, {"on.wx_invite_result", kMiddleWxShareResult},
+constexpr std::pair<std::string_view, Event<BridgeCode>> kCodeReports[] = {
+    {"recorder.recordStart", kMiddleSpeechRecordStart},
+    {"on.qq_invite_result", kMiddleQqShareResult},
+    {"on.wx_invite_result", kMiddleWxShareResult},
     {"on.share_result", kMiddlePyqShareResult},
 };
 
@@ -85,6 +86,8 @@ void postNativeEvent(const NativeEvent& event) {
     sendMsg(kMiddleAuthSwitchAccountFinished, {code, msg, fields.integer(4)});
   } else if (key == "app.authorizeExit") {
     sendMsg(kMiddleAuthExit, {code, msg, fields.integer(4)});
+  } else if (key == "app.socialCenter") {
+    sendMsg(kMiddleGoToSocialCenter, {code, msg});
   } else if (key == "app.cashBind") {
     sendMsg(kMiddleCashBindFinished, {code, msg});
   } else if (key == "recorder.recordFinish") {
@@ -92,8 +95,8 @@ void postNativeEvent(const NativeEvent& event) {
   } else if (key == "profile.uplaodHead") {  // Native code spells it so.
     sendMsg(kMiddleImagePickerResult, readPickedImage(event));
   }
-  for (const auto& [plainKey, plainEvent] : kPlainReports) {
-    if (key == plainKey) sendMsg(plainEvent, {code, msg});
+  for (const auto& [codeKey, codeEvent] : kCodeReports) {
+    if (key == codeKey) sendMsg(codeEvent, {code});
   }
 }
 

@@ -10,14 +10,14 @@ namespace {
 constexpr int kNotInstalled = 404;
 constexpr int kWeChatMoments = 0;
 
-Event<BridgeResult> weChatResult(int type) {
+Event<BridgeCode> weChatResult(int type) {
   return type == kWeChatMoments ? kMiddlePyqShareResult : kMiddleWxShareResult;
 }
 
 }  // namespace
 
 template <class... Args>
-ShareStart AppMiddleManager::share(bool isInstalled, Event<BridgeResult> result, std::string_view method,
+ShareStart AppMiddleManager::share(bool isInstalled, Event<BridgeCode> result, std::string_view method,
                                    const Args&... args) {
   if (isInstalled)
     return {.isStarted = backEnd_.ask<bool>(method, args...).value_or(false), .isInstalled = true};
@@ -29,8 +29,6 @@ bool AppMiddleManager::share_thirdSdk(std::string_view title, std::string_view d
                                       std::string_view link) {
   if (const auto answer = backEnd_.ask<bool>("share_thirdSdk", title, desc, iconUrl, link)) return *answer;
   app->addToast(fmt::format("第三方分享:{}", title));
-  // With no share sheet to hand it to, the player pastes it to a friend.
-  if (device_copyString(fmt::format("{} {}", desc, link))) app->addToastByConfigId(ToastId::kCopySuccess);
   return false;
 }
 
