@@ -67,19 +67,21 @@ TEST_F(Account, AFaultyFormIsNotSentAndAGoodOneAttestsForGood) {
   EXPECT_FALSE(player.sees("AttestAlertLayer"));
 }
 
-TEST_F(Account, ARefusalKeepsTheFormButAnEarlierAttestationClosesIt) {
-  for (const int alreadyAttested : {101, 521}) {
-    openForm();
-    faults().add({.message = "AuthId", .code = 500, .times = 1});
+TEST_F(Account, OnlyASuccessOrAnEarlierAttestationClosesTheForm) {
+  openForm();
+  for (const int refused : {500, 521}) {
+    faults().add({.message = "AuthId", .code = refused, .times = 1});
     submit("张三", "11010519491231002x");
-    EXPECT_EQ(player.textOf("nodeUid"), "11010519491231002X");
-
-    faults().add({.message = "AuthId", .code = alreadyAttested, .times = 1});
-    player.press("btnRight");
-    player.until("text:已经进行过实名认证");
-    EXPECT_FALSE(player.sees("AttestAlertLayer")) << alreadyAttested;
-    player.untilGone("text:已经进行过实名认证");
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("AttestAlertLayer")) << refused;
+    EXPECT_EQ(player.textOf("nodeUid"), "11010519491231002X") << refused;
   }
+  player.until("text:已经进行过实名认证");
+
+  faults().add({.message = "AuthId", .code = 101, .times = 1});
+  player.press("btnRight");
+  player.until("text:已经进行过实名认证");
+  EXPECT_FALSE(player.sees("AttestAlertLayer"));
 }
 
 TEST_F(Account, TheSwitchesSilenceTheGameAndSurviveARestart) {

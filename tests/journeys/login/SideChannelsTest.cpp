@@ -1,5 +1,9 @@
+#include <optional>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
+#include "app/configs/GameStateConfig.h"
 #include "app/models/st/STManager.h"
 #include "app/network/DownloadManager.h"
 #include "app/network/HttpClient.h"
@@ -44,6 +48,33 @@ TEST_F(SideChannels, EventsGoUpInBatches) {
   player.wait(5.1);
   EXPECT_EQ(countEvents(";120;flood"), 0);
   EXPECT_THAT(player.server().logs().eventLines(), testing::Contains(testing::HasSubstr(";120;count=101,")));
+}
+
+TEST_F(SideChannels, AnEventGoesUpUnderThePlayerWhoMadeIt) {
+  const int64_t pid = getValue(kPid);
+  setValue(kPid, int64_t{0});
+  click(1, "before");
+  setValue(kPid, pid);
+  click(1, "after");
+  ASSERT_TRUE(player.waitFor([&] { return countEvents(";120;after") == 1; }, 35));
+  EXPECT_EQ(countEvents(";120;before,uid=0"), 1);
+}
+
+TEST_F(SideChannels, AnUploadThatCannotStartStillRestartsTheWait) {
+  click(11, "kept");
+  ASSERT_TRUE(player.waitFor([&] { return countEvents(";120;kept") == 11; }, 5.1));
+
+  const auto logUrl = std::exchange(gLaunch->LaunchLogUrl, std::nullopt);
+  click(11, "lost");
+  ASSERT_TRUE(player.waitFor([] { return gXKSTMgr->getAllEvent().empty(); }, 5.1));
+  gLaunch->LaunchLogUrl = logUrl;
+
+  click(3, "late");
+  player.wait(26);
+  EXPECT_EQ(countEvents(";120;late"), 0);
+  player.wait(5);
+  EXPECT_EQ(countEvents(";120;late"), 3);
+  EXPECT_EQ(countEvents(";120;lost"), 0);
 }
 
 TEST_F(SideChannels, LabelsAndSequenceNumbers) {

@@ -38,13 +38,19 @@ StOrigin currentOrigin() {
       .uid = getValue(kPid), .ver = gAppMiddleMgr->getVersion(), .chn = gAppMiddleMgr->device_getChannelId()};
 }
 
-/// An event's line has no room for a count, so it travels as the label.
+/// An event's line has no room for who reported it, so where that differs from the batch it follows the
+/// label.
+std::string originSuffix(const StOrigin& origin, const StOrigin& current) {
+  std::string suffix;
+  if (origin.uid != current.uid) suffix += fmt::format(",uid={}", origin.uid);
+  if (origin.ver != current.ver) suffix += fmt::format(",ver={}", origin.ver);
+  if (origin.chn != current.chn) suffix += fmt::format(",chn={}", origin.chn);
+  return suffix;
+}
+
+/// Nor for a count, which travels as the label.
 std::string countLabel(const StEventCountRecord& record, const StOrigin& origin, const StOrigin& current) {
-  std::string label = fmt::format("count={},endTime={}", record.count, record.endTime);
-  if (origin.uid != current.uid) label += fmt::format(",uid={}", origin.uid);
-  if (origin.ver != current.ver) label += fmt::format(",ver={}", origin.ver);
-  if (origin.chn != current.chn) label += fmt::format(",chn={}", origin.chn);
-  return label;
+  return fmt::format("count={},endTime={}", record.count, record.endTime) + originSuffix(origin, current);
 }
 
 }  // namespace
@@ -78,9 +84,15 @@ void StEventQueue::sendEvent(size_t minimum) {
   if (events_.size() < minimum) return;
   if (events_.size() > kMostPlainEvents) return sendEventCount();
 
+  const StOrigin current = currentOrigin();
   std::vector<LogEvent> events;
-  for (StEventRecord& record : std::exchange(events_, {})) events.push_back(std::move(record.event));
-  if (requestEvent(std::move(events), getValue(kUuid))) oldSendTime_ = XKTime::GetCurrentTime();
+  events.reserve(events_.size());
+  for (auto& [origin, event] : std::exchange(events_, {})) {
+    event.label += originSuffix(origin, current);
+    events.push_back(std::move(event));
+  }
+  if (gUserDefaultMgr->findValueForKey(kPid)) oldSendTime_ = XKTime::GetCurrentTime();
+  requestEvent(std::move(events), getValue(kUuid));
 }
 
 void StEventQueue::sendEventCount() {

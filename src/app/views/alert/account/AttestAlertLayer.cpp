@@ -68,12 +68,7 @@ class AttestAlertLayer : public AlertLayerBase {
     view("nodeTime1")->setVisible(page == Page::kClosedHours);
     view("nodeTime2")->setVisible(page == Page::kTimeUsedUp);
     view("btnLeft")->setVisible(page == Page::kTimeUsedUp);
-    if (isNotice()) {
-      setText("labTitle", "健康提示");
-      setText("labRTitle", "知道了");
-    } else {
-      setText("labRTitle", page == Page::kGuide ? "前往认证" : "保存");
-    }
+    setText("labRTitle", isNotice() ? "知道了" : page == Page::kGuide ? "前往认证" : "保存");
   }
 
   void rightOnClicked() {
@@ -96,15 +91,17 @@ class AttestAlertLayer : public AlertLayerBase {
       return;
     }
     idBox->setText(id);
-    if (app->checkNetword()) gMgr->getUserManager().requestAttest(name, id);
+    gMgr->getUserManager().requestAttest(name, id);
   }
 
+  /// Any other reply leaves the form filled to be sent again; the user manager tells of `kAlreadyAttested`
+  /// itself.
   void responseAttest(const Reply<>& reply) {
     if (reply.ok()) {
       app->addToast("实名认证完成");
     } else if (reply.code == kAttestedEarlier) {
       app->addToast("已经进行过实名认证");
-    } else if (reply.code != kAlreadyAttested) {
+    } else {
       return;
     }
     AlertLayerBase::close();
