@@ -47,6 +47,14 @@ class HomeBoard : public HomeJourney {
     }
     return seats;
   }
+  /// The picture that the board puts in front of the rest of a panel, as a dragged or a falling one.
+  static const Sprite* spriteInFront(std::string_view panel) {
+    for (const NodePtr& child : screen::find(panel)->getChildren()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+      if (sprite && child->getLocalZOrder() == 100) return sprite;
+    }
+    return nullptr;
+  }
 };
 
 TEST_F(HomeBoard, AMergedGunSurvivesARestart) {
@@ -93,6 +101,9 @@ TEST_F(HomeBoard, ADragShowsThePartnersAndTheBin) {
   EXPECT_TRUE(player.sees("imgMoveOnYelw"));
   EXPECT_FALSE(player.sees("btn_buy"));
   EXPECT_EQ(player.textOf("img_recycle/nodeRich"), getNumberStr(game().catalog().getGunConfig(3)->cPrice));
+  const Sprite* dragged = spriteInFront("pnl_merge");
+  ASSERT_NE(dragged, nullptr);
+  EXPECT_TRUE(dragged->isFlippedX()) << "the gun in hand faces the other way";
 
   release(seat(3));
   EXPECT_FALSE(player.sees("imgSame") || player.sees("nodeMoveOn") || player.sees("img_recycle"));
@@ -215,6 +226,9 @@ TEST_F(HomeBoard, AutomaticMergingOutlastsARestartAndEndsOnTime) {
 TEST_F(HomeBoard, AnAirdropFallsAndOpensByItselfOrAtATap) {
   player.startPlaying(asVeteran({.guns = {4}}));
   ASSERT_TRUE(playUntil([&] { return player.gunOn(2) != nullptr; }, 20));
+  const Sprite* falling = spriteInFront("pnl_buttom");
+  ASSERT_NE(falling, nullptr) << "the box falls within the lower panel";
+  EXPECT_EQ(falling->getSpriteFrame().source, "#home_gun_box.png");
   dragAndRest(1, seat(2));
   EXPECT_EQ(levelOn(1), 4) << "a falling box can't be swapped";
   player.until("seat2/imgGunBox", 1);
