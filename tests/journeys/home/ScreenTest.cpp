@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include "HomeJourney.h"
 #include "app/configs/EventConfig.h"
@@ -9,6 +10,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "engine/scene/Sprite.h"
 #include "server/game/GameServer.h"
 
 namespace sg {
@@ -259,6 +261,34 @@ TEST_F(HomeScreen, TheBattleWaitsForTheStagePacketHoweverItCloses) {
 
   alertRoot().popAllAlertLayer();
   EXPECT_TRUE(player.waitFor([&] { return stage() == 7; }, 60));
+}
+
+TEST_F(HomeScreen, TheCoinsOfAKillFlyIntoTheGoldPanel) {
+  startWith({.guns = {5, 5, 5}});
+  Node* panel = screen::find("node_gold");
+  const auto coins = [panel] {
+    std::vector<const Node*> found;
+    for (const NodePtr& child : panel->getChildren()) {
+      const auto* coin = dynamic_cast<const Sprite*>(child.get());
+      if (coin && coin->getSpriteFrame().source == "#public_gold_2.png") found.push_back(coin);
+    }
+    return found;
+  };
+  ASSERT_TRUE(player.waitFor([&] { return coins().size() == 8; }, 60));
+  // Each coin flies straight, so the line from where it set out through where it was last seen leads to its
+  // goal.
+  std::vector<std::pair<Vec2, Vec2>> paths;
+  for (const Node* coin : coins()) paths.emplace_back(coin->getPosition(), coin->getPosition());
+  for (int frame = 0; frame < 60 && coins().size() == paths.size(); ++frame, player.step()) {
+    for (size_t i = 0; i < paths.size(); ++i) paths[i].second = coins()[i]->getPosition();
+  }
+  EXPECT_TRUE(player.waitFor([&] { return coins().empty(); }, 1));
+  const auto missBy = [](const std::pair<Vec2, Vec2>& path, Vec2 goal) {
+    const Vec2 way = glm::normalize(path.second - path.first);
+    const Vec2 toGoal = goal - path.first;
+    return std::abs(way.x * toGoal.y - way.y * toGoal.x);
+  };
+  for (const auto& path : paths) EXPECT_LT(missBy(path, {0, 0}), 1) << "a coin heads for the panel's origin";
 }
 
 TEST_F(HomeScreen, ALostFightGoesBackAStage) {

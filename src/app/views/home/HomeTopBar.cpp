@@ -61,7 +61,8 @@ float HomeTopBar::popScale() const {
 
 void HomeTopBar::collectGold(Vec2 fromWorldPoint, double gold) {
   const Vec2 source = nodeGold_->convertToNodeSpace(fromWorldPoint);
-  const Vec2 purse = nodeGold_->view("imgIcon")->getPosition();
+  // They fly to the gold panel's own origin.
+  const Vec2 purse{0, 0};
   for (int i = 0; i < kCoinCount; ++i) {
     const Vec2 scatter{gRandom->integer(-39, 40), gRandom->integer(-39, 40)};
     auto* coin = nodeGold_->add<Sprite>("#public_gold_2.png", source + scatter);
