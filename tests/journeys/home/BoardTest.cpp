@@ -229,6 +229,8 @@ TEST_F(HomeBoard, AnAirdropFallsAndOpensByItselfOrAtATap) {
   const Sprite* falling = spriteInFront("pnl_buttom");
   ASSERT_NE(falling, nullptr) << "the box falls within the lower panel";
   EXPECT_EQ(falling->getSpriteFrame().source, "#home_gun_box.png");
+  player.wait(0.5);
+  player.snapshot("falling");
   dragAndRest(1, seat(2));
   EXPECT_EQ(levelOn(1), 4) << "a falling box can't be swapped";
   player.until("seat2/imgGunBox", 1);
