@@ -336,7 +336,9 @@ TEST_F(HomeScreen, EveryFeatureButtonOpensItsPopup) {
 
 TEST_F(HomeScreen, ATapBesideTheMenuClosesItAndStillCounts) {
   startInPeace({.guns = {5}});
-  player.press("btn_more");
+  player.tap("btn_more");
+  EXPECT_EQ(screen::find("pnl_more")->getScale(), 1) << "the menu opens as it stands";
+  player.wait(0.5);
   player.snapshot("more");
   player.buy();
 
