@@ -197,8 +197,10 @@ TEST_F(HomeBoard, AutomaticMergingTakesTheLowestPairAndSparesTheGunInHand) {
   hold(6, seat(16));
   gMgr->getAdManager().autoMerge().startAutoMerge();
   EXPECT_THAT(player.gunLevels(), ElementsAre(5, 2, 2, 2, 3));
-  EXPECT_EQ(player.textOf("btn_auto/lab_rem_time"), "05:00");
-  player.wait(5);
+  EXPECT_EQ(player.textOf("btn_auto/lab_rem_time"), "") << "the tick writes the countdown";
+  player.wait(1);
+  EXPECT_EQ(player.textOf("btn_auto/lab_rem_time"), "04:59");
+  player.wait(4);
   EXPECT_THAT(player.gunLevels(), UnorderedElementsAre(5, 3, 2, 3));
 
   release(seat(16));

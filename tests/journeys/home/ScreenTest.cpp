@@ -160,7 +160,9 @@ TEST_F(HomeScreen, ASpeedUpCountsDownAndEnds) {
   startInPeace({.guns = {5}});
   const std::string usual = player.textOf("labGold_stx");
   gMgr->getSpeedCtrlManager().startAttachSpeedAction();
-  EXPECT_EQ(player.textOf("btn_rdspeed/lab_rem_time"), "03:00");
+  EXPECT_EQ(player.textOf("btn_rdspeed/lab_rem_time"), "") << "the tick writes the countdown";
+  player.wait(1);
+  EXPECT_EQ(player.textOf("btn_rdspeed/lab_rem_time"), "02:59");
 
   player.restart(170);
   EXPECT_NE(player.textOf("labGold_stx"), usual);
