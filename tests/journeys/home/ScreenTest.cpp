@@ -10,6 +10,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "server/game/GameServer.h"
 
@@ -153,6 +154,17 @@ TEST_F(HomeScreen, EveryCounterKeepsBetweenItsIconAndItsButtonUpToTheLargestSums
         EXPECT_GE(text.y, pill.y - 1) << label;
         EXPECT_LE(text.maxY(), pill.maxY() + 1) << label;
       }
+  }
+}
+
+TEST_F(HomeScreen, TheDiamondsAndTheRedPacketsAreWrittenInBold) {
+  startInPeace({.guns = {3}});
+  for (const auto& [label, isBold] :
+       {std::pair{"node_diamond/labDiamond", true}, std::pair{"node_amount/labValue", true},
+        std::pair{"node_gold/labGold", false}}) {
+    const auto* text = dynamic_cast<const Label*>(screen::find(label));
+    ASSERT_NE(text, nullptr) << label;
+    EXPECT_EQ(text->getStyle().isBold, isBold) << label;
   }
 }
 

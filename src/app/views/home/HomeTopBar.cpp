@@ -24,7 +24,10 @@ constexpr float kPopScale = 1.5F;
 }  // namespace
 
 HomeTopBar::HomeTopBar(HomeMainLayer& screen)
-    : HomePart(screen), nodeGold_(screen.view("node_gold")), labGold_(nodeGold_->view<Label>("labGold")) {}
+    : HomePart(screen), nodeGold_(screen.view("node_gold")), labGold_(nodeGold_->view<Label>("labGold")) {
+  // The gold keeps the font of the layout.
+  for (const char* label : {"labDiamond", "labValue"}) screen.view<Label>(label)->enableBold();
+}
 
 void HomeTopBar::initEventListener() {
   regMsg(kEventAddGold, [this](const GoldChange& change) { showGold(change.gold); });
