@@ -1,6 +1,7 @@
 #include "HomeJourney.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdRewards.h"
+#include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/text/NumberText.h"
@@ -121,8 +122,27 @@ TEST_F(HomeBoard, TheBinPaysForAnyGunButTheBest) {
 
   hold(2, "btn_buy");
   const double before = gold();
+  const Node* lowerPanel = screen::find("pnl_buttom");
+  const Vec2 bin =
+      lowerPanel->convertToNodeSpace(screen::find("img_recycle")->getWorldBoundingBox().center());
   gInput->touchEnded(*screen::pointOf("img_recycle"));
-  EXPECT_EQ(gold(), before + game().catalog().getGunConfig(4)->cPrice);
+  const double price = game().catalog().getGunConfig(4)->cPrice;
+  EXPECT_EQ(gold(), before + price);
+
+  // The gain floats up from above the bin: a coin, then the sum in white outlined in dark grey.
+  const RichLabel* gain = nullptr;
+  for (const NodePtr& child : lowerPanel->getChildren())
+    if (const auto* label = dynamic_cast<const RichLabel*>(child.get())) gain = label;
+  ASSERT_NE(gain, nullptr);
+  EXPECT_EQ(gain->getString(),
+            "<img src='#public_gold_2.png' scale=0.6 /><div1 fontsize=22 outline=2,#303030>+" +
+                getNumberStr(price) + "</div1>");
+  EXPECT_EQ(gain->getPosition(), bin + Vec2(0, 80));
+  player.wait(0.4);
+  EXPECT_EQ(gain->getPosition(), bin + Vec2(0, 93));
+  player.snapshot("recycled");
+  player.wait(1);
+  EXPECT_FALSE(player.sees("RichLabel"));
   player.restart();
   EXPECT_THAT(player.gunLevels(), ElementsAre(5));
 }
