@@ -133,27 +133,43 @@ TEST_F(HomeScreen, EveryCounterKeepsBetweenItsIconAndItsButtonUpToTheLargestSums
         {.gold = sums.gold, .amount = sums.amount, .diamond = sums.diamond});
     sendMsg(kEventResChange);
     player.wait(0.5);
-    // The seats' income pops the gold up each time it comes; look at every frame of a pop.
-    Node* gold = screen::find("node_gold/labGold");
-    ASSERT_TRUE(player.waitFor([&] { return gold->getScale() > 1; }, 5));
     player.snapshot(fmt::format("top-bar-{}", getNumberStr(sums.gold)));
-    for (int frame = 0; frame < 10; ++frame, player.step())
-      for (const auto& [counter, label, button] : {std::tuple{"node_gold", "labGold", "imgAddGold"},
-                                                   std::tuple{"node_diamond", "labDiamond", "imgAddDiamond"},
-                                                   std::tuple{"node_amount", "labValue", "Image_btn_rmb"}}) {
-        Node* box = screen::find(counter);
-        ASSERT_NE(box, nullptr);
-        const Rect text = box->view(label)->getWorldBoundingBox();
-        const Rect icon = box->view("imgIcon")->getWorldBoundingBox();
-        const Rect right = box->view(button)->getWorldBoundingBox();
-        const Rect pill = box->getWorldBoundingBox();
-        EXPECT_GE(text.x, icon.maxX() - 1)
-            << label << " " << player.textOf(std::string(counter) + "/" + label);
-        EXPECT_LE(text.maxX(), right.x + 1)
-            << label << " " << player.textOf(std::string(counter) + "/" + label);
-        EXPECT_GE(text.y, pill.y - 1) << label;
-        EXPECT_LE(text.maxY(), pill.maxY() + 1) << label;
-      }
+    for (const auto& [counter, label, button] : {std::tuple{"node_gold", "labGold", "imgAddGold"},
+                                                 std::tuple{"node_diamond", "labDiamond", "imgAddDiamond"},
+                                                 std::tuple{"node_amount", "labValue", "Image_btn_rmb"}}) {
+      Node* box = screen::find(counter);
+      ASSERT_NE(box, nullptr);
+      Node* text = box->view(label);
+      // The gold is looked at between the pulses of the income.
+      ASSERT_TRUE(player.waitFor([&] { return text->getScale() == 1; }, 5));
+      const Rect shown = text->getWorldBoundingBox();
+      const Rect icon = box->view("imgIcon")->getWorldBoundingBox();
+      const Rect right = box->view(button)->getWorldBoundingBox();
+      const Rect pill = box->getWorldBoundingBox();
+      EXPECT_GE(shown.x, icon.maxX() - 1)
+          << label << " " << player.textOf(std::string(counter) + "/" + label);
+      EXPECT_LE(shown.maxX(), right.x + 1)
+          << label << " " << player.textOf(std::string(counter) + "/" + label);
+      EXPECT_GE(shown.y, pill.y - 1) << label;
+      EXPECT_LE(shown.maxY(), pill.maxY() + 1) << label;
+    }
+  }
+}
+
+TEST_F(HomeScreen, TheGoldPulsesUpByHalfWhateverTheSum) {
+  startInPeace({.guns = {2}});
+  Node* gold = screen::find("node_gold/labGold");
+  for (const double sum : {1.0, 1.2e76}) {
+    gMgr->getUserManager().updUserProperty({.gold = sum});
+    gMgr->getUserManager().addGold(1, true);
+    player.wait(0.1);
+    EXPECT_FLOAT_EQ(gold->getScale(), 1.5F) << sum;
+    player.snapshot(fmt::format("gold-pulse-{}", getNumberStr(sum)));
+    gMgr->getUserManager().addGold(1, true);
+    player.wait(0.1);
+    EXPECT_FLOAT_EQ(gold->getScale(), 1.5F) << sum << ": a second change pulses again";
+    player.wait(0.3);
+    EXPECT_FLOAT_EQ(gold->getScale(), 1) << sum;
   }
 }
 
