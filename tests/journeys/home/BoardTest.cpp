@@ -1,6 +1,8 @@
 #include "HomeJourney.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdRewards.h"
+#include "app/models/red/RedManager.h"
+#include "app/models/red/WumkActivity.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
@@ -166,6 +168,27 @@ TEST_F(HomeBoard, TheSeatOfAHiddenRedBoxRefusesADrop) {
   dragAndRest(1, seat(2));
   EXPECT_EQ(levelOn(1), 5);
   EXPECT_EQ(player.gunOn(1)->seatId, 1);
+}
+
+TEST_F(HomeBoard, ARedPacketButtonComesAliveOnceItsCoolDownLiesBehind) {
+  startWith({.guns = {5}});
+  RdBoxData* box = gMgr->getRedManager().box().getRdBoxData();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(player.sees("btn_rdbox"));
+  struct Case {
+    int64_t coolDownFromNow;
+    int count;
+    bool isAlive;
+  };
+  for (const Case& when : {Case{-1, 1, true}, Case{0, 1, false}, Case{1, 1, false}, Case{-1, 0, false}}) {
+    // Shown anew, the button looks at its record at once.
+    screen::find("btn_rdbox")->setVisible(false);
+    box->rcEndTp = XKTime::GetCurrentTime() + when.coolDownFromNow;
+    box->count = when.count;
+    sendMsg(kEventWumkFinish);
+    EXPECT_EQ(player.sees("btn_rdbox/node_anim"), when.isAlive) << when.coolDownFromNow << " " << when.count;
+    EXPECT_EQ(player.sees("btn_rdbox/img_act"), !when.isAlive) << when.coolDownFromNow << " " << when.count;
+  }
 }
 
 TEST_F(HomeBoard, ANewTopLevelIsAnnouncedOnceAndBringsTheActivities) {
