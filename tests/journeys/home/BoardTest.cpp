@@ -1,6 +1,9 @@
 #include "HomeJourney.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdRewards.h"
+#include "app/models/red/RedManager.h"
+#include "app/models/red/WumkActivity.h"
+#include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/text/NumberText.h"
@@ -46,6 +49,14 @@ class HomeBoard : public HomeJourney {
       }
     }
     return seats;
+  }
+  /// The picture that the board puts in front of the rest of a panel, as a dragged or a falling one.
+  static const Sprite* spriteInFront(std::string_view panel) {
+    for (const NodePtr& child : screen::find(panel)->getChildren()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+      if (sprite && child->getLocalZOrder() == 100) return sprite;
+    }
+    return nullptr;
   }
 };
 
@@ -93,6 +104,9 @@ TEST_F(HomeBoard, ADragShowsThePartnersAndTheBin) {
   EXPECT_TRUE(player.sees("imgMoveOnYelw"));
   EXPECT_FALSE(player.sees("btn_buy"));
   EXPECT_EQ(player.textOf("img_recycle/nodeRich"), getNumberStr(game().catalog().getGunConfig(3)->cPrice));
+  const Sprite* dragged = spriteInFront("pnl_merge");
+  ASSERT_NE(dragged, nullptr);
+  EXPECT_TRUE(dragged->isFlippedX()) << "the gun in hand faces the other way";
 
   release(seat(3));
   EXPECT_FALSE(player.sees("imgSame") || player.sees("nodeMoveOn") || player.sees("img_recycle"));
@@ -110,8 +124,27 @@ TEST_F(HomeBoard, TheBinPaysForAnyGunButTheBest) {
 
   hold(2, "btn_buy");
   const double before = gold();
+  const Node* lowerPanel = screen::find("pnl_buttom");
+  const Vec2 bin =
+      lowerPanel->convertToNodeSpace(screen::find("img_recycle")->getWorldBoundingBox().center());
   gInput->touchEnded(*screen::pointOf("img_recycle"));
-  EXPECT_EQ(gold(), before + game().catalog().getGunConfig(4)->cPrice);
+  const double price = game().catalog().getGunConfig(4)->cPrice;
+  EXPECT_EQ(gold(), before + price);
+
+  // The gain floats up from above the bin: a coin, then the sum in white outlined in dark grey.
+  const RichLabel* gain = nullptr;
+  for (const NodePtr& child : lowerPanel->getChildren())
+    if (const auto* label = dynamic_cast<const RichLabel*>(child.get())) gain = label;
+  ASSERT_NE(gain, nullptr);
+  EXPECT_EQ(gain->getString(),
+            "<img src='#public_gold_2.png' scale=0.6 /><div1 fontsize=22 outline=2,#303030>+" +
+                getNumberStr(price) + "</div1>");
+  EXPECT_EQ(gain->getPosition(), bin + Vec2(0, 80));
+  player.wait(0.4);
+  EXPECT_EQ(gain->getPosition(), bin + Vec2(0, 93));
+  player.snapshot("recycled");
+  player.wait(1);
+  EXPECT_FALSE(player.sees("RichLabel"));
   player.restart();
   EXPECT_THAT(player.gunLevels(), ElementsAre(5));
 }
@@ -135,6 +168,27 @@ TEST_F(HomeBoard, TheSeatOfAHiddenRedBoxRefusesADrop) {
   dragAndRest(1, seat(2));
   EXPECT_EQ(levelOn(1), 5);
   EXPECT_EQ(player.gunOn(1)->seatId, 1);
+}
+
+TEST_F(HomeBoard, ARedPacketButtonComesAliveOnceItsCoolDownLiesBehind) {
+  startWith({.guns = {5}});
+  RdBoxData* box = gMgr->getRedManager().box().getRdBoxData();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(player.sees("btn_rdbox"));
+  struct Case {
+    int64_t coolDownFromNow;
+    int count;
+    bool isAlive;
+  };
+  for (const Case& when : {Case{-1, 1, true}, Case{0, 1, false}, Case{1, 1, false}, Case{-1, 0, false}}) {
+    // Shown anew, the button looks at its record at once.
+    screen::find("btn_rdbox")->setVisible(false);
+    box->rcEndTp = XKTime::GetCurrentTime() + when.coolDownFromNow;
+    box->count = when.count;
+    sendMsg(kEventWumkFinish);
+    EXPECT_EQ(player.sees("btn_rdbox/node_anim"), when.isAlive) << when.coolDownFromNow << " " << when.count;
+    EXPECT_EQ(player.sees("btn_rdbox/img_act"), !when.isAlive) << when.coolDownFromNow << " " << when.count;
+  }
 }
 
 TEST_F(HomeBoard, ANewTopLevelIsAnnouncedOnceAndBringsTheActivities) {
@@ -230,8 +284,10 @@ TEST_F(HomeBoard, AutomaticMergingTakesTheLowestPairAndSparesTheGunInHand) {
   hold(6, seat(16));
   gMgr->getAdManager().autoMerge().startAutoMerge();
   EXPECT_THAT(player.gunLevels(), ElementsAre(5, 2, 2, 2, 3));
-  EXPECT_EQ(player.textOf("btn_auto/lab_rem_time"), "05:00");
-  player.wait(5);
+  EXPECT_EQ(player.textOf("btn_auto/lab_rem_time"), "") << "the tick writes the countdown";
+  player.wait(1);
+  EXPECT_EQ(player.textOf("btn_auto/lab_rem_time"), "04:59");
+  player.wait(4);
   EXPECT_THAT(player.gunLevels(), UnorderedElementsAre(5, 3, 2, 3));
 
   release(seat(16));
@@ -259,6 +315,11 @@ TEST_F(HomeBoard, AutomaticMergingOutlastsARestartAndEndsOnTime) {
 TEST_F(HomeBoard, AnAirdropFallsAndOpensByItselfOrAtATap) {
   player.startPlaying(asVeteran({.guns = {4}}));
   ASSERT_TRUE(playUntil([&] { return player.gunOn(2) != nullptr; }, 20));
+  const Sprite* falling = spriteInFront("pnl_buttom");
+  ASSERT_NE(falling, nullptr) << "the box falls within the lower panel";
+  EXPECT_EQ(falling->getSpriteFrame().source, "#home_gun_box.png");
+  player.wait(0.5);
+  player.snapshot("falling");
   dragAndRest(1, seat(2));
   EXPECT_EQ(levelOn(1), 4) << "a falling box can't be swapped";
   player.until("seat2/imgGunBox", 1);

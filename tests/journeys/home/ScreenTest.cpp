@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include "HomeJourney.h"
 #include "app/configs/EventConfig.h"
@@ -10,6 +11,8 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "server/game/GameServer.h"
 
 namespace sg {
@@ -149,27 +152,54 @@ TEST_F(HomeScreen, EveryCounterKeepsBetweenItsIconAndItsButtonUpToTheLargestSums
         {.gold = sums.gold, .amount = sums.amount, .diamond = sums.diamond});
     sendMsg(kEventResChange);
     player.wait(0.5);
-    // The seats' income pops the gold up each time it comes; look at every frame of a pop.
-    Node* gold = screen::find("node_gold/labGold");
-    ASSERT_TRUE(player.waitFor([&] { return gold->getScale() > 1; }, 5));
     player.snapshot(fmt::format("top-bar-{}", getNumberStr(sums.gold)));
-    for (int frame = 0; frame < 10; ++frame, player.step())
-      for (const auto& [counter, label, button] : {std::tuple{"node_gold", "labGold", "imgAddGold"},
-                                                   std::tuple{"node_diamond", "labDiamond", "imgAddDiamond"},
-                                                   std::tuple{"node_amount", "labValue", "Image_btn_rmb"}}) {
-        Node* box = screen::find(counter);
-        ASSERT_NE(box, nullptr);
-        const Rect text = box->view(label)->getWorldBoundingBox();
-        const Rect icon = box->view("imgIcon")->getWorldBoundingBox();
-        const Rect right = box->view(button)->getWorldBoundingBox();
-        const Rect pill = box->getWorldBoundingBox();
-        EXPECT_GE(text.x, icon.maxX() - 1)
-            << label << " " << player.textOf(std::string(counter) + "/" + label);
-        EXPECT_LE(text.maxX(), right.x + 1)
-            << label << " " << player.textOf(std::string(counter) + "/" + label);
-        EXPECT_GE(text.y, pill.y - 1) << label;
-        EXPECT_LE(text.maxY(), pill.maxY() + 1) << label;
-      }
+    for (const auto& [counter, label, button] : {std::tuple{"node_gold", "labGold", "imgAddGold"},
+                                                 std::tuple{"node_diamond", "labDiamond", "imgAddDiamond"},
+                                                 std::tuple{"node_amount", "labValue", "Image_btn_rmb"}}) {
+      Node* box = screen::find(counter);
+      ASSERT_NE(box, nullptr);
+      Node* text = box->view(label);
+      // The gold is looked at between the pulses of the income.
+      ASSERT_TRUE(player.waitFor([&] { return text->getScale() == 1; }, 5));
+      const Rect shown = text->getWorldBoundingBox();
+      const Rect icon = box->view("imgIcon")->getWorldBoundingBox();
+      const Rect right = box->view(button)->getWorldBoundingBox();
+      const Rect pill = box->getWorldBoundingBox();
+      EXPECT_GE(shown.x, icon.maxX() - 1)
+          << label << " " << player.textOf(std::string(counter) + "/" + label);
+      EXPECT_LE(shown.maxX(), right.x + 1)
+          << label << " " << player.textOf(std::string(counter) + "/" + label);
+      EXPECT_GE(shown.y, pill.y - 1) << label;
+      EXPECT_LE(shown.maxY(), pill.maxY() + 1) << label;
+    }
+  }
+}
+
+TEST_F(HomeScreen, TheGoldPulsesUpByHalfWhateverTheSum) {
+  startInPeace({.guns = {2}});
+  Node* gold = screen::find("node_gold/labGold");
+  for (const double sum : {1.0, 1.2e76}) {
+    gMgr->getUserManager().updUserProperty({.gold = sum});
+    gMgr->getUserManager().addGold(1, true);
+    player.wait(0.1);
+    EXPECT_FLOAT_EQ(gold->getScale(), 1.5F) << sum;
+    player.snapshot(fmt::format("gold-pulse-{}", getNumberStr(sum)));
+    gMgr->getUserManager().addGold(1, true);
+    player.wait(0.1);
+    EXPECT_FLOAT_EQ(gold->getScale(), 1.5F) << sum << ": a second change pulses again";
+    player.wait(0.3);
+    EXPECT_FLOAT_EQ(gold->getScale(), 1) << sum;
+  }
+}
+
+TEST_F(HomeScreen, TheDiamondsAndTheRedPacketsAreWrittenInBold) {
+  startInPeace({.guns = {3}});
+  for (const auto& [label, isBold] :
+       {std::pair{"node_diamond/labDiamond", true}, std::pair{"node_amount/labValue", true},
+        std::pair{"node_gold/labGold", false}}) {
+    const auto* text = dynamic_cast<const Label*>(screen::find(label));
+    ASSERT_NE(text, nullptr) << label;
+    EXPECT_EQ(text->getStyle().isBold, isBold) << label;
   }
 }
 
@@ -177,7 +207,9 @@ TEST_F(HomeScreen, ASpeedUpCountsDownAndEnds) {
   startInPeace({.guns = {5}});
   const std::string usual = player.textOf("labGold_stx");
   gMgr->getSpeedCtrlManager().startAttachSpeedAction();
-  EXPECT_EQ(player.textOf("btn_rdspeed/lab_rem_time"), "03:00");
+  EXPECT_EQ(player.textOf("btn_rdspeed/lab_rem_time"), "") << "the tick writes the countdown";
+  player.wait(1);
+  EXPECT_EQ(player.textOf("btn_rdspeed/lab_rem_time"), "02:59");
 
   player.restart(170);
   EXPECT_NE(player.textOf("labGold_stx"), usual);
@@ -280,6 +312,34 @@ TEST_F(HomeScreen, TheBattleWaitsForTheStagePacketHoweverItCloses) {
   EXPECT_TRUE(player.waitFor([&] { return stage() == 7; }, 60));
 }
 
+TEST_F(HomeScreen, TheCoinsOfAKillFlyIntoTheGoldPanel) {
+  startWith({.guns = {5, 5, 5}});
+  Node* panel = screen::find("node_gold");
+  const auto coins = [panel] {
+    std::vector<const Node*> found;
+    for (const NodePtr& child : panel->getChildren()) {
+      const auto* coin = dynamic_cast<const Sprite*>(child.get());
+      if (coin && coin->getSpriteFrame().source == "#public_gold_2.png") found.push_back(coin);
+    }
+    return found;
+  };
+  ASSERT_TRUE(player.waitFor([&] { return coins().size() == 8; }, 60));
+  // Each coin flies straight, so the line from where it set out through where it was last seen leads to its
+  // goal.
+  std::vector<std::pair<Vec2, Vec2>> paths;
+  for (const Node* coin : coins()) paths.emplace_back(coin->getPosition(), coin->getPosition());
+  for (int frame = 0; frame < 60 && coins().size() == paths.size(); ++frame, player.step()) {
+    for (size_t i = 0; i < paths.size(); ++i) paths[i].second = coins()[i]->getPosition();
+  }
+  EXPECT_TRUE(player.waitFor([&] { return coins().empty(); }, 1));
+  const auto missBy = [](const std::pair<Vec2, Vec2>& path, Vec2 goal) {
+    const Vec2 way = glm::normalize(path.second - path.first);
+    const Vec2 toGoal = goal - path.first;
+    return std::abs(way.x * toGoal.y - way.y * toGoal.x);
+  };
+  for (const auto& path : paths) EXPECT_LT(missBy(path, {0, 0}), 1) << "a coin heads for the panel's origin";
+}
+
 TEST_F(HomeScreen, ALostFightGoesBackAStage) {
   startWith({.guns = {2}, .stage = 40});
   EXPECT_TRUE(player.waitFor([] { return game().stages().getCurStageId() == 38; }, 90));
@@ -325,7 +385,9 @@ TEST_F(HomeScreen, EveryFeatureButtonOpensItsPopup) {
 
 TEST_F(HomeScreen, ATapBesideTheMenuClosesItAndStillCounts) {
   startInPeace({.guns = {5}});
-  player.press("btn_more");
+  player.tap("btn_more");
+  EXPECT_EQ(screen::find("pnl_more")->getScale(), 1) << "the menu opens as it stands";
+  player.wait(0.5);
   player.snapshot("more");
   player.buy();
 

@@ -47,7 +47,9 @@ void HomeActivityButtons::showStockButton(std::string_view name, const StockSour
   const auto updateRemainTime = [button, source, whenShown = *stock] {
     const int64_t now = XKTime::GetCurrentTime();
     const RdStock* current = source();
-    LiveIcon(*button).setAlive(current && current->state(now) == RdStockState::kAvailable);
+    // Ready once the cool-down lies behind, not in its last second.
+    LiveIcon(*button).setAlive(current && current->state(now) == RdStockState::kAvailable &&
+                               current->rcEndTp < now);
     if (!whenShown.hasEnded(now)) return;
     button->setVisible(false);
     button->stopAllActions();

@@ -10,7 +10,6 @@
 #include "app/views/ToastRootLayer.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomePurchases.h"
-#include "engine/anim/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Widget.h"
 
@@ -18,7 +17,6 @@ namespace sg {
 namespace {
 
 constexpr StoreKey<bool> kMailUnreadFlg{"kMailUnreadFlg"};
-constexpr double kMenuOpenTime = 0.15;
 constexpr int kCatcherZ = 1;
 
 void openMail() {
@@ -52,7 +50,11 @@ void HomeButtons::wireFeatures() {
   wire("btn_swcj", "实物抽奖", [] { alertRoot().showFreeMobilePhoneAlert(); });
   wire("btn_task", "任务", [] { alertRoot().showTaskAlert(); });
 
-  wire("btn_store", "枪械室", [this] { alertRoot().showShopAlert(screen_.purchases()); });
+  // The shop is reported once it is open.
+  wire("btn_store", "", [this] {
+    alertRoot().showShopAlert(screen_.purchases());
+    gXKSTMgr->stLEHomeButtonClicked("枪械室");
+  });
   wire("btn_train", "训练", [] { alertRoot().showTrainAlert(); });
   wire("btn_rdspeed", "收益加速", [] { alertRoot().showGameSpeedUpAlert(); });
   wire("btn_auto", "自动合成", [] { alertRoot().showAutoMergeAlert(); });
@@ -97,8 +99,6 @@ void HomeButtons::setMoreMenuOpen(bool isOpen) {
   if (!isOpen) return;
   Node* top = screen_.view("pnl_top");
   catcher_->setPosition(top->convertToNodeSpace(gDirector->getCenter()));
-  menu->setScale(0.8F);
-  menu->runAction(ease(scaleTo(kMenuOpenTime, 1), easing::backOut));
 }
 
 }  // namespace sg

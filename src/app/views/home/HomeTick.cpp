@@ -87,7 +87,6 @@ void HomeTick::showWaitingEvent() {
 void HomeTick::handleSpeedupStart(const SpeedupStart& speedup) {
   speedupEndTime_ = speedup.endTime;
   speedupIcon_.setAlive(true);
-  speedupCountdown_->setString(getRemainTime(speedup.endTime));
   screen_.battle().setSpeed(speedup.fightSpeed);
   screen_.reloadSpeed();
 }

@@ -1,7 +1,5 @@
 #include "app/views/home/HomeTopBar.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "app/models/ManagerRegistry.h"
@@ -20,11 +18,16 @@ constexpr int kCoinCount = 8;
 constexpr float kCoinScale = 0.4F;
 constexpr double kCoinFlightTime = 0.8;
 constexpr float kPopScale = 1.5F;
+constexpr double kPopTime = 0.1;
+constexpr double kShrinkTime = 0.2;
 
 }  // namespace
 
 HomeTopBar::HomeTopBar(HomeMainLayer& screen)
-    : HomePart(screen), nodeGold_(screen.view("node_gold")), labGold_(nodeGold_->view<Label>("labGold")) {}
+    : HomePart(screen), nodeGold_(screen.view("node_gold")), labGold_(nodeGold_->view<Label>("labGold")) {
+  // The gold keeps the font of the layout.
+  for (const char* label : {"labDiamond", "labValue"}) screen.view<Label>(label)->enableBold();
+}
 
 void HomeTopBar::initEventListener() {
   regMsg(kEventAddGold, [this](const GoldChange& change) { showGold(change.gold); });
@@ -45,24 +48,13 @@ void HomeTopBar::showIncome(double goldPerSecond) {
 
 void HomeTopBar::showGold(double gold) {
   labGold_->setString(getNumberStr(gold));
-  // A full board pays faster than the label pulses, and would keep it blown up.
-  if (labGold_->getNumberOfRunningActions() == 0)
-    labGold_->runAction(sequence(scaleTo(0.1, popScale()), scaleTo(0.2, 1)));
-}
-
-float HomeTopBar::popScale() const {
-  // Grown about its centre, the sum stays between the coin and the "+", however long it is.
-  const Rect icon = nodeGold_->view("imgIcon")->getBoundingBox();
-  const Rect plus = nodeGold_->view("imgAddGold")->getBoundingBox();
-  const float centre = labGold_->getBoundingBox().center().x;
-  const float room = 2 * std::min(centre - icon.maxX(), plus.x - centre);
-  const float width = labGold_->getContentSize().width;
-  return width > 0 ? std::clamp(room / width, 1.0F, kPopScale) : kPopScale;
+  labGold_->runAction(sequence(scaleTo(kPopTime, kPopScale), scaleTo(kShrinkTime, 1)));
 }
 
 void HomeTopBar::collectGold(Vec2 fromWorldPoint, double gold) {
   const Vec2 source = nodeGold_->convertToNodeSpace(fromWorldPoint);
-  const Vec2 purse = nodeGold_->view("imgIcon")->getPosition();
+  // They fly to the gold panel's own origin.
+  const Vec2 purse{0, 0};
   for (int i = 0; i < kCoinCount; ++i) {
     const Vec2 scatter{gRandom->integer(-39, 40), gRandom->integer(-39, 40)};
     auto* coin = nodeGold_->add<Sprite>("#public_gold_2.png", source + scatter);

@@ -22,8 +22,6 @@ class HomeTopBar : public HomePart {
 
  private:
   void showGold(double gold);
-  /// How far the gold may pop up without running under its neighbours.
-  float popScale() const;
 
   Node* nodeGold_;
   Label* labGold_;

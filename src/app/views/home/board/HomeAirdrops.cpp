@@ -44,14 +44,18 @@ void HomeAirdrops::dropAndLandEgg(const GunPtr& gun) {
   if (!cell) return printInfo("程序错误！没有空位置啦 {}", gun->seatId);
   cell->setGunData(gun);
 
-  // It falls within the screen itself, so that it passes in front of the top bar and the battle.
-  const Vec2 seat = cell->getWorldBoundingBox().center();
-  const Vec2 start{seat.x, screen_.getContentSize().height + kStartAboveScreen};
+  // It falls within the lower panel, from straight above the seat and beyond the top of the screen.
+  Node* lowerPanel = screen_.view("pnl_buttom");
+  const Vec2 seatInWorld = cell->getWorldBoundingBox().center();
+  const Vec2 seat = lowerPanel->convertToNodeSpace(seatInWorld);
+  const Vec2 start = lowerPanel->convertToNodeSpace(
+      {seatInWorld.x,
+       screen_.convertToWorldSpace({0, screen_.getContentSize().height}).y + kStartAboveScreen});
   auto box = create<Sprite>(gun->isRedBox() ? "#public_red.png" : "#home_gun_box.png", start);
   const auto land = [cell, gun] {
     if (cell->getGunData() == gun) cell->reloadView(kHatchDelay);
   };
-  screen_.addChild(box, kFallingZ)
+  lowerPanel->addChild(box, kFallingZ)
       ->runAction(sequence(ease(moveTo(kFallTime, seat), easing::sineIn), call(land), removeSelf()));
 
   GameManager& game = gMgr->getGameManager();

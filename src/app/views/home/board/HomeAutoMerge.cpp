@@ -39,8 +39,8 @@ void HomeAutoMerge::startAutoMerge() {
   const bool isRunning = endTime > XKTime::GetCurrentTime();
   endTime_ = isRunning ? std::optional(endTime) : std::nullopt;
   icon_.setAlive(isRunning);
-  reloadCountdown();
-  if (!isRunning) return;
+  // While the run lasts the tick writes the countdown.
+  if (!isRunning) return countdown_->setString("");
 
   const auto pair = getCanMergeNodes();
   if (!pair) return scheduleStep(kRetryDelay);

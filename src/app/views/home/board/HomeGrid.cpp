@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include <fmt/format.h>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdRewards.h"
 #include "app/models/game/GameManager.h"
+#include "app/uikit/richlabel/RichLabel.h"
+#include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/merge/MergeGunNode.h"
 #include "app/views/home/HomeActivityButtons.h"
@@ -13,7 +17,6 @@
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomeTutorial.h"
 #include "app/views/home/board/HomeTouches.h"
-#include "app/views/public/GoldFloat.h"
 #include "app/views/public/GunNode.h"
 #include "engine/anim/Actions.h"
 #include "engine/render/TextureCache.h"
@@ -33,6 +36,11 @@ constexpr int kCellZ = 1;
 constexpr int kMergeEffectZ = 10;
 constexpr Vec2 kMergeEffectOffset{0, 40};
 constexpr Vec2 kRecycleGoldOffset{0, 80};
+constexpr float kRecycleGoldFontSize = 22;
+constexpr double kRecycleGoldShowTime = 0.01;
+constexpr double kRecycleGoldRiseTime = 0.3;
+constexpr Vec2 kRecycleGoldRise{0, 13};
+constexpr double kRecycleGoldFadeTime = 1;
 constexpr double kTexturePurgeDelay = 0.1;
 /// Lower levels are reached in the tutorial, which a popup would interrupt.
 constexpr int kFirstAnnouncedLevel = 3;
@@ -155,12 +163,18 @@ void HomeGrid::recycle(GunNode& cell) {
 }
 
 void HomeGrid::floatRecycleGold(double gold) {
+  // In the lower panel, whose grid would cover it in the bin's own parent.
   Node* lowerPanel = panel_->getParent();
   const Vec2 bin = screen_.view("img_recycle")->getWorldBoundingBox().center();
-  auto* gain = lowerPanel->add<GoldFloat>();
+  auto* gain = lowerPanel->add<RichLabel>(RichLabelOptions{.style = {.fontSize = kRecycleGoldFontSize}});
+  gain->setAnchorPoint({0.5F, 0.5F});
+  gain->setString(
+      fmt::format("<img src='#public_gold_2.png' scale=0.6 /><div1 fontsize=22 outline=2,#303030>+{}</div1>",
+                  getNumberStr(gold)));
   gain->setPosition(lowerPanel->convertToNodeSpace(bin) + kRecycleGoldOffset);
-  gain->show(gold);
-  gain->runAction(sequence(delay(GoldFloat::kDuration), removeSelf()));
+  gain->setOpacity(0);
+  gain->runAction(sequence(fadeIn(kRecycleGoldShowTime), moveBy(kRecycleGoldRiseTime, kRecycleGoldRise),
+                           fadeOut(kRecycleGoldFadeTime), removeSelf()));
 }
 
 void HomeGrid::purgeTexturesSoon() {

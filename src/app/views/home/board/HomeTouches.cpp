@@ -40,6 +40,8 @@ bool isTutorialOver() {
 std::shared_ptr<Sprite> createDragSprite(const GunData& gun) {
   auto sprite = create<Sprite>(gun.isRedBox() ? "#public_red_mid.png" : "#" + getGunName(gun.picId));
   sprite->setScale(gun.isRedBox() ? kDraggedRedBoxScale : kDraggedGunScale);
+  // A gun in hand faces the other way from the guns on their seats.
+  sprite->setFlippedX(!gun.isRedBox());
   return sprite;
 }
 
