@@ -162,6 +162,11 @@ ThePackerSaysWhichFileItCannotPack() {
   refuses 'bad/res/guns/say "hi".png' "$build/bin/sixteen-pack" list bad/res list.zip
 }
 
+# A full disk where the console is a file too: the lines the game cannot write are lost, and it plays on.
+AFullDiskStopsNothingWhenTheConsoleIsAFile() {
+  "$build/bin/reliability-tests" --gtest_filter='Failures/UnwritableSaves.*/FullDisk' >log 2>&1 || fail "$(grep -m3 -A2 Failure log)"
+}
+
 # With no server the launcher offers to quit; the driver tells where that button is.
 TheWindowAnswersARealClick() {
   local options=(--server http://127.0.0.1:1/ --size 360x640) x y width height

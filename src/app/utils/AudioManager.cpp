@@ -8,6 +8,7 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/UserDefaults.h"
+#include "engine/base/Console.h"
 #include "engine/files/Files.h"
 
 namespace sg {
@@ -87,7 +88,7 @@ void AudioManager::stopEffect(std::optional<EffectId> handle) {
   if (handle) {
     gAudio->stopEffect(*handle);
   } else {
-    fmt::print(stderr, "AudioManager:stopEffect() - invalid handle\n");
+    printConsole(stderr, "AudioManager:stopEffect() - invalid handle\n");
   }
 }
 

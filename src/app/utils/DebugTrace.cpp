@@ -8,12 +8,13 @@
 #include "app/models/st/STManager.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
+#include "engine/base/Console.h"
 
 namespace sg {
 
 void DebugTrace::debugTrace(const std::string& report, const std::string& message) {
   printInfo(report);
-  fmt::print(stderr, "{}\n", report);
+  printConsole(stderr, "{}\n", report);
 
   // An error in reporting an error is only printed; otherwise the two would never end.
   if (std::exchange(isReporting_, true)) return;

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Console.h"
+
 namespace sg {
 namespace {
 
@@ -27,7 +29,7 @@ const Entity* findEntity(std::string_view text) {
 std::optional<std::string> replaceStr(const std::optional<std::string>& text, const TextParams& params) {
   if (!text) {
     // On the console in every build, as the alert manager says it of a row that its table lacks.
-    fmt::print("ERROR not found alert config\n");
+    printConsole(stdout, "ERROR not found alert config\n");
     return std::nullopt;
   }
   return convertFormatTxt(*text, params);

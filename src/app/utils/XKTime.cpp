@@ -11,6 +11,7 @@
 #include "app/configs/BuildConfig.h"
 #include "app/utils/UserDefaults.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Console.h"
 #include "launch/configs/LaunchGlobals.h"
 
 namespace sg {
@@ -78,7 +79,7 @@ bool XKTime::CheckIsSameDay() {
 int64_t XKTime::GetTimestamp(std::string_view text) {
   const auto time = dateStringToTimestamp(text);
   if (!time && !isDateLength(text.size())) {
-    fmt::print(stderr, "Error: dateStringToTimestamp len not 19 {}\n", text);
+    printConsole(stderr, "Error: dateStringToTimestamp len not 19 {}\n", text);
   }
   return time.value_or(0);
 }

@@ -13,6 +13,7 @@
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/test/TestHomeLayer.h"
 #include "app/views/test/TestPages.h"
+#include "engine/base/Console.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -93,7 +94,7 @@ void TestMenuLayer::showTestMenu() {
 void TestMenuLayer::homeDidSelected(TestLayerBase& /*page*/, const TestEntry& entry) {
   const std::string line = "************** 调试功能点击！！！" + entry.name;
   printInfo("{}", line);
-  fmt::print("{}\n", line);
+  printConsole(stdout, "{}\n", line);
   if (entry.sceneName) {
     app->enterScene(*entry.sceneName);
     return;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Console.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/FileIo.h"
 
@@ -29,13 +30,13 @@ GameState::LoadResult GameState::load(Json& table) const {
     const auto text = options_.isEnciphered ? decryptXXTEA(*bytes, options_.cipherKey) : *bytes;
     result = text && !text->empty() ? decode(*text, table) : ERROR_INVALID_FILE_CONTENTS;
   }
-  if (result != OK) fmt::print(stderr, "errorCode{}\n", static_cast<int>(result));
+  if (result != OK) printConsole(stderr, "errorCode{}\n", static_cast<int>(result));
   return result;
 }
 
 bool GameState::save(const Json& table) const {
   if (!table.is_object()) {
-    fmt::print(stderr, "GameState.save() - listener return invalid data\n");
+    printConsole(stderr, "GameState.save() - listener return invalid data\n");
     return false;
   }
   const std::string text = encode(table);
@@ -77,18 +78,18 @@ GameState::LoadResult GameState::decode(std::string_view text, Json& table) cons
     if (!text.starts_with(options_.sign)) return ERROR_HASH_MISS_MATCH;
     const Json wrapper = parseJson(text.substr(options_.sign.size()));
     if (!wrapper.is_object()) {
-      fmt::print(stderr, "GameState.decode__() - invalid contents\n");
+      printConsole(stderr, "GameState.decode__() - invalid contents\n");
       return ERROR_INVALID_FILE_CONTENTS;
     }
     tableText = JsonView(wrapper)["s"].text();
     if (md5(tableText + options_.secretKey) != JsonView(wrapper)["h"].text()) {
-      fmt::print(stderr, "GameState.decode__() - invalid hash miss match\n");
+      printConsole(stderr, "GameState.decode__() - invalid hash miss match\n");
       return ERROR_HASH_MISS_MATCH;
     }
   }
   Json decoded = parseJson(tableText);
   if (!decoded.is_object()) {
-    if (!options_.secretKey.empty()) fmt::print(stderr, "GameState.decode__() - invalid data\n");
+    if (!options_.secretKey.empty()) printConsole(stderr, "GameState.decode__() - invalid data\n");
     return ERROR_INVALID_FILE_CONTENTS;
   }
   table = std::move(decoded);

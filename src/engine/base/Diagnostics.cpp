@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Console.h"
+
 namespace sg {
 namespace {
 
@@ -16,16 +18,16 @@ void Diagnostics::reportError(const std::string& message) {
   if (errorHandler_) {
     errorHandler_(message);
   } else {
-    fmt::print(stderr, "error: {}\n", message);
+    printConsole(stderr, "error: {}\n", message);
   }
 }
 
 void Diagnostics::reportMissing(std::string_view name) {
-  if (missing_.emplace(name).second) fmt::print(stderr, "can not find : {}\n", name);
+  if (missing_.emplace(name).second) printConsole(stderr, "can not find : {}\n", name);
 }
 
 void Diagnostics::reportMissingView(std::string_view name, std::string_view lookedFrom) {
-  fmt::print(stderr, "can not find : {}\n", name);
+  printConsole(stderr, "can not find : {}\n", name);
   missing_.emplace(fmt::format("{} (in {})", name, lookedFrom));
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/base/Console.h"
+
 namespace sg::launch {
 
 void LaunchLog::print(std::string_view text) {
@@ -16,7 +18,7 @@ void dump_launch(JsonView value, std::string_view description, int nesting, cons
 }
 
 void printConsole(std::string_view line) {
-  fmt::print(stderr, "{}\n", line);
+  sg::printConsole(stderr, "{}\n", line);
 }
 
 }  // namespace sg::launch

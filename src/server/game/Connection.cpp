@@ -9,6 +9,7 @@
 #include "common/Settings.h"
 #include "common/Signatures.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Console.h"
 #include "server/game/GameFaults.h"
 
 namespace sg::server {
@@ -18,7 +19,7 @@ constexpr size_t kLargestFrame = 64 * 1024;
 constexpr size_t kLongestName = 64;
 
 void logFailure(std::string_view message, const std::exception& error) {
-  fmt::print(stderr, "server: {} failed: {}\n", message, error.what());
+  printConsole(stderr, "server: {} failed: {}\n", message, error.what());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Console.h"
 #include "engine/base/Strings.h"
 #include "server/http/HttpFaults.h"
 #include "server/http/Router.h"
@@ -72,7 +73,7 @@ bool survives(Work work) {
     work();
     return true;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "server: a handler failed: {}\n", error.what());
+    printConsole(stderr, "server: a handler failed: {}\n", error.what());
     return false;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/utils/Log.h"
+#include "engine/base/Console.h"
 
 namespace sg {
 
@@ -21,7 +22,7 @@ std::optional<NormalAlertConfig> AlertManager::getAlertData(AlertId id, const Te
   const auto found = alertDataDict_.find(id);
   if (found == alertDataDict_.end()) {
     // On the console in every build, where a tester sees that a downloaded table lacks a row.
-    fmt::print("ERROR not found alert config\n");
+    printConsole(stdout, "ERROR not found alert config\n");
     print_manager("ERROR not found alert config {}", static_cast<int>(id));
     return std::nullopt;
   }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Console.h"
 #include "engine/base/Utf8.h"
 
 namespace sg {
@@ -52,7 +53,7 @@ bool checkIsCCodeByStr(std::string_view text) {
 
 void print_char(std::string_view text) {
   for (const std::string_view character : workListWithString(text)) {
-    fmt::print("{}\n", character == " " ? "empty" : character);
+    printConsole(stdout, "{}\n", character == " " ? "empty" : character);
   }
 }
 

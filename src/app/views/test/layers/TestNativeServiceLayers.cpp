@@ -11,6 +11,7 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/bridge/BridgeEvents.h"
 #include "app/views/test/TestPages.h"
+#include "engine/base/Console.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/EditBox.h"
@@ -133,7 +134,7 @@ class TestPushLayer : public TestLayerBase {
         if (result.code == kSuccess) {
           toast(done);
         } else {
-          fmt::print("{}\n", result.msg);
+          printConsole(stdout, "{}\n", result.msg);
           toast(failed);
         }
         (gAppMiddleMgr->*ask)();
@@ -164,7 +165,7 @@ class TestPushLayer : public TestLayerBase {
     if (title.empty()) return toast("请先输入标题");
     if (content.empty()) return toast("请先输入内容");
     if (delay.empty()) return toast("请先输入延时");
-    fmt::print("{} {} {}\n", title, content, delay);
+    printConsole(stdout, "{} {} {}\n", title, content, delay);
     // A delay that is no number leaves the time to the device.
     const auto seconds = parseNumber(delay);
     const bool isScheduled =
