@@ -118,6 +118,16 @@ TEST_F(PlayerRecord, TheCashOutDataAreAskedForUntilTheyCome) {
   EXPECT_EQ(user().wallet().getVuskBindInfo().alipayNickname, user().getUserData().name);
 }
 
+TEST_F(PlayerRecord, AFailedBindingShowsTheWalletsOwnError) {
+  player.start();
+  for (const auto& [result, toast] : {std::pair{"oops", "绑定失败:code=()"},
+                                      {R"({"error": "e1", "str": "取消"})", "绑定失败:code=(e1)取消"}}) {
+    sendMsg(kMiddleCashBindFinished, {7, result});
+    player.until(std::string("text:") + toast, 1);
+  }
+  EXPECT_FALSE(user().wallet().getVuskBindInfo().isBindAliPay);
+}
+
 TEST_F(PlayerRecord, NameAndAttestationLast) {
   player.start();
   for (int i = 0; i < 2; ++i) {

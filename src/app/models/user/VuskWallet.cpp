@@ -68,7 +68,7 @@ void VuskWallet::handleCashBindFinish(const CashBindResult& event) {
   const VuskBindResult result{.code = event.code,
                               .way = fields["way"].as<VuskWay>(),
                               .str = fields["str"].text(),
-                              .error = fields["error"].text(std::to_string(event.code))};
+                              .error = fields["error"].text()};
 
   if (result.code == NetCode::OK && result.way) {
     if (result.way == VuskWay::kVuskAuthWX) {
