@@ -72,8 +72,8 @@ Node* HelpTableNode::addRow(float height) {
   const float heightAbove = getContentSize().height;
   Node* row = rows_->add<Node>();
   row->setPositionY(-heightAbove - height / 2);
-  // Neighbouring rows share the line between them.
-  if (heightAbove == 0) addLine(*row, {0, height / 2 - kLineWidth, width, kLineWidth});
+  // Each row is framed on its own, so two lines run between neighbours.
+  addLine(*row, {0, height / 2 - kLineWidth, width, kLineWidth});
   addLine(*row, {0, -height / 2, width, kLineWidth});
   for (const float x : edges_)
     addLine(*row, {std::min(x, width - kLineWidth), -height / 2, kLineWidth, height});
