@@ -12,6 +12,8 @@ TEST_F(GunShop, GoldBuysAGunThatLandsOnTheBoard) {
   player.until("ShopAlertLayer/btnGold");
   player.wait(0.5);
   player.snapshot("shop");
+  // A cell is its level, its picture and its offers; the names are the book's.
+  EXPECT_FALSE(player.sees("ShopAlertLayer/text:" + game().catalog().getGunConfig(1)->name));
   const double before = gold();
   const size_t guns = player.gunLevels().size();
 

@@ -35,7 +35,7 @@ ShopCellNode::ShopCellNode(int topGunLevel, ShopCellDelegate& shop)
 }
 
 void ShopCellNode::showGun() {
-  showGunPortrait(*this, gun());
+  showGunPortrait(*this, gun().level, gun().picId);
   showGoldPrice();
   stopCountdown(*view<Label>("labRemTime"));
 
@@ -46,8 +46,6 @@ void ShopCellNode::showGun() {
   view("btnGold")->setVisible(!hasFreeGun);
   view("btnDiamond")->setVisible(hasDiamondOffer);
   view("btnAD")->setVisible(hasVideoOffer);
-  // A second button takes the name's place.
-  view("labName")->setVisible(!hasDiamondOffer && !hasVideoOffer);
 }
 
 int ShopCellNode::distanceFromTop() const {
