@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/views/alert/help/HelpTables.h"
+#include "engine/scene/Label.h"
 #include "engine/widgets/Panel.h"
 #include "support/BlankStage.h"
 
@@ -37,6 +38,23 @@ TEST_F(HelpTables, EveryRowOfTheMultiplesIsFramedAboveAndBelowOnItsOwn) {
     expected.push_back(static_cast<float>(row * 40 + 40));
   }
   EXPECT_EQ(tops, expected);
+}
+
+TEST_F(HelpTables, EveryTextOfTheNumberUnitsKeepsItsSizeAlsoWhereItIsWide) {
+  auto* table = stage().add<HelpNumberNode>(500);
+  int texts = 0;
+  const std::function<void(Node&)> visit = [&](Node& node) {
+    for (const NodePtr& child : node.getChildren()) {
+      if (const auto* label = dynamic_cast<Label*>(child.get())) {
+        ++texts;
+        EXPECT_EQ(label->getFontSize(), 22) << label->getString();
+        EXPECT_EQ(label->getScale(), 1) << label->getString();
+      }
+      visit(*child);
+    }
+  };
+  visit(*table);
+  EXPECT_EQ(texts, 19 * 3);
 }
 
 }  // namespace

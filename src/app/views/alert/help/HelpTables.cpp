@@ -85,8 +85,6 @@ Node* HelpTableNode::addRow(float height) {
 
 Label* HelpTableNode::addText(Node& row, size_t column, std::string_view text) const {
   auto* label = row.add<Label>(tableText(text));
-  const float room = edges_[column + 1] - edges_[column] - 3 * kLineWidth;
-  label->setScale(std::min(1.0F, room / label->getContentSize().width));
   label->setPositionX((edges_[column] + edges_[column + 1]) / 2);
   return label;
 }
