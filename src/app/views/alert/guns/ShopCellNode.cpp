@@ -1,11 +1,13 @@
 #include "app/views/alert/guns/ShopCellNode.h"
 
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/VideoRoad.h"
 #include "app/models/game/GameManager.h"
 #include "app/uikit/Countdown.h"
 #include "app/utils/XKTime.h"
@@ -31,7 +33,10 @@ ShopCellNode::ShopCellNode(int topGunLevel, ShopCellDelegate& shop)
   view<Widget>("btnGold")->setClickHandler([this] { shop_.buyByGoldOnClicked(gun().level); });
   view<Widget>("btnDiamond")->setClickHandler([this] { shop_.buyByDiamondOnClicked(gun().level); });
   view<Widget>("btnAD")->setClickHandler([this] { shop_.videoOnClicked(gun().level); });
-  view<Widget>("btnGet")->setClickHandler([this] { shop_.getOnClicked(gun().level); });
+  view<Widget>("btnGet")->setClickHandler([this] {
+    if (shop_.getOnClicked(gun().level)) adShowed_ = false;
+    reloadView();
+  });
 }
 
 void ShopCellNode::showGun() {
@@ -80,7 +85,7 @@ bool ShopCellNode::offerForVideo() {
   view("imgVedio")->setVisible(isReady);
   view("labRemTime")->setVisible(!isReady);
   if (isReady) {
-    shop_.didOfferVideo();
+    if (!std::exchange(adShowed_, true)) reportOfferShown(kAdPosEggStore);
   } else {
     startCountdown(*view<Label>("labRemTime"), video->coolEndTime, "{}", [this] { reloadView(); });
   }
