@@ -27,7 +27,7 @@ std::string getPetIcon(int id) {
   return fmt::format("pet_icon_2_{:02}.png", id);
 }
 
-std::string getSpineName(int id) {
+std::string getSpineName(int /*type*/, int id) {
   return fmt::format("spine_pet_2_{:02}", id);
 }
 

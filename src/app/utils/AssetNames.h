@@ -14,8 +14,8 @@ std::string audioFile(std::string_view pathWithoutSuffix);
 /// Sprite frames.
 std::string getGunName(int picId);
 std::string getPetIcon(int id);
-/// A skeletal animation.
-std::string getSpineName(int id);
+/// The skeletal animation of a gun that has yet to hatch. Every type has the same one.
+std::string getSpineName(int type, int id);
 /// Sound files.
 std::string getPetAttackEffect(int petId, int number);
 std::string getPetHurtEffect(int petId, int number);

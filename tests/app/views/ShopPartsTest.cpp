@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/game/GunCatalog.h"
@@ -36,7 +38,7 @@ TEST_F(ShopParts, AButtonGroupShowsOnlyThePricesThatAreGiven) {
   EXPECT_EQ(purchases, 1);
 }
 
-TEST_F(ShopParts, AHatchingGunStandsAtEaseHoldingItsGun) {
+TEST_F(ShopParts, AHatchingGunIsItsOwnFigureAtEaseWhateverItsType) {
   const auto tooltip = create<ShopHatchInfoLayer>(HatchInfoData{.level = 4, .type = 2, .picId = 9});
   alertRoot().pushAlertLayer(tooltip);
   auto* picture = tooltip->view<Sprite>("imgType1");
@@ -44,14 +46,22 @@ TEST_F(ShopParts, AHatchingGunStandsAtEaseHoldingItsGun) {
   ASSERT_EQ(picture->getChildren().size(), 1U);
   auto* figure = dynamic_cast<Skeleton*>(picture->getChildren().front().get());
   ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->getFigureName(), "spine_pet_2_09");
   EXPECT_EQ(figure->getAnimationName(), "idle");
   EXPECT_EQ(figure->part<Sprite>("gun")->getSpriteFrame().source, "#gun_9.png");
   EXPECT_EQ(figure->getPosition(), (Vec2{picture->getContentSize().width / 2, 0}));
-  // A type without a figure of its own borrows the first.
-  const auto stranger = create<ShopHatchInfoLayer>(HatchInfoData{.level = 4, .type = 99, .picId = 9});
-  EXPECT_EQ(stranger->view("imgType1")->getChildren().size(), 1U);
-  player.wait(2);
+  tooltip->setItemCellRect({100, 700, 100, 100});
+  player.wait(2.5);
   EXPECT_EQ(figure->getAnimationName(), "idle") << "it loops";
+  player.snapshot("hatching_gun");
+
+  for (const HatchInfoData& other : {HatchInfoData{.level = 4, .type = 99, .picId = 9},
+                                     HatchInfoData{.level = 100, .type = 1, .picId = 100}}) {
+    const auto tooltip = create<ShopHatchInfoLayer>(other);
+    auto* figure = dynamic_cast<Skeleton*>(tooltip->view("imgType1")->getChildren().front().get());
+    EXPECT_EQ(figure->getFigureName(), fmt::format("spine_pet_2_{:02}", other.picId));
+    EXPECT_EQ(figure->part<Sprite>("gun")->getSpriteFrame().source, fmt::format("#gun_{}.png", other.picId));
+  }
 }
 
 TEST_F(ShopParts, AHatchingGunsTooltipStaysAboveTheScreensEdge) {

@@ -1,7 +1,10 @@
+#include <vector>
+
 #include "HomeJourney.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/guns/TujianAlertLayer.h"
 #include "driver/Screen.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/TableView.h"
 
 namespace sg {
@@ -36,6 +39,16 @@ TEST_F(Book, ChoosingAnotherTypeBuildsTheListAgainAsItWas) {
   EXPECT_EQ(book->getGotGunDatas().size(), 13U);
   EXPECT_TRUE(player.sees("TujianAlertLayer/level1"));
   player.snapshot("book-rebuilt");
+  // A card is its level and its picture, in colour or as a silhouette; the names are the detail's.
+  EXPECT_FALSE(player.sees("TujianAlertLayer/text:" + game().catalog().getGunConfig(1)->name));
+  rebuilt->scrollTo({0, 400});
+  player.step();
+  const std::vector<Node*> pictures = screen::findAll("TujianAlertLayer/level14/ImageView");
+  EXPECT_FALSE(pictures.empty());
+  for (Node* picture : pictures)
+    EXPECT_NE(dynamic_cast<Sprite*>(picture)->getSpriteFrame().source, "#public_lock.png");
+  rebuilt->scrollTo({0, 0});
+  player.step();
 
   // The new list opens the same levels.
   player.press("TujianAlertLayer/level5");

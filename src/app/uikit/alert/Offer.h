@@ -56,8 +56,6 @@ class Offer {
 
   /// Tells analytics that the video is on offer; only the first call for each counts.
   void announce(PositionId position, int subId = 0);
-  /// For a video that comes on offer anew.
-  void forgetAnnouncements() { announced_.clear(); }
   bool isUnderWay() const { return isUnderWay_; }
 
   /// `onPaid` runs when the reward has been paid, or its claim sent.

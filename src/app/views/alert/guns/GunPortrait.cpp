@@ -2,13 +2,9 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
 #include "app/models/game/GunCatalog.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/text/NumberText.h"
-#include "engine/anim/Skeleton.h"
-#include "engine/files/Files.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageView.h"
@@ -39,13 +35,6 @@ void showGunFigures(Node& layout, const GunConfig& gun) {
   layout.view<Label>("labBlood")->setString(getNumberStr(gun.blood));
   layout.view<Label>("labCrit")->setString(getShortestStr(gun.crit / 10.0) + "%");
   layout.view<Label>("labBring")->setString(getNumberStr(gun.bring) + "/秒");
-}
-
-std::shared_ptr<Skeleton> newGunFigure(int type, int picId, float scale) {
-  const bool isKnown = gFiles->exists(fmt::format("spines/guntype_{}.json", type));
-  auto figure = create<Skeleton>(fmt::format("guntype_{}", isKnown ? type : 1), scale);
-  figure->part<Sprite>("gun")->setSpriteFrame("#" + getGunName(picId));
-  return figure;
 }
 
 }  // namespace sg

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 namespace sg {
 
 class Node;
-class Skeleton;
 struct GunConfig;
 
 /// Fills a layout's "imgSprite" and "labLevel".
@@ -18,9 +16,5 @@ void showGunPortrait(Node& layout, const GunConfig& gun);
 void layGunPicture(Node& layout, std::string_view name, int picId);
 /// Fills "labAttack", "labBlood", "labCrit" and "labBring".
 void showGunFigures(Node& layout, const GunConfig& gun);
-
-/// The figure of the gun's type holding the gun, standing on its origin; a type that this package has no
-/// figure for gets the first one.
-std::shared_ptr<Skeleton> newGunFigure(int type, int picId, float scale);
 
 }  // namespace sg

@@ -58,12 +58,7 @@ class ShopAlertLayer : public AlertLayerBase, public ShopCellDelegate {
     });
   }
 
-  void getOnClicked(int level) override {
-    if (buyer_.receiveFreeGun(level)) offer_.forgetAnnouncements();
-    list_->reloadView();
-  }
-
-  void didOfferVideo() override { offer_.announce(kAdPosEggStore); }
+  bool getOnClicked(int level) override { return buyer_.receiveFreeGun(level); }
 
   GunBuyer& buyer_;
   /// As it was when the shop opened.

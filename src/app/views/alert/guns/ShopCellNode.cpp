@@ -1,11 +1,13 @@
 #include "app/views/alert/guns/ShopCellNode.h"
 
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/VideoRoad.h"
 #include "app/models/game/GameManager.h"
 #include "app/uikit/Countdown.h"
 #include "app/utils/XKTime.h"
@@ -31,11 +33,14 @@ ShopCellNode::ShopCellNode(int topGunLevel, ShopCellDelegate& shop)
   view<Widget>("btnGold")->setClickHandler([this] { shop_.buyByGoldOnClicked(gun().level); });
   view<Widget>("btnDiamond")->setClickHandler([this] { shop_.buyByDiamondOnClicked(gun().level); });
   view<Widget>("btnAD")->setClickHandler([this] { shop_.videoOnClicked(gun().level); });
-  view<Widget>("btnGet")->setClickHandler([this] { shop_.getOnClicked(gun().level); });
+  view<Widget>("btnGet")->setClickHandler([this] {
+    if (shop_.getOnClicked(gun().level)) adShowed_ = false;
+    reloadView();
+  });
 }
 
 void ShopCellNode::showGun() {
-  showGunPortrait(*this, gun());
+  showGunPortrait(*this, gun().level, gun().picId);
   showGoldPrice();
   stopCountdown(*view<Label>("labRemTime"));
 
@@ -46,8 +51,6 @@ void ShopCellNode::showGun() {
   view("btnGold")->setVisible(!hasFreeGun);
   view("btnDiamond")->setVisible(hasDiamondOffer);
   view("btnAD")->setVisible(hasVideoOffer);
-  // A second button takes the name's place.
-  view("labName")->setVisible(!hasDiamondOffer && !hasVideoOffer);
 }
 
 int ShopCellNode::distanceFromTop() const {
@@ -82,7 +85,7 @@ bool ShopCellNode::offerForVideo() {
   view("imgVedio")->setVisible(isReady);
   view("labRemTime")->setVisible(!isReady);
   if (isReady) {
-    shop_.didOfferVideo();
+    if (!std::exchange(adShowed_, true)) reportOfferShown(kAdPosEggStore);
   } else {
     startCountdown(*view<Label>("labRemTime"), video->coolEndTime, "{}", [this] { reloadView(); });
   }

@@ -10,9 +10,8 @@ class ShopCellDelegate {
   virtual void buyByGoldOnClicked(int level) = 0;
   virtual void buyByDiamondOnClicked(int level) = 0;
   virtual void videoOnClicked(int level) = 0;
-  virtual void getOnClicked(int level) = 0;
-  /// A cell has drawn a video button that can be pressed.
-  virtual void didOfferVideo() = 0;
+  /// Whether the waiting free gun was placed.
+  virtual bool getOnClicked(int level) = 0;
 
  protected:
   ~ShopCellDelegate() = default;
@@ -40,6 +39,9 @@ class ShopCellNode : public GunLevelCell {
   ShopCellDelegate& shop_;
   ImgValueNode goldPrice_;
   ImgValueNode diamondPrice_;
+  /// The video on offer in this cell has been reported to analytics. A cell keeps it while it shows other
+  /// levels, and forgets it when its own free gun is taken.
+  bool adShowed_ = false;
 };
 
 }  // namespace sg

@@ -6,8 +6,8 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
+#include "app/utils/AssetNames.h"
 #include "app/utils/text/NumberText.h"
-#include "app/views/alert/guns/GunPortrait.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/widgets/ImageView.h"
 
@@ -23,7 +23,7 @@ ShopHatchInfoLayer::ShopHatchInfoLayer(const HatchInfoData& data)
   setText("labLevel", std::to_string(data.level));
   auto* picture = view<ImageView>("imgType1");
   picture->setSpriteFrame("#public_empty.png");
-  Skeleton* figure = picture->addChild(newGunFigure(data.type, data.picId, kFigureScale));
+  auto* figure = picture->add<Skeleton>(getSpineName(data.type, data.picId), kFigureScale);
   figure->setPosition(picture->getContentSize().width / 2, 0);
   figure->setAnimation("idle", true);
 

@@ -32,11 +32,9 @@ class TujianCellNode : public GunLevelCell {
  private:
   void showGun() override {
     const bool isCollected = gun().level <= topGunLevel_;
-    showGunPortrait(*this, gun());
+    showGunPortrait(*this, gun().level, gun().picId);
     view("pnlMain")->setColor(isCollected ? kWhite : kUnknownCardColor);
     view("imgSprite")->setColor(isCollected ? kWhite : kSilhouetteColor);
-    view("labName")->setVisible(isCollected);
-    view("imgLock")->setVisible(!isCollected);
   }
 
   int topGunLevel_;

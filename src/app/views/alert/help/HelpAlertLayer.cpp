@@ -67,7 +67,6 @@ class HelpAlertLayer : public AlertLayerBase {
       content->setVisible(tab == rule.id);
       view(buttonOf(tab))->view("imgOn")->setVisible(tab == rule.id);
     }
-    view("nodeExample")->setVisible(rule.id == kBasicsTab);
   }
 
   Node* addContent(const RuleConfig& rule) {

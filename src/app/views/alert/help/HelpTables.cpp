@@ -72,8 +72,8 @@ Node* HelpTableNode::addRow(float height) {
   const float heightAbove = getContentSize().height;
   Node* row = rows_->add<Node>();
   row->setPositionY(-heightAbove - height / 2);
-  // Neighbouring rows share the line between them.
-  if (heightAbove == 0) addLine(*row, {0, height / 2 - kLineWidth, width, kLineWidth});
+  // Each row is framed on its own, so two lines run between neighbours.
+  addLine(*row, {0, height / 2 - kLineWidth, width, kLineWidth});
   addLine(*row, {0, -height / 2, width, kLineWidth});
   for (const float x : edges_)
     addLine(*row, {std::min(x, width - kLineWidth), -height / 2, kLineWidth, height});
@@ -85,8 +85,6 @@ Node* HelpTableNode::addRow(float height) {
 
 Label* HelpTableNode::addText(Node& row, size_t column, std::string_view text) const {
   auto* label = row.add<Label>(tableText(text));
-  const float room = edges_[column + 1] - edges_[column] - 3 * kLineWidth;
-  label->setScale(std::min(1.0F, room / label->getContentSize().width));
   label->setPositionX((edges_[column] + edges_[column + 1]) / 2);
   return label;
 }

@@ -35,7 +35,7 @@ class HelpTableNode : public Node {
 /// The units in which large numbers are written.
 class HelpNumberNode : public HelpTableNode {
  public:
-  explicit HelpNumberNode(float width);
+  explicit HelpNumberNode(float width = 400);
 };
 
 /// The odds of each multiple in a critical exchange of diamonds for gold.
