@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "HomeJourney.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdRewards.h"
@@ -144,7 +146,9 @@ TEST_F(HomeBoard, TheBinPaysForAnyGunButTheBest) {
   EXPECT_EQ(gain->getPosition(), bin + Vec2(0, 93));
   player.snapshot("recycled");
   player.wait(1);
-  EXPECT_FALSE(player.sees("RichLabel"));
+  EXPECT_TRUE(std::ranges::none_of(lowerPanel->getChildren(), [](const NodePtr& child) {
+    return dynamic_cast<const RichLabel*>(child.get()) != nullptr;
+  })) << "the gain is gone";
   player.restart();
   EXPECT_THAT(player.gunLevels(), ElementsAre(5));
 }
