@@ -94,7 +94,7 @@ SendResult HttpClient::send_text_request(const std::string& url, const Json& dat
 SendResult HttpClient::send_json_request(const std::string& url, const Json& data, ResponseHandler callback,
                                          std::string_view name) {
   RequestBase holder(data, std::move(callback), name);
-  const std::string body = holder.getRequestData();
+  const std::string body = holder.getRequestBody();
   const int64_t tp = XKTime::GetCurrentTime();
   const Json head{{"tp", tp},
                   {"sign", signBody(body, tp, settings_.httpToken)},
