@@ -39,12 +39,20 @@ std::string confined(std::string_view name) {
   return isPlain ? std::string(name) : md5(name) + ".jpg";
 }
 
+/// A head picture's name ends in "_b" or "_s", any one character, then "jpg".
+bool isHeadPicture(std::string_view name) {
+  constexpr size_t kEnding = std::string_view("_b.jpg").size();
+  if (name.size() < kEnding || !name.ends_with("jpg")) return false;
+  const std::string_view ending = name.substr(name.size() - kEnding);
+  return ending[0] == '_' && (ending[1] == 'b' || ending[1] == 's');
+}
+
 std::vector<std::filesystem::path> headPicturesIn(const std::string& folder) {
   std::vector<std::filesystem::path> pictures;
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
     const std::string name = entry.path().filename();
-    if (name.ends_with("_b.jpg") || name.ends_with("_s.jpg")) pictures.push_back(entry.path());
+    if (isHeadPicture(name)) pictures.push_back(entry.path());
   }
   return pictures;
 }

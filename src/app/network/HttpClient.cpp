@@ -28,9 +28,11 @@ HttpRequest postOf(const std::string& url, std::string body, const char* content
   return request;
 }
 
+/// Network trouble for a failed exchange; null for a body that is no JSON object, which nobody hears of.
 Json replyOf(const HttpResponse& response) {
-  Json reply = response.isOk() ? parseJson(response.body) : Json();
-  return reply.is_object() ? reply : Json{{"E", NetCode::NETWORK_TROUBLE}};
+  if (!response.isOk()) return Json{{"E", NetCode::NETWORK_TROUBLE}, {"D", Json::object()}};
+  Json reply = parseJson(response.body);
+  return reply.is_object() ? reply : Json();
 }
 
 SendResult refuseOverHttp(std::string_view sender, std::string_view name) {
@@ -92,7 +94,7 @@ SendResult HttpClient::send_text_request(const std::string& url, const Json& dat
 SendResult HttpClient::send_json_request(const std::string& url, const Json& data, ResponseHandler callback,
                                          std::string_view name) {
   RequestBase holder(data, std::move(callback), name);
-  const std::string body = holder.getRequestData();
+  const std::string body = holder.getRequestBody();
   const int64_t tp = XKTime::GetCurrentTime();
   const Json head{{"tp", tp},
                   {"sign", signBody(body, tp, settings_.httpToken)},
@@ -127,7 +129,7 @@ void HttpClient::setSession(const std::optional<std::string>& session) {
 }
 
 SendResult HttpClient::post(HttpRequest request, RequestBase holder) {
-  if (holder.getName().empty()) return kIncompleteRequest;
+  if (holder.getName().empty() || request.url.empty()) return kIncompleteRequest;
   ++session_;
   print_http("--> {} #{}", holder.getName(), session_);
   calls_.add(gNetwork->send(request, [this, holder = std::move(holder)](const HttpResponse& response) {
@@ -139,6 +141,7 @@ SendResult HttpClient::post(HttpRequest request, RequestBase holder) {
 void HttpClient::onRequestFinished(RequestBase holder, const HttpResponse& response) {
   print_http("<-- {} status {} {}", holder.getName(), response.status, response.error);
   const Json reply = replyOf(response);
+  if (reply.is_null()) return print_http("<-- {} is no JSON object, and is dropped", holder.getName());
   const auto code = JsonView(reply)["E"].as<int>();
   const auto session = JsonView(reply)["D"]["session"].as<std::string>();
   if (code == 0 && session) setSession(session);

@@ -36,8 +36,8 @@ struct SmsAuthParams {
 
 using ShareLinkForm = std::map<std::string, std::string>;
 
-/// The signed POSTs that don't go to the game server. An exchange that fails, or whose reply is no JSON
-/// object, reaches its handler as network trouble.
+/// The signed POSTs that don't go to the game server. An exchange that fails reaches its handler as network
+/// trouble; a reply that is no JSON object reaches it not at all.
 class HttpClient {
  public:
   explicit HttpClient(const Settings& settings) : settings_(settings) {}

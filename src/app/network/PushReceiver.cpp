@@ -22,7 +22,8 @@ void PushReceiver::request_from_server(const std::string& name, const Json& data
     return;
   }
 
-  const auto announce = [name, data] { sendMsg(Event<JsonView>{name}, data); };
+  // Listeners find the push's data under "data" of the message.
+  const auto announce = [name, msg = Json{{"data", data}}] { sendMsg(Event<JsonView>{name}, msg); };
   if (const double delay = testNetDelay(); delay > 0) {
     latePushes_.after(delay, announce);
   } else {

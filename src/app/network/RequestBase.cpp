@@ -30,8 +30,22 @@ std::shared_ptr<const Json> objectOrEmpty(JsonView value) {
 RequestBase::RequestBase(const Json& requestModel, ResponseHandler callback, std::string_view name)
     : name_(name), requestModel_(objectOrEmpty(requestModel)), callback_(std::move(callback)) {}
 
-std::string RequestBase::getRequestData() const {
-  return toJsonText({{"F", name_}, {"D", *requestModel_}});
+Json RequestBase::getRequestData() const {
+  return model2RequestData(*requestModel_);
+}
+
+// NOLINTBEGIN(readability-convert-member-functions-to-static): hooks of the holder, kept as such.
+Json RequestBase::model2RequestData(const Json& model) const {
+  return model;
+}
+
+Json RequestBase::responseData2Model(JsonView data) const {
+  return data.copy();
+}
+// NOLINTEND(readability-convert-member-functions-to-static)
+
+std::string RequestBase::getRequestBody() const {
+  return toJsonText({{"F", name_}, {"D", getRequestData()}});
 }
 
 void RequestBase::takeResponse(JsonView responseBody) {

@@ -36,8 +36,12 @@ class RequestBase {
   void setInnerData(std::any value) { innerData_ = std::move(value); }
   const std::any& getInnerData() const { return innerData_; }
 
+  /// The data as they are sent; the hooks below give their argument back as it is.
+  Json getRequestData() const;
+  Json model2RequestData(const Json& model) const;
+  Json responseData2Model(JsonView data) const;
   /// The text {F, D} that travels inside an envelope.
-  std::string getRequestData() const;
+  std::string getRequestBody() const;
 
   template <class T>
   Reply<T> toReply() const {

@@ -98,7 +98,7 @@ void SocketClient::sendHeartbeat() {
 }
 
 std::string SocketClient::create_package(const RequestBase& request, int64_t proId) const {
-  const std::string body = request.getRequestData();
+  const std::string body = request.getRequestBody();
   const int64_t tp = XKTime::GetCurrentTime();
   return socketRequestFrame(body, tp, proId, hostSession_, salt_);
 }

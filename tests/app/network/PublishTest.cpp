@@ -20,7 +20,7 @@
 namespace sg {
 namespace {
 
-/// Every push goes the way the socket client would announce one.
+/// Every push goes the way the socket client would announce one: its data under "data" of the message.
 class Publish : public Journey {
  protected:
   void SetUp() override { player.start(); }
@@ -58,9 +58,9 @@ TEST_F(Publish, EachListenerHearsOnlyItsOwnPushByDefault) {
   int count = 0;
   for (const auto& [listener, name] : cases) {
     EXPECT_EQ(listener->getName(), name);
-    push(name, {{"data", {{"count", ++count}}}});
+    push(name, {{"count", ++count}});
   }
-  push("on_user_levelup", {{"data", {{"count", 99}}}});
+  push("on_user_levelup", {{"count", 99}});
 
   count = 0;
   for (const auto& [listener, name] : cases) {
@@ -74,14 +74,14 @@ TEST_F(Publish, EachListenerHearsOnlyItsOwnPushByDefault) {
 TEST_F(Publish, APushWithoutDataLeavesOnlyTheMarqueeATable) {
   PublishMarqueeInfo marquee(record());
   PublishUserGold gold(record());
-  push("on_sys_marquee_info", {{"data", {"甲", "乙"}}});
-  push("on_user_gold", {{"data", 5}});
+  push("on_sys_marquee_info", {"甲", "乙"});
+  push("on_user_gold", 5);
   EXPECT_EQ(marquee.getResponseModel().copy(), Json({"甲", "乙"}));
   EXPECT_EQ(gold.getResponseModel().get<int>(), 5);
 
-  // The message itself may be missing, or hold no data.
+  // A push may come without data.
   push("on_sys_marquee_info", {});
-  push("on_user_gold", {{"other", 1}});
+  push("on_user_gold", {});
   EXPECT_EQ(marquee.getResponseModel().copy(), Json::object());
   EXPECT_FALSE(gold.getResponseModel().present());
   EXPECT_EQ(heard.size(), 4);
@@ -90,12 +90,12 @@ TEST_F(Publish, APushWithoutDataLeavesOnlyTheMarqueeATable) {
 TEST_F(Publish, WithoutACallbackAPushIsDroppedAndAGivenNameIsListenedTo) {
   PublishTask silent;
   PublishTask renamed(record(), "on_usr_task_v2");
-  push("on_usr_task", {{"data", {{"id", 3}}}});
+  push("on_usr_task", {{"id", 3}});
   EXPECT_FALSE(silent.getResponseModel().present());
   EXPECT_FALSE(silent.getCallback());
   EXPECT_THAT(heard, testing::IsEmpty());
 
-  push("on_usr_task_v2", {{"data", {{"id", 4}}}});
+  push("on_usr_task_v2", {{"id", 4}});
   EXPECT_EQ(renamed.getResponseModel()["id"].get<int>(), 4);
   EXPECT_THAT(heard, testing::ElementsAre("on_usr_task_v2"));
 }
@@ -104,8 +104,8 @@ TEST_F(Publish, TheCallbackFindsTheNewModelAlready) {
   std::vector<int> seen;
   PublishUserItems items(
       [&](PublishBase& listener) { seen.push_back(listener.getResponseModel().get<int>()); });
-  push("on_user_items", {{"data", 1}});
-  push("on_user_items", {{"data", 2}});
+  push("on_user_items", 1);
+  push("on_user_items", 2);
   EXPECT_THAT(seen, testing::ElementsAre(1, 2));
 }
 
@@ -123,14 +123,14 @@ TEST_F(Publish, AManagerSilencesItsOwnListenersAndAClearedOneHearsNoMore) {
   PublishUserGold own(record());
   GoldWatcher& watcher = gMgr->getManager<GoldWatcher>();
   watcher.initPublishListener();
-  push("on_user_gold", {{"data", 7}});
+  push("on_user_gold", 7);
   watcher.clearPublishListener();
-  push("on_user_gold", {{"data", 8}});
+  push("on_user_gold", 8);
   EXPECT_THAT(watcher.golds, testing::ElementsAre(7));
   EXPECT_THAT(heard, testing::ElementsAre("on_user_gold", "on_user_gold"));
 
   own.clearEventListener();
-  push("on_user_gold", {{"data", 9}});
+  push("on_user_gold", 9);
   EXPECT_EQ(heard.size(), 2);
   EXPECT_EQ(own.getResponseModel().get<int>(), 8);
 }

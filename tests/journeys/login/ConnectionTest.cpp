@@ -181,9 +181,15 @@ TEST_F(Connection, GarbageFramesLeaveItUp) {
 TEST_F(Connection, AReplySetsTheClockAndToastsNetworkTroubleOnce) {
   const int64_t now = XKTime::GetCurrentTime();
   int code = 0;
+  const Json sent{{"id", 7}};
   const auto answer = [&](const Json& body) {
     gSocketClient->sendLocalServer(
-        {}, body, [&](const RequestBase& holder) { code = holder.getCode(); }, "Local");
+        sent, body,
+        [&](const RequestBase& holder) {
+          code = holder.getCode();
+          EXPECT_EQ(holder.getRequestData(), sent);
+        },
+        "Local");
     player.wait(0.2);
     return code;
   };

@@ -166,7 +166,10 @@ TEST_F(PhoneLogin, EveryFailureOffersAnotherTry) {
   player.server().httpFaults().add(
       {.path = "/auth", .response = server::Response::bytes("<html>"), .times = 1});
   platformAnswers(200);
-  EXPECT_TRUE(player.reads("授权验签失败(300)"));
+  // A reply that is no JSON answers nothing; the buttons come back once the scene's patience is over.
+  EXPECT_TRUE(player.reads("授权验签中……"));
+  EXPECT_FALSE(player.sees("btn_relogin"));
+  player.until("btn_relogin", 3);
 
   player.press("btn_relogin");
   platformAnswers(200);

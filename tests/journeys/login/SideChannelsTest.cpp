@@ -1,5 +1,7 @@
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,11 +12,13 @@
 #include "app/uikit/NetImage.h"
 #include "app/uikit/NetVideo.h"
 #include "app/utils/UserDefaults.h"
+#include "engine/base/FileIo.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "journeys/login/LoginJourney.h"
 #include "launch/LaunchManager.h"
+#include "launch/configs/LaunchGlobals.h"
 #include "server/params/ParameterServer.h"
 
 namespace sg {
@@ -112,7 +116,7 @@ TEST_F(SideChannels, TheStoredLaunchFactsReadNilUntilTheyAreSetAndQueueNothing) 
 TEST_F(SideChannels, WhatAnHttpReplyBecomes) {
   using server::Response;
   const auto codeFor = [&](const Response& response) {
-    int code = 0;
+    std::optional<int> code;
     httpFaults().add({.path = "/probe", .response = response, .times = 1});
     gHttpClient->send_json_request(
         player.server().url() + "probe", {}, [&](const RequestBase& holder) { code = holder.getCode(); },
@@ -122,13 +126,27 @@ TEST_F(SideChannels, WhatAnHttpReplyBecomes) {
   };
   const StoreKey<std::string> session{"kHostSession"};
   EXPECT_EQ(codeFor({.status = 204}), 300);
-  EXPECT_EQ(codeFor(Response::bytes("<html>")), 300);
+  // A body that is no JSON object is dropped: its handler is never called.
+  EXPECT_EQ(codeFor(Response::bytes("<html>")), std::nullopt);
+  EXPECT_EQ(codeFor(Response::bytes("[0]")), std::nullopt);
   EXPECT_EQ(codeFor(Response::bytes(R"({"E": 1, "D": {"session": "no"}})")), 1);
   EXPECT_EQ(getValue(session), "");
   EXPECT_EQ(codeFor(Response::bytes(R"({"E": 0, "D": {"session": "yes"}})")), 200);
   EXPECT_EQ(getValue(session), "yes");
   EXPECT_EQ(codeFor(Response::bytes(R"({"E": 2})")), 2);
   EXPECT_EQ(faults().countRequests("Auth"), 2);
+}
+
+TEST_F(SideChannels, AnHttpRequestWithoutAnAddressIsRefusedAndNeverAnswered) {
+  const std::string address = std::exchange(gLaunch->LaunchAuthHttpUrl, "");
+  bool answered = false;
+  const SendResult result = gHttpClient->sendSdkAuthServer(
+      {.ticket = "t", .platform = "p"}, [&](const RequestBase&) { answered = true; }, "SdkAuthLogin");
+  gLaunch->LaunchAuthHttpUrl = address;
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.reason, "请求的数据是nil类型");
+  player.wait(0.5);
+  EXPECT_FALSE(answered);
 }
 
 TEST_F(SideChannels, APhoneCodeLogsIn) {
@@ -183,6 +201,19 @@ TEST_F(SideChannels, ACachedFilesNameStaysInTheCache) {
     EXPECT_THAT(gDownloadMgr->getImageSavePath(name).substr(folder.size()),
                 testing::MatchesRegex("[0-9a-f]+.jpg"));
   }
+}
+
+TEST_F(SideChannels, TheHeadPictureCleanUpTakesEveryNameThatEndsSo) {
+  const std::string& folder = gDownloadMgr->getImageDirPath();
+  const std::vector<std::string> heads = {"1_b.jpg", "2_s.jpg", "3_b_jpg", "4_sxjpg", "5_b.jpg", "6_s.jpg"};
+  const std::vector<std::string> others = {"7_c.jpg", "8_b.png", "pic.jpg"};
+  for (const auto* names : {&heads, &others}) {
+    for (const std::string& name : *names) ASSERT_TRUE(replaceFile(folder + name, "x")) << name;
+  }
+  gDownloadMgr->removeUserHeaderIcon();
+  player.wait(1.2);
+  for (const std::string& name : heads) EXPECT_FALSE(pathExists(folder + name)) << name;
+  for (const std::string& name : others) EXPECT_TRUE(pathExists(folder + name)) << name;
 }
 
 TEST_F(SideChannels, ANetImageShowsItsLatestAddressFitted) {
