@@ -82,6 +82,7 @@ void LoginController::onEnterTransitionFinish() {
 
 void LoginController::onExitTransitionStart() {
   ControllerBase::onExitTransitionStart();
+  stopAllActions();
   gXKSTMgr->stLELoadingTime(fmt::format("{:.2f}", gClock->steadyTime() - loginStartTime_));
 }
 
