@@ -87,6 +87,7 @@ void LoginController::onExitTransitionStart() {
 }
 
 void LoginController::finishFirstStep() {
+  stopAllActions();
   isFirstStepOver_ = true;
   if (loginStatus_) return reportStatus(*loginStatus_);
 
