@@ -168,6 +168,14 @@ void ControllerBase::didClickedBackKey() {
   if (enableBack_ && XKTime::GetCurrentTime() > enterTime_ + gBackAfterTime) backOnClicked();
 }
 
+void ControllerBase::handleHttpRequestFail() {
+  connection_->httpRequestFailed();
+}
+
+void ControllerBase::handleNetworkChange() {
+  connection_->networkStatusChanged();
+}
+
 void ControllerBase::handleEnterForeground() {
   enterTime_ = XKTime::GetCurrentTime();
 }

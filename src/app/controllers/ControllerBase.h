@@ -78,6 +78,9 @@ class ControllerBase : public NodeBase {
   bool getEnableAutoLogin() const { return enableAutoLogin_; }
   void setEnableAutoLogin(bool isEnabled) { enableAutoLogin_ = isEnabled; }
   bool getNeedShowNetworkError() const { return needShowNetworkError_; }
+  /// The shared reactions to a failed HTTP request and to a change of network; a scene may have its own.
+  virtual void handleHttpRequestFail();
+  virtual void handleNetworkChange();
   void setNeedShowNetworkError(bool isNeeded) { needShowNetworkError_ = isNeeded; }
   /// A web view closes the popups and keeps new ones away.
   bool getDidShowWebView() const { return didShowWebView_; }

@@ -70,8 +70,14 @@ void LoginController::initEventListener() {
   regMsg(kResponseSwitch, reportFailure);
   regMsg(kResponseDownload, reportFailure);
   regMsg(kResponseFetchData, [this](const Reply<>& reply) { reportStatus(reply.code); });
-  regMsg(EVENT_HTTP_REQUEST_FAIL, [this] { didLoginFailed(kHttpFailed); });
-  regMsg(EVENT_NETWORK_STATUS_CHANGE, [this] { didLoginFailed(kNetworkChanged); });
+}
+
+void LoginController::handleHttpRequestFail() {
+  didLoginFailed(kHttpFailed);
+}
+
+void LoginController::handleNetworkChange() {
+  didLoginFailed(kNetworkChanged);
 }
 
 void LoginController::onEnterTransitionFinish() {
@@ -82,10 +88,12 @@ void LoginController::onEnterTransitionFinish() {
 
 void LoginController::onExitTransitionStart() {
   ControllerBase::onExitTransitionStart();
+  stopAllActions();
   gXKSTMgr->stLELoadingTime(fmt::format("{:.2f}", gClock->steadyTime() - loginStartTime_));
 }
 
 void LoginController::finishFirstStep() {
+  stopAllActions();
   isFirstStepOver_ = true;
   if (loginStatus_) return reportStatus(*loginStatus_);
 

@@ -22,6 +22,8 @@ class LoginController : public ControllerBase {
   void initEventListener() override;
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
+  void handleHttpRequestFail() override;
+  void handleNetworkChange() override;
 
   void finishFirstStep();
   void handleResponseAuth(int code);

@@ -127,6 +127,17 @@ TEST_F(Connection, ALossTooSoonForAnotherConnectStillEndsInThePopup) {
   EXPECT_TRUE(waitForAlert(AlertId::kNetworkError, 16));
 }
 
+/// An expired session asks for a new "Auth"; one that cannot go out leaves the game logged out, not half in.
+TEST_F(Connection, AnAuthThatCannotGoOutEndsTheSession) {
+  ASSERT_TRUE(login().getIsLogin());
+  gSocketClient->close(/*silent=*/true);
+  const SendResult sent = login().requestAuth();
+  EXPECT_FALSE(sent);
+  EXPECT_FALSE(sent.reason.empty());
+  EXPECT_FALSE(login().getIsLogin());
+  EXPECT_FALSE(login().getIsLogining());
+}
+
 TEST_F(Connection, EveryCloseReleasesWhatWasInFlight) {
   int dropped = 0;
   MsgListener view;

@@ -1,5 +1,12 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include <gmock/gmock.h>
+
+#include "app/configs/EventConfig.h"
+#include "app/configs/XKEventKeyConfig.h"
+#include "app/models/st/STManager.h"
 #include "app/network/SocketClient.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/BridgeEvents.h"
@@ -85,6 +92,21 @@ TEST_F(LoginJourney, ALoginThatFailsAtAnyStepCanBeTriedAgain) {
     player.until("HomeScene");
     EXPECT_TRUE(login().getIsLogin());
   }
+}
+
+/// A change of network during the login is this scene's own failure, not a lost connection.
+TEST_F(LoginJourney, AChangeOfNetworkFailsTheLoginWithItsOwnCode) {
+  launchWith({.message = "Auth", .effect = Effect::StaySilent, .times = 1});
+  player.until("LoginScene");
+  player.wait(1);
+  sendMsg(EVENT_NETWORK_STATUS_CHANGE, {kCCNetworkStatusReachableViaWWAN});
+  ASSERT_TRUE(waitForAlert(AlertId::kNetworkError, 1));
+  std::vector<std::string> reasons;
+  for (const auto& record : gXKSTMgr->getAllEvent()) {
+    if (static_cast<int>(record.event.id) == static_cast<int>(StEventId::kLENetworkError))
+      reasons.push_back(record.event.label);
+  }
+  EXPECT_THAT(reasons, testing::ElementsAre(testing::EndsWith(";code=-7")));
 }
 
 TEST_F(LoginJourney, Code40LeavesOnlyTheWayOut) {

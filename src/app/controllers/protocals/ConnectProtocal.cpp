@@ -31,9 +31,9 @@ LoginManager& login() {
 void ConnectProtocal::startListening() {
   regMsg(EVENT_SOCKET_CLOSE, [this](const SocketLoss& loss) { socketClosed(loss.isLogin); });
   regMsg(EVENT_SOCKET_CONNECT_FAIL, [this] { socketConnectFailed(); });
-  regMsg(EVENT_HTTP_REQUEST_FAIL, [this] { showConnectFailed("http请求失败"); });
+  regMsg(EVENT_HTTP_REQUEST_FAIL, [this] { controller_.handleHttpRequestFail(); });
   regMsg(EVENT_RECONNECT_TIMEOUT, [this] { showConnectFailed("重新连接超时"); });
-  regMsg(EVENT_NETWORK_STATUS_CHANGE, [this] { networkStatusChanged(); });
+  regMsg(EVENT_NETWORK_STATUS_CHANGE, [this] { controller_.handleNetworkChange(); });
   regMsg(kResponseReconnect, [this](const Reply<>& reply) {
     if (!reply.ok()) showConnectFailed(fmt::format("code={}", reply.code));
   });
@@ -97,6 +97,10 @@ void ConnectProtocal::socketConnectFailed() {
     showConnectFailed("长连接失败");
   }
   login().requestUpdNotice();
+}
+
+void ConnectProtocal::httpRequestFailed() {
+  showConnectFailed("http请求失败");
 }
 
 void ConnectProtocal::networkStatusChanged() {

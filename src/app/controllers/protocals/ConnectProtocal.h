@@ -23,13 +23,14 @@ class ConnectProtocal : private MsgListener {
   bool checkConnectStatus();
   /// Logs in again over the open socket.
   void connectAgain();
+  void httpRequestFailed();
+  void networkStatusChanged();
 
  private:
   /// False when it was too soon for another attempt, and nothing happened.
   bool autoConnectAgain();
   void socketClosed(bool wasLogin);
   void socketConnectFailed();
-  void networkStatusChanged();
 
   void showConnecting();
   void showConnectFailed(const std::string& reason);

@@ -74,6 +74,8 @@ bool LoginManager::openGate() {
 SendResult LoginManager::requestAuth() {
   const auto sent = gSocketClient->sendGameServer(authData(), replyTo(&LoginManager::responseAuth), "Auth");
   isLogining_ = sent.ok;
+  // An Auth that cannot go out ends the session as a refused one does.
+  if (!sent.ok) isLogin_ = false;
   return sent;
 }
 
