@@ -1,7 +1,6 @@
 #include "app/models/advertisement/AdManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/utils/OnlineParamManager.h"
@@ -37,7 +36,8 @@ const NewsData* AdManager::getLiaoshiData() const {
 
 const NewsReward* AdManager::getLiaoshiReward(int level) const {
   // As in a map by level, a later row of a level stands for it.
-  const auto found = std::ranges::find(newsRewards_ | std::views::reverse, level, &NewsReward::level);
+  const auto found = std::find_if(newsRewards_.rbegin(), newsRewards_.rend(),
+                                  [level](const NewsReward& reward) { return reward.level == level; });
   return found == newsRewards_.rend() ? nullptr : &*found;
 }
 
