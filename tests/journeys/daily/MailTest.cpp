@@ -294,7 +294,7 @@ TEST_F(Mailbox, ALetterOfAThousandLargeEmojiDrawsOnlyWhatShows) {
   engine.capture();
   // From here the peak counts.
   std::ofstream("/proc/self/clear_refs") << "5";
-  const double before = residentMegabytes("VmRSS");
+  [[maybe_unused]] const double before = residentMegabytes("VmRSS");
 
   player.press("btnCell");
   player.until("MailDetailAlertLayer");
