@@ -74,7 +74,7 @@ TEST_F(Profile, ShowsThePlayerAndTheEarningsOfTheNextLevels) {
     for (int number = 1; number <= 3; ++number) EXPECT_EQ(row(number), rows[number - 1]) << best;
     EXPECT_EQ(player.textOf("labUid"), std::to_string(getValue(kPid)));
     EXPECT_EQ(player.textOf("labName"), getValue(kNickname));
-    EXPECT_EQ(player.textOf("labAddress"), "未知");
+    EXPECT_EQ(player.textOf("labAddress"), "");
     player.press("ProfileAlertLayer/btnClose");
     player.untilGone("ProfileAlertLayer");
     player.quit();
@@ -247,7 +247,7 @@ TEST_F(Profile, ARefusedNameGoesBackToTheOldOneWithTheReason) {
   EXPECT_EQ(user().getValueForKey(kChangeNameTime), 0);
 }
 
-TEST_F(Profile, AloneANameIsNotTakenButThePlayerIsOfferedALogin) {
+TEST_F(Profile, AloneTheNameIsSentWithoutAConnectionCheckAndThePopupClosesButTheNameIsNotTaken) {
   player.startPlaying(asVeteran());
   setValue(kNickname, "老枪");
   player.server().setDown(true);
@@ -258,7 +258,9 @@ TEST_F(Profile, AloneANameIsNotTakenButThePlayerIsOfferedALogin) {
   openProfile();
   openRename();
   commit("快枪手");
-  EXPECT_TRUE(player.waitFor([] { return app->isAlertOpen(AlertId::kNetworkError); }, 2));
+  player.wait(0.5);
+  EXPECT_FALSE(player.sees("ChangeNameAlertLayer"));
+  EXPECT_FALSE(app->isAlertOpen(AlertId::kNetworkError));
   EXPECT_EQ(getValue(kNickname), "老枪");
   EXPECT_NE(user().getUserData().name, "快枪手");
 }

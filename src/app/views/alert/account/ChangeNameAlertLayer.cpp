@@ -58,7 +58,6 @@ class ChangeNameAlertLayer : public AlertLayerBase {
     }
     const std::string name(trim(typed));
     if (name == getValue(kNickname)) return app->addToastByConfigId(ToastId::kChangeNameNoChange);
-    if (!app->checkNetword()) return;
 
     if (auto* delegate = dynamic_cast<ChangeNameDelegate*>(owner_.get())) {
       delegate->changeNameAlertCommitDidClicked(name);

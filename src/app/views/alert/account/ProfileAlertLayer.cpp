@@ -70,7 +70,7 @@ class ProfileAlertLayer : public AlertLayerBase, public ChangeNameDelegate {
     setText("labLevel", std::to_string(topLevel));
     setText("labUid", uidLine());
     setText("labName", getValue(kNickname));
-    setText("labAddress", getValue(kLocation, "未知"));
+    setText("labAddress", getValue(kLocation));
     showEarnings(topLevel);
     showAttestation();
     onClick("btnChange", [this] { changeOnClicked(); });
