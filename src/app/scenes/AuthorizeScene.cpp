@@ -99,8 +99,6 @@ void AuthorizeScene::showFailure(const std::string& tips) {
 void AuthorizeScene::showButtons() {
   btnRelogin_->setVisible(true);
   btnCall_->setVisible(true);
-  // They take the place of the bar, which shows nothing in this scene.
-  view("img_progress_track")->setVisible(false);
 }
 
 void AuthorizeScene::showLoginScene() {

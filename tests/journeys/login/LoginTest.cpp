@@ -182,6 +182,7 @@ TEST_F(PhoneLogin, EveryFailureOffersAnotherTry) {
   platformAnswers(3003);
   EXPECT_TRUE(player.reads("登录授权失败(3003)"));
   EXPECT_TRUE(player.reads("请确保手机网络通畅"));
+  EXPECT_TRUE(player.sees("img_progress_track")) << "the buttons stand above the bar";
   player.snapshot("authorize-failed");
 
   player.press("btn_relogin");
