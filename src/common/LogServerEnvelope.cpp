@@ -16,8 +16,10 @@ std::string toLogEventLine(const LogEvent& event) {
 LogServerEnvelope LogServerEnvelope::seal(const LogBatch& batch, int64_t tp, std::string_view salt) {
   Json lines = Json::array();
   for (const LogEvent& event : batch.events) lines.push_back(toLogEventLine(event));
-  const std::string body = toJsonText(
-      {{"uid", batch.uid}, {"ver", batch.ver}, {"chn", batch.chn}, {"uuid", batch.uuid}, {"events", lines}});
+  Json fields{{"uid", batch.uid}, {"ver", batch.ver}, {"chn", batch.chn}};
+  if (batch.uuid) fields["uuid"] = *batch.uuid;
+  fields["events"] = std::move(lines);
+  const std::string body = toJsonText(fields);
   return {.tp = tp, .body = body, .sign = signBody(body, tp, salt)};
 }
 

@@ -21,7 +21,8 @@ struct LogBatch {
   int64_t uid = 0;
   std::string ver;
   int64_t chn = 0;
-  std::string uuid;
+  /// Left out of the body when absent.
+  std::optional<std::string> uuid;
   std::vector<LogEvent> events;
 };
 

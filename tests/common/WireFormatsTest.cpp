@@ -36,10 +36,15 @@ TEST(SocketRequest, SignsItsBodyWithTheSessionAndSendsNoSessionBeforeLogin) {
 }
 
 TEST(LogServerEnvelope, CarriesEventLinesUnderItsSign) {
-  const LogBatch batch{.uid = 5, .ver = "1.2", .chn = 997, .events = {{.id = 100, .label = "a;b", .seq = 3}}};
+  LogBatch batch{
+      .uid = 5, .ver = "1.2", .chn = 997, .uuid = "", .events = {{.id = 100, .label = "a;b", .seq = 3}}};
   LogServerEnvelope envelope = LogServerEnvelope::seal(batch, 1000, "SALT");
   EXPECT_EQ(LogServerEnvelope::open(envelope.toText(), "SALT").value().body,
             R"({"chn":997,"events":["1970-01-01 08:00:00;3;100;a;b"],"uid":5,"uuid":"","ver":"1.2"})");
+  // A batch without a uuid, as a count or an event from before the player has one, leaves it out.
+  batch.uuid.reset();
+  EXPECT_EQ(LogServerEnvelope::seal(batch, 1000, "SALT").body,
+            R"({"chn":997,"events":["1970-01-01 08:00:00;3;100;a;b"],"uid":5,"ver":"1.2"})");
 
   EXPECT_FALSE(LogServerEnvelope::open(envelope.toText(), "OTHER"));
   EXPECT_FALSE(LogServerEnvelope::open("[]", "SALT"));

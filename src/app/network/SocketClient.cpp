@@ -104,7 +104,7 @@ std::string SocketClient::create_package(const RequestBase& request, int64_t pro
 }
 
 void SocketClient::webSocketMsg(const std::string& text) {
-  if (text == "pong") return;
+  if (text == "pong") return print_socket("pong");
   const auto [proId, body] = readServerFrame(text);
   response_from_server(proId, body);
 }

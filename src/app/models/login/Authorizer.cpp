@@ -36,7 +36,8 @@ std::string Authorizer::getSvrTicket() {
 
 SendResult Authorizer::requestSdkAuthLogin(SdkAuthParams params) {
   params.appId = gLaunchMgr->getSettings().appId;
-  params.svrTicket = getSvrTicket();
+  // The ticket of the last check that passed; there is none before the first.
+  if (std::string ticket = getSvrTicket(); !ticket.empty()) params.svrTicket = std::move(ticket);
   return gHttpClient->sendSdkAuthServer(params, replyTo(&Authorizer::responseSdkAuthLogin), "SdkAuthLogin");
 }
 

@@ -92,7 +92,7 @@ void StEventQueue::sendEvent(size_t minimum) {
     events.push_back(std::move(event));
   }
   if (gUserDefaultMgr->findValueForKey(kPid)) oldSendTime_ = XKTime::GetCurrentTime();
-  requestEvent(std::move(events), getValue(kUuid));
+  requestEvent(std::move(events), gUserDefaultMgr->findValueForKey(kUuid));
 }
 
 void StEventQueue::sendEventCount() {
@@ -113,7 +113,7 @@ void StEventQueue::sendEventCount() {
   requestEvent(std::move(events));
 }
 
-SendResult StEventQueue::requestEvent(std::vector<LogEvent> events, std::string uuid) {
+SendResult StEventQueue::requestEvent(std::vector<LogEvent> events, std::optional<std::string> uuid) {
   if (!gUserDefaultMgr->findValueForKey(kPid)) return SendResult::refused("参数错误");
   const StOrigin origin = currentOrigin();
   const LogBatch batch{.uid = origin.uid,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ class StEventQueue : public ManagerBase {
 
  private:
   void checkSend();
-  static SendResult requestEvent(std::vector<LogEvent> events, std::string uuid = {});
+  /// A count's body has no "uuid", and an event's has it once the player has one.
+  static SendResult requestEvent(std::vector<LogEvent> events, std::optional<std::string> uuid = {});
 
   std::vector<StEventRecord> events_;
   int64_t oldSendTime_ = 0;
