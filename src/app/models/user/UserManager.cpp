@@ -55,14 +55,13 @@ bool changesWallet(std::string_view name) {
 }
 
 void deliverPurchase(PositionId reason, const DiamondDeal& deal) {
-  if (reason == kDiamondExgGold && deal.gold) {
+  const bool paysGold = reason == kDiamondExgGold || reason == kDiamondAddOfflineRw;
+  if (paysGold && deal.gold) {
     gMgr->getUserManager().addGold(*deal.gold, true);
   } else if (reason == kDiamondBuyEgg && deal.level) {
     gMgr->getGameManager().prices().didGunByDiamond(*deal.level);
   } else if (reason == kDiamondTrainAct && deal.trainId) {
     gMgr->getTrainManager().setTrainDatasWithUpgrade(*deal.trainId);
-  } else if (reason == kDiamondAddOfflineRw && deal.gold) {
-    gMgr->getUserManager().addGold(*deal.gold, true);
   } else if (reason == kDiamondFightSeed) {
     app->addToast("开始发动收益加速");
     gMgr->getSpeedCtrlManager().startAttachSpeedAction();
