@@ -75,9 +75,11 @@ class BattleStrip : public BlankStage, private FightDelegate {
 
 TEST_F(BattleStrip, ShowsTheStagesBlockOfFiveAndKeepsItsGround) {
   EXPECT_FALSE(strip->isFightStarted());
-  EXPECT_TRUE(player.sees("imgGround"));
+  EXPECT_TRUE(player.reads("生命：100%"));
+  EXPECT_FALSE(player.sees("imgGround")) << "no ground before the first fight";
 
   fight({.id = 5, .tCount = 2, .gBuff = 50});
+  EXPECT_TRUE(player.sees("imgGround"));
   EXPECT_EQ(player.textOf("pnl_stage"), "12345获得金币+5.00%");
   EXPECT_TRUE(player.sees("node_stage5/img_cur"));
   EXPECT_TRUE(player.sees("node_stage5/Image_redlight"));

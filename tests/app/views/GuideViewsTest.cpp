@@ -88,6 +88,18 @@ TEST_F(GuideViews, SkippingCompletesTheTextButNotTheStep) {
   EXPECT_NE(guideRoot().getGuideLayer(), nullptr);
 }
 
+TEST_F(GuideViews, TheDialogStandsCentredOnALine400AboveTheScreensBottom) {
+  guideRoot().executeHomeGuide(MainGuideStep::kMerge, {.node = addBox({16, 695, 170, 100})});
+  player.until("imgBg", 1.2);
+
+  const Rect box = guideRoot().getGuideLayer()->view("imgBg")->getWorldBoundingBox();
+  EXPECT_NEAR(box.y, 400, 30) << "it stands on the line, not below it";
+  EXPECT_GT(box.y, 400);
+  const Rect dialog = guideRoot().getGuideLayer()->view("nodeDialog")->getWorldBoundingBox();
+  EXPECT_FLOAT_EQ(dialog.x, gDirector->getVisibleSize().width / 2);
+  EXPECT_FLOAT_EQ(dialog.y, 400);
+}
+
 TEST_F(GuideViews, TheDialogCallsBackOnceASecondAfterTheTextOrAtOnceOnASkip) {
   auto* dialog = stage().add<MainGuideNode>();
   dialog->setPosition(360, 400);

@@ -46,9 +46,7 @@ HomeFightMediator::HomeFightMediator(Node& pnlFight, FightDelegate& target)
       root_(fillWithLayout(pnlFight, "ccs/app/fight/node_fight")),
       nodeFight_(root_->view("node_fight")),
       hud_(*root_),
-      heroNode_(root_->view("me_point")->add<HeroNode>(static_cast<FighterDelegate&>(*this))) {
-  if (StageData* stage = gMgr->getGameManager().stages().getCurStageData()) loadScene(*stage);
-}
+      heroNode_(root_->view("me_point")->add<HeroNode>(static_cast<FighterDelegate&>(*this))) {}
 
 void HomeFightMediator::startFightCtrl(StageData& stage) {
   createRecords(stage);
