@@ -5,6 +5,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
@@ -90,6 +91,23 @@ TEST_F(Daily, TheLuckyWheelPaysTheSectorItStopsOn) {
   EXPECT_THAT(amountOnServer(), Gt(0));
   EXPECT_EQ(gMgr->getUserManager().getUserAmount(), amountOnServer());
   expectTopBarAgrees();
+}
+
+TEST_F(Daily, TheLuckyWheelsPointerTakesNoTapFromTheVideoToTheEndOfItsSpin) {
+  const auto isPointerEnabled = [] {
+    return dynamic_cast<Widget&>(*screen::find("HongzuanDrawAlertLayer/btnDraw")).isEnabled();
+  };
+  startAtHome();
+  player.press("btn_rddraw");
+  player.until("HongzuanDrawAlertLayer");
+  player.snapshot("lucky-wheel");
+  ASSERT_TRUE(isPointerEnabled());
+  player.press("btnVideo");
+  EXPECT_FALSE(isPointerEnabled()) << "while the video plays";
+  player.watchVideo();
+  EXPECT_FALSE(isPointerEnabled()) << "while the wheel turns";
+  player.until("GotAmountAlertLayer", 8);
+  EXPECT_TRUE(isPointerEnabled());
 }
 
 TEST_F(Daily, ARefusedFragmentSignOrDrawGivesItsButtonBack) {

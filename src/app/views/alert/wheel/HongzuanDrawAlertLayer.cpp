@@ -82,11 +82,14 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
   }
 
   void spin(const RdDrawPrize& prize) {
+    auto* pointer = view<Widget>("btnDraw");
     setClosable(false);
-    wheel_.spinTo(prize.index, [this, items = prize.items] {
+    pointer->setEnabled(false);
+    wheel_.spinTo(prize.index, [this, pointer, items = prize.items] {
       setClosable(true);
-      reloadView();
+      pointer->setEnabled(true);
       alertRoot().showGotAmountAlert(items);
+      reloadView();
     });
     reloadView();
   }
@@ -96,7 +99,7 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
                         .restingAngle = kRDLastDrawAngle,
                         .pointers = {view("btnDraw")}}};
   RdStockDisplay stock_{*this, [this] { reloadView(); }};
-  Offer offer_{*this, {.controls = {"btnVideo"}, .onGivenBack = [this] { reloadView(); }}};
+  Offer offer_{*this, {.controls = {"btnVideo", "btnDraw"}, .onGivenBack = [this] { reloadView(); }}};
 };
 
 }  // namespace
