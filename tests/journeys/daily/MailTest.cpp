@@ -99,6 +99,35 @@ TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
   EXPECT_EQ(player.textOf("btnCell/labDetail"), "神枪手，欢迎入伍！把两把相同...");
 }
 
+TEST_F(Mailbox, ANoticeWithAGiftHasItsClaimButtonAloneInTheMiddle) {
+  player.start([](server::Server& host) {
+    asVeteran()(host);
+    host.game().editPlayer([](server::Player& record) {
+      record.state<server::MailState>().mails = {
+          {.id = 7,
+           .kind = 2,
+           .title = "维护补偿",
+           .content = "服务器维护，送上补偿。",
+           .tp = kStartTime,
+           .attachment = {{.id = server::Reward::kFen, .count = 150}}}};
+    });
+  });
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.until("btnCell/labDetail");
+  EXPECT_EQ(player.textOf("btnCell/labCount"), getCurrencyStr(150));
+  player.press("btnCell");
+  player.until("MailDetailAlertLayer/btnGet");
+  player.wait(0.5);
+  player.snapshot("mail-notice");
+
+  EXPECT_FALSE(player.sees("MailDetailAlertLayer/btnFeedback"));
+  EXPECT_FALSE(player.sees("MailDetailAlertLayer/btnClose2"));
+  const Rect panel = screen::find("MailDetailAlertLayer/pnlMain")->getWorldBoundingBox();
+  const Rect button = screen::find("MailDetailAlertLayer/btnGet")->getWorldBoundingBox();
+  EXPECT_NEAR(button.center().x, panel.center().x, 1);
+}
+
 TEST_F(Mailbox, TheListShowsTheColoursOfALettersTextOnOneLine) {
   player.start([](server::Server& host) {
     asVeteran()(host);
