@@ -110,6 +110,35 @@ TEST_F(Daily, TheLuckyWheelsPointerTakesNoTapFromTheVideoToTheEndOfItsSpin) {
   EXPECT_TRUE(isPointerEnabled());
 }
 
+TEST_F(Daily, ARefusedSpinLeavesTheLuckyWheelWaitingUntilItIsOpenedAgain) {
+  const auto isEnabled = [](std::string_view button) {
+    return dynamic_cast<Widget&>(*screen::find(button)).isEnabled();
+  };
+  startAtHome();
+  game().faults().add({.message = "RcLuckDrawReward", .code = 500, .times = 1});
+  player.press("btn_rddraw");
+  player.until("HongzuanDrawAlertLayer");
+  player.press("btnVideo");
+  player.watchVideo();
+  player.wait(1);
+  EXPECT_FALSE(isEnabled("HongzuanDrawAlertLayer/btnVideo"));
+  EXPECT_FALSE(isEnabled("HongzuanDrawAlertLayer/btnDraw"));
+  game().faults().forgetRequests();
+  player.press("HongzuanDrawAlertLayer/btnDraw");
+  player.wait(1);
+  EXPECT_EQ(game().faults().countRequests("OpenAd"), 0);
+
+  player.press("HongzuanDrawAlertLayer/btnClose");
+  player.untilGone("HongzuanDrawAlertLayer");
+  player.press("btn_rddraw");
+  player.until("HongzuanDrawAlertLayer");
+  player.wait(1);
+  EXPECT_TRUE(isEnabled("HongzuanDrawAlertLayer/btnVideo"));
+  player.press("btnVideo");
+  player.watchVideo();
+  putPrizeAway("GotAmountAlertLayer");
+}
+
 TEST_F(Daily, ARefusedFragmentSignOrDrawGivesItsButtonBack) {
   startAtHome();
   game().faults().add({.message = "RcFragmentSign", .code = 14, .times = 1});
