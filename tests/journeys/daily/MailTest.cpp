@@ -99,6 +99,32 @@ TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
   EXPECT_EQ(player.textOf("btnCell/labDetail"), "神枪手，欢迎入伍！把两把相同...");
 }
 
+TEST_F(Mailbox, TheListPutsTheClaimedMailsLastAndTheNewerFirst) {
+  using Status = server::Mail::Status;
+  player.start([](server::Server& host) {
+    asVeteran()(host);
+    host.game().editPlayer([](server::Player& record) {
+      const std::vector<server::Reward> gift = {{.id = server::Reward::kDiamonds, .count = 5}};
+      record.state<server::MailState>().mails = {
+          {.id = 1, .status = Status::Claimed, .title = "甲", .tp = kStartTime - 500, .attachment = gift},
+          {.id = 2, .status = Status::Unread, .title = "乙", .tp = kStartTime - 900},
+          {.id = 3, .status = Status::Read, .title = "丙", .tp = kStartTime - 700, .attachment = gift},
+          {.id = 4, .status = Status::Claimed, .title = "丁", .tp = kStartTime - 100, .attachment = gift}};
+    });
+  });
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.until("btnCell/labTitle");
+  player.wait(0.5);
+
+  std::vector<std::string> titles;
+  for (const std::string& text : player.texts()) {
+    if (text == "甲" || text == "乙" || text == "丙" || text == "丁") titles.push_back(text);
+  }
+  EXPECT_THAT(titles, testing::ElementsAre("丙", "乙", "丁", "甲"));
+  EXPECT_EQ(gMgr->getMailManager().getMailUnreadNum(), 2) << "the unread one and the unclaimed gift";
+}
+
 TEST_F(Mailbox, ANoticeWithAGiftHasItsClaimButtonAloneInTheMiddle) {
   player.start([](server::Server& host) {
     asVeteran()(host);
