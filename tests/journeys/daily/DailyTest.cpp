@@ -5,6 +5,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
@@ -90,6 +91,52 @@ TEST_F(Daily, TheLuckyWheelPaysTheSectorItStopsOn) {
   EXPECT_THAT(amountOnServer(), Gt(0));
   EXPECT_EQ(gMgr->getUserManager().getUserAmount(), amountOnServer());
   expectTopBarAgrees();
+}
+
+TEST_F(Daily, TheLuckyWheelsPointerTakesNoTapFromTheVideoToTheEndOfItsSpin) {
+  const auto isPointerEnabled = [] {
+    return dynamic_cast<Widget&>(*screen::find("HongzuanDrawAlertLayer/btnDraw")).isEnabled();
+  };
+  startAtHome();
+  player.press("btn_rddraw");
+  player.until("HongzuanDrawAlertLayer");
+  player.snapshot("lucky-wheel");
+  ASSERT_TRUE(isPointerEnabled());
+  player.press("btnVideo");
+  EXPECT_FALSE(isPointerEnabled()) << "while the video plays";
+  player.watchVideo();
+  EXPECT_FALSE(isPointerEnabled()) << "while the wheel turns";
+  player.until("GotAmountAlertLayer", 8);
+  EXPECT_TRUE(isPointerEnabled());
+}
+
+TEST_F(Daily, ARefusedSpinLeavesTheLuckyWheelWaitingUntilItIsOpenedAgain) {
+  const auto isEnabled = [](std::string_view button) {
+    return dynamic_cast<Widget&>(*screen::find(button)).isEnabled();
+  };
+  startAtHome();
+  game().faults().add({.message = "RcLuckDrawReward", .code = 500, .times = 1});
+  player.press("btn_rddraw");
+  player.until("HongzuanDrawAlertLayer");
+  player.press("btnVideo");
+  player.watchVideo();
+  player.wait(1);
+  EXPECT_FALSE(isEnabled("HongzuanDrawAlertLayer/btnVideo"));
+  EXPECT_FALSE(isEnabled("HongzuanDrawAlertLayer/btnDraw"));
+  game().faults().forgetRequests();
+  player.press("HongzuanDrawAlertLayer/btnDraw");
+  player.wait(1);
+  EXPECT_EQ(game().faults().countRequests("OpenAd"), 0);
+
+  player.press("HongzuanDrawAlertLayer/btnClose");
+  player.untilGone("HongzuanDrawAlertLayer");
+  player.press("btn_rddraw");
+  player.until("HongzuanDrawAlertLayer");
+  player.wait(1);
+  EXPECT_TRUE(isEnabled("HongzuanDrawAlertLayer/btnVideo"));
+  player.press("btnVideo");
+  player.watchVideo();
+  putPrizeAway("GotAmountAlertLayer");
 }
 
 TEST_F(Daily, ARefusedFragmentSignOrDrawGivesItsButtonBack) {

@@ -99,6 +99,61 @@ TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
   EXPECT_EQ(player.textOf("btnCell/labDetail"), "神枪手，欢迎入伍！把两把相同...");
 }
 
+TEST_F(Mailbox, TheListPutsTheClaimedMailsLastAndTheNewerFirst) {
+  using Status = server::Mail::Status;
+  player.start([](server::Server& host) {
+    asVeteran()(host);
+    host.game().editPlayer([](server::Player& record) {
+      const std::vector<server::Reward> gift = {{.id = server::Reward::kDiamonds, .count = 5}};
+      record.state<server::MailState>().mails = {
+          {.id = 1, .status = Status::Claimed, .title = "甲", .tp = kStartTime - 500, .attachment = gift},
+          {.id = 2, .status = Status::Unread, .title = "乙", .tp = kStartTime - 900},
+          {.id = 3, .status = Status::Read, .title = "丙", .tp = kStartTime - 700, .attachment = gift},
+          {.id = 4, .status = Status::Claimed, .title = "丁", .tp = kStartTime - 100, .attachment = gift}};
+    });
+  });
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.until("btnCell/labTitle");
+  player.wait(0.5);
+
+  std::vector<std::string> titles;
+  for (const std::string& text : player.texts()) {
+    if (text == "甲" || text == "乙" || text == "丙" || text == "丁") titles.push_back(text);
+  }
+  EXPECT_THAT(titles, testing::ElementsAre("丙", "乙", "丁", "甲"));
+  EXPECT_EQ(gMgr->getMailManager().getMailUnreadNum(), 2) << "the unread one and the unclaimed gift";
+}
+
+TEST_F(Mailbox, ANoticeWithAGiftHasItsClaimButtonAloneInTheMiddle) {
+  player.start([](server::Server& host) {
+    asVeteran()(host);
+    host.game().editPlayer([](server::Player& record) {
+      record.state<server::MailState>().mails = {
+          {.id = 7,
+           .kind = 2,
+           .title = "维护补偿",
+           .content = "服务器维护，送上补偿。",
+           .tp = kStartTime,
+           .attachment = {{.id = server::Reward::kFen, .count = 150}}}};
+    });
+  });
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  player.until("btnCell/labDetail");
+  EXPECT_EQ(player.textOf("btnCell/labCount"), getCurrencyStr(150));
+  player.press("btnCell");
+  player.until("MailDetailAlertLayer/btnGet");
+  player.wait(0.5);
+  player.snapshot("mail-notice");
+
+  EXPECT_FALSE(player.sees("MailDetailAlertLayer/btnFeedback"));
+  EXPECT_FALSE(player.sees("MailDetailAlertLayer/btnClose2"));
+  const Rect panel = screen::find("MailDetailAlertLayer/pnlMain")->getWorldBoundingBox();
+  const Rect button = screen::find("MailDetailAlertLayer/btnGet")->getWorldBoundingBox();
+  EXPECT_NEAR(button.center().x, panel.center().x, 1);
+}
+
 TEST_F(Mailbox, TheListShowsTheColoursOfALettersTextOnOneLine) {
   player.start([](server::Server& host) {
     asVeteran()(host);

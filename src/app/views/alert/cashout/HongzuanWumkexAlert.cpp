@@ -103,6 +103,7 @@ class HongzuanWumkexAlert : public AlertLayerBase {
     row->setVisible(true);
     const std::string goal = replaceAll(task.desc, "X", std::to_string(task.condition));
     row->view<Label>("Text_1")->setString(fmt::format("{}({}/{})", goal, progress, task.condition));
+    row->view("Text_3")->setVisible(false);
 
     auto* button = row->view<Widget>("Button_Get");
     button->setEnabled(isDone);

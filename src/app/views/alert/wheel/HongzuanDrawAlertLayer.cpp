@@ -55,7 +55,15 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
     reloadView();
   }
 
-  void initEventListener() override { regMsg(kResponseGetRdDrawData, &HongzuanDrawAlertLayer::reloadView); }
+  void initEventListener() override {
+    regMsg(kResponseGetRdDrawData, &HongzuanDrawAlertLayer::reloadView);
+    // The wheel then waits to be opened again, which fetches its data afresh.
+    regMsg(kResponseRecRdDrawRw, [this](const Reply<RdDrawPrize>& reply) {
+      if (reply.ok()) return;
+      isRefused_ = true;
+      reloadView();
+    });
+  }
 
   void onEnterTransitionFinish() override {
     AlertLayerBase::onEnterTransitionFinish();
@@ -63,15 +71,16 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
   }
 
   void reloadView() {
-    const bool isReady =
-        stock_.show(model().getRdDrawData()) == RdStockState::kAvailable && !wheel_.isSpinning();
+    const bool isReady = stock_.show(model().getRdDrawData()) == RdStockState::kAvailable &&
+                         !wheel_.isSpinning() && !isRefused_;
     view<Widget>("btnVideo")->setEnabled(isReady);
+    if (isRefused_) view<Widget>("btnDraw")->setEnabled(false);
     setPulsing(*view("btnDraw"), isReady);
     if (isReady) offer_.announce(kAdRdDraw);
   }
 
   void checkAndShowVideo() {
-    if (wheel_.isSpinning()) return;
+    if (wheel_.isSpinning() || isRefused_) return;
     const RdDrawData& stock = model().getRdDrawData();
     const int64_t now = XKTime::GetCurrentTime();
     if (stock.hasEnded(now)) return app->addToast("活动已结束");
@@ -82,21 +91,26 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
   }
 
   void spin(const RdDrawPrize& prize) {
+    auto* pointer = view<Widget>("btnDraw");
     setClosable(false);
-    wheel_.spinTo(prize.index, [this, items = prize.items] {
+    pointer->setEnabled(false);
+    wheel_.spinTo(prize.index, [this, pointer, items = prize.items] {
       setClosable(true);
-      reloadView();
+      pointer->setEnabled(true);
       alertRoot().showGotAmountAlert(items);
+      reloadView();
     });
     reloadView();
   }
 
+  /// The server refused the spin that a video had bought.
+  bool isRefused_ = false;
   DrawWheelSpin wheel_{{.sectorAngles = kSectorAngles,
                         .jitter = kJitter,
                         .restingAngle = kRDLastDrawAngle,
                         .pointers = {view("btnDraw")}}};
   RdStockDisplay stock_{*this, [this] { reloadView(); }};
-  Offer offer_{*this, {.controls = {"btnVideo"}, .onGivenBack = [this] { reloadView(); }}};
+  Offer offer_{*this, {.controls = {"btnVideo", "btnDraw"}, .onGivenBack = [this] { reloadView(); }}};
 };
 
 }  // namespace
