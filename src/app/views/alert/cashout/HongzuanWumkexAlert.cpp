@@ -108,9 +108,7 @@ class HongzuanWumkexAlert : public AlertLayerBase {
     auto* button = row->view<Widget>("Button_Get");
     button->setEnabled(isDone);
     button->setVisible(!isWithdrawn());
-    button->setClickHandler([group = task.group] {
-      if (app->checkNetword()) activity().requestGetWumkTaskReward(group);
-    });
+    button->setClickHandler([group = task.group] { activity().requestGetWumkTaskReward(group); });
     return row;
   }
 

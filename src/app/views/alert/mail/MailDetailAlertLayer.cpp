@@ -91,9 +91,8 @@ class MailDetailAlertLayer : public AlertLayerBase {
   }
 
   void claim() {
-    if (app->checkNetword() && gMgr->getMailManager().requestRCMailAttachment(mail_->id)) {
-      view<Widget>("btnGet")->setEnabled(false);
-    }
+    view<Widget>("btnGet")->setEnabled(false);
+    gMgr->getMailManager().requestRCMailAttachment(mail_->id);
   }
 
   MailPtr mail_;
