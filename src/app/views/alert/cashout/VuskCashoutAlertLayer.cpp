@@ -5,7 +5,6 @@
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/alert/Offer.h"
-#include "app/utils/AppBase.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -69,7 +68,6 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
 
   void withdraw() {
     gXKSTMgr->stLEAliCashoutAlertClicked("栗果报 提现");
-    if (!app->checkNetword()) return;
 
     Cashout& model = gMgr->getRedManager().cashout();
     const auto showResult = [this](const CashoutReply&) {
