@@ -117,8 +117,12 @@ TEST_F(CashingOut, TheWalletDialogBindsFirstAndOutlivesEveryFailure) {
   EXPECT_TRUE(player.reads("暂不支持此提现方式"));
   player.press("btnWechat");
   player.until("text:未绑定微信");
+  game().faults().add({.message = "GetVskWithdrawData", .code = 14, .times = 1});
   player.press("btnCommit");
   player.until("text:微信账号：");
+  player.wait(1.5);
+  EXPECT_TRUE(player.reads("获取提现信息失败"))
+      << "the screen below hears the refresh that follows a binding";
 
   game().faults().add({.message = "VskWithdraw", .code = 211, .times = 1});
   player.press("btnCommit");
