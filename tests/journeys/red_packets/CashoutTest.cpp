@@ -141,6 +141,20 @@ TEST_F(CashingOut, TheWalletDialogBindsFirstAndOutlivesEveryFailure) {
   EXPECT_THAT(orders(), IsEmpty());
 }
 
+TEST_F(CashingOut, AnyFlagAboveNoughtCountsASideAsBound) {
+  start({.amount = 30});
+  openCashout();
+  game().faults().add({.message = "GetVskWithdrawData",
+                       .data = R"({"is_bind_wx": 2, "wx_nickname": "阿明", "pay_method": [20000, 20001]})",
+                       .times = 1});
+  player.press("btnWechat");
+  player.until("text:微信账号：阿明");
+  player.press("pnlMain/btnClose");
+  player.untilGone("VuskCashoutAlertLayer");
+  player.press("btnAlipay");
+  player.until("text:未绑定支付宝");
+}
+
 TEST_F(CashingOut, ARefusalThatNamesNoTierLeavesTheTierOpenToAnotherTry) {
   start({.amount = 30});
   openCashout();

@@ -46,7 +46,7 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
       panel->view("imgZfbTitle")->setVisible(cashout_.way != VuskWay::kVuskAuthWX);
       panel->view<Widget>("btnClose")->setClickHandler([this] { close(); });
     }
-    onClick("btnCommit", [this] { describe(cashout_.way).isBound ? withdraw() : bind(); });
+    onClick("btnCommit", [this] { isBound_ ? withdraw() : bind(); });
     onClick("btnOK", [this] { close(); });
     setText("labRmb", "红包金额 : " + getCurrencyStr(cashout_.amount));
     showAccount();
@@ -54,6 +54,7 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
 
   void showAccount() {
     const WalletSide side = describe(cashout_.way);
+    isBound_ = side.isBound;
     setText("labCashModel", side.account);
     setText("labNoticeStr", side.notice);
     view("imgWordTj")->setVisible(side.isBound);
@@ -84,6 +85,8 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
   }
 
   VuskCashout cashout_;
+  /// As the dialog shows it: the button binds until the dialog has shown the side bound.
+  bool isBound_ = false;
   Offer offer_{*this, {.controls = {"btnCommit"}}};
 };
 
