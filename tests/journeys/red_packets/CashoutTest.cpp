@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/models/login/LoginManager.h"
+#include "app/utils/AppBase.h"
 #include "app/utils/XKTime.h"
 #include "journeys/red_packets/RedPacketJourney.h"
 #include "server/game/features/CashoutState.h"
@@ -15,6 +17,12 @@ class CashingOut : public RedPacketJourney {
   std::vector<server::Order> orders() { return game().player().state<server::CashoutState>().orders; }
   bool isSelected(int tier) const {
     return screen::pointOf("imgSelected") == screen::pointOf(fmt::format("nodeCwd{}/btnRmb", tier));
+  }
+
+  /// Whether the game has told the player that the connection is missing, in any of its ways.
+  bool isToldOffline() {
+    return app->isAlertOpen(AlertId::kNetworkError) || player.sees("text:正在连接服务器...") ||
+           player.reads("当前未连接网络");
   }
 
   void openCashout() {
@@ -86,10 +94,14 @@ TEST_F(CashingOut, TheWalletDataAreAskedForAgainAndWaitedFor) {
 
   game().faults().add({.message = "GetVskWithdrawData", .effect = Effect::StaySilent, .times = 1});
   player.press("btnAlipay");
-  player.wait(8.5);
-  player.press("btnAlipay");
   player.until("text:正在验证数据...");
-  EXPECT_FALSE(player.reads("暂不支持"));
+  player.wait(8.5);
+  EXPECT_FALSE(player.sees("text:正在验证数据..."));
+  player.press("btnAlipay");
+  EXPECT_TRUE(player.reads("暂不支持此提现方式"))
+      << "while the data are on their way, the binding held so far decides";
+  player.wait(1);
+  EXPECT_FALSE(player.sees("text:正在验证数据..."));
 
   game().faults().dropSockets();
   player.wait(2);
@@ -105,8 +117,12 @@ TEST_F(CashingOut, TheWalletDialogBindsFirstAndOutlivesEveryFailure) {
   EXPECT_TRUE(player.reads("暂不支持此提现方式"));
   player.press("btnWechat");
   player.until("text:未绑定微信");
+  game().faults().add({.message = "GetVskWithdrawData", .code = 14, .times = 1});
   player.press("btnCommit");
   player.until("text:微信账号：");
+  player.wait(1.5);
+  EXPECT_TRUE(player.reads("获取提现信息失败"))
+      << "the screen below hears the refresh that follows a binding";
 
   game().faults().add({.message = "VskWithdraw", .code = 211, .times = 1});
   player.press("btnCommit");
@@ -117,10 +133,53 @@ TEST_F(CashingOut, TheWalletDialogBindsFirstAndOutlivesEveryFailure) {
   player.wait(2);
   EXPECT_TRUE(isEnabled("btnCommit"));
 
-  goOffline();
+  gMgr->getLoginManager().closeConnect();
   player.press("btnCommit");
+  player.wait(0.2);
+  EXPECT_FALSE(isToldOffline());
   EXPECT_TRUE(isEnabled("btnCommit"));
   EXPECT_THAT(orders(), IsEmpty());
+}
+
+TEST_F(CashingOut, AnyFlagAboveNoughtCountsASideAsBound) {
+  start({.amount = 30});
+  openCashout();
+  game().faults().add({.message = "GetVskWithdrawData",
+                       .data = R"({"is_bind_wx": 2, "wx_nickname": "阿明", "pay_method": [20000, 20001]})",
+                       .times = 1});
+  player.press("btnWechat");
+  player.until("text:微信账号：阿明");
+  player.press("pnlMain/btnClose");
+  player.untilGone("VuskCashoutAlertLayer");
+  player.press("btnAlipay");
+  player.until("text:未绑定支付宝");
+}
+
+TEST_F(CashingOut, ARefusalThatNamesNoTierLeavesTheTierOpenToAnotherTry) {
+  start({.amount = 30});
+  openCashout();
+  player.press("btnWechat");
+  player.until("text:微信账号：");
+  game().faults().add({.message = "VskWithdraw", .code = 715, .times = 1});
+  player.press("btnCommit");
+  EXPECT_TRUE(player.reads("提现失败(code=715)"));
+  player.press("pnlMain/btnClose");
+  player.untilGone("VuskCashoutAlertLayer");
+
+  player.press("btnWechat");
+  player.until("text:微信账号：");
+  EXPECT_FALSE(player.reads("当前提现要求未达成"));
+}
+
+TEST_F(CashingOut, TheHistoryWaitsOfflineWithoutTakingTheScreensAway) {
+  start();
+  openCashout();
+  gMgr->getLoginManager().closeConnect();
+  player.press("btnTXHis");
+  player.wait(0.2);
+  EXPECT_FALSE(isToldOffline());
+  EXPECT_EQ(player.textOf("labEmpty"), "提现记录获取中，请稍候……");
+  EXPECT_TRUE(player.sees("labRmbTotal"));
 }
 
 TEST_F(CashingOut, TheHistoryListsEveryKindOfOrderNewestFirst) {

@@ -35,7 +35,7 @@ bool RdBox::requestRecRdBoxRw() {
 void RdBox::responseRecRdBoxRw(const Reply<Json>& reply) {
   Reply<RdBoxPrize> result{.code = reply.code};
   if (reply.ok()) {
-    if (data_) data_->takeReply(*reply.data);
+    if (data_) data_->takeClaim(*reply.data);
     const auto payout = RedPayout::fromJson(*reply.data);
     payout.takeBalance();
     result.data = {.items = payout.items()};

@@ -47,7 +47,7 @@ void RdDraw::responseRecRdDrawRw(const Reply<Json>& reply) {
   Reply<RdDrawPrize> result{.code = reply.code};
   if (reply.ok()) {
     const JsonView data = *reply.data;
-    data_.takeReply(data);
+    data_.takeClaim(data);
     const auto payout = RedPayout::fromJson(data);
     payout.takeBalance();
     result.data = {.index = data["index"].get(0), .items = payout.items()};

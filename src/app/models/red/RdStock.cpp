@@ -28,8 +28,12 @@ void RdStock::takeLogin(JsonView part, int64_t defaultRecoverTime) {
 }
 
 void RdStock::takeReply(JsonView reply) {
-  reply["rem_number"].readInto(count);
   reply["end_tp"].readInto(endTp);
+  takeClaim(reply);
+}
+
+void RdStock::takeClaim(JsonView reply) {
+  reply["rem_number"].readInto(count);
   reply["rec_tp"].readInto(rcEndTp);
   reply["recover_tp"].readInto(recoverTime);
 }

@@ -24,8 +24,10 @@ struct RdStock {
 
   /// Takes the login's part, and gives back the use that has recovered since.
   void takeLogin(JsonView part, int64_t defaultRecoverTime);
-  /// Takes the reply to a fetch, or to a claim, which names no end.
+  /// Takes the reply to a fetch.
   void takeReply(JsonView reply);
+  /// Takes the reply to a claim, which leaves the end as it was.
+  void takeClaim(JsonView reply);
 };
 
 struct RdBoxData : RdStock {

@@ -21,9 +21,9 @@ constexpr double kRefreshDelay = 1;
 }  // namespace
 
 VuskBindInfo VuskBindInfo::fromJson(JsonView json) {
-  return {.isBindWx = json["is_bind_wx"].get(0) == 1,
+  return {.isBindWx = json["is_bind_wx"].get(0) > 0,
           .wxNickname = json["wx_nickname"].text(),
-          .isBindAliPay = json["is_bind_ali_pay"].get(0) == 1,
+          .isBindAliPay = json["is_bind_ali_pay"].get(0) > 0,
           .alipayNickname = json["alipay_nickname"].text(),
           .payMethod = json["pay_method"].get<std::vector<VuskWay>>()};
 }

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
@@ -101,6 +103,29 @@ TEST_F(RedModel, TheWheelPaysTheSectorThatItNames) {
   expectSent(red().wheel().requestRecRdDrawRw());
   EXPECT_EQ(prize.index, 0);
   EXPECT_TRUE(player.reads("网络处理异常，请稍后再试(code=532)"));
+}
+
+TEST_F(RedModel, AClaimLeavesTheEndOfTheBoxAndTheWheelAsItWas) {
+  const int64_t now = XKTime::GetCurrentTime();
+  const std::string answer = fmt::format(
+      R"({{"rem_number": 4, "end_tp": {}, "rec_tp": {}, "recover_tp": {}, "amount": 10, "add_amount": 10,
+          "index": 1}})",
+      now + 5, now + 60, now + 7260);
+  RdStock& box = *red().box().getRdBoxData();
+  RdStock& wheel = red().wheel().getRdDrawData();
+  const int64_t boxEnd = box.endTp;
+  const int64_t wheelEnd = wheel.endTp;
+
+  game().faults().add({.message = "RcAmountBoxReward", .data = answer, .times = 1});
+  expectSent(red().box().requestRecRdBoxRw());
+  game().faults().add({.message = "RcLuckDrawReward", .data = answer, .times = 1});
+  expectSent(red().wheel().requestRecRdDrawRw());
+  for (const RdStock* stock : {&box, &wheel}) {
+    EXPECT_EQ(stock->count, 4);
+    EXPECT_EQ(stock->rcEndTp, now + 60);
+  }
+  EXPECT_EQ(box.endTp, boxEnd);
+  EXPECT_EQ(wheel.endTp, wheelEnd);
 }
 
 TEST_F(RedModel, ATierMovesOnToItsNextRowUntilItIsUsedUp) {

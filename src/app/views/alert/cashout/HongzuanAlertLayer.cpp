@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -152,7 +154,10 @@ class HongzuanAlertLayer : public AlertLayerBase {
   }
 
   void handleCashout(const CashoutReply& reply) {
-    lastCodes_[reply.optId] = reply.code;
+    // Only a reply that names its tier tells how that tier fared.
+    const std::optional<CashoutProgress> named = reply.data ? reply.data->opt : std::nullopt;
+    if (named && std::ranges::find(kTiers, named->optId) != kTiers.end())
+      lastCodes_[named->optId] = reply.code;
     if (!reply.ok()) return;
     selected_ = defaultTier();
     reloadView();

@@ -8,7 +8,6 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/red/RedManager.h"
 #include "app/uikit/GridViewLayer.h"
-#include "app/utils/AppBase.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -88,7 +87,7 @@ class TXHisAlertLayer : public AlertLayerBase {
 
   void onEnterTransitionFinish() override {
     AlertLayerBase::onEnterTransitionFinish();
-    if (app->checkNetword()) gMgr->getRedManager().cashout().requestRedPacketOrders();
+    gMgr->getRedManager().cashout().requestRedPacketOrders();
   }
 
   void showOrders(const Reply<CashoutHistory>& reply) {

@@ -5,7 +5,6 @@
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/alert/Offer.h"
-#include "app/utils/AppBase.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -47,7 +46,7 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
       panel->view("imgZfbTitle")->setVisible(cashout_.way != VuskWay::kVuskAuthWX);
       panel->view<Widget>("btnClose")->setClickHandler([this] { close(); });
     }
-    onClick("btnCommit", [this] { describe(cashout_.way).isBound ? withdraw() : bind(); });
+    onClick("btnCommit", [this] { isBound_ ? withdraw() : bind(); });
     onClick("btnOK", [this] { close(); });
     setText("labRmb", "红包金额 : " + getCurrencyStr(cashout_.amount));
     showAccount();
@@ -55,6 +54,7 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
 
   void showAccount() {
     const WalletSide side = describe(cashout_.way);
+    isBound_ = side.isBound;
     setText("labCashModel", side.account);
     setText("labNoticeStr", side.notice);
     view("imgWordTj")->setVisible(side.isBound);
@@ -69,7 +69,6 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
 
   void withdraw() {
     gXKSTMgr->stLEAliCashoutAlertClicked("栗果报 提现");
-    if (!app->checkNetword()) return;
 
     Cashout& model = gMgr->getRedManager().cashout();
     const auto showResult = [this](const CashoutReply&) {
@@ -86,6 +85,8 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
   }
 
   VuskCashout cashout_;
+  /// As the dialog shows it: the button binds until the dialog has shown the side bound.
+  bool isBound_ = false;
   Offer offer_{*this, {.controls = {"btnCommit"}}};
 };
 

@@ -5,7 +5,6 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
-#include "app/network/NetEvents.h"
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
@@ -21,38 +20,37 @@ VuskWallet& wallet() {
 
 WalletDialogOpener::WalletDialogOpener(std::string labelSuffix) : labelSuffix_(std::move(labelSuffix)) {
   regMsg(kResponseVuskCashInfo, [this](const Reply<>& reply) { didAskPlatform(reply.ok()); });
-  regMsg(kEventRequestDropped, [this] { didAskPlatform(false); });
 }
 
 void WalletDialogOpener::open(const VuskCashout& cashout) {
-  if (wallet().hasCashInfo()) return showDialog(cashout);
-  if (!app->checkNetword()) return;
-
   pending_ = cashout;
+  // While the data are still on their way, the binding held so far decides.
+  if (wallet().getVuskInfoBoolRequest()) return showPending();
+
   loadingRoot().showLoading(
       {.text = "正在验证数据...", .delayShowTime = 0.5, .delayTime = 8, .needBlock = true});
   wallet().requestVuskCashInfo();
 }
 
 void WalletDialogOpener::didAskPlatform(bool hasAnswer) {
-  const auto cashout = std::exchange(pending_, std::nullopt);
-  if (!cashout) return;
-
   loadingRoot().hideLoading();
   if (hasAnswer) {
-    showDialog(*cashout);
+    showPending();
   } else {
     app->addToast("获取提现信息失败");
   }
 }
 
-void WalletDialogOpener::showDialog(const VuskCashout& cashout) const {
-  if (!wallet().getVuskBoolSupportPayMethod(cashout.way)) {
+void WalletDialogOpener::showPending() {
+  const auto cashout = std::exchange(pending_, std::nullopt);
+  if (!cashout) return;
+
+  if (!wallet().getVuskBoolSupportPayMethod(cashout->way)) {
     return app->addToast("暂不支持此提现方式，请选择其他方式提现。");
   }
-  gXKSTMgr->stLEHongzuanAlertClicked((cashout.way == VuskWay::kVuskAuthWX ? "微信提现" : "支付宝提现") +
+  gXKSTMgr->stLEHongzuanAlertClicked((cashout->way == VuskWay::kVuskAuthWX ? "微信提现" : "支付宝提现") +
                                      labelSuffix_);
-  alertRoot().showVuskCashoutAlert(cashout);
+  alertRoot().showVuskCashoutAlert(*cashout);
 }
 
 }  // namespace sg

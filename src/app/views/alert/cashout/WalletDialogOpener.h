@@ -19,7 +19,8 @@ class WalletDialogOpener : public MsgListener {
 
  private:
   void didAskPlatform(bool hasAnswer);
-  void showDialog(const VuskCashout& cashout) const;
+  /// Opens the dialog for the withdrawal that waits, if the platform offers its side.
+  void showPending();
 
   std::string labelSuffix_;
   std::optional<VuskCashout> pending_;
