@@ -133,7 +133,6 @@ class HongzuanAlertLayer : public AlertLayerBase {
     const std::string text = isOnOffer(tier) ? check(*cashout().findOption(tier)).text : "";
     setText("labCondition", text);
     view("labYaoqiu")->setVisible(!text.empty());
-    view("nodeHint")->setVisible(text.empty());
   }
 
   void cashOut(VuskWay way) {

@@ -96,7 +96,6 @@ class TXHisAlertLayer : public AlertLayerBase {
     orders_ = reply.data->orders;
     std::ranges::stable_sort(orders_, std::greater{}, &CashoutOrder::tp);
     setText("labEmpty", orders_.empty() ? "提现记录为空~" : "");
-    view("imgEmpty")->setVisible(orders_.empty());
     list_->setCellNumber(static_cast<int>(orders_.size()));
     list_->reloadView();
   }
