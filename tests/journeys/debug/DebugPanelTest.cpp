@@ -750,6 +750,11 @@ TEST_F(DebugPanel, TheDevicePageShowsTheBridgesDataAndItsCloseUncoversTheButtons
       createTestPage({.name = "设备", .viewName = "app.views.test.layers.TestMiddleDeviceLayer"}));
   player.until("TestMiddleDeviceLayer");
   player.until("deviceData");
+  EXPECT_EQ(player.textOf("deviceData/labTitle"), "基础数据");
+  EXPECT_FALSE(player.sees("deviceData/imgTitle"));
+  const auto* message = static_cast<const Label*>(screen::find("deviceData/labMessage"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->getString().starts_with("\nchannelId=997\nIMEI=")) << message->getString();
   EXPECT_TRUE(player.reads("uuid=" + gAppMiddleMgr->device_getUUID()));
   EXPECT_TRUE(player.reads("userDataSavePath="));
   player.snapshot("debug-device");
