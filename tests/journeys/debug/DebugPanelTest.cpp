@@ -26,8 +26,11 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/TestRootLayer.h"
+#include "app/views/home/HomeMainLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -717,6 +720,8 @@ TEST_F(DebugPanel, ThePushPageAndThePasteboardPageReportTheDesktopsRefusals) {
   // The desktop has no pasteboard: what the token's button copies, the pasteboard page doesn't find.
   const std::string token = static_cast<EditBox*>(screen::find("groupToken/input"))->getText();
   EXPECT_EQ(token, "注册PushSDK失败，无法获取设备码") << "the desktop has no push service";
+  const Node* tokenBox = screen::find("groupToken/input");
+  EXPECT_FLOAT_EQ(tokenBox->getContentSize().width + 4, gDirector->getVisibleSize().width - 465);
   player.press("groupToken/text:复制");
   player.press("btnTestClose");
   app->getController()->getAlertRootLayer()->pushAlertLayer(
