@@ -621,6 +621,8 @@ TEST_F(DebugPanel, TheNetworkImagePageLoadsItsPictureOnceForBothImages) {
   const auto* standIn = static_cast<NetImage*>(screen::find("TestNetImageLayer/imageWithStandIn"));
   ASSERT_TRUE(alone && standIn);
   EXPECT_TRUE(standIn->getDefaultSpriteFrame().has_value());
+  EXPECT_NE(gSpriteFrames->getSpriteFrame("btn_label_a1_juhuang.png"), nullptr)
+      << "the orange plate stands in";
   ASSERT_TRUE(
       player.waitFor([&] { return alone->getSprite() != nullptr && alone->getSprite()->isVisible(); }, 5));
   player.wait(0.5);
@@ -636,6 +638,13 @@ TEST_F(DebugPanel, TheMessageBrowserWrapsBothWaysAndItsPopupsStayOpen) {
   player.until("TestAlertLayer");
   const auto shownId = [&] { return player.textOf("alertPicker/input"); };
   EXPECT_EQ(shownId(), "1");
+  const Node* barNode = screen::find("TestAlertLayer/pnlBar");
+  ASSERT_NE(barNode, nullptr);
+  const Rect bar = barNode->getWorldBoundingBox();
+  EXPECT_FLOAT_EQ(bar.height, 80);
+  EXPECT_FLOAT_EQ(bar.maxY(), gDirector->getVisibleSize().height - 66 - HomeMainLayer::notchHeight());
+  EXPECT_NE(gSpriteFrames->getSpriteFrame("btn_label_a1_juhuang.png"), nullptr)
+      << "the bag's sheet is loaded";
   EXPECT_TRUE(player.reads("确定要退出游戏吗"));
   player.press("TestAlertLayer/text:上一个");
   EXPECT_EQ(shownId(), "99");
