@@ -80,6 +80,14 @@ class AdTestPages : public Journey {
 
 TEST_F(AdTestPages, TheGenericPageRefusesWhatIsMissingAndFramesTheChosenUnit) {
   openPage("TestOppoAdLayer");
+  // A field's grey box is its typing box and 2 on each side.
+  const auto fieldWidth = [](const std::string& field) {
+    return screen::find("TestOppoAdLayer/" + field + "/input")->getContentSize().width + 4;
+  };
+  EXPECT_TRUE(player.reads("广告位ID"));
+  EXPECT_FLOAT_EQ(fieldWidth("adPicker"), 600);
+  EXPECT_FLOAT_EQ(fieldWidth("inputPosition"), 76);
+  EXPECT_EQ(player.textOf("adPicker/input"), "") << "no unit before one is chosen";
   pressAndRead("btnLoadAndShow", "没有选择广告位ID");
   pressAndRead("btnClear", "没有选择广告位ID");
   EXPECT_FALSE(player.sees("adFrame"));
@@ -90,6 +98,8 @@ TEST_F(AdTestPages, TheGenericPageRefusesWhatIsMissingAndFramesTheChosenUnit) {
   EXPECT_TRUE(player.reads("oppo原生-1号"));
   EXPECT_EQ(player.textOf("labAdSize"), "540 x 90");
   EXPECT_EQ(player.textOf("inputWidth/input"), "540");
+  EXPECT_FLOAT_EQ(fieldWidth("inputWidth"), 76);
+  EXPECT_FLOAT_EQ(fieldWidth("inputHeight"), 76);
   EXPECT_EQ(player.textOf("btnNeedClose"), "[没关闭]");
   EXPECT_EQ(player.textOf("btnShowLastAd"), "[showLastAd]");
   EXPECT_TRUE(player.sees("btnHide"));

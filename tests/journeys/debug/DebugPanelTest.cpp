@@ -26,8 +26,11 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/TestRootLayer.h"
+#include "app/views/home/HomeMainLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -618,6 +621,8 @@ TEST_F(DebugPanel, TheNetworkImagePageLoadsItsPictureOnceForBothImages) {
   const auto* standIn = static_cast<NetImage*>(screen::find("TestNetImageLayer/imageWithStandIn"));
   ASSERT_TRUE(alone && standIn);
   EXPECT_TRUE(standIn->getDefaultSpriteFrame().has_value());
+  EXPECT_NE(gSpriteFrames->getSpriteFrame("btn_label_a1_juhuang.png"), nullptr)
+      << "the orange plate stands in";
   ASSERT_TRUE(
       player.waitFor([&] { return alone->getSprite() != nullptr && alone->getSprite()->isVisible(); }, 5));
   player.wait(0.5);
@@ -633,6 +638,13 @@ TEST_F(DebugPanel, TheMessageBrowserWrapsBothWaysAndItsPopupsStayOpen) {
   player.until("TestAlertLayer");
   const auto shownId = [&] { return player.textOf("alertPicker/input"); };
   EXPECT_EQ(shownId(), "1");
+  const Node* barNode = screen::find("TestAlertLayer/pnlBar");
+  ASSERT_NE(barNode, nullptr);
+  const Rect bar = barNode->getWorldBoundingBox();
+  EXPECT_FLOAT_EQ(bar.height, 80);
+  EXPECT_FLOAT_EQ(bar.maxY(), gDirector->getVisibleSize().height - 66 - HomeMainLayer::notchHeight());
+  EXPECT_NE(gSpriteFrames->getSpriteFrame("btn_label_a1_juhuang.png"), nullptr)
+      << "the bag's sheet is loaded";
   EXPECT_TRUE(player.reads("确定要退出游戏吗"));
   player.press("TestAlertLayer/text:上一个");
   EXPECT_EQ(shownId(), "99");
@@ -717,6 +729,8 @@ TEST_F(DebugPanel, ThePushPageAndThePasteboardPageReportTheDesktopsRefusals) {
   // The desktop has no pasteboard: what the token's button copies, the pasteboard page doesn't find.
   const std::string token = static_cast<EditBox*>(screen::find("groupToken/input"))->getText();
   EXPECT_EQ(token, "注册PushSDK失败，无法获取设备码") << "the desktop has no push service";
+  const Node* tokenBox = screen::find("groupToken/input");
+  EXPECT_FLOAT_EQ(tokenBox->getContentSize().width + 4, gDirector->getVisibleSize().width - 465);
   player.press("groupToken/text:复制");
   player.press("btnTestClose");
   app->getController()->getAlertRootLayer()->pushAlertLayer(
@@ -750,6 +764,11 @@ TEST_F(DebugPanel, TheDevicePageShowsTheBridgesDataAndItsCloseUncoversTheButtons
       createTestPage({.name = "设备", .viewName = "app.views.test.layers.TestMiddleDeviceLayer"}));
   player.until("TestMiddleDeviceLayer");
   player.until("deviceData");
+  EXPECT_EQ(player.textOf("deviceData/labTitle"), "基础数据");
+  EXPECT_FALSE(player.sees("deviceData/imgTitle"));
+  const auto* message = static_cast<const Label*>(screen::find("deviceData/labMessage"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->getString().starts_with("\nchannelId=997\nIMEI=")) << message->getString();
   EXPECT_TRUE(player.reads("uuid=" + gAppMiddleMgr->device_getUUID()));
   EXPECT_TRUE(player.reads("userDataSavePath="));
   player.snapshot("debug-device");

@@ -114,6 +114,16 @@ TEST_F(NativePages, EveryStatisticsButtonToastsItsOperation) {
     player.press(std::string("TestMiddleStLayer/text:") + button);
     EXPECT_TRUE(player.reads(toast)) << button;
   }
+  // One column, 50 apart.
+  const auto middleOf = [](const char* button) {
+    return screen::find(std::string("TestMiddleStLayer/text:") + button)->getWorldBoundingBox().center();
+  };
+  const Vec2 first = middleOf("显示某页面开始(test_st_scene)");
+  const Vec2 second = middleOf("显示某页面结束(test_st_scene)");
+  const Vec2 last = middleOf("统计玩家账号(123, 111)");
+  EXPECT_FLOAT_EQ(first.y - second.y, 50);
+  EXPECT_FLOAT_EQ(first.y - last.y, 11 * 50);
+  EXPECT_FLOAT_EQ(first.x, last.x);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/alert/NormalAlertConfig.h"
 #include "app/uikit/alert/NormalAlertLayer.h"
+#include "app/utils/AppBase.h"
+#include "app/views/home/HomeMainLayer.h"
 #include "app/views/test/TestPages.h"
 #include "app/views/test/TestPickerNode.h"
 #include "engine/anim/Actions.h"
@@ -14,7 +17,7 @@ namespace sg {
 namespace {
 
 constexpr Color kBarColor{170, 170, 170};
-constexpr float kBarHeight = 110;
+constexpr float kBarHeight = 80;
 /// The picker's field stands this high in the bar, with the row's name above it.
 constexpr float kPickerY = 8;
 constexpr float kPickerCellHeight = 80;
@@ -56,12 +59,15 @@ class TestAlertLayer : public TestLayerBase, public TestPickerDelegate, public A
   }
 
   void initLayout() override {
+    if (ControllerBase* controller = app->getController()) controller->addPlist("texture/bag.plist");
     rows_ = gMgr->getConfigs<NormalAlertConfig>("alert_config");
     const Size screen = screenSize();
 
     auto* bar = getRootNode()->add<ColorLayer>(kBarColor);
     bar->setContentSize({screen.width, kBarHeight});
-    bar->setPosition(0, screen.height - kBarTop - kBarHeight);
+    // Below a notch, as the counters and the version line are.
+    bar->setPosition(0, screen.height - kBarTop - HomeMainLayer::notchHeight() - kBarHeight);
+    bar->setName("pnlBar");
     bar->setLocalZOrder(kBarZ);
     const auto addButton = [&](const char* title, float x, auto action) {
       auto button = newButton(title, 32);

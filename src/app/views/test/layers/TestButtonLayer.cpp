@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr float kInset = 6;
+/// The margins and the gaps between cells.
+constexpr float kGap = 2;
 constexpr std::array<const char*, kColumns> kTitles{"", "购 买", "购  买", "购   买", "购    买"};
 constexpr std::array<const char*, kColumns> kCaptions{"id", "1个空格", "2个空格", "3个空格", "4个空格"};
 
@@ -36,10 +38,11 @@ class TestButtonLayer : public TestLayerBase {
     auto* grid = getRootNode()->add<GridViewLayer>(
         GridViewOptions{.viewSize = screen,
                         .column = kColumns,
-                        // The margins and the gaps take 2 of each column.
-                        .cellSize = {screen.width / kColumns - 3, 100},
-                        .cellPaddingSize = {2, 2},
-                        .viewPadding = {.left = 1, .top = 80, .right = 1, .bottom = 1},
+                        // A fifth of the screen less its share of the margins and gaps, which would push
+                        // the last column off the right edge; the title bar stays free.
+                        .cellSize = cellSize(),
+                        .cellPaddingSize = {kGap, kGap},
+                        .viewPadding = {.left = kGap, .top = 80, .right = kGap, .bottom = kGap},
                         .autoEnableScroll = true,
                         .onceUpdateCellCount = GridViewOptions::kAllCells,
                         .gridCellAtIndex = [this](int index) { return gridCellAtIndex(index); }});
@@ -48,10 +51,15 @@ class TestButtonLayer : public TestLayerBase {
     grid->reloadView();
   }
 
+  static Size cellSize() {
+    // The grid gives each cell its gap, and the view its margins.
+    return {(screenSize().width - 2 * kGap) / kColumns - kGap, 100};
+  }
+
   NodePtr gridCellAtIndex(int index) const {
     const ButtonStyle& style = BottonConfig.at(static_cast<size_t>(index - 1) / kColumns);
     const auto column = static_cast<size_t>(index - 1) % kColumns;
-    const Size size{screenSize().width / kColumns - 2, 100};
+    const Size size = cellSize();
     auto cell = create<ColorLayer>(Color{151, 151, 151});
     cell->setContentSize(size);
     const std::string title = column == 0 ? std::to_string(static_cast<int>(style.id)) : kTitles[column];

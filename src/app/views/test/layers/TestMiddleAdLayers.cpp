@@ -9,6 +9,7 @@
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/bridge/AppMiddleManager.h"
+#include "app/views/test/TestFieldFit.h"
 #include "app/views/test/TestPages.h"
 #include "app/views/test/TestPickerNode.h"
 #include "engine/base/Strings.h"
@@ -30,6 +31,11 @@ constexpr float kDefaultHeight = 100;
 constexpr float kAdBottom = 50;
 constexpr float kFrameThickness = 2;
 constexpr float kFrameOverhang = 50;
+constexpr float kPickerWidth = 600;
+constexpr float kSmallInputWidth = 76;
+/// The size of a field's title.
+constexpr float kTitleSize = 38;
+constexpr float kLeft = 20;
 
 struct AdUnitRow {
   std::string id;
@@ -107,21 +113,27 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
     const Size screen = screenSize();
     std::vector<TestPickerRecord> records;
     for (const AdUnitRow& row : adIds_) records.push_back({.id = row.id, .name = row.name});
-    // Narrower than the longest unit id, so that the title and the pick button fit beside it.
-    auto picker = create<TestPickerNode>(TestPickerOptions{.title = "广告位ID",
-                                                           .inputWidth = screen.width - 260,
+    // The title stands on a line of its own: beside a field this wide it would push the field and its
+    // "选择", the only way to the list of units, off the screen.
+    auto title = newLabel("广告位ID", kTitleSize, kWhite);
+    title->setName("labAdPicker");
+    title->setAnchorPoint({0, 0.5F});
+    title->setPosition(kLeft, screen.height - 120);
+    getRootNode()->addChild(title);
+    auto picker = create<TestPickerNode>(TestPickerOptions{.title = "",
+                                                           .inputWidth = kPickerWidth,
                                                            .target = this,
                                                            .dataSource = std::move(records),
                                                            .column = 2});
     picker->setName("adPicker");
-    picker->setPosition(20, screen.height - 160);
+    picker->setPosition(kLeft, screen.height - 230);
     getRootNode()->addChild(picker);
 
-    float y = screen.height - 250;
-    position_ = addInput("inputPosition", "广告位置", 76, "1", {20, y});
-    // Wide enough for three digits in the field's font.
-    width_ = addInput("inputWidth", "广告宽高", 100, "", {270, y});
-    height_ = addInput("inputHeight", "", 100, "", {550, y});
+    float y = screen.height - 300;
+    position_ = addInput("inputPosition", "广告位置", kSmallInputWidth, "1", {kLeft, y});
+    // Sizes have three digits.
+    width_ = addInput("inputWidth", "广告宽高", kSmallInputWidth, "", {280, y}, "000");
+    height_ = addInput("inputHeight", "", kSmallInputWidth, "", {540, y}, "000");
     width_->getParent()->setVisible(false);
     height_->getParent()->setVisible(false);
 
@@ -185,13 +197,16 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
     return nullptr;
   }
 
-  EditBox* addInput(const char* name, std::string_view title, float width, std::string_view text, Vec2 at) {
-    auto input = newInput(title, width, text, [this](EditBox& box, const std::string& /*text*/) {
-      if (&box != position_) drawFrame();
-    });
+  /// The field's font is chosen so that `sample`, the widest text that it is to show, is read whole.
+  EditBox* addInput(const char* name, std::string_view title, float width, std::string_view text, Vec2 at,
+                    std::string_view sample = {}) {
+    auto input = newInput(title, width, text);
     input->setName(name);
     input->setPosition(at);
-    EditBox* box = input->input;
+    EditBox* box = fitFieldFont(*input, sample);
+    box->setCallback([this, box](EditEvent event) {
+      if (event == EditEvent::kChanged && box != position_) drawFrame();
+    });
     getRootNode()->addChild(input);
     return box;
   }

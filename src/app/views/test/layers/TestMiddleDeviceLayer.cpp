@@ -58,9 +58,8 @@ class TestMiddleDeviceLayer : public TestLayerBase, public AlertDelegate {
     lines += fmt::format("\ndeviceName={}", bridge.device_getDeviceName());
     lines += fmt::format("\ndeviceInfo={}", bridge.device_getDeviceInfo());
     lines += fmt::format("\nuserDataSavePath={}", bridge.device_getUserDataSavePath());
-    // The popup's title is a picture, so the title heads the text.
     auto popup = create<NormalAlertLayer>(NormalAlertConfig{
-        .msg = "基础数据" + lines, .alignment = "左对齐", .needCloseBtn = true, .enableBack = false});
+        .title = "基础数据", .msg = lines, .alignment = "左对齐", .needCloseBtn = true, .enableBack = false});
     popup->setName("deviceData");
     popup->setTarget(this);
     popup->setEnableBackKeyToClose(false);

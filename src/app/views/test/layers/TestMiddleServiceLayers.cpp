@@ -134,6 +134,8 @@ int statNumber(std::string_view text) {
   return static_cast<int>(parseNumber(text).value_or(0));
 }
 
+constexpr float kStatisticsGap = 50;
+
 /// Calls each analytics operation of the native bridge once.
 class TestMiddleStLayer : public TestMiddleColumnLayer {
  public:
@@ -142,7 +144,7 @@ class TestMiddleStLayer : public TestMiddleColumnLayer {
  private:
   void initLayout() override {
     const auto add = [this](const char* title, const char* done, std::function<void()> call) {
-      addButton(title, 80, [call = std::move(call), done] {
+      addButton(title, kStatisticsGap, [call = std::move(call), done] {
         call();
         toast(done);
       });

@@ -10,6 +10,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/bridge/BridgeEvents.h"
+#include "app/views/test/TestFieldFit.h"
 #include "app/views/test/TestPages.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
@@ -71,7 +72,7 @@ class TestPushLayer : public TestLayerBase {
     if (token.empty()) token = "注册PushSDK失败，无法获取设备码";
     addGroup(
         "groupToken", y,
-        newInputButtonGroupNode("设备码", screen.width - 300, token, "复制", [](XKButton&, EditBox& input) {
+        newInputButtonGroupNode("设备码", screen.width - 465, token, "复制", [](XKButton&, EditBox& input) {
           if (input.getText().empty()) {
             toast("没有复制内容");
             return;
@@ -180,7 +181,8 @@ class TestPushLayer : public TestLayerBase {
                                                 GroupHandler secondHandler = {}) {
     auto group = create<Node>();
     auto input = newInput(title, inputWidth, text);
-    EditBox* box = input->input;
+    // The token's field is narrow for the text that says there is none.
+    EditBox* box = fitFieldFont(*input, text);
     float x = input->getContentSize().width + 5;
     group->setContentSize(input->getContentSize());
     input->setPosition(0, input->getContentSize().height / 2);

@@ -1,4 +1,6 @@
+#include "app/controllers/ControllerBase.h"
 #include "app/uikit/NetImage.h"
+#include "app/utils/AppBase.h"
 #include "app/views/test/TestPages.h"
 #include "launch/configs/LaunchGlobals.h"
 
@@ -16,8 +18,10 @@ class TestNetImageLayer : public TestLayerBase {
 
  private:
   void initLayout() override {
+    // The stand-in's sheet.
+    if (ControllerBase* controller = app->getController()) controller->addPlist("texture/bag.plist");
     const std::string url = gLaunch->LaunchResPath() + kPicture;
-    addImage("imageWithStandIn", {300, 100}, url, "#btn_a2_yellow.png");
+    addImage("imageWithStandIn", {300, 100}, url, "#btn_label_a1_juhuang.png");
     addImage("imageAlone", {500, 100}, url, "");
   }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -195,17 +194,20 @@ class TestSocketRequestTimeLayer : public TestLayerBase {
     auto clear = ButtonHelper::createButtonWithType(kNewGreenButton, "清空数据");
     clear->setName("btnClearTimes");
     clear->setClickedListener([this] { clearTimes(); });
-    // Small, in the title bar beside the close button, and below the version line of the top edge.
+    // Small, in the top left corner below the version line of the top edge; the page's title moves aside.
     constexpr float kBarButtonHeight = 60;
     constexpr float kVersionBand = 20;
+    constexpr float kEdge = 10;
     clear->setScale(kBarButtonHeight / clear->getContentSize().height);
     const float width = clear->getContentSize().width * clear->getScale();
-    const float titleWidth =
-        getEntry().name.empty() ? 0 : newLabel(getEntry().name, 34)->getContentSize().width;
-    const Node* close = getRootNode()->getChildByName("btnTestClose");
-    const float room = (close ? close->getBoundingBox().x : screen.width) - width - 20;
     clear->setAnchorPoint({0, 0.5F});
-    clear->setPosition(std::max(titleWidth + 30, room), screen.height - kVersionBand - kBarButtonHeight / 2);
+    clear->setPosition(kEdge, screen.height - kVersionBand - kBarButtonHeight / 2);
+    for (const NodePtr& child : getRootNode()->getChildren()) {
+      auto* title = dynamic_cast<Label*>(child.get());
+      if (title && !getEntry().name.empty() && title->getString() == getEntry().name) {
+        title->setPositionX(title->getPositionX() + width + kEdge);
+      }
+    }
     getRootNode()->addChild(clear);
     buildList();
   }
