@@ -18,7 +18,9 @@
 #include "app/network/SocketClient.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/NetImage.h"
+#include "app/uikit/buttons/XKButton.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/AssetNames.h"
 #include "app/utils/LaunchSeam.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
@@ -334,9 +336,16 @@ TEST_F(DebugPanel, EveryPreviewOpensItsPopupAsItIsInFrontOfThePage) {
   player.until("TestVfxLayer");
   const auto& open = alertRoot().getAlertArr();
   AlertLayerBase* page = open.back();
-  for (const char* caption :
-       {"获得枪支", "获得金币", "获得钻石", "超级进化", "免费壹枪", "免费肆枪", "离线收益", "空中宝箱",
-        "通关红包", "突发事件", "新人红包", "免费手机", "无门槛", "手机碎片", "红包碎片"}) {
+  std::vector<std::string> buttons;
+  for (const NodePtr& child : page->getRootNode()->getChildren())
+    if (const auto* button = dynamic_cast<const XKButton*>(child.get());
+        button && button->getName() != "btnTestClose")
+      buttons.push_back(button->getTitleForState(kNormalButtonState));
+  const std::vector<std::string> table{"获得枪支", "获得金币", "获得钻石", "超级进化", "免费壹枪", "免费肆枪",
+                                       "离线收益", "空中宝箱", "通关红包", "突发事件", "新人红包", "免费手机",
+                                       "无门槛",   "手机碎片", "红包碎片", "网络异常"};
+  EXPECT_EQ(buttons, table);
+  for (const std::string& caption : std::vector(table.begin(), table.end() - 1)) {
     SCOPED_TRACE(caption);
     const size_t before = open.size();
     player.press(std::string("TestVfxLayer/text:") + caption);
@@ -346,6 +355,11 @@ TEST_F(DebugPanel, EveryPreviewOpensItsPopupAsItIsInFrontOfThePage) {
     EXPECT_GE(preview->getLocalZOrder(), page->getLocalZOrder()) << preview->getClassName();
     EXPECT_TRUE(player.sees(preview->getClassName()));
     player.snapshot("debug-preview-" + preview->getClassName());
+    if (caption == "获得枪支") {
+      const auto* picture = static_cast<const Sprite*>(screen::find("GotNewGunAlertLayer/imgSprite"));
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->getSpriteFrame().source, "#" + getGunName(11)) << "the sample picture";
+    }
     // Pushed without the show step, whose dim is deeper.
     EXPECT_LT(preview->getBlockLayer()->getDimOpacity(), 200) << preview->getClassName();
     preview->hide();
