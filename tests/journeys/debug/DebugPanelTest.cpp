@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -365,6 +367,37 @@ TEST_F(DebugPanel, EveryPreviewOpensItsPopupAsItIsInFrontOfThePage) {
     preview->hide();
     player.wait(0.5);
   }
+}
+
+/// Everything that the debug log holds so far.
+std::string debugLog() {
+  std::string text;
+  for (const auto& file : std::filesystem::directory_iterator(gAppMiddleMgr->device_getUserDataSavePath())) {
+    if (!file.path().filename().string().starts_with("app_")) continue;
+    std::ifstream in(file.path());
+    text += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return text;
+}
+
+TEST_F(DebugPanel, TheSkeletonViewerLogsEachEventOfItsFigureWithThePetId) {
+  startDebugGame();
+  openPage("骨骼动画");
+  player.until("TestSpineLayer");
+  // The figure blinks once a round of "idle".
+  player.wait(1.5);
+  EXPECT_THAT(debugLog(), testing::HasSubstr("spine event blink of pet 1"));
+
+  player.tap("petPicker/input");
+  player.type("2");
+  player.wait(0.5);
+  const GunConfig* gun = gMgr->getGameManager().catalog().getGunConfig(12);
+  ASSERT_NE(gun, nullptr);
+  auto* viewer = static_cast<Skeleton*>(screen::find("TestSpineLayer/viewer"));
+  ASSERT_NE(viewer, nullptr);
+  viewer->setAnimation("shot");
+  player.step();
+  EXPECT_THAT(debugLog(), testing::HasSubstr(fmt::format("spine event hit of pet {}", gun->picId)));
 }
 
 TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {

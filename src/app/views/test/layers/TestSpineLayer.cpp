@@ -87,6 +87,9 @@ class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
     viewer_->setAnimation("idle", true);
     viewer_->setCompleteListener(
         [this](const std::string& animation) { printInfo("spine {} of pet {} done", animation, petId_); });
+    viewer_->setEventListener([this](const std::string& /*animation*/, const std::string& event) {
+      printInfo("spine event {} of pet {}", event, petId_);
+    });
   }
 
   void playAction(const char* action) {
