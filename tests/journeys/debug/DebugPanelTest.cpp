@@ -393,10 +393,7 @@ TEST_F(DebugPanel, TheSkeletonViewerLogsEachEventOfItsFigureWithThePetId) {
   player.wait(0.5);
   const GunConfig* gun = gMgr->getGameManager().catalog().getGunConfig(12);
   ASSERT_NE(gun, nullptr);
-  auto* viewer = static_cast<Skeleton*>(screen::find("TestSpineLayer/viewer"));
-  ASSERT_NE(viewer, nullptr);
-  viewer->setAnimation("shot");
-  player.step();
+  player.press("TestSpineLayer/shot_s");
   EXPECT_THAT(debugLog(), testing::HasSubstr(fmt::format("spine event hit of pet {}", gun->picId)));
 }
 
@@ -407,10 +404,11 @@ TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {
   const auto viewer = [] { return static_cast<Skeleton*>(screen::find("TestSpineLayer/viewer")); };
   ASSERT_NE(viewer(), nullptr);
   EXPECT_EQ(viewer()->getAnimationName(), "idle");
-  // The figure has none of the guns' actions, so an action only brings it back to its set-up pose.
-  ASSERT_FALSE(viewer()->hasAnimation("shot_l"));
-  player.press("TestSpineLayer/text:shot_l");
-  EXPECT_EQ(viewer()->getAnimationName(), "");
+  for (const char* action : {"appear_l", "appear_r", "appear_s", "disappear_l", "disappear_r", "disappear_s",
+                             "shot_l", "shot_r", "shot_s"}) {
+    player.press(std::string("TestSpineLayer/") + action);
+    EXPECT_EQ(viewer()->getAnimationName(), action);
+  }
   player.snapshot("debug-spine");
 
   const Skeleton* before = viewer();
