@@ -35,6 +35,7 @@ void Skeleton::setAnimation(std::string_view name, bool loop) {
   loops_ = loop;
   hasEnded_ = false;
   elapsed_ = 0;
+  toldUntil_ = -1;
   animation_->showAt(0);
 }
 
@@ -53,15 +54,42 @@ void Skeleton::update(double seconds) {
   const double length = animation_->length();
   elapsed_ += seconds * timeScale_;
   const bool completes = elapsed_ + kTimeTolerance >= length;
+  const double reached = completes ? length : elapsed_;
   if (completes) {
     hasEnded_ = !loops_;
     elapsed_ = loops_ && length > 0 ? std::fmod(std::max(elapsed_ - length, 0.0), length) : length;
   }
   animation_->showAt(elapsed_);
 
+  if (onEvent_ && !animation_->events().empty()) {
+    if (!tellEvents(toldUntil_, reached)) return;
+    toldUntil_ = reached + kTimeTolerance;
+    if (completes && loops_) {
+      if (!tellEvents(-1, elapsed_)) return;
+      toldUntil_ = elapsed_ + kTimeTolerance;
+    }
+  } else if (completes && loops_) {
+    toldUntil_ = -1;
+  }
+
   if (!completes) return;
   // Copies, since the listener may replace both itself and the animation.
   if (const auto listener = onComplete_) listener(std::string(animationName_));
+}
+
+bool Skeleton::tellEvents(double from, double until) {
+  const WeakNode<Skeleton> self(this);
+  const Timeline* playing = animation_;
+  // Copies, since the listener may replace both itself and the animation.
+  const auto listener = onEvent_;
+  const std::string animation = animationName_;
+  for (const TimelineEvent& event : playing->events()) {
+    if (event.time <= from) continue;
+    if (event.time > until + kTimeTolerance) break;
+    listener(animation, event.name);
+    if (!self || self->getParent() == nullptr || animation_ != playing) return false;
+  }
+  return true;
 }
 
 NodePtr Skeleton::cloneSelf() const {

@@ -43,6 +43,13 @@ class Skeleton : public Node {
   void setCompleteListener(std::function<void(const std::string& animation)> listener) {
     onComplete_ = std::move(listener);
   }
+  /// Called at each `event` of the playing animation as its time is passed, before the animation's end is
+  /// told. It may start another animation or remove the skeleton; the events of that frame after it are then
+  /// not told.
+  void setEventListener(
+      std::function<void(const std::string& animation, const std::string& event)> listener) {
+    onEvent_ = std::move(listener);
+  }
 
  protected:
   void update(double seconds) override;
@@ -58,7 +65,13 @@ class Skeleton : public Node {
   float timeScale_ = 1;
   bool loops_ = false;
   bool hasEnded_ = false;
+  /// The time of the round up to which events have been told; below 0 before the first frame of a round.
+  double toldUntil_ = -1;
   std::function<void(const std::string&)> onComplete_;
+  std::function<void(const std::string&, const std::string&)> onEvent_;
+
+  /// False when the listener removed the skeleton or started another animation.
+  bool tellEvents(double from, double until);
 };
 
 struct SpineOptions {

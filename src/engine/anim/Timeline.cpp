@@ -156,10 +156,16 @@ Timeline::Timeline(Attributes& attributes, Node& root) {
   for (const Element& child : attributes.element().children) {
     if (child.tag == "track") {
       bind(child, root, usual);
+    } else if (child.tag == "event") {
+      Attributes event(child);
+      const float time = event.number("at").value_or(0);
+      events_.push_back({event.text("name").value_or(""), time});
+      length_ = std::max<double>(length_, time);
     } else {
-      child.complain("only tracks belong here");
+      child.complain("only tracks and events belong here");
     }
   }
+  std::ranges::stable_sort(events_, {}, &TimelineEvent::time);
   length_ = attributes.number("length").value_or(length_);
 }
 

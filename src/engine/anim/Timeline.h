@@ -41,15 +41,24 @@ struct Track {
   std::optional<float> end() const;
 };
 
+/// A named moment of a timeline, for code to act on, such as the blow of a swing.
+struct TimelineEvent {
+  std::string name;
+  float time;
+};
+
 /// Tracks bound to their nodes. What the nodes are like when they are bound is the pose that keys build on.
 class Timeline {
  public:
   /// One track on one node.
   Timeline(Track track, Node& node);
-  /// The `track`s of a `timeline` or `animation` element, on the nodes of those names below `root`.
+  /// The `track`s of a `timeline` or `animation` element, on the nodes of those names below `root`, and its
+  /// `event`s.
   Timeline(Attributes& attributes, Node& root);
 
   double length() const { return length_; }
+  /// In the order of their times.
+  const std::vector<TimelineEvent>& events() const { return events_; }
   void showAt(double seconds);
   /// Puts back everything that the tracks change.
   void reset();
@@ -81,6 +90,7 @@ class Timeline {
   void bind(const Element& element, Node& root, const Easing& easing);
 
   std::vector<Binding> bindings_;
+  std::vector<TimelineEvent> events_;
   double length_ = 0;
 };
 

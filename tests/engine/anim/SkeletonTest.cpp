@@ -16,6 +16,10 @@ class SkeletonTest : public EngineFixture {
         <bone name="arm" y="100"><bone name="hand" x="40"/></bone>
         <animation name="raise"><track of="arm" rotation="0:0 0.3:-90"/></animation>
         <animation name="reach"><track of="hand" x="0:0 0.3:20"/></animation>
+        <animation name="wave">
+          <track of="hand" x="0:0 0.3:20"/>
+          <event name="done" at="0.3"/><event name="lift" at="0"/><event name="hit" at="0.1"/>
+        </animation>
       </skeleton>)");
     skeleton = addSpine(&scene(), {.name = "arm", .anim = "raise", .scale = 0.5, .pos = {100, 0}});
     skeleton->setCompleteListener([this](const std::string& name) { completed.push_back(name); });
@@ -66,6 +70,53 @@ TEST_F(SkeletonTest, TheListenerMayPlayOnOrRemoveTheSkeleton) {
   });
   wait(2);
   EXPECT_THAT(completed, ElementsAre("raise", "reach"));
+}
+
+TEST_F(SkeletonTest, TellsEachEventOnceARoundInTimeOrderBeforeTheEnd) {
+  std::vector<std::string> told;
+  skeleton->setEventListener([&](const std::string& animation, const std::string& event) {
+    told.push_back(animation + ":" + event);
+  });
+  skeleton->setAnimation("wave", true);
+  step();
+  EXPECT_THAT(told, ElementsAre("wave:lift"));
+  step();
+  EXPECT_THAT(told, ElementsAre("wave:lift")) << "0.1 s is the third frame";
+  step();
+  EXPECT_THAT(told, ElementsAre("wave:lift", "wave:hit"));
+  told.clear();
+  // The end of the round tells its last event, then the first of the next round, and then the end.
+  completed.clear();
+  step(7);
+  EXPECT_THAT(told, ElementsAre("wave:done", "wave:lift"));
+  EXPECT_THAT(completed, ElementsAre("wave"));
+
+  told.clear();
+  skeleton->setTimeScale(10);
+  step();
+  EXPECT_THAT(told, ElementsAre("wave:hit", "wave:done", "wave:lift")) << "a long frame passes several";
+}
+
+TEST_F(SkeletonTest, AnEventListenerMayReplaceTheAnimationOrRemoveTheSkeleton) {
+  std::vector<std::string> told;
+  skeleton->setEventListener([&](const std::string& /*animation*/, const std::string& event) {
+    told.push_back(event);
+    if (event == "lift") skeleton->setAnimation("raise");
+  });
+  skeleton->setAnimation("wave");
+  skeleton->setTimeScale(10);
+  step();
+  EXPECT_THAT(told, ElementsAre("lift")) << "the rest of the replaced animation is not told";
+  EXPECT_EQ(skeleton->getAnimationName(), "raise");
+
+  skeleton->setEventListener([&](const std::string& /*animation*/, const std::string& event) {
+    told.push_back(event);
+    skeleton->removeFromParent();
+  });
+  skeleton->setAnimation("wave");
+  told.clear();
+  step(2);
+  EXPECT_THAT(told, ElementsAre("lift"));
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ TEST_F(AdStatementPages, TheSlotPageListsEachPositionAsTheTableConfiguresIt) {
   // The desktop channel plays our own advertisements, and none has cooled the network down yet.
   EXPECT_EQ(player.textOf("labSdk"), "广告网络 = 9, 视频广告位 = own_video, 自家广告 4 条");
   EXPECT_EQ(player.textOf("labSdkReady"), "有数据");
+  const Node* list = screen::find("listPositions");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->getContentSize().height, 540) << "rows 60 apart in a list of 540";
 
   // Limits that are set, and limits that are absent.
   EXPECT_EQ(player.textOf("row_4"), "位置 = 4 离线收益等级不限每日 = 5无冷却免看 = 20钻");

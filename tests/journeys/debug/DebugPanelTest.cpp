@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +20,9 @@
 #include "app/network/SocketClient.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/NetImage.h"
+#include "app/uikit/buttons/XKButton.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/AssetNames.h"
 #include "app/utils/LaunchSeam.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
@@ -337,9 +341,16 @@ TEST_F(DebugPanel, EveryPreviewOpensItsPopupAsItIsInFrontOfThePage) {
   player.until("TestVfxLayer");
   const auto& open = alertRoot().getAlertArr();
   AlertLayerBase* page = open.back();
-  for (const char* caption :
-       {"获得枪支", "获得金币", "获得钻石", "超级进化", "免费壹枪", "免费肆枪", "离线收益", "空中宝箱",
-        "通关红包", "突发事件", "新人红包", "免费手机", "无门槛", "手机碎片", "红包碎片"}) {
+  std::vector<std::string> buttons;
+  for (const NodePtr& child : page->getRootNode()->getChildren())
+    if (const auto* button = dynamic_cast<const XKButton*>(child.get());
+        button && button->getName() != "btnTestClose")
+      buttons.push_back(button->getTitleForState(kNormalButtonState));
+  const std::vector<std::string> table{"获得枪支", "获得金币", "获得钻石", "超级进化", "免费壹枪", "免费肆枪",
+                                       "离线收益", "空中宝箱", "通关红包", "突发事件", "新人红包", "免费手机",
+                                       "无门槛",   "手机碎片", "红包碎片", "网络异常"};
+  EXPECT_EQ(buttons, table);
+  for (const std::string& caption : std::vector(table.begin(), table.end() - 1)) {
     SCOPED_TRACE(caption);
     const size_t before = open.size();
     player.press(std::string("TestVfxLayer/text:") + caption);
@@ -349,11 +360,44 @@ TEST_F(DebugPanel, EveryPreviewOpensItsPopupAsItIsInFrontOfThePage) {
     EXPECT_GE(preview->getLocalZOrder(), page->getLocalZOrder()) << preview->getClassName();
     EXPECT_TRUE(player.sees(preview->getClassName()));
     player.snapshot("debug-preview-" + preview->getClassName());
+    if (caption == "获得枪支") {
+      const auto* picture = static_cast<const Sprite*>(screen::find("GotNewGunAlertLayer/imgSprite"));
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->getSpriteFrame().source, "#" + getGunName(11)) << "the sample picture";
+    }
     // Pushed without the show step, whose dim is deeper.
     EXPECT_LT(preview->getBlockLayer()->getDimOpacity(), 200) << preview->getClassName();
     preview->hide();
     player.wait(0.5);
   }
+}
+
+/// Everything that the debug log holds so far.
+std::string debugLog() {
+  std::string text;
+  for (const auto& file : std::filesystem::directory_iterator(gAppMiddleMgr->device_getUserDataSavePath())) {
+    if (!file.path().filename().string().starts_with("app_")) continue;
+    std::ifstream in(file.path());
+    text += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return text;
+}
+
+TEST_F(DebugPanel, TheSkeletonViewerLogsEachEventOfItsFigureWithThePetId) {
+  startDebugGame();
+  openPage("骨骼动画");
+  player.until("TestSpineLayer");
+  // The figure blinks once a round of "idle".
+  player.wait(1.5);
+  EXPECT_THAT(debugLog(), testing::HasSubstr("spine event blink of pet 1"));
+
+  player.tap("petPicker/input");
+  player.type("2");
+  player.wait(0.5);
+  const GunConfig* gun = gMgr->getGameManager().catalog().getGunConfig(12);
+  ASSERT_NE(gun, nullptr);
+  player.press("TestSpineLayer/shot_s");
+  EXPECT_THAT(debugLog(), testing::HasSubstr(fmt::format("spine event hit of pet {}", gun->picId)));
 }
 
 TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {
@@ -363,10 +407,11 @@ TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {
   const auto viewer = [] { return static_cast<Skeleton*>(screen::find("TestSpineLayer/viewer")); };
   ASSERT_NE(viewer(), nullptr);
   EXPECT_EQ(viewer()->getAnimationName(), "idle");
-  // The figure has none of the guns' actions, so an action only brings it back to its set-up pose.
-  ASSERT_FALSE(viewer()->hasAnimation("shot_l"));
-  player.press("TestSpineLayer/text:shot_l");
-  EXPECT_EQ(viewer()->getAnimationName(), "");
+  for (const char* action : {"appear_l", "appear_r", "appear_s", "disappear_l", "disappear_r", "disappear_s",
+                             "shot_l", "shot_r", "shot_s"}) {
+    player.press(std::string("TestSpineLayer/") + action);
+    EXPECT_EQ(viewer()->getAnimationName(), action);
+  }
   player.snapshot("debug-spine");
 
   const Skeleton* before = viewer();

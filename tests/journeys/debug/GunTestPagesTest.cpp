@@ -1,7 +1,10 @@
 #include <string>
 
 #include "app/controllers/ControllerBase.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/game/GameManager.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/AssetNames.h"
 #include "app/utils/UserDefaults.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestPages.h"
@@ -119,10 +122,13 @@ TEST_F(GunTestPages, ThePlunderPageKeepsOnlyAPositivePlayerId) {
 TEST_F(GunTestPages, TheWalkingPageTurnsTheFigureAtOnceWhereItGoesBackAndTakesNewSpeeds) {
   openPage("走路速度", "TestChangeSpeedLayer");
   const Node* pet = screen::find("runningPet");
-  const auto spine = [] { return static_cast<Skeleton*>(screen::find("runningPet/petSpine")); };
+  const auto spine = [] { return static_cast<Skeleton*>(screen::find("runningPet/imgSprite/petSpine")); };
   ASSERT_TRUE(pet && spine());
-  const Size area = screen::find("pnlWork")->getContentSize();
-  EXPECT_EQ(spine()->getAnimationName(), "run");
+  const Size area = screen::find("TestChangeSpeedLayer/pnlWork")->getContentSize();
+  // The pet of the first level's gun, walking, with its bar empty.
+  EXPECT_EQ(spine()->getFigureName(), getSpineName(2, gMgr->getGameManager().catalog().getGunPicId(1)));
+  EXPECT_EQ(spine()->getAnimationName(), "walk");
+  EXPECT_FLOAT_EQ(screen::find("runningPet/imgProg")->getScaleX(), 0);
   EXPECT_FLOAT_EQ(spine()->getTimeScale(), 2);
   EXPECT_TRUE(player.textOf("labTotal").starts_with("总路程："));
 
@@ -151,6 +157,8 @@ TEST_F(GunTestPages, TheWalkingPageTurnsTheFigureAtOnceWhereItGoesBackAndTakesNe
   player.tap("labPet/input");
   player.type("2");
   ASSERT_NE(spine(), before);
+  EXPECT_EQ(spine()->getFigureName(), getSpineName(2, gMgr->getGameManager().catalog().getGunPicId(12)));
+  EXPECT_EQ(spine()->getAnimationName(), "walk");
   EXPECT_FLOAT_EQ(spine()->getTimeScale(), 0.5);
   EXPECT_FLOAT_EQ(spine()->getScaleX(), -1);
   const Vec2 here = pet->getPosition();

@@ -80,20 +80,5 @@ TEST_F(KitViewsPage, RunsSparksAndTheAdvertisementButtonAndSwapsTheBackdrops) {
   player.snapshot("debug-kit-views-scene");
 }
 
-TEST_F(KitViewsPage, ThePopupPreviewsShowAHatchingGunBesideItsCell) {
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "弹窗特效", .viewName = "app.views.test.layers.TestVfxLayer"}));
-  player.press("TestVfxLayer/text:孵化提示");
-  player.until("ShopHatchInfoLayer/imgType1/Skeleton");
-  player.wait(0.5);
-  player.snapshot("debug-hatch-info");
-  const std::string food = player.textOf("ShopHatchInfoLayer/labInfo");
-  EXPECT_TRUE(food.starts_with("提示：")) << food;
-  EXPECT_FALSE(food.ends_with("为0")) << "every level eats something";
-  player.tap("600,200");
-  player.untilGone("ShopHatchInfoLayer");
-  EXPECT_TRUE(player.sees("TestVfxLayer"));
-}
-
 }  // namespace
 }  // namespace sg

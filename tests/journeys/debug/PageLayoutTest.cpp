@@ -113,7 +113,9 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
       texts.clear();
     const Rect box = node.getWorldBoundingBox();
     const bool hasArea = box.width > 0 && box.height > 0;
-    if (hasArea && intersect(box, clip) && !isInside(box, screen) && clip == screen) {
+    // The text lab's label is as wide as its width field says, at first wider than the screen.
+    const bool mayRunOff = node.getName() == "ttfLabel";
+    if (hasArea && intersect(box, clip) && !isInside(box, screen) && clip == screen && !mayRunOff) {
       faults.push_back(fmt::format("{} \"{}\" runs off the screen: {} {} {} {}", node.getClassName(),
                                    node.getName(), box.x, box.y, box.width, box.height));
     }

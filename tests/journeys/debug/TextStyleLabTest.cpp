@@ -9,6 +9,7 @@
 #include "engine/render/text/FontCache.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/EditBox.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -58,6 +59,8 @@ TEST_F(TextStyleLab, TheLabelTakesTheStyleAndTheBoxesChangeIt) {
   openPage();
   player.snapshot("debug-text-style");
   EXPECT_EQ(label().getString(), "胡牌后可继续打牌胡牌，可换张胡牌");
+  EXPECT_EQ(label().getDimensions(), Size(760, 0));
+  EXPECT_EQ(static_cast<EditBox*>(screen::find("txtMaxWidth"))->getText(), "760");
   TextStyle style = label().getStyle();
   EXPECT_EQ(style.color, Color::rgb(0xfdee87));
   ASSERT_TRUE(style.shadow);
@@ -138,8 +141,8 @@ TEST_F(TextStyleLab, TheStyleOutlivesThePageButTheTextAndAlignmentStartAgain) {
 
   player.press("btnAlert");
   player.until("NormalAlertLayer");
-  EXPECT_TRUE(player.reads("通用弹窗"));
-  EXPECT_TRUE(player.reads("一"));
+  EXPECT_EQ(player.textOf("NormalAlertLayer/labTitle"), "通用弹窗");
+  EXPECT_TRUE(player.reads("一\n二")) << "the text alone, under the title";
   player.snapshot("debug-text-style-alert");
   player.back();
   EXPECT_TRUE(player.sees("NormalAlertLayer")) << "the back key leaves it open";

@@ -21,7 +21,8 @@ constexpr float kPageTitleSize = 30;
 constexpr float kHeadSize = 20;
 constexpr float kCellSize = 22;
 constexpr float kRowHeight = 60;
-/// The least height of a list; a taller screen gives it all the room below its heads.
+/// The slot list's height, and the least height of the position list, to which a taller screen gives all the
+/// room below its heads.
 constexpr float kListHeight = 540;
 /// Kept free under a list, for the page's buttons.
 constexpr float kListBottom = 100;
@@ -68,10 +69,11 @@ class PositionsPage : public TestLayerBase {
     place(newLabel(title, kPageTitleSize, kWhite), {screen.width / 2, screen.height - 100});
   }
 
-  /// Its rows are `rows_`, each made by `rowCell`, `side` clear of either edge.
-  GridViewLayer* addPositionList(float top, float side) {
+  /// Its rows are `rows_`, each made by `rowCell`, `side` clear of either edge; `isFixed` keeps it at the
+  /// list height.
+  GridViewLayer* addPositionList(float top, float side, bool isFixed = false) {
     const Size screen = screenSize();
-    listHeight_ = std::max(kListHeight, top - kListBottom);
+    listHeight_ = isFixed ? kListHeight : std::max(kListHeight, top - kListBottom);
     auto* grid = getRootNode()->add<GridViewLayer>(
         GridViewOptions{.viewSize = {screen.width, listHeight_},
                         .column = 1,
@@ -114,7 +116,7 @@ class TestAdIdLayer : public PositionsPage {
     auto* ready = addText(*getRootNode(), road.getCurSdkConfig() ? "有数据" : "没数据",
                           {20, screen.height - 190}, kCellSize, kHeadColor);
     ready->setName("labSdkReady");
-    addPositionList(screen.height - 230, 20);
+    addPositionList(screen.height - 230, 20, true);
   }
 
   NodePtr rowCell(const PositionData& row) override {

@@ -4,10 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "app/configs/ButtonConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
-#include "app/uikit/buttons/ButtonHelper.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/AssetNames.h"
 #include "app/views/test/TestPages.h"
@@ -15,11 +13,11 @@
 #include "engine/anim/Actions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/base/Strings.h"
-#include "engine/files/Files.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/layout/Layouts.h"
 
 namespace sg {
 namespace {
@@ -42,7 +40,6 @@ constexpr double kAnimSpeed = 2;
 constexpr int kWalkTag = 1;
 constexpr int kMostLegsInAFrame = 100;
 constexpr int kTurnTag = 2;
-constexpr Color kWorkColor{96, 128, 96};
 
 /// Where the figure turns round, and must do so at once rather than shrink to nothing on the way.
 bool turnsAtOnce(int index) {
@@ -88,46 +85,23 @@ class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
 
  private:
   void initLayout() override {
-    const Size screen = screenSize();
-    auto picker = newGunPicker(*this);
-    picker->setPosition(40, screen.height - 180);
-    addHolder("labPet")->addChild(picker);
-
+    Node* root = getRootNode()->addChild(loadLayout("ccs/app/test/layer_test_runspeed"), -1);
+    root->view("labPet")->addChild(newGunPicker(*this));
     auto walk = newInput("移动速度", 200, fmt::format("{}", kWalkSpeed));
-    walk->setPosition(40, screen.height - 280);
     wspeedInput_ = walk->input;
-    addHolder("labWSpeed")->addChild(walk);
+    root->view("labWSpeed")->addChild(walk);
     auto anim = newInput("动画速度", 200, fmt::format("{}", kAnimSpeed));
-    anim->setPosition(40, screen.height - 360);
     aspeedInput_ = anim->input;
-    addHolder("labASpeed")->addChild(anim);
+    root->view("labASpeed")->addChild(anim);
+    root->view<Button>("btnOk")->setClickHandler([this] { okOnClicked(); });
 
-    auto ok = ButtonHelper::createButtonWithType(kNewYellowButton, "确定");
-    ok->setName("btnOk");
-    ok->setClickedListener([this] { okOnClicked(); });
-    place(ok, {screen.width - 130, screen.height - 320});
-
-    const Size area{screen.width - 40, screen.height - 560};
-    auto* background = getRootNode()->add<ColorLayer>(kWorkColor);
-    background->setName("bgSprite");
-    background->setContentSize(area);
-    background->setPosition(20, 60);
-    auto* work = getRootNode()->add<Node>();
-    work->setName("pnlWork");
-    work->setContentSize(area);
-    work->setPosition(20, 60);
-    show_ = work->add<Node>();
-    show_->setName("nodeShow");
-
-    pointConfigs_ = makeTrack(area);
+    pointConfigs_ = makeTrack(root->view("pnlWork")->getContentSize());
     double loop = 0;
     for (int index = kLoopStart; index <= kLoopEnd; ++index)
       loop += distance(point(index).position, point(nextIndex(index)).position);
-    auto total = newLabel(fmt::format("总路程：{:.0f}", loop), 34, kWhite);
-    total->setName("labTotal");
-    place(total, {screen.width / 2, screen.height - 440});
+    root->view<Label>("labTotal")->setString(fmt::format("总路程：{:.0f}", loop));
 
-    pet_ = show_->add<Node>();
+    pet_ = root->view("nodeShow")->addChild(loadLayout("ccs/app/pet/node_running_pet"));
     pet_->setName("runningPet");
     pet_->setPosition(point(pIndex_).position);
     newRunningPet(2, 1);
@@ -140,25 +114,19 @@ class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
     startWalking();
   }
 
-  Node* addHolder(const char* name) {
-    auto* holder = getRootNode()->add<Node>();
-    holder->setName(name);
-    return holder;
-  }
-
   const PathPoint& point(int index) const { return pointConfigs_[static_cast<size_t>(index - 1)]; }
 
   static float distance(Vec2 from, Vec2 to) { return std::hypot(to.x - from.x, to.y - from.y); }
 
-  /// The figure of the gun's type, holding the gun of that level.
+  /// The pet of the level's gun, walking on the spot until the page moves it.
   void newRunningPet(int type, int level) {
-    const bool known = gFiles->exists(fmt::format("spines/guntype_{}.json", type));
-    auto spine = create<Skeleton>(fmt::format("guntype_{}", known ? type : 1), kPetScale);
+    pet_->view<Sprite>("imgSprite")->setSpriteFrame("#public_empty.png");
+    pet_->view("imgProg")->setScaleX(0);
+    const int picId = gMgr->getGameManager().catalog().getGunPicId(level);
+    auto spine = create<Skeleton>(getSpineName(type, picId), kPetScale);
     spine->setName("petSpine");
     spine->setPosition(kPetOffset, 0);
-    spine->part<Sprite>("gun")->setSpriteFrame(
-        "#" + getGunName(gMgr->getGameManager().catalog().getGunPicId(level)));
-    spine->setAnimation("run", true);
+    spine->setAnimation("walk", true);
     if (spine_ != nullptr) {
       // The new one takes the old one's bearing.
       spine->setScaleX(spine_->getScaleX());
@@ -166,7 +134,7 @@ class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
       spine->setRotation(spine_->getRotation());
       spine_->removeFromParent();
     }
-    spine_ = static_cast<Skeleton*>(pet_->addChild(spine));
+    spine_ = static_cast<Skeleton*>(pet_->view("imgSprite")->addChild(spine));
     setAnimSpeed(aspeed_);
   }
 
@@ -233,7 +201,6 @@ class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
 
   EditBox* wspeedInput_ = nullptr;
   EditBox* aspeedInput_ = nullptr;
-  Node* show_ = nullptr;
   Node* pet_ = nullptr;
   Skeleton* spine_ = nullptr;
   std::vector<PathPoint> pointConfigs_;

@@ -4,18 +4,18 @@
 
 #include <fmt/format.h>
 
-#include "app/configs/ButtonConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/FightSimulator.h"
 #include "app/models/game/GameManager.h"
-#include "app/uikit/buttons/ButtonHelper.h"
 #include "app/utils/AppBase.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/layout/Layouts.h"
 
 namespace sg {
 namespace {
@@ -35,40 +35,24 @@ class TestFightLayer : public TestLayerBase {
 
  private:
   void initLayout() override {
-    const Size screen = screenSize();
-    const float left = 60;
-    team1_ = addInput("nodeTeam1", "战队1：", 340, kSampleTeam, {left, screen.height - 200});
-    team2_ = addInput("nodeTeam2", "战队2：", 340, kSampleTeam, {left, screen.height - 300});
-    total_ = addInput("nodeTotal", "模拟次数：", 270, kSampleCount, {left, screen.height - 400});
-
-    const auto addCount = [&](const char* name, const char* caption, float y) {
-      auto* title = getRootNode()->addChild(newLabel(caption, 38, kWhite));
-      title->setAnchorPoint({0, 0.5F});
-      title->setPosition(left, y);
-      auto* count = getRootNode()->addChild(newLabel("0", 38));
-      count->setName(name);
-      count->setAnchorPoint({0, 0.5F});
-      count->setPosition(left + title->getContentSize().width + 10, y);
-      return static_cast<Label*>(count);
-    };
-    wins_[0] = addCount("labTeam1Win", "战队1胜场：", screen.height - 520);
-    wins_[1] = addCount("labTeam2Win", "战队2胜场：", screen.height - 600);
-    progress_ = addCount("labProgress", "对战进度：", screen.height - 680);
+    Node* root = getRootNode()->addChild(loadLayout("ccs/app/test/layer_test_fight"), -1);
+    team1_ = addInput(*root->view("nodeTeam1"), "战队1：", 340, kSampleTeam);
+    team2_ = addInput(*root->view("nodeTeam2"), "战队2：", 340, kSampleTeam);
+    total_ = addInput(*root->view("nodeTotal"), "模拟次数：", 270, kSampleCount);
+    wins_[0] = root->view<Label>("labTeam1Win");
+    wins_[1] = root->view<Label>("labTeam2Win");
+    progress_ = root->view<Label>("labProgress");
+    showWins();
     toFight_ = parseInteger(kSampleCount).value_or(0);
     showProgress();
-
-    auto ok = ButtonHelper::createButtonWithType(kNewYellowButton, kStartTitle, {.width = 240});
-    ok->setName("btnOk");
-    ok->setClickedListener([this] { okOnClicked(); });
-    ok_ = place(ok, {screen.width / 2, screen.height - 820});
+    ok_ = root->view<Button>("btnOk");
+    ok_->setClickHandler([this] { okOnClicked(); });
   }
 
-  EditBox* addInput(const char* name, const char* title, float width, const char* text, Vec2 position) {
-    auto* holder = getRootNode()->add<Node>();
-    holder->setName(name);
-    holder->setPosition(position);
+  static EditBox* addInput(Node& holder, const char* title, float width, const char* text) {
+    holder.removeAllChildren();
     auto input = newInput(title, width, text);
-    holder->addChild(input);
+    holder.addChild(input);
     return input->input;
   }
 
@@ -95,7 +79,7 @@ class TestFightLayer : public TestLayerBase {
     winCounts_ = {0, 0};
     showWins();
     running_ = true;
-    ok_->setTitleForAllState(kPauseTitle);
+    ok_->setTitleText(kPauseTitle);
     fightNext();
   }
 
@@ -117,7 +101,7 @@ class TestFightLayer : public TestLayerBase {
   void stop() {
     stopActionByTag(kBattleTag);
     running_ = false;
-    ok_->setTitleForAllState(kStartTitle);
+    ok_->setTitleText(kStartTitle);
   }
 
   void showWins() {
@@ -132,7 +116,7 @@ class TestFightLayer : public TestLayerBase {
   EditBox* total_ = nullptr;
   std::array<Label*, 2> wins_{};
   Label* progress_ = nullptr;
-  XKButton* ok_ = nullptr;
+  Button* ok_ = nullptr;
 
   std::array<SimTeam, 2> teams_;
   std::array<int64_t, 2> winCounts_{};

@@ -40,6 +40,7 @@ class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
 
     for (size_t i = 0; i < kActions.size(); ++i) {
       auto button = ButtonHelper::createButtonWithType(kA2YellowButton, kActions[i], {.width = 200});
+      button->setName(kActions[i]);
       button->setClickedListener([this, i] { playAction(kActions[i]); });
       const float column = static_cast<float>(i % 3);
       const int rowIndex = i / 3;
@@ -87,6 +88,9 @@ class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
     viewer_->setAnimation("idle", true);
     viewer_->setCompleteListener(
         [this](const std::string& animation) { printInfo("spine {} of pet {} done", animation, petId_); });
+    viewer_->setEventListener([this](const std::string& /*animation*/, const std::string& event) {
+      printInfo("spine event {} of pet {}", event, petId_);
+    });
   }
 
   void playAction(const char* action) {

@@ -28,8 +28,7 @@ namespace sg {
 namespace {
 
 constexpr const char* kSampleText = "胡牌后可继续打牌胡牌，可换张胡牌";
-/// The text's panel, less a margin.
-constexpr float kStartMaxWidth = 640;
+constexpr float kStartMaxWidth = 760;
 constexpr float kPressedGrowth = 0.05F;
 /// The fields of the layout that become plain typing boxes.
 constexpr const char* kTextFields[] = {
@@ -146,9 +145,9 @@ class TestTTFShowLayer : public TestLayerBase {
       applyFields();
     });
     onPress("btnAlert", [this] {
-      // The popup's title is a picture, so the title heads the text.
       app->getController()->getAlertRootLayer()->addAlertLayer(
-          {.msg = "通用弹窗\n" + withLineBreaks(input_->getText()),
+          {.title = "通用弹窗",
+           .msg = withLineBreaks(input_->getText()),
            .alignment = root_->view<Label>("txtAlign")->getString(),
            .needCloseBtn = true,
            .enableBack = false,

@@ -13,7 +13,6 @@
 #include "app/models/game/Income.h"
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/views/AlertRootLayer.h"
-#include "app/views/alert/guns/ShopHatchInfoLayer.h"
 #include "app/views/test/TestPages.h"
 
 namespace sg {
@@ -70,10 +69,6 @@ class TestVfxLayer : public TestLayerBase {
         {"手机碎片", [] { showItem(ItemId::kPhoneFragment, 2); }},
         {"红包碎片", [] { showItem(ItemId::kRedFragment, 2); }},
         {"网络异常", [] { alertRoot().showNetworkError("调试网络错误"); }},
-        {"孵化提示", [this] { showHatchInfo(); }},
-        {"联系客服", [] { alertRoot().showCallService(); }},
-        {"游客提示", [] { alertRoot().showGuestLoginHint(1, "提现"); }},
-        {"重新登录", [] { alertRoot().showLoginAgain(); }},
     };
     const Size screen = screenSize();
     for (size_t i = 0; i < previews.size(); ++i) {
@@ -86,11 +81,8 @@ class TestVfxLayer : public TestLayerBase {
     }
   }
 
-  void showNewGun() const {
-    const int level = topLevel_ + 1;
-    preview(AlertRootLayer::makeGotNewGunAlert(
-        *sampleGun(gMgr->getGameManager().catalog().getGunPicId(level), level)));
-  }
+  /// A fixed sample picture, one level above the board's top, whatever the gun table holds.
+  void showNewGun() const { preview(AlertRootLayer::makeGotNewGunAlert(*sampleGun(11, topLevel_ + 1))); }
 
   void showSuperEvolution() const {
     GunPtr gun = sampleGun(2, lowLevel_);
@@ -98,17 +90,6 @@ class TestVfxLayer : public TestLayerBase {
     gun->superType = gun->type;
     gun->superPicId = gMgr->getGameManager().catalog().getGunPicId(gun->level + 2);
     preview(AlertRootLayer::makeSuperUpAlert(gun));
-  }
-
-  /// Beside the first column of buttons, as beside a cell of the shop.
-  void showHatchInfo() const {
-    const int level = std::min(topLevel_ + 1, gMgr->getGameManager().catalog().getMaxGunLevel());
-    const GunConfig* gun = gMgr->getGameManager().catalog().getGunConfig(level);
-    auto tooltip = create<ShopHatchInfoLayer>(
-        HatchInfoData{.level = level, .type = gun ? gun->type : 1, .picId = gun ? gun->picId : level});
-    alertRoot().pushAlertLayer(tooltip);
-    const Size screen = screenSize();
-    tooltip->setItemCellRect({20, screen.height - 560, 140, 140});
   }
 
   static void showAirdrop() {
