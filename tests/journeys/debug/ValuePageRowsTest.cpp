@@ -8,6 +8,8 @@
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestGameStateLayerBase.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/EditBox.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -25,7 +27,8 @@ class PickerValuesLayer : public TestGameStateLayerBase {
     const std::vector<TestPickerRecord> guns{{"3", "三级枪"}, {"7", "七级枪"}};
     return {{.key = "gunLevel", .title = "枪等级", .kind = TestValueKind::kNumber, .pickerDataSource = guns},
             {.key = "gunName", .title = "枪名", .pickerDataSource = guns, .pickerColumn = 2},
-            {.key = "notes", .title = "说明", .kind = TestValueKind::kStatic}};
+            {.key = "notes", .title = "说明", .kind = TestValueKind::kStatic},
+            {.key = "mail", .title = "邮箱"}};
   }
 
   Json getConfigValue(const std::string& key, const Json& defaultValue) override {
@@ -46,6 +49,7 @@ class ValuePageRows : public Journey {
     player.startPlaying(asVeteran());
     stored_["gunLevel"] = 3;
     stored_["notes"] = "第一行\n第二行";
+    stored_["mail"] = "tester";
     app->getController()->getAlertRootLayer()->pushAlertLayer(create<PickerValuesLayer>(stored_));
     player.until("PickerValuesLayer");
   }
@@ -75,6 +79,22 @@ TEST_F(ValuePageRows, AStaticRowShowsItsValueUnderTheRowsTitle) {
   player.until("NormalAlertLayer");
   EXPECT_EQ(player.textOf("NormalAlertLayer/labTitle"), "说明");
   EXPECT_TRUE(player.reads("第一行"));
+}
+
+TEST_F(ValuePageRows, TheRowsLeaveTheTitleBarFreeAndATextRowTakesAnAddress) {
+  const Size screenSize = gDirector->getVisibleSize();
+  const Node* rows = screen::find("PickerValuesLayer/GridViewLayer");
+  ASSERT_NE(rows, nullptr);
+  const Rect box = rows->getWorldBoundingBox();
+  EXPECT_FLOAT_EQ(box.y, 0);
+  EXPECT_FLOAT_EQ(box.height, screenSize.height - 66);
+
+  const auto* field = dynamic_cast<const EditBox*>(screen::find("row_mail/inputValue"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->getInputMode(), InputMode::kEmailAddress);
+  player.tap("row_mail/inputValue");
+  player.type("@example.cn");
+  EXPECT_EQ(stored_["mail"], "tester@example.cn");
 }
 
 }  // namespace

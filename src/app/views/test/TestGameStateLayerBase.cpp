@@ -36,7 +36,7 @@ void TestGameStateLayerBase::initLayout() {
   configKeys_ = initConfigKeys();
   const Size screen = screenSize();
   auto* grid = getRootNode()->add<GridViewLayer>(
-      GridViewOptions{.viewSize = {screen.width, screen.height - 166},
+      GridViewOptions{.viewSize = {screen.width, screen.height - 66},
                       .column = 1,
                       .cellSize = {screen.width - 40, kRowHeight},
                       .cellPaddingSize = {2, 2},
@@ -156,8 +156,11 @@ NodePtr TestGameStateLayerBase::gridCellAtIndex(int index) {
     auto* frame = cell->add<ColorLayer>(kFieldColor);
     frame->setContentSize({304, 48});
     frame->setPosition(right.x - 152, right.y - 24);
-    auto* field = cell->add<EditBox>(
-        EditBoxOptions{.size = {300, 44}, .text = text, .fontSize = 32, .textColor = Color::rgb(0xff0000)});
+    auto* field = cell->add<EditBox>(EditBoxOptions{.size = {300, 44},
+                                                    .text = text,
+                                                    .fontSize = 32,
+                                                    .textColor = Color::rgb(0xff0000),
+                                                    .inputMode = InputMode::kEmailAddress});
     field->setName("inputValue");
     field->setAnchorPoint({0.5F, 0.5F});
     field->setPosition(right);

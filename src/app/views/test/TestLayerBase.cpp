@@ -17,8 +17,7 @@
 namespace sg {
 namespace {
 
-/// Opaque: a page stands alone, with neither the game nor the page that opened it showing through.
-constexpr Color kVeilColor{0, 0, 0, 255};
+constexpr Color kVeilColor{0, 0, 0, 200};
 constexpr Color kInputBoxColor = Color::rgb(0xdcdcdc);
 constexpr float kInputHeight = 58;
 constexpr float kInputFontSize = 38;
@@ -27,17 +26,8 @@ constexpr float kCloseSize = 60;
 constexpr float kEdge = 10;
 constexpr float kPressedScale = 1.06F;
 constexpr float kEditboxFontSize = 22;
+constexpr const char* kEditboxFont = "Paint Boy";
 constexpr float kSwitchTitleSize = 26;
-
-/// Smaller than the usual size where the text would be cut by its box, such as a long address.
-float fittingFontSize(std::string_view text, float boxWidth) {
-  constexpr float kSmallest = 16;
-  // The field keeps a margin on each side, and room for the caret.
-  constexpr float kCaretRoom = 40;
-  const float textWidth = TestLayerBase::newLabel(text, kInputFontSize)->getContentSize().width;
-  if (textWidth + kCaretRoom <= boxWidth) return kInputFontSize;
-  return std::max(kSmallest, std::floor(kInputFontSize * (boxWidth - kCaretRoom) / textWidth));
-}
 
 }  // namespace
 
@@ -55,7 +45,7 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
   box->setPosition(boxX, 0);
   input = add<EditBox>(EditBoxOptions{.size = {width - 4, kInputHeight},
                                       .text = std::string(text),
-                                      .fontSize = fittingFontSize(text, width - 4),
+                                      .fontSize = kInputFontSize,
                                       .textColor = Color::rgb(0xff0000)});
   input->setName("input");
   input->setAnchorPoint({0, 0.5F});
@@ -146,6 +136,7 @@ float TestLayerBase::fitInputWidth(std::string_view title, float width) {
 std::shared_ptr<EditBox> TestLayerBase::newEditbox(Size size) {
   auto box = create<EditBox>(EditBoxOptions{.size = size,
                                             .fontSize = kEditboxFontSize,
+                                            .fontName = kEditboxFont,
                                             .textColor = Color::rgb(0xff0000),
                                             .placeHolderFontColor = Color::rgb(0x9b9b9b)});
   box->setAnchorPoint({0, 0.5F});
