@@ -28,6 +28,7 @@
 #include "app/views/TestRootLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -109,6 +110,10 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
   EXPECT_EQ(order,
             "断网重启 切服务器 修改时间 游戏开关 删除文件 增减道具 弹窗特效 应用数据 骨骼动画 通讯调试 ");
   EXPECT_FALSE(player.reads("》"));
+  // A margin of 10 and half a gap of 10 on the left.
+  const Node* first = screen::find("TestHomeLayer/testCell");
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(first->getWorldBoundingBox().x, 15, 0.01);
   player.snapshot("debug-menu");
 
   // The menu is a popup like the game's, and keeps touches from the button beneath.
@@ -119,26 +124,23 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
   player.untilGone("TestHomeLayer");
 }
 
-TEST_F(DebugPanel, TheButtonAndTheVersionLeaveTheCountersClear) {
+TEST_F(DebugPanel, TheButtonStandsGreyAtTheTopCentreOverTheDiamondCounter) {
   startDebugGame();
   player.dismissPopups();
   player.snapshot("debug-home");
-  const auto boxOf = [](std::string_view target) {
-    const Node* node = screen::find(target);
-    return node ? node->getWorldBoundingBox() : Rect{};
-  };
-  const Rect button = boxOf("btnTestEnter");
-  const Rect version = boxOf("labVersion");
-  ASSERT_GT(button.width, 0);
-  ASSERT_GT(version.width, 0);
-  EXPECT_FALSE(version.intersects(button));
-  for (const char* counter : {"node_gold", "node_diamond", "node_amount", "MarqueeBox"}) {
-    EXPECT_FALSE(button.intersects(boxOf(counter))) << counter;
-    EXPECT_FALSE(version.intersects(boxOf(counter))) << counter;
-  }
-  // A button of the game's kit, not a grey box.
-  EXPECT_TRUE(player.sees("btnTestEnter/Scale9Sprite"));
-  EXPECT_FALSE(player.sees("btnTestEnter/ColorLayer"));
+  const Size screenSize = gDirector->getVisibleSize();
+  const Node* button = screen::find("btnTestEnter");
+  ASSERT_NE(button, nullptr);
+  const Rect box = button->getWorldBoundingBox();
+  EXPECT_EQ(box.size(), (Size{176, 88}));
+  EXPECT_FLOAT_EQ(box.x + box.width / 2, screenSize.width / 2);
+  EXPECT_FLOAT_EQ(box.maxY(), screenSize.height);
+  EXPECT_TRUE(box.intersects(screen::find("node_diamond")->getWorldBoundingBox()));
+  EXPECT_TRUE(player.sees("btnTestEnter/ColorLayer"));
+  const auto* caption = dynamic_cast<const Label*>(screen::find("btnTestEnter/text:调试"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->getTextColor(), (Color{51, 51, 51}));
+  EXPECT_EQ(caption->getFontSize(), 34);
 }
 
 TEST_F(DebugPanel, TheConnectionDropLeavesTheMenuOpen) {

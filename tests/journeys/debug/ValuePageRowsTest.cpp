@@ -9,6 +9,7 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestGameStateLayerBase.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/widgets/EditBox.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
@@ -24,7 +25,7 @@ class PickerValuesLayer : public TestGameStateLayerBase {
 
  protected:
   std::vector<TestConfigKey> initConfigKeys() override {
-    const std::vector<TestPickerRecord> guns{{"3", "三级枪"}, {"7", "七级枪"}};
+    const std::vector<TestPickerRecord> guns{{"3", "三级枪"}, {"7", "七级枪"}, {"9", ""}};
     return {{.key = "gunLevel", .title = "枪等级", .kind = TestValueKind::kNumber, .pickerDataSource = guns},
             {.key = "gunName", .title = "枪名", .pickerDataSource = guns, .pickerColumn = 2},
             {.key = "notes", .title = "说明", .kind = TestValueKind::kStatic},
@@ -50,6 +51,7 @@ class ValuePageRows : public Journey {
     stored_["gunLevel"] = 3;
     stored_["notes"] = "第一行\n第二行";
     stored_["mail"] = "tester";
+    stored_["gunName"] = "9";
     app->getController()->getAlertRootLayer()->pushAlertLayer(create<PickerValuesLayer>(stored_));
     player.until("PickerValuesLayer");
   }
@@ -72,6 +74,27 @@ TEST_F(ValuePageRows, APickerRowStoresThePickedIdAsItsRowTypesIt) {
   player.press("TestPickerLayer/text:三级枪");
   player.untilGone("TestPickerLayer");
   EXPECT_EQ(stored_["gunName"], "3") << "a text row stores the id unchanged";
+}
+
+TEST_F(ValuePageRows, APickerNamesARecordByItsIdWhenItHasNoNameAndMarksTheIdThatItsTextReadsAs) {
+  EXPECT_EQ(player.textOf("row_gunName/pickerValue/labPickName"), "9");
+
+  player.tap("row_gunLevel/pickerValue/input");
+  player.key(Key::kBackspace);
+  player.type("03");
+  player.key(Key::kEnter);
+  EXPECT_EQ(stored_["gunLevel"], 3) << "no record has the id 03";
+  player.press("row_gunLevel/pickerValue/btnPick");
+  player.until("TestPickerLayer");
+  const auto fillOf = [](std::string_view name) {
+    const Node* caption = screen::find("TestPickerLayer/text:" + std::string(name));
+    for (const NodePtr& part : caption ? caption->getParent()->getChildren() : std::vector<NodePtr>{}) {
+      if (const auto* fill = dynamic_cast<const ColorLayer*>(part.get())) return fill->getFillColor();
+    }
+    return Color{};
+  };
+  EXPECT_EQ(fillOf("三级枪"), (Color{0, 0, 200}));
+  EXPECT_EQ(fillOf("七级枪"), (Color{200, 200, 200}));
 }
 
 TEST_F(ValuePageRows, AStaticRowShowsItsValueUnderTheRowsTitle) {

@@ -101,8 +101,13 @@ Size TestLayerBase::screenSize() {
 }
 
 std::shared_ptr<Label> TestLayerBase::newLabel(std::string_view text, float size, Color color) {
-  return create<Label>(LabelOptions{
-      .text = std::string(text), .size = size, .color = color, .valign = VerticalAlign::kCenter});
+  // In the system's own face, not the game's font file.
+  return create<Label>(LabelOptions{.text = std::string(text),
+                                    .font = {},
+                                    .isSystemFont = true,
+                                    .size = size,
+                                    .color = color,
+                                    .valign = VerticalAlign::kCenter});
 }
 
 std::shared_ptr<XKButton> TestLayerBase::newButton(std::string_view title, float size, Color color) {
