@@ -29,7 +29,13 @@ class PickerValuesLayer : public TestGameStateLayerBase {
     return {{.key = "gunLevel", .title = "枪等级", .kind = TestValueKind::kNumber, .pickerDataSource = guns},
             {.key = "gunName", .title = "枪名", .pickerDataSource = guns, .pickerColumn = 2},
             {.key = "notes", .title = "说明", .kind = TestValueKind::kStatic},
-            {.key = "mail", .title = "邮箱"}};
+            {.key = "mail", .title = "邮箱"},
+            {.key = "count", .title = "数量", .kind = TestValueKind::kNumber},
+            {.key = "day", .title = "日期", .kind = TestValueKind::kDate},
+            {.key = "table", .title = "表", .kind = TestValueKind::kJson},
+            {.key = "flagOff", .title = "关", .kind = TestValueKind::kBool},
+            {.key = "flagOn", .title = "开", .kind = TestValueKind::kBool},
+            {.key = "nothing", .title = "空"}};
   }
 
   Json getConfigValue(const std::string& key, const Json& defaultValue) override {
@@ -52,6 +58,11 @@ class ValuePageRows : public Journey {
     stored_["notes"] = "第一行\n第二行";
     stored_["mail"] = "tester";
     stored_["gunName"] = "9";
+    stored_["count"] = "";
+    stored_["day"] = "1772416800";
+    stored_["table"] = Json{{"a", 1}};
+    stored_["flagOff"] = "false";
+    stored_["flagOn"] = "1";
     app->getController()->getAlertRootLayer()->pushAlertLayer(create<PickerValuesLayer>(stored_));
     player.until("PickerValuesLayer");
   }
@@ -95,6 +106,41 @@ TEST_F(ValuePageRows, APickerNamesARecordByItsIdWhenItHasNoNameAndMarksTheIdThat
   };
   EXPECT_EQ(fillOf("三级枪"), (Color{0, 0, 200}));
   EXPECT_EQ(fillOf("七级枪"), (Color{200, 200, 200}));
+}
+
+TEST_F(ValuePageRows, EachKindOfRowShowsItsValueAndStoresWhatIsTypedAsItsKind) {
+  EXPECT_EQ(player.textOf("row_day/inputValue"), "2026-03-02 10:00") << "a text that reads as a time";
+  EXPECT_EQ(player.textOf("row_table/inputValue"), R"({"a":1})");
+  EXPECT_EQ(player.textOf("row_flagOff/btnValue"), "否");
+  EXPECT_EQ(player.textOf("row_flagOn/btnValue"), "是");
+  EXPECT_EQ(player.textOf("row_nothing/inputValue"), "nil");
+
+  const auto retype = [this](const std::string& row, const std::string& text) {
+    player.tap("row_" + row + "/inputValue");
+    while (!dynamic_cast<const EditBox&>(*screen::find("row_" + row + "/inputValue")).getText().empty())
+      player.key(Key::kBackspace);
+    player.type(text);
+    player.key(Key::kEnter);
+  };
+  struct Case {
+    std::string row;
+    std::string typed;
+    Json stored;
+  };
+  const Case cases[] = {
+      {"count", "12a", nullptr},
+      {"count", "12", 12},
+      {"day", "2026-03-02", 1772380800},
+      {"day", "2026-03-02 10", 1772416800},
+      {"day", "2026-3-2", 0},
+      {"table", "{bad", Json::object()},
+      {"table", "[1,2]", Json::array({1, 2})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    retype(c.row, c.typed);
+    EXPECT_EQ(stored_[c.row], c.stored);
+  }
 }
 
 TEST_F(ValuePageRows, AStaticRowShowsItsValueUnderTheRowsTitle) {

@@ -36,9 +36,10 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
   setAnchorPoint({0, 0.5F});
   const auto label = TestLayerBase::newLabel(title, kInputFontSize, labelColor);
   const float labelWidth = title.empty() ? 0 : label->getContentSize().width;
-  const float boxX = title.empty() ? 0 : labelWidth + kEdge;
+  // The box keeps its distance from the title even when the title is empty.
+  const float boxX = labelWidth + kEdge;
   setContentSize({boxX + width, kInputHeight});
-  if (!title.empty()) addChild(label)->setPosition(labelWidth / 2, kInputHeight / 2);
+  addChild(label)->setPosition(labelWidth / 2, kInputHeight / 2);
 
   Node* box = add<ColorLayer>(kInputBoxColor);
   box->setContentSize({width, kInputHeight});
@@ -134,7 +135,7 @@ void TestLayerBase::toast(const std::string& text, double seconds) {
 
 float TestLayerBase::fitInputWidth(std::string_view title, float width) {
   const float labelWidth =
-      title.empty() ? 0 : newLabel(title, kInputFontSize)->getContentSize().width + kEdge;
+      (title.empty() ? 0 : newLabel(title, kInputFontSize)->getContentSize().width) + kEdge;
   return std::min(width, screenSize().width - 2 * kEdge - labelWidth);
 }
 
