@@ -33,6 +33,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/EditBox.h"
+#include "launch/LaunchManager.h"
 #include "launch/configs/LaunchGlobals.h"
 #include "launch/models/viduva/ViduvaVersion.h"
 #include "server/Server.h"
@@ -404,13 +405,12 @@ TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
   player.snapshot("debug-values");
   EXPECT_EQ(player.textOf("row_testNetDelay/inputValue"), "0");
   EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "否");
-  // The longest titles stay on the row.
-  for (const char* key : {"row_debugChannelId", "row_homeBtnMaxCount"}) {
-    const Node* row = screen::find(std::string(key));
-    const Node* title = screen::find(std::string(key) + "/labTitle");
-    ASSERT_TRUE(row && title) << key;
-    EXPECT_GE(title->getWorldBoundingBox().x, row->getWorldBoundingBox().x) << key;
-  }
+  // Each title ends at the middle of its row.
+  const Node* row = screen::find("row_homeBtnMaxCount");
+  const Node* title = screen::find("row_homeBtnMaxCount/labTitle");
+  ASSERT_TRUE(row && title);
+  EXPECT_NEAR(title->getWorldBoundingBox().maxX(),
+              row->getWorldBoundingBox().x + row->getContentSize().width / 2, 0.5);
 
   player.tap("row_testNetDelay/inputValue");
   player.type("5");
@@ -424,13 +424,16 @@ TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
   EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "是");
 }
 
-TEST_F(DebugPanel, TheFrameRateSwitchShowsTheFigureFromTheNextStartOfADebugBuild) {
+TEST_F(DebugPanel, TheFrameRateSwitchShowsTheFigureAtOnceAndInEveryStartOfADebugBuild) {
   startDebugGame();
   EXPECT_FALSE(gEngine->isDisplayStats());
   app->getController()->getAlertRootLayer()->pushAlertLayer(
       createTestPage({.name = "存储数据", .viewName = "app.views.test.layers.TestNormalValueLayer"}));
   player.press("row_isShowFPS/btnValue");
-  EXPECT_FALSE(gEngine->isDisplayStats()) << "until a restart";
+  EXPECT_TRUE(gEngine->isDisplayStats());
+  player.press("row_isShowFPS/btnValue");
+  EXPECT_FALSE(gEngine->isDisplayStats());
+  player.press("row_isShowFPS/btnValue");
 
   player.restart();
   EXPECT_TRUE(gEngine->isDisplayStats());
@@ -441,6 +444,21 @@ TEST_F(DebugPanel, TheFrameRateSwitchShowsTheFigureFromTheNextStartOfADebugBuild
   player.restart();
   EXPECT_TRUE(getValue(kIsShowFPS));
   EXPECT_FALSE(gEngine->isDisplayStats());
+}
+
+TEST_F(DebugPanel, TheStoredChannelGoesIntoTheLaunchersStoreToo) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "存储数据", .viewName = "app.views.test.layers.TestCommonUserDefaultLayer"}));
+  player.until("TestUserDefaultLayer");
+  player.tap("row_debugChannelId/inputValue");
+  player.key(Key::kBackspace);
+  player.type("5");
+  EXPECT_EQ(getValue(kDebugChannelId), 5);
+  EXPECT_EQ(AppToLaunch::getValueForKey(StoreKey<int>{"debugChannelId"}), 5);
+  player.type("x");
+  EXPECT_FALSE(gLaunchMgr->getUserDefaultManager().findValueForKey(StoreKey<Json>{"debugChannelId"}))
+      << "what is not a number is no channel in either store";
 }
 
 TEST_F(DebugPanel, TheLongParameterPageCanSwitchTheAdvertisementsOff) {
