@@ -14,12 +14,14 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/NetImage.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/LaunchSeam.h"
+#include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
@@ -242,6 +244,32 @@ TEST_F(DebugPanel, ATimeAppliedAgainKeepsItsOffsetOnEitherServer) {
     player.press("btnTestClose");
     player.press("btnTestClose");
   }
+}
+
+TEST_F(DebugPanel, TheServerPageMarksTheServerInUseClearsTheIdentityAndShowsAFailedLogin) {
+  startDebugGame();
+  openPage("切服务器");
+  player.until("TestChangeServerLayer");
+  const auto xOf = [](std::string_view name) {
+    const Rect box = screen::find(name)->getWorldBoundingBox();
+    return box.x + box.width / 2;
+  };
+  EXPECT_FLOAT_EQ(xOf("imgIndicate"), xOf("btnSrv1"));
+  EXPECT_TRUE(player.reads("参数服：")) << player.textOf("labUrlInfo");
+  ASSERT_NE(getValue(kPid), 0);
+
+  player.press("btnSrv1");
+  EXPECT_TRUE(player.reads("成功切入正式服")) << "the server in use is switched to again";
+  EXPECT_TRUE(player.reads("服务器已切换，请立即重启游戏！"));
+  player.wait(0.2);
+  EXPECT_FALSE(gUserDefaultMgr->findValueForKey(kPid));
+  EXPECT_FALSE(gUserDefaultMgr->findValueForKey(kUuid));
+  player.press("btnSrv2");
+  EXPECT_FLOAT_EQ(xOf("imgIndicate"), xOf("btnSrv2"));
+
+  sendMsg(kResponseAuth, {.code = 500});
+  player.wait(0.1);
+  EXPECT_TRUE(player.reads("切换服务器失败, code = 500"));
 }
 
 TEST_F(DebugPanel, TheChosenServerLastsForTheRunAndTheNextStartIsOnProduction) {
