@@ -222,6 +222,26 @@ TEST_F(DebugPanel, OnTheTestServerTheClockPageMovesTheGamesClock) {
   EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()), static_cast<double>(player.clock.now()), 5);
 }
 
+TEST_F(DebugPanel, TheClockStepsMoveOnlyTheFieldAndAFieldOfNoDateStepsFromTheStartOfUnixTime) {
+  startDebugGame();
+  openPage("修改时间");
+  player.until("TestChangeTimeLayer");
+  auto* field = dynamic_cast<EditBox*>(screen::find("TestChangeTimeLayer/input"));
+  ASSERT_NE(field, nullptr);
+  field->setText("2026-03-02 10:00:00");
+  player.press("btnAddDay");
+  player.press("btnAddDay");
+  player.press("btnDesHour");
+  EXPECT_EQ(field->getText(), "2026-03-04 09:00:00");
+  EXPECT_EQ(getValue(kTestDeltaTime), 0);
+
+  field->setText("2026-3-2");
+  player.press("btnConform");
+  EXPECT_EQ(getValue(kTestDeltaTime), 0) << "no date, no offset";
+  player.press("btnAddMin");
+  EXPECT_EQ(field->getText(), "1970-01-01 08:01:00");
+}
+
 TEST_F(DebugPanel, ATimeAppliedAgainKeepsItsOffsetOnEitherServer) {
   startDebugGame();
   for (const auto& [server, shifts] : {std::pair{"btnSrv1", false}, {"btnSrv2", true}}) {
