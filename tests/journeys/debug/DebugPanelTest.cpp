@@ -165,6 +165,10 @@ TEST_F(DebugPanel, ItemGrantsGoThroughTheGameAndTheServer) {
   openPage("增减道具");
   player.until("TestAddItemsLayer");
   player.snapshot("debug-items");
+  const Node* quantity = screen::find("inputCount");
+  ASSERT_NE(quantity, nullptr);
+  EXPECT_EQ(quantity->getContentSize().width,
+            TestLayerBase::newLabel("物品数量", 38)->getContentSize().width + 10 + 650);
 
   player.press("TestAddItemsLayer/text:增加金币");
   EXPECT_EQ(gMgr->getUserManager().getUserGold(), gold + 10000);
