@@ -341,6 +341,20 @@ TEST_F(DebugPanel, TheDataPageListsTheAccountAndTheAdvertisingSetUp) {
   EXPECT_TRUE(player.reads("(枪支级别) 10"));
   EXPECT_TRUE(player.reads("SDK消息"));
   EXPECT_TRUE(player.reads("(红包开关参数="));
+
+  const Size screenSize = gDirector->getVisibleSize();
+  const auto* list = dynamic_cast<const GridViewLayer*>(screen::find("TestDataLayer/listData"));
+  ASSERT_NE(list, nullptr);
+  const Rect box = list->getWorldBoundingBox();
+  EXPECT_EQ(box.size(), (Size{700, std::min(1200.0F, screenSize.height - 90)}));
+  EXPECT_FLOAT_EQ(box.x + box.width / 2, screenSize.width / 2);
+  EXPECT_FLOAT_EQ(box.y + box.height / 2, screenSize.height / 2);
+  ASSERT_NE(list->getCell(1), nullptr);
+  EXPECT_EQ(list->getCell(1)->getContentSize(), (Size{500, 50}));
+  EXPECT_FLOAT_EQ(list->getCell(1)->getWorldBoundingBox().x, box.x) << "at the list's left";
+
+  player.press("btnTestClose");
+  player.untilGone("TestDataLayer");
 }
 
 TEST_F(DebugPanel, WipingTheSavesEndsTheGameAndTheNextStartIsAFirstOne) {
