@@ -144,6 +144,13 @@ TEST_F(DebugPanel, TheButtonStandsGreyAtTheTopCentreOverTheDiamondCounter) {
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->getTextColor(), (Color{51, 51, 51}));
   EXPECT_EQ(caption->getFontSize(), 34);
+
+  // A tap on the button opens the menu and goes on to the diamond counter's "+" beneath it too.
+  const Rect plus = screen::find("imgAddDiamond")->getWorldBoundingBox();
+  player.tap(fmt::format("{},{}", plus.x + 10, plus.y + plus.height / 2));
+  player.wait(1);
+  EXPECT_TRUE(player.sees("TestHomeLayer"));
+  EXPECT_TRUE(player.reads("钻石商城"));
 }
 
 TEST_F(DebugPanel, TheConnectionDropLeavesTheMenuOpen) {

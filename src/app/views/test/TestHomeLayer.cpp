@@ -26,7 +26,7 @@ void TestHomeLayer::initLayout() {
                       .cellSize = {(screen.width - 40) / 3, kCellHeight},
                       .cellPaddingSize = {kGap, kGap},
                       .viewPadding = {.left = kGap, .top = kTopMargin, .right = kGap, .bottom = kGap},
-      .isFillLeftRight = true,
+                      .isFillLeftRight = true,
                       .autoEnableScroll = true,
                       .onceUpdateCellCount = GridViewOptions::kAllCells,
                       .gridCellAtIndex = [this](int index) { return gridCellAtIndex(index); }});
