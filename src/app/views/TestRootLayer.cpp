@@ -10,24 +10,21 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/Log.h"
 #include "app/views/AlertRootLayer.h"
-#include "app/views/home/HomeMainLayer.h"
 #include "app/views/test/TestHomeLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/base/Console.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Sprite.h"
 
 namespace sg {
 namespace {
 
 constexpr Size kButtonSize{176, 88};
-/// Below the top bar and the announcement strip, where the button hides none of the counters.
-constexpr float kButtonTop = 212;
 constexpr float kDragStart = 44;
 constexpr int kDimmedOpacity = 10;
-constexpr Color kInkColor = Color::rgb(0x1d2440);
+constexpr Color kButtonColor = Color::rgb(0xd3d3d3);
+constexpr Color kCaptionColor{51, 51, 51};
 
 }  // namespace
 
@@ -38,15 +35,10 @@ TestMenuLayer::TestMenuLayer() {
   node_->setName("btnTestEnter");
   node_->setContentSize(kButtonSize);
   node_->setAnchorPoint({0.5F, 0.5F});
-  node_->setPosition(screen.width / 2,
-                     screen.height - HomeMainLayer::notchHeight() - kButtonTop - kButtonSize.height / 2);
-  node_->add<Scale9Sprite>("#btn_purple.png", kButtonSize)->setPosition(kButtonSize.center());
-  node_
-      ->add<Label>(LabelOptions{.text = "调试",
-                                .size = 34,
-                                .align = TextAlign::kCenter,
-                                .outline = TextOutline{.color = kInkColor, .width = 3}})
-      ->setPosition(kButtonSize.width / 2, kButtonSize.height / 2 + 4);
+  // At the top centre, its top edge on the screen's.
+  node_->setPosition(screen.width / 2, screen.height - kButtonSize.height / 2);
+  node_->add<ColorLayer>(kButtonColor)->setContentSize(kButtonSize);
+  node_->addChild(newLabel("调试", 34, kCaptionColor))->setPosition(kButtonSize.center());
 
   node_->addTouchListener(TouchListener{.onBegan = [this](const Touch& touch) { return onTouchBegan(touch); },
                                         .onMoved = [this](const Touch& touch) { onTouchMoved(touch); },
@@ -80,6 +72,16 @@ void TestMenuLayer::onTouchEnded(const Touch& touch) {
   if (!didMove_ && node_->containsWorldPoint(touch.position)) showTestMenu();
   didMove_ = false;
   reference_ = {0, 0};
+}
+
+std::shared_ptr<Label> TestMenuLayer::newLabel(std::string_view text, float size, Color color) {
+  return create<Label>(LabelOptions{.text = std::string(text),
+                                    .font = {},
+                                    .isSystemFont = true,
+                                    .size = size,
+                                    .color = color,
+                                    .align = TextAlign::kCenter,
+                                    .valign = VerticalAlign::kCenter});
 }
 
 void TestMenuLayer::showTestMenu() {

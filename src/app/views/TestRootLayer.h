@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "app/views/test/TestLayerBase.h"
 
 namespace sg {
@@ -16,6 +19,8 @@ class TestMenuLayer : public NodeBase {
   /// What every menu page does with a tapped entry.
   void homeDidSelected(TestLayerBase& page, const TestEntry& entry);
   Node* getButton() const { return node_; }
+  /// In the system's face, centred.
+  static std::shared_ptr<Label> newLabel(std::string_view text, float size = 26, Color color = kWhite);
 
  private:
   bool onTouchBegan(const Touch& touch);

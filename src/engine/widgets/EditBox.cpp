@@ -15,7 +15,8 @@ constexpr char32_t kPasswordMark = U'•';
 
 EditBox::EditBox(EditBoxOptions options)
     : options_(std::move(options)),
-      display_(addPart<EditBoxText>(options_.fontSize, options_.inputMode == InputMode::kMultiLine)) {
+      display_(addPart<EditBoxText>(options_.fontSize, options_.fontName,
+                                    options_.inputMode == InputMode::kMultiLine)) {
   setTouchEnabled(true);
   setBackground(options_.bg);
   setContentSize(options_.size);

@@ -13,7 +13,8 @@ namespace sg {
 
 class EditBoxText;
 
-enum class InputMode { kSingleLine, kMultiLine, kDigits };
+/// `kEmailAddress` takes one line, as `kSingleLine` does; a phone brings up its keyboard for addresses.
+enum class InputMode { kSingleLine, kMultiLine, kDigits, kEmailAddress };
 enum class EditEvent { kBegan, kChanged, kReturn, kEnded };
 
 struct EditBoxOptions {
@@ -24,6 +25,8 @@ struct EditBoxOptions {
   std::string disabledBg;
   std::string text;
   float fontSize = 28;
+  /// A face of the system by its name; empty for the game's own font file.
+  std::string fontName;
   Color textColor = kBlack;
   std::string placeHolder;
   Color placeHolderFontColor = Color::rgb(0x9b9b9b);
@@ -49,6 +52,8 @@ class EditBox : public Widget, private TextInputClient {
   const std::string& getPlaceHolder() const { return options_.placeHolder; }
   void setPlaceHolder(std::string text);
   float getFontSize() const { return options_.fontSize; }
+  const std::string& getFontName() const { return options_.fontName; }
+  InputMode getInputMode() const { return options_.inputMode; }
   size_t getMaxLength() const { return options_.maxLength; }
   void setMaxLength(size_t characters);
   void setCallback(std::function<void(EditEvent)> callback) { options_.callback = std::move(callback); }

@@ -16,8 +16,12 @@ constexpr double kBlinkPeriod = 1;
 
 }  // namespace
 
-EditBoxText::EditBoxText(float fontSize, bool wraps)
-    : label_(add<Label>(LabelOptions{.size = fontSize})), wraps_(wraps) {
+EditBoxText::EditBoxText(float fontSize, std::string_view fontName, bool wraps)
+    : label_(add<Label>(
+          fontName.empty()
+              ? LabelOptions{.size = fontSize}
+              : LabelOptions{.font = std::string(fontName), .isSystemFont = true, .size = fontSize})),
+      wraps_(wraps) {
   label_->setAnchorPoint({0, 1});
   setClippingEnabled(true);
   scheduleUpdate();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -13,7 +14,8 @@ class Label;
 /// What an edit box shows: its text broken into lines and moved so that the blinking caret stays in sight.
 class EditBoxText : public Node {
  public:
-  EditBoxText(float fontSize, bool wraps);
+  /// `fontName` names a face of the system; empty for the game's font file.
+  EditBoxText(float fontSize, std::string_view fontName, bool wraps);
 
   void show(std::u32string text, Color color, size_t caret, float fontSize);
   /// Shows the caret, which blinks from now on.

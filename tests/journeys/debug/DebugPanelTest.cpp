@@ -16,6 +16,7 @@
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/SocketClient.h"
 #include "app/uikit/GridViewLayer.h"
@@ -24,6 +25,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/LaunchSeam.h"
+#include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
@@ -39,6 +41,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/EditBox.h"
+#include "launch/LaunchManager.h"
 #include "launch/configs/LaunchGlobals.h"
 #include "launch/models/viduva/ViduvaVersion.h"
 #include "server/Server.h"
@@ -116,6 +119,10 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
   EXPECT_EQ(order,
             "断网重启 切服务器 修改时间 游戏开关 删除文件 增减道具 弹窗特效 应用数据 骨骼动画 通讯调试 ");
   EXPECT_FALSE(player.reads("》"));
+  // A margin of 10 and half a gap of 10 on the left.
+  const Node* first = screen::find("TestHomeLayer/testCell");
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(first->getWorldBoundingBox().x, 15, 0.01);
   player.snapshot("debug-menu");
 
   // The menu is a popup like the game's, and keeps touches from the button beneath.
@@ -126,26 +133,30 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
   player.untilGone("TestHomeLayer");
 }
 
-TEST_F(DebugPanel, TheButtonAndTheVersionLeaveTheCountersClear) {
+TEST_F(DebugPanel, TheButtonStandsGreyAtTheTopCentreOverTheDiamondCounter) {
   startDebugGame();
   player.dismissPopups();
   player.snapshot("debug-home");
-  const auto boxOf = [](std::string_view target) {
-    const Node* node = screen::find(target);
-    return node ? node->getWorldBoundingBox() : Rect{};
-  };
-  const Rect button = boxOf("btnTestEnter");
-  const Rect version = boxOf("labVersion");
-  ASSERT_GT(button.width, 0);
-  ASSERT_GT(version.width, 0);
-  EXPECT_FALSE(version.intersects(button));
-  for (const char* counter : {"node_gold", "node_diamond", "node_amount", "MarqueeBox"}) {
-    EXPECT_FALSE(button.intersects(boxOf(counter))) << counter;
-    EXPECT_FALSE(version.intersects(boxOf(counter))) << counter;
-  }
-  // A button of the game's kit, not a grey box.
-  EXPECT_TRUE(player.sees("btnTestEnter/Scale9Sprite"));
-  EXPECT_FALSE(player.sees("btnTestEnter/ColorLayer"));
+  const Size screenSize = gDirector->getVisibleSize();
+  const Node* button = screen::find("btnTestEnter");
+  ASSERT_NE(button, nullptr);
+  const Rect box = button->getWorldBoundingBox();
+  EXPECT_EQ(box.size(), (Size{176, 88}));
+  EXPECT_FLOAT_EQ(box.x + box.width / 2, screenSize.width / 2);
+  EXPECT_FLOAT_EQ(box.maxY(), screenSize.height);
+  EXPECT_TRUE(box.intersects(screen::find("node_diamond")->getWorldBoundingBox()));
+  EXPECT_TRUE(player.sees("btnTestEnter/ColorLayer"));
+  const auto* caption = dynamic_cast<const Label*>(screen::find("btnTestEnter/text:调试"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->getTextColor(), (Color{51, 51, 51}));
+  EXPECT_EQ(caption->getFontSize(), 34);
+
+  // A tap on the button opens the menu and goes on to the diamond counter's "+" beneath it too.
+  const Rect plus = screen::find("imgAddDiamond")->getWorldBoundingBox();
+  player.tap(fmt::format("{},{}", plus.x + 10, plus.y + plus.height / 2));
+  player.wait(1);
+  EXPECT_TRUE(player.sees("TestHomeLayer"));
+  EXPECT_TRUE(player.reads("钻石商城"));
 }
 
 TEST_F(DebugPanel, TheConnectionDropLeavesTheMenuOpen) {
@@ -167,6 +178,10 @@ TEST_F(DebugPanel, ItemGrantsGoThroughTheGameAndTheServer) {
   openPage("增减道具");
   player.until("TestAddItemsLayer");
   player.snapshot("debug-items");
+  const Node* quantity = screen::find("inputCount");
+  ASSERT_NE(quantity, nullptr);
+  EXPECT_EQ(quantity->getContentSize().width,
+            TestLayerBase::newLabel("物品数量", 38)->getContentSize().width + 10 + 650);
 
   player.press("TestAddItemsLayer/text:增加金币");
   EXPECT_EQ(gMgr->getUserManager().getUserGold(), gold + 10000);
@@ -224,6 +239,26 @@ TEST_F(DebugPanel, OnTheTestServerTheClockPageMovesTheGamesClock) {
   EXPECT_NEAR(static_cast<double>(XKTime::GetCurrentTime()), static_cast<double>(player.clock.now()), 5);
 }
 
+TEST_F(DebugPanel, TheClockStepsMoveOnlyTheFieldAndAFieldOfNoDateStepsFromTheStartOfUnixTime) {
+  startDebugGame();
+  openPage("修改时间");
+  player.until("TestChangeTimeLayer");
+  auto* field = dynamic_cast<EditBox*>(screen::find("TestChangeTimeLayer/input"));
+  ASSERT_NE(field, nullptr);
+  field->setText("2026-03-02 10:00:00");
+  player.press("btnAddDay");
+  player.press("btnAddDay");
+  player.press("btnDesHour");
+  EXPECT_EQ(field->getText(), "2026-03-04 09:00:00");
+  EXPECT_EQ(getValue(kTestDeltaTime), 0);
+
+  field->setText("2026-3-2");
+  player.press("btnConform");
+  EXPECT_EQ(getValue(kTestDeltaTime), 0) << "no date, no offset";
+  player.press("btnAddMin");
+  EXPECT_EQ(field->getText(), "1970-01-01 08:01:00");
+}
+
 TEST_F(DebugPanel, ATimeAppliedAgainKeepsItsOffsetOnEitherServer) {
   startDebugGame();
   for (const auto& [server, shifts] : {std::pair{"btnSrv1", false}, {"btnSrv2", true}}) {
@@ -246,6 +281,32 @@ TEST_F(DebugPanel, ATimeAppliedAgainKeepsItsOffsetOnEitherServer) {
     player.press("btnTestClose");
     player.press("btnTestClose");
   }
+}
+
+TEST_F(DebugPanel, TheServerPageMarksTheServerInUseClearsTheIdentityAndShowsAFailedLogin) {
+  startDebugGame();
+  openPage("切服务器");
+  player.until("TestChangeServerLayer");
+  const auto xOf = [](std::string_view name) {
+    const Rect box = screen::find(name)->getWorldBoundingBox();
+    return box.x + box.width / 2;
+  };
+  EXPECT_FLOAT_EQ(xOf("imgIndicate"), xOf("btnSrv1"));
+  EXPECT_TRUE(player.reads("参数服：")) << player.textOf("labUrlInfo");
+  ASSERT_NE(getValue(kPid), 0);
+
+  player.press("btnSrv1");
+  EXPECT_TRUE(player.reads("成功切入正式服")) << "the server in use is switched to again";
+  EXPECT_TRUE(player.reads("服务器已切换，请立即重启游戏！"));
+  player.wait(0.2);
+  EXPECT_FALSE(gUserDefaultMgr->findValueForKey(kPid));
+  EXPECT_FALSE(gUserDefaultMgr->findValueForKey(kUuid));
+  player.press("btnSrv2");
+  EXPECT_FLOAT_EQ(xOf("imgIndicate"), xOf("btnSrv2"));
+
+  sendMsg(kResponseAuth, {.code = 500});
+  player.wait(0.1);
+  EXPECT_TRUE(player.reads("切换服务器失败, code = 500"));
 }
 
 TEST_F(DebugPanel, TheChosenServerLastsForTheRunAndTheNextStartIsOnProduction) {
@@ -293,6 +354,20 @@ TEST_F(DebugPanel, TheDataPageListsTheAccountAndTheAdvertisingSetUp) {
   EXPECT_TRUE(player.reads("(枪支级别) 10"));
   EXPECT_TRUE(player.reads("SDK消息"));
   EXPECT_TRUE(player.reads("(红包开关参数="));
+
+  const Size screenSize = gDirector->getVisibleSize();
+  const auto* list = dynamic_cast<const GridViewLayer*>(screen::find("TestDataLayer/listData"));
+  ASSERT_NE(list, nullptr);
+  const Rect box = list->getWorldBoundingBox();
+  EXPECT_EQ(box.size(), (Size{700, std::min(1200.0F, screenSize.height - 90)}));
+  EXPECT_FLOAT_EQ(box.x + box.width / 2, screenSize.width / 2);
+  EXPECT_FLOAT_EQ(box.y + box.height / 2, screenSize.height / 2);
+  ASSERT_NE(list->getCell(1), nullptr);
+  EXPECT_EQ(list->getCell(1)->getContentSize(), (Size{500, 50}));
+  EXPECT_FLOAT_EQ(list->getCell(1)->getWorldBoundingBox().x, box.x) << "at the list's left";
+
+  player.press("btnTestClose");
+  player.untilGone("TestDataLayer");
 }
 
 TEST_F(DebugPanel, WipingTheSavesEndsTheGameAndTheNextStartIsAFirstOne) {
@@ -450,13 +525,12 @@ TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
   player.snapshot("debug-values");
   EXPECT_EQ(player.textOf("row_testNetDelay/inputValue"), "0");
   EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "否");
-  // The longest titles stay on the row.
-  for (const char* key : {"row_debugChannelId", "row_homeBtnMaxCount"}) {
-    const Node* row = screen::find(std::string(key));
-    const Node* title = screen::find(std::string(key) + "/labTitle");
-    ASSERT_TRUE(row && title) << key;
-    EXPECT_GE(title->getWorldBoundingBox().x, row->getWorldBoundingBox().x) << key;
-  }
+  // Each title ends at the middle of its row.
+  const Node* row = screen::find("row_homeBtnMaxCount");
+  const Node* title = screen::find("row_homeBtnMaxCount/labTitle");
+  ASSERT_TRUE(row && title);
+  EXPECT_NEAR(title->getWorldBoundingBox().maxX(),
+              row->getWorldBoundingBox().x + row->getContentSize().width / 2, 0.5);
 
   player.tap("row_testNetDelay/inputValue");
   player.type("5");
@@ -470,13 +544,16 @@ TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
   EXPECT_EQ(player.textOf("row_isShowFPS/btnValue"), "是");
 }
 
-TEST_F(DebugPanel, TheFrameRateSwitchShowsTheFigureFromTheNextStartOfADebugBuild) {
+TEST_F(DebugPanel, TheFrameRateSwitchShowsTheFigureAtOnceAndInEveryStartOfADebugBuild) {
   startDebugGame();
   EXPECT_FALSE(gEngine->isDisplayStats());
   app->getController()->getAlertRootLayer()->pushAlertLayer(
       createTestPage({.name = "存储数据", .viewName = "app.views.test.layers.TestNormalValueLayer"}));
   player.press("row_isShowFPS/btnValue");
-  EXPECT_FALSE(gEngine->isDisplayStats()) << "until a restart";
+  EXPECT_TRUE(gEngine->isDisplayStats());
+  player.press("row_isShowFPS/btnValue");
+  EXPECT_FALSE(gEngine->isDisplayStats());
+  player.press("row_isShowFPS/btnValue");
 
   player.restart();
   EXPECT_TRUE(gEngine->isDisplayStats());
@@ -487,6 +564,21 @@ TEST_F(DebugPanel, TheFrameRateSwitchShowsTheFigureFromTheNextStartOfADebugBuild
   player.restart();
   EXPECT_TRUE(getValue(kIsShowFPS));
   EXPECT_FALSE(gEngine->isDisplayStats());
+}
+
+TEST_F(DebugPanel, TheStoredChannelGoesIntoTheLaunchersStoreToo) {
+  startDebugGame();
+  app->getController()->getAlertRootLayer()->pushAlertLayer(
+      createTestPage({.name = "存储数据", .viewName = "app.views.test.layers.TestCommonUserDefaultLayer"}));
+  player.until("TestUserDefaultLayer");
+  player.tap("row_debugChannelId/inputValue");
+  player.key(Key::kBackspace);
+  player.type("5");
+  EXPECT_EQ(getValue(kDebugChannelId), 5);
+  EXPECT_EQ(AppToLaunch::getValueForKey(StoreKey<int>{"debugChannelId"}), 5);
+  player.type("x");
+  EXPECT_FALSE(gLaunchMgr->getUserDefaultManager().findValueForKey(StoreKey<Json>{"debugChannelId"}))
+      << "what is not a number is no channel in either store";
 }
 
 TEST_F(DebugPanel, TheLongParameterPageCanSwitchTheAdvertisementsOff) {

@@ -8,6 +8,9 @@
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestGameStateLayerBase.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/widgets/EditBox.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -22,10 +25,17 @@ class PickerValuesLayer : public TestGameStateLayerBase {
 
  protected:
   std::vector<TestConfigKey> initConfigKeys() override {
-    const std::vector<TestPickerRecord> guns{{"3", "三级枪"}, {"7", "七级枪"}};
+    const std::vector<TestPickerRecord> guns{{"3", "三级枪"}, {"7", "七级枪"}, {"9", ""}};
     return {{.key = "gunLevel", .title = "枪等级", .kind = TestValueKind::kNumber, .pickerDataSource = guns},
             {.key = "gunName", .title = "枪名", .pickerDataSource = guns, .pickerColumn = 2},
-            {.key = "notes", .title = "说明", .kind = TestValueKind::kStatic}};
+            {.key = "notes", .title = "说明", .kind = TestValueKind::kStatic},
+            {.key = "mail", .title = "邮箱"},
+            {.key = "count", .title = "数量", .kind = TestValueKind::kNumber},
+            {.key = "day", .title = "日期", .kind = TestValueKind::kDate},
+            {.key = "table", .title = "表", .kind = TestValueKind::kJson},
+            {.key = "flagOff", .title = "关", .kind = TestValueKind::kBool},
+            {.key = "flagOn", .title = "开", .kind = TestValueKind::kBool},
+            {.key = "nothing", .title = "空"}};
   }
 
   Json getConfigValue(const std::string& key, const Json& defaultValue) override {
@@ -46,6 +56,13 @@ class ValuePageRows : public Journey {
     player.startPlaying(asVeteran());
     stored_["gunLevel"] = 3;
     stored_["notes"] = "第一行\n第二行";
+    stored_["mail"] = "tester";
+    stored_["gunName"] = "9";
+    stored_["count"] = "";
+    stored_["day"] = "1772416800";
+    stored_["table"] = Json{{"a", 1}};
+    stored_["flagOff"] = "false";
+    stored_["flagOn"] = "1";
     app->getController()->getAlertRootLayer()->pushAlertLayer(create<PickerValuesLayer>(stored_));
     player.until("PickerValuesLayer");
   }
@@ -70,11 +87,83 @@ TEST_F(ValuePageRows, APickerRowStoresThePickedIdAsItsRowTypesIt) {
   EXPECT_EQ(stored_["gunName"], "3") << "a text row stores the id unchanged";
 }
 
+TEST_F(ValuePageRows, APickerNamesARecordByItsIdWhenItHasNoNameAndMarksTheIdThatItsTextReadsAs) {
+  EXPECT_EQ(player.textOf("row_gunName/pickerValue/labPickName"), "9");
+
+  player.tap("row_gunLevel/pickerValue/input");
+  player.key(Key::kBackspace);
+  player.type("03");
+  player.key(Key::kEnter);
+  EXPECT_EQ(stored_["gunLevel"], 3) << "no record has the id 03";
+  player.press("row_gunLevel/pickerValue/btnPick");
+  player.until("TestPickerLayer");
+  const auto fillOf = [](std::string_view name) {
+    const Node* caption = screen::find("TestPickerLayer/text:" + std::string(name));
+    for (const NodePtr& part : caption ? caption->getParent()->getChildren() : std::vector<NodePtr>{}) {
+      if (const auto* fill = dynamic_cast<const ColorLayer*>(part.get())) return fill->getFillColor();
+    }
+    return Color{};
+  };
+  EXPECT_EQ(fillOf("三级枪"), (Color{0, 0, 200}));
+  EXPECT_EQ(fillOf("七级枪"), (Color{200, 200, 200}));
+}
+
+TEST_F(ValuePageRows, EachKindOfRowShowsItsValueAndStoresWhatIsTypedAsItsKind) {
+  EXPECT_EQ(player.textOf("row_day/inputValue"), "2026-03-02 10:00") << "a text that reads as a time";
+  EXPECT_EQ(player.textOf("row_table/inputValue"), R"({"a":1})");
+  EXPECT_EQ(player.textOf("row_flagOff/btnValue"), "否");
+  EXPECT_EQ(player.textOf("row_flagOn/btnValue"), "是");
+  EXPECT_EQ(player.textOf("row_nothing/inputValue"), "nil");
+
+  const auto retype = [this](const std::string& row, const std::string& text) {
+    player.tap("row_" + row + "/inputValue");
+    while (!dynamic_cast<const EditBox&>(*screen::find("row_" + row + "/inputValue")).getText().empty())
+      player.key(Key::kBackspace);
+    player.type(text);
+    player.key(Key::kEnter);
+  };
+  struct Case {
+    std::string row;
+    std::string typed;
+    Json stored;
+  };
+  const Case cases[] = {
+      {"count", "12a", nullptr},
+      {"count", "12", 12},
+      {"day", "2026-03-02", 1772380800},
+      {"day", "2026-03-02 10", 1772416800},
+      {"day", "2026-3-2", 0},
+      {"table", "{bad", Json::object()},
+      {"table", "[1,2]", Json::array({1, 2})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    retype(c.row, c.typed);
+    EXPECT_EQ(stored_[c.row], c.stored);
+  }
+}
+
 TEST_F(ValuePageRows, AStaticRowShowsItsValueUnderTheRowsTitle) {
   player.press("row_notes/text:详情");
   player.until("NormalAlertLayer");
   EXPECT_EQ(player.textOf("NormalAlertLayer/labTitle"), "说明");
   EXPECT_TRUE(player.reads("第一行"));
+}
+
+TEST_F(ValuePageRows, TheRowsLeaveTheTitleBarFreeAndATextRowTakesAnAddress) {
+  const Size screenSize = gDirector->getVisibleSize();
+  const Node* rows = screen::find("PickerValuesLayer/GridViewLayer");
+  ASSERT_NE(rows, nullptr);
+  const Rect box = rows->getWorldBoundingBox();
+  EXPECT_FLOAT_EQ(box.y, 0);
+  EXPECT_FLOAT_EQ(box.height, screenSize.height - 66);
+
+  const auto* field = dynamic_cast<const EditBox*>(screen::find("row_mail/inputValue"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->getInputMode(), InputMode::kEmailAddress);
+  player.tap("row_mail/inputValue");
+  player.type("@example.cn");
+  EXPECT_EQ(stored_["mail"], "tester@example.cn");
 }
 
 }  // namespace

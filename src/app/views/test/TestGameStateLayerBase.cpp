@@ -1,6 +1,7 @@
 #include "app/views/test/TestGameStateLayerBase.h"
 
 #include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,7 @@ void TestGameStateLayerBase::initLayout() {
   configKeys_ = initConfigKeys();
   const Size screen = screenSize();
   auto* grid = getRootNode()->add<GridViewLayer>(
-      GridViewOptions{.viewSize = {screen.width, screen.height - 166},
+      GridViewOptions{.viewSize = {screen.width, screen.height - 66},
                       .column = 1,
                       .cellSize = {screen.width - 40, kRowHeight},
                       .cellPaddingSize = {2, 2},
@@ -81,7 +82,11 @@ void TestGameStateLayerBase::setConfigJsonValue(const std::string& key, std::str
 std::string TestGameStateLayerBase::valueText(const TestConfigKey& row, const Json& value) {
   if (value.is_null()) return "nil";
   if (row.kind == TestValueKind::kDate) {
-    return value.is_number() ? XKTime::GetTimeString("%Y-%m-%d %H:%M", value.get<int64_t>()) : "";
+    // A text that reads as a number is a time too.
+    std::optional<double> time;
+    if (value.is_number()) time = value.get<double>();
+    if (value.is_string()) time = parseNumber(value.get<std::string>());
+    return time ? XKTime::GetTimeString("%Y-%m-%d %H:%M", static_cast<int64_t>(*time)) : "";
   }
   if (row.kind == TestValueKind::kJson) return value.is_object() || value.is_array() ? value.dump() : "";
   if (value.is_string()) return value.get<std::string>();
@@ -116,10 +121,7 @@ NodePtr TestGameStateLayerBase::gridCellAtIndex(int index) {
   auto* title = cell->addChild(newLabel(row.title, 26, kBlack));
   title->setName("labTitle");
   title->setAnchorPoint({1, 0.5F});
-  title->setPosition(size.width / 2 - 10, size.height / 2);
-  // A long title is shown smaller rather than run off the row's left edge.
-  const float room = size.width / 2 - 20;
-  if (const float width = title->getContentSize().width; width > room) title->setScale(room / width);
+  title->setPosition(size.width / 2, size.height / 2);
   const Vec2 right{size.width * 3 / 4, size.height / 2};
 
   if (row.kind == TestValueKind::kBool) {
@@ -156,8 +158,11 @@ NodePtr TestGameStateLayerBase::gridCellAtIndex(int index) {
     auto* frame = cell->add<ColorLayer>(kFieldColor);
     frame->setContentSize({304, 48});
     frame->setPosition(right.x - 152, right.y - 24);
-    auto* field = cell->add<EditBox>(
-        EditBoxOptions{.size = {300, 44}, .text = text, .fontSize = 32, .textColor = Color::rgb(0xff0000)});
+    auto* field = cell->add<EditBox>(EditBoxOptions{.size = {300, 44},
+                                                    .text = text,
+                                                    .fontSize = 32,
+                                                    .textColor = Color::rgb(0xff0000),
+                                                    .inputMode = InputMode::kEmailAddress});
     field->setName("inputValue");
     field->setAnchorPoint({0.5F, 0.5F});
     field->setPosition(right);

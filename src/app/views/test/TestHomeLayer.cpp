@@ -20,15 +20,16 @@ TestHomeLayer::TestHomeLayer(const TestEntry& entry) : TestLayerBase(entry) {}
 
 void TestHomeLayer::initLayout() {
   const Size screen = screenSize();
-  auto* grid = getRootNode()->add<GridViewLayer>(GridViewOptions{
-      .viewSize = screen,
-      .column = 3,
-      .cellSize = {(screen.width - 40) / 3, kCellHeight},
-      .cellPaddingSize = {kGap, kGap},
-      .viewPadding = {.left = kGap / 2, .top = kTopMargin, .right = kGap / 2, .bottom = kGap / 2},
-      .autoEnableScroll = true,
-      .onceUpdateCellCount = GridViewOptions::kAllCells,
-      .gridCellAtIndex = [this](int index) { return gridCellAtIndex(index); }});
+  auto* grid = getRootNode()->add<GridViewLayer>(
+      GridViewOptions{.viewSize = screen,
+                      .column = 3,
+                      .cellSize = {(screen.width - 40) / 3, kCellHeight},
+                      .cellPaddingSize = {kGap, kGap},
+                      .viewPadding = {.left = kGap, .top = kTopMargin, .right = kGap, .bottom = kGap},
+                      .isFillLeftRight = true,
+                      .autoEnableScroll = true,
+                      .onceUpdateCellCount = GridViewOptions::kAllCells,
+                      .gridCellAtIndex = [this](int index) { return gridCellAtIndex(index); }});
   grid->setCellNumber(static_cast<int>(getEntry().params.size()));
   grid->reloadView();
 }

@@ -17,8 +17,7 @@
 namespace sg {
 namespace {
 
-/// Opaque: a page stands alone, with neither the game nor the page that opened it showing through.
-constexpr Color kVeilColor{0, 0, 0, 255};
+constexpr Color kVeilColor{0, 0, 0, 200};
 constexpr Color kInputBoxColor = Color::rgb(0xdcdcdc);
 constexpr float kInputHeight = 58;
 constexpr float kInputFontSize = 38;
@@ -27,17 +26,8 @@ constexpr float kCloseSize = 60;
 constexpr float kEdge = 10;
 constexpr float kPressedScale = 1.06F;
 constexpr float kEditboxFontSize = 22;
+constexpr const char* kEditboxFont = "Paint Boy";
 constexpr float kSwitchTitleSize = 26;
-
-/// Smaller than the usual size where the text would be cut by its box, such as a long address.
-float fittingFontSize(std::string_view text, float boxWidth) {
-  constexpr float kSmallest = 16;
-  // The field keeps a margin on each side, and room for the caret.
-  constexpr float kCaretRoom = 40;
-  const float textWidth = TestLayerBase::newLabel(text, kInputFontSize)->getContentSize().width;
-  if (textWidth + kCaretRoom <= boxWidth) return kInputFontSize;
-  return std::max(kSmallest, std::floor(kInputFontSize * (boxWidth - kCaretRoom) / textWidth));
-}
 
 }  // namespace
 
@@ -46,16 +36,17 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
   setAnchorPoint({0, 0.5F});
   const auto label = TestLayerBase::newLabel(title, kInputFontSize, labelColor);
   const float labelWidth = title.empty() ? 0 : label->getContentSize().width;
-  const float boxX = title.empty() ? 0 : labelWidth + kEdge;
+  // The box keeps its distance from the title even when the title is empty.
+  const float boxX = labelWidth + kEdge;
   setContentSize({boxX + width, kInputHeight});
-  if (!title.empty()) addChild(label)->setPosition(labelWidth / 2, kInputHeight / 2);
+  addChild(label)->setPosition(labelWidth / 2, kInputHeight / 2);
 
   Node* box = add<ColorLayer>(kInputBoxColor);
   box->setContentSize({width, kInputHeight});
   box->setPosition(boxX, 0);
   input = add<EditBox>(EditBoxOptions{.size = {width - 4, kInputHeight},
                                       .text = std::string(text),
-                                      .fontSize = fittingFontSize(text, width - 4),
+                                      .fontSize = kInputFontSize,
                                       .textColor = Color::rgb(0xff0000)});
   input->setName("input");
   input->setAnchorPoint({0, 0.5F});
@@ -111,8 +102,13 @@ Size TestLayerBase::screenSize() {
 }
 
 std::shared_ptr<Label> TestLayerBase::newLabel(std::string_view text, float size, Color color) {
-  return create<Label>(LabelOptions{
-      .text = std::string(text), .size = size, .color = color, .valign = VerticalAlign::kCenter});
+  // In the system's own face, not the game's font file.
+  return create<Label>(LabelOptions{.text = std::string(text),
+                                    .font = {},
+                                    .isSystemFont = true,
+                                    .size = size,
+                                    .color = color,
+                                    .valign = VerticalAlign::kCenter});
 }
 
 std::shared_ptr<XKButton> TestLayerBase::newButton(std::string_view title, float size, Color color) {
@@ -139,13 +135,14 @@ void TestLayerBase::toast(const std::string& text, double seconds) {
 
 float TestLayerBase::fitInputWidth(std::string_view title, float width) {
   const float labelWidth =
-      title.empty() ? 0 : newLabel(title, kInputFontSize)->getContentSize().width + kEdge;
+      (title.empty() ? 0 : newLabel(title, kInputFontSize)->getContentSize().width) + kEdge;
   return std::min(width, screenSize().width - 2 * kEdge - labelWidth);
 }
 
 std::shared_ptr<EditBox> TestLayerBase::newEditbox(Size size) {
   auto box = create<EditBox>(EditBoxOptions{.size = size,
                                             .fontSize = kEditboxFontSize,
+                                            .fontName = kEditboxFont,
                                             .textColor = Color::rgb(0xff0000),
                                             .placeHolderFontColor = Color::rgb(0x9b9b9b)});
   box->setAnchorPoint({0, 0.5F});

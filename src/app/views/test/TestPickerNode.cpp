@@ -1,10 +1,15 @@
 #include "app/views/test/TestPickerNode.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "app/uikit/GridViewLayer.h"
 #include "app/utils/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/EditBox.h"
@@ -56,7 +61,7 @@ void TestPickerNode::resetData(const std::string& id) {
     printInfo("Warning: root:resetData {}", id);
     return;
   }
-  label_->setString(record->name.empty() ? "错误" : record->name);
+  label_->setString(getDataName(*record));
   tmpId_ = id;
   if (input_->input->getText() != id) input_->input->setText(id);
 }
@@ -66,6 +71,10 @@ void TestPickerNode::updateNameWithId(const std::string& id) {
   if (const TestPickerRecord* record = getDataWithId(id); record && options_.target) {
     options_.target->itemPickerDidChangeValue(*this, *record);
   }
+}
+
+std::string TestPickerNode::getDataName(const TestPickerRecord& record) {
+  return record.name.empty() ? record.id : record.name;
 }
 
 std::string TestPickerNode::getText() const {
@@ -88,7 +97,13 @@ void TestPickerNode::btnOnClicked() {
   Node* host = options_.target ? dynamic_cast<Node*>(options_.target) : nullptr;
   if (!host) host = getParent();
   if (!host) return;
-  auto grid = create<TestPickerLayer>(getText(), options_.dataSource, options_.column, options_.height);
+  // The grid is given the field's text read as a number: none when it is not one.
+  const auto number = parseNumber(getText());
+  std::string selectedId;
+  if (number)
+    selectedId = *number == std::trunc(*number) ? std::to_string(static_cast<int64_t>(*number))
+                                                : fmt::format("{}", *number);
+  auto grid = create<TestPickerLayer>(selectedId, options_.dataSource, options_.column, options_.height);
   grid->setPickCallback([this](TestPickerLayer& layer, const TestPickerRecord& record) {
     updateNameWithId(record.id);
     layer.performWithDelay([&layer] { layer.hide(); }, kPickedRemoval);
@@ -138,7 +153,7 @@ NodePtr TestPickerLayer::gridCellAtIndex(int index) {
   background->setContentSize(size);
   std::string text = record.id;
   if (!record.date.empty()) text += "\n" + record.date;
-  text += "\n" + record.name;
+  text += "\n" + TestPickerNode::getDataName(record);
   auto caption = create<Label>(LabelOptions{.text = text,
                                             .size = 22,
                                             .color = isSelected ? kWhite : kBlack,

@@ -51,6 +51,8 @@ class TestPickerNode : public NodeBase {
   /// The same, and tells the delegate.
   void updateNameWithId(const std::string& id);
   const TestPickerRecord* getDataWithId(std::string_view id) const;
+  /// Its name, or its id when it has none.
+  static std::string getDataName(const TestPickerRecord& record);
   std::string getText() const;
   void setText(const std::string& id) { resetData(id); }
   std::string getLabelString() const;

@@ -26,6 +26,17 @@ TEST_F(TestFactories, ABareBoxStandsByItsLeftEdgeAndStartsEmpty) {
   EXPECT_EQ(box->getAnchorPoint(), (Vec2{0, 0.5F}));
   EXPECT_EQ(box->getText(), "");
   EXPECT_EQ(box->getFontSize(), 22);
+  EXPECT_EQ(box->getFontName(), "Paint Boy");
+}
+
+TEST_F(TestFactories, AFieldKeepsItsSizeWhateverItsText) {
+  for (const char* text : {"", "7", "一个放不下的很长很长很长很长很长很长很长的地址"}) {
+    SCOPED_TRACE(text);
+    const auto field = TestLayerBase::newInput("地址", 200, text);
+    ASSERT_NE(field->input, nullptr);
+    EXPECT_EQ(field->input->getFontSize(), 38);
+    EXPECT_EQ(field->input->getText(), text);
+  }
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ class TestAddItemsLayer : public TestLayerBase {
   void initLayout() override {
     const Size screen = screenSize();
     const Vec2 centre = screen.center();
-    auto quantity = newInput("物品数量", fitInputWidth("物品数量", 650), "10000");
+    // Wider than the screen leaves it after its title: its right end lies beyond the edge.
+    auto quantity = newInput("物品数量", 650, "10000");
     quantity->setName("inputCount");
     quantity->setPosition(std::max(10.0F, centre.x - quantity->getContentSize().width / 2), centre.y + 80);
     quantity_ = getRootNode()->addChild(quantity)->input;

@@ -12,7 +12,8 @@
 #include "app/utils/UserDefaults.h"
 #include "app/views/test/TestPages.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/layout/Layouts.h"
 #include "launch/LaunchManager.h"
 #include "launch/configs/LaunchGameStateConfig.h"
 #include "launch/configs/LaunchGlobals.h"
@@ -44,25 +45,18 @@ class TestChangeServerLayer : public TestLayerBase {
 
  private:
   void initLayout() override {
-    const Size screen = screenSize();
-    const float y = screen.height / 2;
-    srvInfo_ = place(newLabel("", 40, kWhite), {screen.width / 2, y + 360});
-    srvInfo_->setName("labSrvInfo");
-    urlInfo_ = place(newLabel("", 24, kWhite), {screen.width / 2, y + 240});
-    urlInfo_->setName("labUrlInfo");
-    uuid_ = place(newLabel("", 24, kWhite), {screen.width / 2, y + 120});
-    uuid_->setName("labUuid");
+    Node* root = getRootNode()->addChild(loadLayout("ccs/app/test/layer_test_server"));
+    srvInfo_ = root->view<Label>("labSrvInfo");
+    urlInfo_ = root->view<Label>("labUrlInfo");
+    uuid_ = root->view<Label>("labUuid");
+    indicate_ = root->view<Node>("imgIndicate");
     for (size_t i = 0; i < kServers.size(); ++i) {
-      buttons_[i] = placeButton("btnSrv" + std::to_string(i + 1), kServers[i].name, 50,
-                                {screen.width * (1 + 2 * static_cast<float>(i)) / 4, y},
-                                [this, i] { onClickChangeSrv(i); });
+      auto* button = root->view<Widget>("btnSrv" + std::to_string(i + 1));
+      button->setClickHandler([this, i] { onClickChangeSrv(i); });
+      buttons_[i] = button;
     }
-    auto marker = create<ColorLayer>(kTestTextColor);
-    marker->setContentSize({120, 8});
-    indicate_ = place(marker, {0, y - 50});
-    indicate_->setName("imgIndicate");
-    placeButton("btnReg", "重新注册", 44, {screen.width / 4, y - 200}, [this] { onClickReg(); });
-    placeButton("btnExit", "退出游戏", 44, {screen.width * 3 / 4, y - 200}, [] { app->exit(); });
+    root->view<Widget>("btnReg")->setClickHandler([this] { onClickReg(); });
+    root->view<Widget>("btnExit")->setClickHandler([] { app->exit(); });
     showServerInfo();
   }
 

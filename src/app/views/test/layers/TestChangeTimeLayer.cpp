@@ -11,22 +11,25 @@
 #include "app/views/test/TestPages.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/layout/Layouts.h"
 
 namespace sg {
 namespace {
 
 struct TimeStep {
   const char* node;
-  const char* caption;
   int64_t seconds;
 };
 
-constexpr std::array<TimeStep, 6> kSteps{{{"btnDesMin", "-1分", -60},
-                                          {"btnAddMin", "+1分", 60},
-                                          {"btnDesHour", "-1时", -3600},
-                                          {"btnAddHour", "+1时", 3600},
-                                          {"btnDesDay", "-1天", -86400},
-                                          {"btnAddDay", "+1天", 86400}}};
+constexpr std::array<TimeStep, 6> kSteps{{{"btnAddMin", 60},
+                                          {"btnAddHour", 3600},
+                                          {"btnAddDay", 86400},
+                                          {"btnDesMin", -60},
+                                          {"btnDesHour", -3600},
+                                          {"btnDesDay", -86400}}};
+
+constexpr float kFieldWidth = 400;
 
 /// Moves the game's clock by a stored offset, which counts only on the test server.
 class TestChangeTimeLayer : public TestLayerBase {
@@ -35,26 +38,25 @@ class TestChangeTimeLayer : public TestLayerBase {
 
  private:
   void initLayout() override {
-    const Size screen = screenSize();
-    const float y = screen.height / 2;
-    auto field = newInput("", 400, dateString(XKTime::GetCurrentTime()));
-    field->setName("labTime");
-    field->setAnchorPoint({0, 0.5F});
-    field->setPosition(screen.width / 2 - 200, y + 200);
-    time_ = getRootNode()->addChild(field)->input;
+    Node* root = getRootNode()->addChild(loadLayout("ccs/app/test/layer_test_changetime"));
+    root->view<Node>("pnlExitTime")->setVisible(false);
+    root->view<Node>("pnlRegTime")->setVisible(false);
+    Node* panel = root->view<Node>("pnlCurTime");
 
-    for (size_t i = 0; i < kSteps.size(); ++i) {
-      const auto column = static_cast<float>(i % 2);
-      const size_t rowIndex = i / 2;
-      const auto row = static_cast<float>(rowIndex);
-      placeButton(kSteps[i].node, kSteps[i].caption, 44,
-                  {screen.width * (1 + 2 * column) / 4, y + 80 - row * 90},
-                  [this, i] { addCurTimeOnClicked(kSteps[i].seconds); });
+    Node* mark = panel->view<Node>("labTime");
+    auto field = newInput("", kFieldWidth, dateString(XKTime::GetCurrentTime()));
+    field->setAnchorPoint({0, 0.5F});
+    field->setPosition(mark->getPosition());
+    time_ = mark->getParent()->addChild(field)->input;
+    mark->removeFromParent();
+
+    panel->view<Widget>("btnConform")->setClickHandler([this] { conformOnClicked(); });
+    panel->view<Widget>("btnReset")->setClickHandler([this] { resetOnClicked(); });
+    for (const TimeStep& step : kSteps) {
+      panel->view<Widget>(step.node)->setClickHandler(
+          [this, seconds = step.seconds] { addCurTimeOnClicked(seconds); });
     }
-    placeButton("btnConform", "确定修改", 50, {screen.width / 4, y - 240}, [this] { conformOnClicked(); });
-    placeButton("btnReset", "重置时间", 50, {screen.width * 3 / 4, y - 240}, [this] { resetOnClicked(); });
-    regTime_ = place(newLabel("", 32, kWhite), {screen.width / 2, y - 360});
-    regTime_->setName("labRegTime");
+    regTime_ = panel->view<Label>("labRegTime");
     updateRegisterDay();
   }
 

@@ -52,6 +52,10 @@ std::vector<DataRow> gatherRows() {
   return rows;
 }
 
+constexpr float kListWidth = 700;
+/// At the left of the list.
+constexpr Size kItemSize{500, 50};
+
 /// The identifiers of the device and the account, the advertising set-up and what the advertisements said.
 class TestDataLayer : public TestLayerBase {
  public:
@@ -61,17 +65,18 @@ class TestDataLayer : public TestLayerBase {
   void initLayout() override {
     rows_ = gatherRows();
     const Size screen = screenSize();
-    // Below the title bar.
-    const Size listSize{700, std::min(1200.0F, screen.height - 90)};
+    const Size listSize{kListWidth, std::min(1200.0F, screen.height - 90)};
     auto grid = create<GridViewLayer>(
         GridViewOptions{.viewSize = listSize,
                         .column = 1,
-                        .cellSize = {700, 50},
+                        .cellSize = kItemSize,
                         .cellPaddingSize = {0, 5},
+                        .isFillLeftRight = true,
                         .onceUpdateCellCount = GridViewOptions::kAllCells,
                         .gridCellAtIndex = [this](int index) { return newItem(rows_.at(index - 1)); }});
+    grid->setName("listData");
     grid->setContentSize(listSize);
-    grid->setPosition(std::max(0.0F, screen.width / 2 - 350), 10);
+    grid->setPosition((screen.width - listSize.width) / 2, (screen.height - listSize.height) / 2);
     auto* list = static_cast<GridViewLayer*>(getRootNode()->addChild(grid));
     list->setCellNumber(static_cast<int>(rows_.size()));
     list->reloadView();
@@ -79,11 +84,11 @@ class TestDataLayer : public TestLayerBase {
 
   static NodePtr newItem(const DataRow& row) {
     auto item = create();
-    item->setContentSize({700, 50});
+    item->setContentSize(kItemSize);
     auto label = create<Label>(
         LabelOptions{.text = fmt::format("({}) {}", row.title, row.value), .size = 28, .color = kWhite});
     label->setAnchorPoint({0, 1});
-    label->setPosition(0, 50);
+    label->setPosition(0, kItemSize.height);
     item->addChild(label);
     return item;
   }

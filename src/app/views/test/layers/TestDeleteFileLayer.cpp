@@ -1,4 +1,7 @@
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/test/TestPages.h"
@@ -14,6 +17,21 @@ namespace {
 constexpr Color kPathColor = Color::rgb(0x00c800);
 constexpr char kStoreLink[] = "market://details?package=com.sixteenguns.game";
 
+/// The game's own font, left-aligned and vertically centred, rather than the system's face of the other
+/// pages.
+std::shared_ptr<Label> newXKLabel(std::string_view text, float size = 26, Color color = kTestTextColor) {
+  return create<Label>(LabelOptions{
+      .text = std::string(text), .size = size, .color = color, .valign = VerticalAlign::kCenter});
+}
+
+std::shared_ptr<XKButton> newXKButton(std::string_view title, float size, XKButton::Callback onClick) {
+  auto label = newXKLabel(title, size);
+  auto button =
+      create<XKButton>(ButtonNodes{.size = label->getContentSize(), .label = label, .onScale = 1.06F});
+  button->setClickedListener(std::move(onClick));
+  return button;
+}
+
 /// Starts over: wipes the saves and quits, or wipes the installed hot update. Also opens any address.
 class TestDeleteFileLayer : public TestLayerBase {
  public:
@@ -26,22 +44,24 @@ class TestDeleteFileLayer : public TestLayerBase {
     const std::string savePath = gAppMiddleMgr->device_getUserDataSavePath();
     const std::string updatePath = launch::getViduvaDirectory();
 
-    place(newLabel(savePath, 20, kPathColor), {centre.x, centre.y + 50});
-    placeButton("", "清理隐藏文件夹并退出", 60, centre, [savePath] {
-      removePath(savePath);
-      // Nothing may save again before the game ends.
-      gDirector->end();
-    });
+    place(newXKLabel(savePath, 20, kPathColor), {centre.x, centre.y + 50});
+    place(newXKButton("清理隐藏文件夹并退出", 60,
+                      [savePath] {
+                        removePath(savePath);
+                        // Nothing may save again before the game ends, or the next start would not be a first
+                        // one.
+                        gDirector->end();
+                      }),
+          centre);
 
-    place(newLabel(updatePath, 20, kPathColor), {centre.x, centre.y - 100});
-    placeButton("", "清理热更新文件夹", 60, {centre.x, centre.y - 150},
-                [updatePath] { removePath(updatePath); });
+    place(newXKLabel(updatePath, 20, kPathColor), {centre.x, centre.y - 100});
+    place(newXKButton("清理热更新文件夹", 60, [updatePath] { removePath(updatePath); }),
+          {centre.x, centre.y - 150});
 
     auto address = newInput("网址", screen.width - 220, kStoreLink);
     address->setPosition(40, screen.height - 120);
     address_ = getRootNode()->addChild(address)->input;
-    auto open = newButton("打开", 32);
-    open->setClickedListener([this] { gAppMiddleMgr->openUrl(address_->getText()); });
+    auto open = newXKButton("打开", 32, [this] { gAppMiddleMgr->openUrl(address_->getText()); });
     open->setAnchorPoint({1, 0.5F});
     open->setPosition(screen.width - 20, screen.height - 120);
     getRootNode()->addChild(open);

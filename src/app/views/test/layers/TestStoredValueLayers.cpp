@@ -9,6 +9,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/views/test/TestGameStateLayerBase.h"
 #include "app/views/test/TestPages.h"
+#include "engine/scene/Engine.h"
 #include "launch/LaunchManager.h"
 #include "launch/configs/LaunchGlobals.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
@@ -112,10 +113,22 @@ class TestUserDefaultLayer : public TestGameStateLayerBase {
   }
 
   void setConfigValue(const std::string& key, const Json& value) override {
+    store(*gUserDefaultMgr, key, value);
+    if (key == kDebugChannelId.name) {
+      // The launcher's bridges read the channel from their own store.
+      store(gLaunchMgr->getUserDefaultManager(), key, value);
+    } else if (key == kIsShowFPS.name) {
+      gEngine->setDisplayStats(value.is_boolean() && value.get<bool>());
+    }
+  }
+
+  /// A value equal to the stored one is not written again, unless it is a table.
+  static void store(KeyValueStore& values, const std::string& key, const Json& value) {
+    const StoreKey<Json> stored{key};
     if (value.is_null()) {
-      gUserDefaultMgr->removeValueForKey(StoreKey<Json>{key});
-    } else if (value.is_structured() || getValue(StoreKey<Json>{key}, Json()) != value) {
-      setValue(StoreKey<Json>{key}, value);
+      values.removeValueForKey(stored);
+    } else if (value.is_structured() || values.getValueForKey(stored, Json()) != value) {
+      values.setValueForKey(stored, value);
     }
   }
 
