@@ -9,7 +9,6 @@
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/bridge/AppMiddleManager.h"
-#include "app/views/test/TestFieldFit.h"
 #include "app/views/test/TestPages.h"
 #include "app/views/test/TestPickerNode.h"
 #include "engine/base/Strings.h"
@@ -132,8 +131,8 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
     float y = screen.height - 300;
     position_ = addInput("inputPosition", "广告位置", kSmallInputWidth, "1", {kLeft, y});
     // Sizes have three digits.
-    width_ = addInput("inputWidth", "广告宽高", kSmallInputWidth, "", {280, y}, "000");
-    height_ = addInput("inputHeight", "", kSmallInputWidth, "", {540, y}, "000");
+    width_ = addInput("inputWidth", "广告宽高", kSmallInputWidth, "", {280, y});
+    height_ = addInput("inputHeight", "", kSmallInputWidth, "", {540, y});
     width_->getParent()->setVisible(false);
     height_->getParent()->setVisible(false);
 
@@ -197,13 +196,11 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
     return nullptr;
   }
 
-  /// The field's font is chosen so that `sample`, the widest text that it is to show, is read whole.
-  EditBox* addInput(const char* name, std::string_view title, float width, std::string_view text, Vec2 at,
-                    std::string_view sample = {}) {
+  EditBox* addInput(const char* name, std::string_view title, float width, std::string_view text, Vec2 at) {
     auto input = newInput(title, width, text);
     input->setName(name);
     input->setPosition(at);
-    EditBox* box = fitFieldFont(*input, sample);
+    EditBox* box = input->input;
     box->setCallback([this, box](EditEvent event) {
       if (event == EditEvent::kChanged && box != position_) drawFrame();
     });

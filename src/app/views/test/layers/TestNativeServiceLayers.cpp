@@ -10,7 +10,6 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/bridge/BridgeEvents.h"
-#include "app/views/test/TestFieldFit.h"
 #include "app/views/test/TestPages.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
@@ -181,8 +180,7 @@ class TestPushLayer : public TestLayerBase {
                                                 GroupHandler secondHandler = {}) {
     auto group = create<Node>();
     auto input = newInput(title, inputWidth, text);
-    // The token's field is narrow for the text that says there is none.
-    EditBox* box = fitFieldFont(*input, text);
+    EditBox* box = input->input;
     float x = input->getContentSize().width + 5;
     group->setContentSize(input->getContentSize());
     input->setPosition(0, input->getContentSize().height / 2);

@@ -17,6 +17,12 @@
 namespace sg {
 namespace {
 
+/// The controls of the title bar: small enough that the title, the print button and the switch fit beside
+/// "关闭".
+constexpr float kBarTextSize = 28;
+constexpr float kEdge = 10;
+constexpr float kGap = 20;
+
 struct ParamRow {
   const char* title;
   std::variant<const TextParam*, const BoolParam*> param;
@@ -57,18 +63,28 @@ class TestParamsLayer : public TestGameStateLayerBase {
  private:
   void initLayout() override {
     TestGameStateLayerBase::initLayout();
-    const Size screen = screenSize();
-    place(newLabel("是否开启调试", 32, kWhite), {screen.width / 2 + 40, screen.height - 110});
-    auto toggle = newButton(getValue(kDebugOlineParamOpen) ? "开启" : "关闭", 40);
+    // Both stand in the title bar, which the rows leave free: the print button after the title, the switch
+    // before "关闭".
+    const float line = screenSize().height - 40;
+    const float titleEnd =
+        kEdge + (getEntry().name.empty() ? 0 : newLabel(getEntry().name, 34)->getContentSize().width);
+    auto print = newButton("打印在线参数", kBarTextSize);
+    print->setClickedListener([this] { printParams(); });
+    print->setAnchorPoint({0, 0.5F});
+    print->setPosition(titleEnd + kGap, line);
+    getRootNode()->addChild(print);
+
+    auto toggle = newButton(getValue(kDebugOlineParamOpen) ? "开启" : "关闭", kBarTextSize);
     toggle->setName("btnParamSwitch");
     switch_ = toggle.get();
     switch_->setClickedListener([this] { showSwitch(!getValue(kDebugOlineParamOpen)); });
-    place(toggle, {screen.width / 2 + 200, screen.height - 110});
-    auto print = newButton("打印在线参数", 40);
-    print->setClickedListener([this] { printParams(); });
-    print->setAnchorPoint({0, 0.5F});
-    print->setPosition(10, screen.height - 110);
-    getRootNode()->addChild(print);
+    toggle->setAnchorPoint({1, 0.5F});
+    toggle->setPosition(getRootNode()->getChildByName("btnTestClose")->getBoundingBox().x - kGap, line);
+    getRootNode()->addChild(toggle);
+    auto label = newLabel("是否开启调试", kBarTextSize, kWhite);
+    label->setAnchorPoint({1, 0.5F});
+    label->setPosition(toggle->getBoundingBox().x - kGap / 2, line);
+    getRootNode()->addChild(label);
   }
 
   std::vector<TestConfigKey> initConfigKeys() override {
