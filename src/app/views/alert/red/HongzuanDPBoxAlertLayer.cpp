@@ -43,10 +43,6 @@ class HongzuanDPBoxAlertLayer : public AlertLayerBase {
   void report() { gMgr->getGameManager().redBoxes().requestGotRdDpBox(box_); }
 
   void videoOnClicked() {
-    // The report on opening may have found no connection.
-    if (box_->status == RedBoxStatus::kUnreported && !app->checkNetword()) return;
-    report();
-
     switch (box_->status) {
       case RedBoxStatus::kAccepted:
         offer_.watchVideo({kAdRdDpBox, {.gun = box_}}, kResponseRecRdDpBoxRw);
