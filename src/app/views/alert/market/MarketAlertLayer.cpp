@@ -19,6 +19,8 @@
 namespace sg {
 namespace {
 
+constexpr size_t kBoxRangeRows = 6;
+
 /// The diamond market: the box, the gold exchange and the ladder, each on a panel.
 class MarketAlertLayer : public AlertLayerBase {
  public:
@@ -42,8 +44,10 @@ class MarketAlertLayer : public AlertLayerBase {
     offerExchange("btnDiamond_1", 1);
     offerExchange("btnDiamond_2", 10);
 
+    // The range ends with the sixth row; a shorter table ends it with its last.
     if (const auto& rates = shop_.getDiamondBoxData(); !rates.empty()) {
-      setText("Text_3", fmt::format("{}~{}", rates.front().lowVal, rates.back().upVal));
+      const DiamondBoxRate& top = rates[std::min(rates.size(), kBoxRangeRows) - 1];
+      setText("Text_3", fmt::format("{}~{}", rates.front().lowVal, top.upVal));
     }
     setText("labExchange",
             getNumberStr(shop_.getGoldExchangeConfig(gMgr->getGameManager().board().getTopGunLevel())));
