@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/market/ShopManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
@@ -127,6 +128,16 @@ TEST_F(Market, TooFewDiamondsSendNothing) {
   player.press("btnDiamond_2");
   EXPECT_TRUE(player.reads("钻石不足"));
   EXPECT_EQ(player.server().game().faults().countRequests("UpdateDiamond"), 0);
+}
+
+TEST_F(Market, AnExchangeWithoutAConnectionSendsNothingAndLeavesTheMarketOpen) {
+  visit(1000);
+  gMgr->getLoginManager().closeConnect();
+  player.press("btnDiamond_2");
+  player.wait(1);
+  EXPECT_TRUE(player.sees("MarketAlertLayer"));
+  EXPECT_EQ(player.server().game().faults().countRequests("UpdateDiamond"), 0);
+  EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), 1000);
 }
 
 TEST_F(Market, AVideosRewardWaitsForTheDiamondChangeInFlight) {

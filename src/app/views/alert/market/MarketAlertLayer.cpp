@@ -78,7 +78,7 @@ class MarketAlertLayer : public AlertLayerBase {
     const int64_t price = shop_.getExchangePrice(count);
     Widget* button = onClick(name, [this, count, price] {
       if (gMgr->getUserManager().getUserDiamond() < price) return app->addToast("钻石不足");
-      if (app->checkNetword()) shop_.exchangeGoldByDiamond(count);
+      shop_.exchangeGoldByDiamond(count);
     });
     button->view<Label>("labValue")->setString(std::to_string(price));
   }
