@@ -72,8 +72,8 @@ TEST_F(Packets, AnEnvelopeOffersItsSealAgainWhateverWentWrong) {
   EXPECT_EQ(game().player().amount, 0);
 }
 
-TEST_F(Packets, OnAnAndroidPhoneTheCloseButtonComesLateAndNoNetworkLeavesTheSealShut) {
-  logInOnAndroid({});
+TEST_F(Packets, OnAnAndroidPhoneTheCloseButtonComesLateAndNoNetworkLeavesTheVideoButtonsOff) {
+  logInOnAndroid(asVeteran({.guns = {10}, .redBoxes = 1}));
   player.wait(1);
   alertRoot().popAllAlertLayer();
   alertRoot().showRegisterHongzuanAlert();
@@ -92,6 +92,14 @@ TEST_F(Packets, OnAnAndroidPhoneTheCloseButtonComesLateAndNoNetworkLeavesTheSeal
   EXPECT_TRUE(player.reads("网络异常，请确保网络开启"));
   EXPECT_FALSE(isEnabled("btnOpen"));
   EXPECT_FLOAT_EQ(screen::find("nodeSeal")->getScale(), 1);
+
+  player.back();
+  player.untilGone("HongzuanRegisterAlertLayer");
+  alertRoot().showHongzuanDPBoxAlert(gMgr->getGameManager().board().getGunDatas().back());
+  player.press("btnVedio");
+  player.wait(1);
+  ASSERT_TRUE(player.sees("btnVedio")) << join(player.texts(), " | ");
+  EXPECT_FALSE(isEnabled("btnVedio"));
 }
 
 TEST_F(Packets, ARedBoxOnTheBoardPaysAndLeaves) {
