@@ -1,11 +1,16 @@
+#include <nlohmann/json.hpp>
+
 #include "app/models/ManagerRegistry.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/market/ShopManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "engine/base/Json.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
+#include "server/params/Tables.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -101,11 +106,38 @@ TEST_F(Market, ExchangesPayGoldAndCountForTheTasksOnlyWhenAccepted) {
   EXPECT_EQ(diamondsOnServer(), 1000 - shop().getExchangePrice(10));
 }
 
+TEST_F(Market, TheBoxsRangeRunsFromTheFirstRowToTheSixth) {
+  player.startPlaying([](server::Server& host) {
+    host.tables().replace(server::Tables::Set::GameConfigs, "diamond_box", parseJson(R"([
+      {"id": 1, "low_val": 5, "up_val": 8, "precent1": 40, "precent2": 20},
+      {"id": 2, "low_val": 9, "up_val": 12, "precent1": 30, "precent2": 30},
+      {"id": 3, "low_val": 13, "up_val": 18, "precent1": 18, "precent2": 26},
+      {"id": 4, "low_val": 19, "up_val": 25, "precent1": 8, "precent2": 14},
+      {"id": 5, "low_val": 26, "up_val": 35, "precent1": 3, "precent2": 6},
+      {"id": 6, "low_val": 36, "up_val": 50, "precent1": 1, "precent2": 3},
+      {"id": 7, "low_val": 51, "up_val": 80, "precent1": 0, "precent2": 1}])"));
+    asVeteran({.guns = {kLevel}})(host);
+  });
+  player.press("imgAddDiamond");
+  player.until("MarketAlertLayer");
+  EXPECT_EQ(player.textOf("Panel_1/Text_3"), "5~50");
+}
+
 TEST_F(Market, TooFewDiamondsSendNothing) {
   visit(1);
   player.press("btnDiamond_2");
   EXPECT_TRUE(player.reads("钻石不足"));
   EXPECT_EQ(player.server().game().faults().countRequests("UpdateDiamond"), 0);
+}
+
+TEST_F(Market, AnExchangeWithoutAConnectionSendsNothingAndLeavesTheMarketOpen) {
+  visit(1000);
+  gMgr->getLoginManager().closeConnect();
+  player.press("btnDiamond_2");
+  player.wait(1);
+  EXPECT_TRUE(player.sees("MarketAlertLayer"));
+  EXPECT_EQ(player.server().game().faults().countRequests("UpdateDiamond"), 0);
+  EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), 1000);
 }
 
 TEST_F(Market, AVideosRewardWaitsForTheDiamondChangeInFlight) {

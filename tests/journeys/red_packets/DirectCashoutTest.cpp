@@ -166,9 +166,11 @@ TEST_F(DirectCashingOut, AnAlipayTransferGoesOnceWhileItIsOut) {
     openAli(form);
     commit("13800000000", "张三");
     player.wait(1);
-    EXPECT_FALSE(isEnabled("btnCommit"));
+    EXPECT_TRUE(isEnabled("btnCommit"));
     look("ali-cashout-sending");
     player.tap("btnCommit");
+    player.wait(1);
+    EXPECT_EQ(faults().countRequests(message), 1);
     player.press("AliCashoutAlertLayer/btnClose");
     player.untilGone("AliCashoutAlertLayer");
 

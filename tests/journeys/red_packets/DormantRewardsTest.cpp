@@ -1,8 +1,10 @@
 #include <vector>
 
 #include "app/uikit/richlabel/RichLabel.h"
+#include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
+#include "app/utils/bridge/BridgeEvents.h"
 #include "app/views/alert/exchange/GoldNotEnough.h"
 #include "app/views/alert/market/DiamondStoreAlertLayer.h"
 #include "app/views/alert/red/GotRedpackAlertLayer.h"
@@ -39,9 +41,13 @@ TEST_F(DormantRewards, ABossPacketShowsItsAmountOnceItsVideoIsWatched) {
 
   player.press("btnRecv");
   player.leaveVideoEarly();
-  EXPECT_TRUE(isEnabled("btnRecv"));
+  EXPECT_FALSE(isEnabled("btnRecv")) << "only a video that failed to show gives the button back";
   EXPECT_EQ(player.textOf("labCount"), "???");
 
+  // The network reports that it could not show the video.
+  sendMsg(kMiddleAdShowed,
+          {.adType = AdType::kVideo, .code = 500, .positionId = static_cast<int>(kAdStagePass)});
+  EXPECT_TRUE(isEnabled("btnRecv"));
   const int64_t before = game().player().amount;
   player.press("btnRecv");
   player.watchVideo();

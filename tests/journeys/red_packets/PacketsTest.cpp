@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include "app/models/game/GameManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/utils/AppBase.h"
 #include "app/utils/XKTime.h"
+#include "engine/base/Strings.h"
 #include "journeys/red_packets/RedPacketJourney.h"
 
 namespace sg {
@@ -69,6 +72,36 @@ TEST_F(Packets, AnEnvelopeOffersItsSealAgainWhateverWentWrong) {
   EXPECT_EQ(game().player().amount, 0);
 }
 
+TEST_F(Packets, OnAnAndroidPhoneTheCloseButtonComesLateAndNoNetworkLeavesTheVideoButtonsOff) {
+  logInOnAndroid(asVeteran({.guns = {10}, .redBoxes = 1}));
+  player.wait(1);
+  alertRoot().popAllAlertLayer();
+  alertRoot().showRegisterHongzuanAlert();
+  player.wait(2.5);
+  EXPECT_FALSE(player.sees("HongzuanRegisterAlertLayer/btnClose"));
+  player.wait(1);
+  ASSERT_TRUE(player.sees("HongzuanRegisterAlertLayer/btnClose"));
+  EXPECT_EQ(screen::find("HongzuanRegisterAlertLayer/btnClose")->getOpacity(), 25);
+
+  native.answers.erase("app_getNetworkType");
+  player.wait(4.1);
+  gMgr->getLoginManager().closeConnect();
+  player.press("btnOpen");
+  player.wait(1);
+  ASSERT_TRUE(player.sees("btnOpen")) << join(player.texts(), " | ");
+  EXPECT_TRUE(player.reads("网络异常，请确保网络开启"));
+  EXPECT_FALSE(isEnabled("btnOpen"));
+  EXPECT_FLOAT_EQ(screen::find("nodeSeal")->getScale(), 1);
+
+  player.back();
+  player.untilGone("HongzuanRegisterAlertLayer");
+  alertRoot().showHongzuanDPBoxAlert(gMgr->getGameManager().board().getGunDatas().back());
+  player.press("btnVedio");
+  player.wait(1);
+  ASSERT_TRUE(player.sees("btnVedio")) << join(player.texts(), " | ");
+  EXPECT_FALSE(isEnabled("btnVedio"));
+}
+
 TEST_F(Packets, ARedBoxOnTheBoardPaysAndLeaves) {
   start({.guns = {10}, .redBoxes = 1});
   alertRoot().showHongzuanDPBoxAlert(gMgr->getGameManager().board().getGunDatas().back());
@@ -83,6 +116,47 @@ TEST_F(Packets, ARedBoxOnTheBoardPaysAndLeaves) {
   EXPECT_GT(game().player().amount, 0);
   expectBalanceAtHome();
 }
+
+struct SeatBoxCase {
+  const char* name;
+  /// What the server does with the announcement of the box.
+  server::GameFault announcement;
+  const char* toast;
+};
+
+class SeatBoxTaps : public Packets, public WithParamInterface<SeatBoxCase> {};
+
+TEST_P(SeatBoxTaps, ASeatBoxThatIsNotAcceptedSaysWhyAndPlaysNoVideo) {
+  start({.guns = {10}, .redBoxes = 1});
+  const GunPtr box = gMgr->getGameManager().board().getGunDatas().back();
+  // As the board file keeps a box that the server has not heard of yet.
+  box->status = RedBoxStatus::kUnreported;
+  game().faults().add(GetParam().announcement);
+  alertRoot().showHongzuanDPBoxAlert(box);
+  player.wait(1);
+
+  player.press("btnVedio");
+  player.wait(0.2);
+  EXPECT_TRUE(player.reads(GetParam().toast)) << join(player.texts(), " | ");
+  EXPECT_FALSE(app->isAlertOpen(AlertId::kAdAlertLayer));
+  EXPECT_EQ(game().faults().countRequests("AddAirAmount"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Announcements, SeatBoxTaps,
+                         Values(SeatBoxCase{"OnItsWay",
+                                            {.message = "AddAirAmount",
+                                             .effect = server::GameFault::Effect::StaySilent},
+                                            "正在通讯中，请稍后再试"},
+                                SeatBoxCase{"Refused",
+                                            {.message = "AddAirAmount", .code = 2601},
+                                            "该红包状态异常，请重启游戏与服务器同步数据"},
+                                SeatBoxCase{"Failed",
+                                            {.message = "AddAirAmount", .code = 14},
+                                            "该红包状态异常，请重启游戏与服务器同步数据(-14)"},
+                                SeatBoxCase{"LostToTheNetwork",
+                                            {.message = "AddAirAmount", .code = 300},
+                                            "该红包状态异常，请重启游戏与服务器同步数据(0)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Packets, TheBoxPaysAndCoolsDown) {
   start();
@@ -106,7 +180,7 @@ TEST_F(Packets, TheBoxPaysAndCoolsDown) {
 TEST_F(Packets, TheBoxStaysShutUntilItsClaimIsAnsweredOrLost) {
   start();
   openBox();
-  game().faults().add({.message = "RcAmountBoxReward", .effect = Effect::StaySilent});
+  game().faults().add({.message = "RcAmountBoxReward", .effect = server::GameFault::Effect::StaySilent});
   player.press("btnVideo");
   player.watchVideo();
   EXPECT_FALSE(isEnabled("btnVideo"));

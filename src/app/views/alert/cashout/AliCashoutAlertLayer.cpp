@@ -53,8 +53,8 @@ class AliCashoutAlertLayer : public AlertLayerBase {
   EditBox* account() { return view<EditBox>("editAccount"); }
   EditBox* name() { return view<EditBox>("editName"); }
 
-  /// The button is off while the request is out, so that one withdrawal goes once. A refusal gives it back
-  /// and leaves the form as it was, to be put right and sent again.
+  /// The button stays on while the request is out; the model sends one withdrawal at a time. A refusal leaves
+  /// the form as it was, to be put right and sent again.
   void commit() {
     const AlipayData payee{.account = std::string(trim(account()->getText())),
                            .name = std::string(trim(name()->getText()))};
@@ -73,7 +73,7 @@ class AliCashoutAlertLayer : public AlertLayerBase {
   }
 
   DirectCashout cashout_;
-  Offer offer_{*this, {.controls = {"btnCommit"}}};
+  Offer offer_{*this};
 };
 
 }  // namespace

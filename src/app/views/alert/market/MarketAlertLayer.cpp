@@ -19,6 +19,8 @@
 namespace sg {
 namespace {
 
+constexpr size_t kBoxRangeRows = 6;
+
 /// The diamond market: the box, the gold exchange and the ladder, each on a panel.
 class MarketAlertLayer : public AlertLayerBase {
  public:
@@ -42,8 +44,10 @@ class MarketAlertLayer : public AlertLayerBase {
     offerExchange("btnDiamond_1", 1);
     offerExchange("btnDiamond_2", 10);
 
+    // The range ends with the sixth row; a shorter table ends it with its last.
     if (const auto& rates = shop_.getDiamondBoxData(); !rates.empty()) {
-      setText("Text_3", fmt::format("{}~{}", rates.front().lowVal, rates.back().upVal));
+      const DiamondBoxRate& top = rates[std::min(rates.size(), kBoxRangeRows) - 1];
+      setText("Text_3", fmt::format("{}~{}", rates.front().lowVal, top.upVal));
     }
     setText("labExchange",
             getNumberStr(shop_.getGoldExchangeConfig(gMgr->getGameManager().board().getTopGunLevel())));
@@ -74,7 +78,7 @@ class MarketAlertLayer : public AlertLayerBase {
     const int64_t price = shop_.getExchangePrice(count);
     Widget* button = onClick(name, [this, count, price] {
       if (gMgr->getUserManager().getUserDiamond() < price) return app->addToast("钻石不足");
-      if (app->checkNetword()) shop_.exchangeGoldByDiamond(count);
+      shop_.exchangeGoldByDiamond(count);
     });
     button->view<Label>("labValue")->setString(std::to_string(price));
   }

@@ -1,6 +1,8 @@
 #include <string>
 #include <utility>
 
+#include "app/models/ManagerRegistry.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/red/RedRewards.h"
 #include "app/uikit/alert/Offer.h"
 #include "app/utils/AudioManager.h"
@@ -8,6 +10,7 @@
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "engine/anim/Actions.h"
+#include "engine/widgets/Widget.h"
 
 namespace sg {
 namespace {
@@ -58,13 +61,19 @@ class EnvelopeAlertLayer : public AlertLayerBase {
   void openOnClicked() {
     offer_.watchVideo(envelope_.video, envelope_.reply,
                       [this](const Reply<RedPayout>& reply) { showOpened(reply.data->addAmount); });
-    if (offer_.isUnderWay()) stopPulse();
+    if (offer_.isUnderWay()) return stopPulse();
+    // Without a network no video event follows: the seal stays shut until the popup is opened again.
+    if (!gMgr->getLoginManager().getIsLogin()) {
+      stopPulse();
+      view<Widget>("btnOpen")->setEnabled(false);
+    }
   }
 
   void showOpened(int64_t fen) {
     view("nodeUnopen")->setVisible(false);
     view("nodeOpened")->setVisible(true);
     setText("labRmb", getCurrencyStr(fen));
+    view("labRmb")->stopAllActions();
     view("labRmb")->setScale(5);
     view("labRmb")->runAction(ease(scaleTo(0.3, 1), easing::out(0.3F)));
     gAudioMgr->playSound("got_item");

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/VideoRoad.h"
 #include "engine/widgets/Widget.h"
 
@@ -15,8 +17,10 @@ GotRedpackAlertLayer::GotRedpackAlertLayer(int stageId, int64_t redValue)
 void GotRedpackAlertLayer::initLayout() {
   setText("Text_title", "Boss红包奖励");
   setText("labCount", "???");
+  // A video left early keeps the button off; only one that failed to show gives it back.
   onClick("btnRecv", [this] {
-    offer_.watchVideo({kAdStagePass, {.stageId = stageId_}}, [this] { reveal(); });
+    view<Widget>("btnRecv")->setEnabled(false);
+    gMgr->getAdManager().road().showVideoAd(kAdStagePass, {.taskId = 0, .stageId = stageId_});
   });
   auto* ok = view<Widget>("btnOK");
   ok->setClickHandler([ok] { ok->setEnabled(false); });
@@ -28,9 +32,14 @@ void GotRedpackAlertLayer::initLayout() {
 }
 
 void GotRedpackAlertLayer::initEventListener() {
+  regMsg(kEventMgrAdShowed, [this](const AdFailure& failure) {
+    if (failure.positionId == kAdStagePass) view<Widget>("btnRecv")->setEnabled(true);
+  });
   // A new level's packet pays by the same kind of video, and opens this one too.
   regMsg(kEventMgrAdClosed, [this](const AdClosed& closed) {
-    if (closed.positionId == kAdPosNewGunAmount && closed.adPlayEnd) reveal();
+    if ((closed.positionId == kAdStagePass || closed.positionId == kAdPosNewGunAmount) && closed.adPlayEnd) {
+      reveal();
+    }
   });
   regMsg(kResponseRecFightBossAward, [this] { close(); });
   regMsg(kResponseRecvPetUpLvAward, [this] { close(); });

@@ -5,7 +5,6 @@
 #include "app/models/red/RedRewards.h"
 #include "app/network/Reply.h"
 #include "app/uikit/alert/AlertLayerBase.h"
-#include "app/uikit/alert/Offer.h"
 
 namespace sg {
 
@@ -28,7 +27,6 @@ class GotRedpackAlertLayer : public AlertLayerBase {
 
   int stageId_;
   int64_t redValue_;
-  Offer offer_{*this, {.controls = {"btnRecv"}}};
 };
 
 }  // namespace sg

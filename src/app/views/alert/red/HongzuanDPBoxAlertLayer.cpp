@@ -4,10 +4,12 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
+#include "app/models/login/LoginManager.h"
 #include "app/uikit/alert/Offer.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/AudioManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "engine/widgets/Widget.h"
 
 namespace sg {
 namespace {
@@ -43,13 +45,13 @@ class HongzuanDPBoxAlertLayer : public AlertLayerBase {
   void report() { gMgr->getGameManager().redBoxes().requestGotRdDpBox(box_); }
 
   void videoOnClicked() {
-    // The report on opening may have found no connection.
-    if (box_->status == RedBoxStatus::kUnreported && !app->checkNetword()) return;
-    report();
-
     switch (box_->status) {
       case RedBoxStatus::kAccepted:
-        offer_.watchVideo({kAdRdDpBox, {.gun = box_}}, kResponseRecRdDpBoxRw);
+        // Without a network no video event follows, and the button stays off until the popup opens again.
+        if (!offer_.watchVideo({kAdRdDpBox, {.gun = box_}}, kResponseRecRdDpBoxRw) &&
+            !gMgr->getLoginManager().getIsLogin()) {
+          view<Widget>("btnVedio")->setEnabled(false);
+        }
         break;
       case RedBoxStatus::kReporting: app->addToast("正在通讯中，请稍后再试"); break;
       case RedBoxStatus::kRefused: app->addToast(kAbnormal); break;
