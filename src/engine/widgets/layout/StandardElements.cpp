@@ -177,6 +177,7 @@ NodePtr makeInput(Attributes& attributes) {
   EditBoxOptions options{.bg = attributes.frame("frame"),
                          .text = attributes.text("text").value_or(""),
                          .fontSize = attributes.number("fontSize").value_or(kDefaultFontSize),
+                         .fontName = attributes.text("font").value_or(""),
                          .placeHolder = attributes.text("placeholder").value_or(""),
                          .maxLength = static_cast<size_t>(attributes.number("maxLength").value_or(0)),
                          .isPassword = attributes.flag("password") == true};
