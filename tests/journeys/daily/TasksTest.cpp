@@ -4,6 +4,7 @@
 #include "app/models/game/GameManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
+#include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
@@ -110,6 +111,43 @@ TEST_F(DailyTasks, TheDayTurnsBetweenSavesAndRestartsLeaveUnfinishedTasksInPlay)
   player.wait(1);
   EXPECT_EQ(task(kUnfinished).progress, 1);
   EXPECT_EQ(task(kClaimed).status, TaskStatus::kRunning);
+}
+
+TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRunsOutAgain) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  const auto runOut = [&](int64_t seconds) {
+    player.clock.setWallTime(player.clock.wallTime() + static_cast<double>(seconds) + 1);
+    player.wait(1.5);
+  };
+  // Task 5: an hour, diamonds that the server pays, once a day.
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("btnTab2");
+  EXPECT_EQ(player.textOf("onlineTask5/labDailyTotal"), "今日剩余：1次");
+  player.press("onlineTask5/btnResearch");
+  EXPECT_TRUE(player.sees("onlineTask5/labCountdown"));
+  runOut(3600);
+  EXPECT_TRUE(player.sees("btnTab2/redPoint"));
+  const int64_t diamonds = diamondsOnServer();
+  player.press("onlineTask5/btnGet");
+  ASSERT_TRUE(player.waitFor([&] { return diamondsOnServer() == diamonds + 20; }, 5));
+  player.dismissPopups();
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("btnTab2");
+  EXPECT_EQ(player.textOf("onlineTask5/labDailyTotal"), "今日剩余：0次");
+  EXPECT_FALSE(dynamic_cast<Widget&>(*screen::find("onlineTask5/btnResearch")).isEnabled());
+
+  // A timer started before the limit was reached, as from another screen, runs out all the same.
+  gMgr->getTaskManager().startOnlineTask(5);
+  runOut(3600);
+  EXPECT_EQ(gMgr->getTaskManager().online().getOnlineTaskUnreadNum(), 1);
+  player.dismissPopups();
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("btnTab2");
+  EXPECT_TRUE(player.sees("btnTab2/redPoint"));
+  EXPECT_TRUE(player.sees("onlineTask5/btnGet"));
 }
 
 }  // namespace

@@ -38,10 +38,8 @@ TimerState OnlineTasks::getTimerState(int taskId) const {
 }
 
 int OnlineTasks::getOnlineTaskUnreadNum() const {
-  // One that is over its limit would be a red point that nothing clears before midnight.
-  return static_cast<int>(std::ranges::count_if(tasks_, [this](const OnlineTask& task) {
-    return getTimerState(task.taskId) == TimerState::kReady && getClaimsLeft(task) != 0;
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      tasks_, [this](const OnlineTask& task) { return getTimerState(task.taskId) == TimerState::kReady; }));
 }
 
 std::optional<int64_t> OnlineTasks::getOnlineTaskEndTime(int taskId) const {
@@ -64,7 +62,7 @@ int OnlineTasks::getOnlineDailyTotal(int taskId) const {
 
 std::optional<int> OnlineTasks::getClaimsLeft(const OnlineTask& task) const {
   if (!task.dailyRcTotal) return std::nullopt;
-  return std::max(0, *task.dailyRcTotal - getOnlineDailyTotal(task.taskId));
+  return *task.dailyRcTotal - getOnlineDailyTotal(task.taskId);
 }
 
 }  // namespace sg

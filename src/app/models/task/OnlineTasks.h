@@ -57,7 +57,7 @@ class OnlineTasks {
   void setOnlineDailyTotal(int taskId, int count) { totals_[taskId] = count; }
   void increaseOnlineDailyTotal(int taskId, int count) { totals_[taskId] += count; }
   const Totals& getTotals() const { return totals_; }
-  /// Absent when the task has no limit.
+  /// Absent when the task has no limit; below 0 when a lower limit came after the day's claims.
   std::optional<int> getClaimsLeft(const OnlineTask& task) const;
 
  private:

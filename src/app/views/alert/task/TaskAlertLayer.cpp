@@ -9,7 +9,6 @@
 #include "app/models/task/TaskManager.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/alert/AlertLayerBase.h"
-#include "app/uikit/alert/Offer.h"
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/task/DailyTaskCell.h"
@@ -91,6 +90,8 @@ class TaskAlertLayer : public AlertLayerBase {
   }
 
   void tabOnClicked(int selected) {
+    if (selected == tab_) return;
+    tab_ = selected;
     for (const int tab : {kDailyTab, kOnlineTab}) {
       tabButton(tab).view("imgOn")->setVisible(tab == selected);
       view(fmt::format("panel{}", tab))->setVisible(tab == selected);
@@ -99,17 +100,14 @@ class TaskAlertLayer : public AlertLayerBase {
   }
 
   void getActiveClicked(TaskId group) {
-    offer_.request([group] { return reportUnsent(tasks().requestRecDailyTaskRw(group)); },
-                   kResponseRecDailyTaskRw);
+    // The row shows the claim as sent; the reply's events redraw it again.
+    if (reportUnsent(tasks().requestRecDailyTaskRw(group))) reloadView();
   }
 
   void boxOnClicked(int id) {
     switch (tasks().boxes().getTaskBoxAwardStateWith(id)) {
       case BoxState::kLocked: return showTip(id);
-      case BoxState::kClaimable:
-        offer_.request([id] { return reportUnsent(tasks().requestRcDailyTaskBox(id)); },
-                       kResponseRcDailyTaskBox);
-        return;
+      case BoxState::kClaimable: reportUnsent(tasks().requestRcDailyTaskBox(id)); return;
       case BoxState::kClaimed: return;
     }
   }
@@ -138,7 +136,8 @@ class TaskAlertLayer : public AlertLayerBase {
 
   GridViewLayer* list_ = nullptr;
   TaskTimeNode* timers_ = nullptr;
-  Offer offer_{*this};
+  /// None until the first is chosen.
+  int tab_ = 0;
 };
 
 }  // namespace

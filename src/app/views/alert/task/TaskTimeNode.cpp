@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/VideoRoad.h"
 #include "app/models/task/TaskManager.h"
 #include "app/uikit/Countdown.h"
 #include "app/uikit/GridViewLayer.h"
@@ -45,7 +46,8 @@ class TaskOnlineRewardNode : public Node {
 /// The row of one task, which goes round from idle through running to ready.
 class OnlineTaskCell : public Node {
  public:
-  OnlineTaskCell(const OnlineTask& task, Offer& offer) : task_(task), offer_(offer) {
+  OnlineTaskCell(const OnlineTask& task, TaskTimeNode& list, Offer& offer)
+      : task_(task), list_(list), offer_(offer) {
     setName(fmt::format("onlineTask{}", task.taskId));
     setContentSize(addChild(loadLayout("ccs/app/alert/node_task_online_cell"))->getContentSize());
     view<Sprite>("imgIcon")->setSpriteFrame(fmt::format("#alert_task_{:02}.png", task.taskId));
@@ -67,7 +69,8 @@ class OnlineTaskCell : public Node {
     view("labCountdown")->setVisible(state == TimerState::kRunning);
     view("btnGet")->setVisible(state == TimerState::kReady && !offersVideo);
     view("btnAD")->setVisible(offersVideo);
-    if (offersVideo) offer_.announce(kAdPosOnlineTaskAward, task_.taskId);
+    // At every build of the row, not once for the list.
+    if (offersVideo) reportOfferShown(kAdPosOnlineTaskAward, task_.taskId);
     if (state == TimerState::kRunning) countDown();
   }
 
@@ -82,27 +85,27 @@ class OnlineTaskCell : public Node {
     const auto left = tasks().online().getClaimsLeft(task_);
     auto* label = view<Label>("labDailyTotal");
     label->setVisible(left.has_value());
-    if (left) label->setString(fmt::format("今日剩余：{}次", *left));
+    if (left >= 0) label->setString(fmt::format("今日剩余：{}次", *left));
     for (const char* button : {"btnResearch", "btnAD"}) view<Widget>(button)->setEnabled(left != 0);
   }
 
   void countDown() {
     startCountdown(*view<Label>("labCountdown"), *tasks().online().getOnlineTaskEndTime(task_.taskId), "{}",
                    [this] {
-                     refreshView();
                      sendMsg(kUpdateTaskRedPoint);
+                     view<Label>("labCountdown")->setString("");
+                     list_.reloadView();
                    });
   }
 
   void startResearchClicked() {
     tasks().startOnlineTask(task_.taskId);
-    refreshView();
+    list_.reloadView();
   }
 
   void getActiveClicked() {
     if (task_.isPaidOnDevice()) return tasks().claimOnlineTaskGold(task_.taskId);
-    offer_.request([this] { return reportUnsent(tasks().requestRcOnlineTaskReward(task_.taskId)); },
-                   kResponseRcOnlineTaskReward);
+    tasks().requestRcOnlineTaskReward(task_.taskId);
   }
 
   void gotoADClicked() {
@@ -110,6 +113,7 @@ class OnlineTaskCell : public Node {
   }
 
   const OnlineTask task_;
+  TaskTimeNode& list_;
   Offer& offer_;
 };
 
@@ -121,8 +125,9 @@ TaskTimeNode::TaskTimeNode(Size size) {
 
 void TaskTimeNode::init() {
   const auto& rows = tasks().online().getOnlineTaskDatas();
-  list_ = addTaskList(*this, static_cast<int>(rows.size()),
-                      [this, &rows](int index) { return create<OnlineTaskCell>(rows[index - 1], offer_); });
+  list_ = addTaskList(*this, static_cast<int>(rows.size()), [this, &rows](int index) {
+    return create<OnlineTaskCell>(rows[index - 1], *this, offer_);
+  });
 }
 
 void TaskTimeNode::initEventListener() {
