@@ -123,6 +123,7 @@ TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRu
   player.press("btn_task");
   player.until("TaskAlertLayer");
   player.press("btnTab2");
+  player.snapshot("tasks-online");
   EXPECT_EQ(player.textOf("onlineTask5/labDailyTotal"), "今日剩余：1次");
   player.press("onlineTask5/btnResearch");
   EXPECT_TRUE(player.sees("onlineTask5/labCountdown"));

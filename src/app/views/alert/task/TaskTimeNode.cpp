@@ -28,9 +28,9 @@ TaskManager& tasks() {
 }
 
 /// One reward of an online-time task: its icon and how much it is worth just now.
-class TaskOnlineRewardNode : public Node {
+class TaskOnlineRewardCell : public Node {
  public:
-  TaskOnlineRewardNode(const OnlineTask& task, const RewardItem& item) {
+  TaskOnlineRewardCell(const OnlineTask& task, const RewardItem& item) {
     setContentSize(addChild(loadLayout("ccs/app/alert/node_task_online_reward_cell"))->getContentSize());
     if (item.id) view<Sprite>("taskOnlineRewardIcon")->setSpriteFrame("#" + getItemIcon(*item.id));
     view<Label>("labRw")->setString(amountOf(task, item));
@@ -41,6 +41,37 @@ class TaskOnlineRewardNode : public Node {
     if (item.id == ItemId::kAmount) return getCurrencyStr(static_cast<int64_t>(item.count));
     return getNumberStr(item.id == ItemId::kGold ? tasks().getOnlineTaskGold(task) : item.count);
   }
+};
+
+/// The strip of a task's rewards, one row that scrolls sideways when they don't fit.
+class TaskOnlineRewardNode : public Node {
+ public:
+  TaskOnlineRewardNode(Size size, const OnlineTask& task) : task_(task) {
+    setContentSize(size);
+    const float side = (size.width - kRewardSize.width - kGap) / 2;
+    auto* strip = add<GridViewLayer>(
+        GridViewOptions{.viewSize = size,
+                        .row = 1,
+                        .cellSize = kRewardSize,
+                        .cellPaddingSize = {kGap, kGap},
+                        .viewPadding = {.left = side, .top = kEndMargin, .right = side, .bottom = kEndMargin},
+                        .isFillLeftRight = true,
+                        .autoEnableScroll = true,
+                        .onceUpdateCellCount = kCellsPerFrame,
+                        .gridCellAtIndex = [this](int index) {
+                          return create<TaskOnlineRewardCell>(task_, task_.rewardList[index - 1]);
+                        }});
+    strip->setCellNumber(static_cast<int>(task_.rewardList.size()));
+    strip->reloadView();
+  }
+
+ private:
+  static constexpr Size kRewardSize{60, 28};
+  static constexpr float kGap = 4;
+  static constexpr float kEndMargin = 5;
+  static constexpr int kCellsPerFrame = 10;
+
+  const OnlineTask task_;
 };
 
 /// The row of one task, which goes round from idle through running to ready.
@@ -76,9 +107,9 @@ class OnlineTaskCell : public Node {
 
  private:
   void showRewards() {
-    Node* strip = view("rewardList");
-    strip->removeAllChildren();
-    for (const RewardItem& item : task_.rewardList) strip->add<TaskOnlineRewardNode>(task_, item);
+    Node* holder = view("rewardList");
+    holder->removeAllChildren();
+    holder->add<TaskOnlineRewardNode>(holder->getContentSize(), task_);
   }
 
   void showClaimsLeft() {
