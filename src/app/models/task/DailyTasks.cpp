@@ -40,6 +40,8 @@ DailyTasks::DailyTasks(std::vector<DailyTaskLevel> levels) : levels_(std::move(l
 
 void DailyTasks::beginDay(const Groups& saved) {
   groups_ = saved;
+  // The day's groups, as they were saved; a group that the table has gained meanwhile waits for tomorrow.
+  if (!groups_.empty()) return;
   for (const DailyTaskLevel& level : levels_) {
     if (level.lv != 1) continue;
     groups_.try_emplace(level.group, DailyTaskData{.group = level.group,

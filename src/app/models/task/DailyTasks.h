@@ -57,7 +57,7 @@ class DailyTasks {
   DailyTasks() = default;
   explicit DailyTasks(std::vector<DailyTaskLevel> levels);
 
-  /// Begins a day at level 1, but for the groups that were saved on that day.
+  /// Begins a day with the groups saved on that day or, when there are none, at level 1.
   void beginDay(const Groups& saved);
 
   /// False when the group is unknown, or at its target already.

@@ -23,7 +23,29 @@ OnlineTask OnlineTask::fromJson(JsonView json) {
 
 OnlineTasks::OnlineTasks(std::vector<OnlineTask> tasks, EndTimes endTimes)
     : tasks_(std::move(tasks)), endTimes_(std::move(endTimes)) {
-  std::erase_if(endTimes_, [this](const auto& entry) { return !getOnlineTaskDataWith(entry.first); });
+  // A stored 0 is a timer that is not running.
+  std::erase_if(endTimes_, [this](const auto& entry) {
+    return entry.second == 0 || !getOnlineTaskDataWith(entry.first);
+  });
+}
+
+void OnlineTasks::beginDay(Totals saved) {
+  totals_.clear();
+  for (const auto& [taskId, count] : saved) {
+    if (getOnlineTaskDataWith(taskId)) totals_[taskId] = count;
+  }
+}
+
+OnlineTasks::EndTimes OnlineTasks::getEndTimes() const {
+  EndTimes endTimes;
+  for (const OnlineTask& task : tasks_) endTimes[task.taskId] = getOnlineTaskEndTime(task.taskId).value_or(0);
+  return endTimes;
+}
+
+OnlineTasks::Totals OnlineTasks::getTotals() const {
+  Totals totals;
+  for (const OnlineTask& task : tasks_) totals[task.taskId] = getOnlineDailyTotal(task.taskId);
+  return totals;
 }
 
 const OnlineTask* OnlineTasks::getOnlineTaskDataWith(int taskId) const {
