@@ -113,6 +113,24 @@ TEST_F(DailyTasks, TheDayTurnsBetweenSavesAndRestartsLeaveUnfinishedTasksInPlay)
   EXPECT_EQ(task(kClaimed).status, TaskStatus::kRunning);
 }
 
+TEST_F(DailyTasks, AClaimThatGoesUnansweredLeavesTheOtherRowsClaimable) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  TaskManager& tasks = gMgr->getTaskManager();
+  for (const TaskId group : {TaskId::kTrain, TaskId::kDiamondBox}) tasks.increaseDailyTaskData(group);
+  player.server().game().faults().add(
+      {.message = "RcDailyTaskActiveValue", .effect = server::GameFault::Effect::StaySilent, .times = 1});
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("dailyTask1/btnGet");
+  player.wait(1);
+  EXPECT_EQ(tasks.getDailyTaskData(TaskId::kTrain)->status, TaskStatus::kClaimable);
+  player.press("dailyTask2/btnGet");
+  player.wait(1);
+  EXPECT_EQ(player.server().game().faults().countRequests("RcDailyTaskActiveValue"), 2);
+  EXPECT_EQ(tasks.getDailyTaskData(TaskId::kDiamondBox)->status, TaskStatus::kClaimed);
+  EXPECT_EQ(player.textOf("labPoints"), "10");
+}
+
 TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRunsOutAgain) {
   player.startPlaying(asVeteran({.guns = {8}}));
   const auto runOut = [&](int64_t seconds) {

@@ -10,6 +10,7 @@
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/task/DailyTaskCell.h"
 #include "app/views/alert/task/TaskList.h"
@@ -54,7 +55,11 @@ class TaskAlertLayer : public AlertLayerBase {
   }
 
   /// It follows the reply to every claim.
-  void initEventListener() override { regMsg(kUpdateTaskRedPoint, &TaskAlertLayer::reloadView); }
+  void initEventListener() override {
+    regMsg(kResponseRecDailyTaskRw, &TaskAlertLayer::reloadView);
+    regMsg(kResponseRcDailyTaskBox, &TaskAlertLayer::reloadView);
+    regMsg(kUpdateTaskRedPoint, &TaskAlertLayer::reloadView);
+  }
 
   Widget& tabButton(int tab) { return *view<Widget>(fmt::format("btnTab{}", tab)); }
   Widget& boxButton(int id) { return *view<Widget>(fmt::format("Image_box_{}", id)); }
@@ -131,7 +136,7 @@ class TaskAlertLayer : public AlertLayerBase {
     const bool isInBox = item != box.rewardList.end();
     view(text)->setVisible(isInBox);
     view(icon)->setVisible(isInBox);
-    if (isInBox) setText(text, fmt::format("{:g}", item->count / unit));
+    if (isInBox) setText(text, getShortestStr(item->count / unit));
   }
 
   GridViewLayer* list_ = nullptr;

@@ -84,7 +84,7 @@ class OnlineTaskCell : public Node {
     view<Sprite>("imgIcon")->setSpriteFrame(fmt::format("#alert_task_{:02}.png", task.taskId));
     view<RichLabel>("labDesc")->setString(task.desc);
     view<Label>("labOnlineTime")
-        ->setString(fmt::format("{:g}分钟", static_cast<double>(task.time) / kSecondsPerMinute));
+        ->setString(getShortestStr(static_cast<double>(task.time) / kSecondsPerMinute) + "分钟");
     view<Widget>("btnResearch")->setClickHandler([this] { startResearchClicked(); });
     view<Widget>("btnGet")->setClickHandler([this] { getActiveClicked(); });
     view<Widget>("btnAD")->setClickHandler([this] { gotoADClicked(); });
