@@ -43,17 +43,18 @@ TEST_F(TaskLadder, AGroupCountsToItsTargetAndIsWorthItsFirstLevelsPoints) {
   EXPECT_EQ(tasks.getDailyTaskTotalProgess(), 30);
 }
 
-TEST_F(TaskLadder, AFurtherFetchLeavesTheLevelInPlayAlone) {
+TEST_F(TaskLadder, AFurtherFetchThatListsTheGroupStandsItClaimedAtTheTargetInPlay) {
   merge(2);
   tasks.didClaim({kMerge, 1});
   tasks.catchUp({{kMerge, 1}});
   merge(1);
+  ASSERT_EQ(merges().progress, 3);
   tasks.catchUp({{kMerge, 1}});
-  EXPECT_EQ(merges().progress, 3);
-
-  merge(2);
-  tasks.catchUp({{kMerge, 1}});
-  EXPECT_EQ(merges().status, TaskStatus::kClaimable);
+  EXPECT_EQ(merges().progress, 5);
+  EXPECT_EQ(merges().desc, "five");
+  EXPECT_EQ(merges().status, TaskStatus::kClaimed);
+  EXPECT_FALSE(tasks.count(kMerge));
+  EXPECT_EQ(tasks.getDailyTaskTotalProgess(), 30);
 }
 
 TEST_F(TaskLadder, AClaimFromAnotherDeviceIsTakenOver) {

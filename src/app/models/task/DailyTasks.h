@@ -64,7 +64,8 @@ class DailyTasks {
   bool count(TaskId group);
   /// The server has accepted a claim. The next level waits for `catchUp`.
   void didClaim(const ClaimedLevel& claim);
-  /// Takes over the claims that this device has not seen, and puts each group's next level in play.
+  /// Takes over the server's claims: each group that it lists stands claimed at its target. Then it puts each
+  /// group's next level in play.
   void catchUp(const std::vector<ClaimedLevel>& claims);
 
   const DailyTaskData* getDailyTaskData(TaskId group) const;
