@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "app/models/ManagerRegistry.h"
@@ -8,6 +9,7 @@
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
+#include "server/params/LogServer.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -167,6 +169,30 @@ TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRu
   player.press("btnTab2");
   EXPECT_TRUE(player.sees("btnTab2/redPoint"));
   EXPECT_TRUE(player.sees("onlineTask5/btnGet"));
+}
+
+TEST_F(DailyTasks, AReadyVideoRowReportsItsOfferAtEveryBuildOfTheListButNotOnATapOfItsOwnTab) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  const auto offers = [&] {
+    return std::ranges::count_if(player.server().logs().eventLines(), [](const std::string& line) {
+      return line.find(";130;11_2;1;") != std::string::npos;
+    });
+  };
+  // Task 2: ten minutes, then a video.
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("btnTab2");
+  player.press("onlineTask2/btnResearch");
+  player.clock.setWallTime(player.clock.wallTime() + 601);
+  player.until("onlineTask2/btnAD", 3);
+  ASSERT_TRUE(player.waitFor([&] { return offers() == 1; }, 60));
+  player.press("btnTab1");
+  player.press("btnTab2");
+  EXPECT_TRUE(player.waitFor([&] { return offers() == 2; }, 60));
+  // A tap on the tab in sight builds nothing.
+  player.press("btnTab2");
+  player.wait(40);
+  EXPECT_EQ(offers(), 2);
 }
 
 }  // namespace
