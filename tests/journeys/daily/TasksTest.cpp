@@ -133,6 +133,37 @@ TEST_F(DailyTasks, AClaimThatGoesUnansweredLeavesTheOtherRowsClaimable) {
   EXPECT_EQ(player.textOf("labPoints"), "10");
 }
 
+TEST_F(DailyTasks, ALevelClaimRefusedAsTakenAlreadyIsToastedAndFetchesNothing) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  TaskManager& tasks = gMgr->getTaskManager();
+  tasks.increaseDailyTaskData(TaskId::kTrain);
+  // After the day's first fetch.
+  player.wait(3);
+  player.server().game().faults().add({.message = "RcDailyTaskActiveValue", .code = 602, .times = 1});
+  player.server().game().faults().forgetRequests();
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("dailyTask1/btnGet");
+  player.wait(1);
+  EXPECT_TRUE(player.reads("每日任务奖励领取失败(code=602)"));
+  player.wait(2);
+  EXPECT_EQ(player.server().game().faults().countRequests("FetchDailyTaskData"), 0);
+  EXPECT_EQ(tasks.getDailyTaskData(TaskId::kTrain)->status, TaskStatus::kClaimable);
+}
+
+TEST_F(DailyTasks, ATaskDoneInPlayLightsTheTaskButtonOnceAPopupCloses) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  player.dismissPopups();
+  ASSERT_FALSE(player.sees("btn_task/redPoint"));
+  gMgr->getTaskManager().increaseDailyTaskData(TaskId::kTrain);
+  player.wait(1);
+  EXPECT_FALSE(player.sees("btn_task/redPoint"));
+  player.press("btn_train");
+  player.until("TrainAlertLayer");
+  player.dismissPopups();
+  EXPECT_TRUE(player.sees("btn_task/redPoint"));
+}
+
 TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRunsOutAgain) {
   player.startPlaying(asVeteran({.guns = {8}}));
   const auto runOut = [&](int64_t seconds) {
