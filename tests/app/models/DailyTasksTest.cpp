@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/models/task/DailyTasks.h"
+#include "app/models/task/OnlineTasks.h"
 #include "app/models/task/TaskBoxes.h"
 
 namespace sg {
@@ -42,17 +43,18 @@ TEST_F(TaskLadder, AGroupCountsToItsTargetAndIsWorthItsFirstLevelsPoints) {
   EXPECT_EQ(tasks.getDailyTaskTotalProgess(), 30);
 }
 
-TEST_F(TaskLadder, AFurtherFetchLeavesTheLevelInPlayAlone) {
+TEST_F(TaskLadder, AFurtherFetchThatListsTheGroupStandsItClaimedAtTheTargetInPlay) {
   merge(2);
   tasks.didClaim({kMerge, 1});
   tasks.catchUp({{kMerge, 1}});
   merge(1);
+  ASSERT_EQ(merges().progress, 3);
   tasks.catchUp({{kMerge, 1}});
-  EXPECT_EQ(merges().progress, 3);
-
-  merge(2);
-  tasks.catchUp({{kMerge, 1}});
-  EXPECT_EQ(merges().status, TaskStatus::kClaimable);
+  EXPECT_EQ(merges().progress, 5);
+  EXPECT_EQ(merges().desc, "five");
+  EXPECT_EQ(merges().status, TaskStatus::kClaimed);
+  EXPECT_FALSE(tasks.count(kMerge));
+  EXPECT_EQ(tasks.getDailyTaskTotalProgess(), 30);
 }
 
 TEST_F(TaskLadder, AClaimFromAnotherDeviceIsTakenOver) {
@@ -72,6 +74,25 @@ TEST(TaskBoxes, ABoxNeverGoesBack) {
   EXPECT_EQ(boxes.getTaskBoxAwardStateWith(2), BoxState::kClaimable);
   EXPECT_EQ(boxes.getTaskBoxAwardStateWith(3), BoxState::kLocked);
   EXPECT_EQ(boxes.getTaskBoxAwardStateWith(4), BoxState::kLocked);
+}
+
+TEST_F(TaskLadder, TheDaysSavedGroupsStandAsTheyWereSaved) {
+  tasks.beginDay(
+      {{kTrain, {.group = kTrain, .progress = 1, .maxProgress = 1, .status = TaskStatus::kClaimable}}});
+  EXPECT_EQ(tasks.getDailyTaskData(kMerge), nullptr);
+  EXPECT_EQ(tasks.getDailyTaskUnreadNum(), 1);
+  tasks.beginDay({});
+  EXPECT_EQ(merges().maxProgress, 2);
+}
+
+TEST(OnlineTimers, AreStoredForEveryTaskOfTheListWithZeroForNone) {
+  OnlineTasks timers({{.taskId = 1, .time = 60}, {.taskId = 2, .time = 60}, {.taskId = 3, .time = 60}},
+                     {{1, 0}, {2, 100}, {99, 5}});
+  timers.beginDay({{2, 1}, {99, 3}});
+  EXPECT_EQ(timers.getTimerState(1), TimerState::kIdle);
+  EXPECT_EQ(timers.getOnlineTaskEndTime(2), 100);
+  EXPECT_EQ(timers.getEndTimes(), (OnlineTasks::EndTimes{{1, 0}, {2, 100}, {3, 0}}));
+  EXPECT_EQ(timers.getTotals(), (OnlineTasks::Totals{{1, 0}, {2, 1}, {3, 0}}));
 }
 
 }  // namespace

@@ -139,21 +139,38 @@ TEST_F(Daily, ARefusedSpinLeavesTheLuckyWheelWaitingUntilItIsOpenedAgain) {
   putPrizeAway("GotAmountAlertLayer");
 }
 
-TEST_F(Daily, ARefusedFragmentSignOrDrawGivesItsButtonBack) {
+TEST_F(Daily, ARefusedFragmentSignOrDrawKeepsItsButtonOffUntilThePageOpensAgain) {
   startAtHome();
   game().faults().add({.message = "RcFragmentSign", .code = 14, .times = 1});
   game().faults().add({.message = "RcFragmentDrawReward", .code = 14, .times = 1});
-  player.press("btn_swcj");
-  player.until("FreePhonePhoneAlertLayer");
+  const auto openPage = [&] {
+    player.press("btn_swcj");
+    player.until("FreePhonePhoneAlertLayer");
+    player.wait(1);
+  };
+  const auto drawEnabled = [] { return dynamic_cast<Widget&>(*screen::find("btnDraw")).isEnabled(); };
+  openPage();
   FreePhoneManager& activity = gMgr->getFreePhoneManager();
   const int draws = activity.getFragmentDrawData().remNb;
+  ASSERT_GT(draws, 0);
 
   player.press("btnGet");
+  player.wait(1);
+  EXPECT_TRUE(player.reads("领取实物签到奖励错误(code=14)"));
+  EXPECT_TRUE(player.sees("panel2/btnWait"));
+  EXPECT_FALSE(player.sees("panel2/btnGet"));
+  player.press("btnDraw");
+  player.wait(1);
+  EXPECT_FALSE(drawEnabled());
+  EXPECT_EQ(activity.getFragmentDrawData().remNb, draws);
+
+  player.back();
+  player.untilGone("FreePhonePhoneAlertLayer");
+  openPage();
+  EXPECT_TRUE(drawEnabled());
   player.press("btnGet");
   putPrizeAway("GotItemsAlertLayer");
   EXPECT_EQ(activity.getFragmentDrawData().signTotal, 1);
-
-  player.press("btnDraw");
   player.press("btnDraw");
   putPrizeAway("GotItemsAlertLayer");
   EXPECT_EQ(activity.getFragmentDrawData().remNb, draws - 1);

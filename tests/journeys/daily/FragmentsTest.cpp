@@ -42,12 +42,15 @@ TEST_F(FragmentActivity, TheDaysSignAndADrawPayWhatTheScreenShows) {
   const server::FragmentState before = onServer();
   const std::string shown = fragmentsOnScreen();
   const double gold = gMgr->getUserManager().getUserGold();
+  const int draws = gMgr->getFreePhoneManager().getFragmentDrawData().remNb;
   player.press("btnDraw");
   player.wait(0.5);
   player.snapshot("fragments-lamp");
   player.back();
   EXPECT_TRUE(player.sees("btnDraw")) << "the lamp keeps the page open";
+  EXPECT_EQ(gMgr->getFreePhoneManager().getFragmentDrawData().remNb, draws) << "until the lamp stops";
   player.until("GotItemsAlertLayer", 15);
+  EXPECT_EQ(gMgr->getFreePhoneManager().getFragmentDrawData().remNb, draws - 1);
   player.snapshot("fragments-prize");
   player.back();
   player.untilGone("GotItemsAlertLayer");
@@ -63,10 +66,8 @@ TEST_F(FragmentActivity, TheDaysSignAndADrawPayWhatTheScreenShows) {
   EXPECT_EQ(held("panel4/labProgress"), after.redFragments);
 }
 
-TEST_F(FragmentActivity, FromTheSeventhSignOnTheRedPointCountsOnlyTheDraws) {
-  for (const auto& row : {std::pair(6, true), std::pair(7, false), std::pair(9, false)}) {
-    const int signs = row.first;
-    const bool signCounts = row.second;
+TEST_F(FragmentActivity, TheRedPointCountsTodaysOpenSignWhateverTheSignTotal) {
+  for (const int signs : {6, 7, 9}) {
     player.start([signs](server::Server& server) {
       asVeteran({.guns = {12}})(server);
       server.game().editPlayer(
@@ -75,8 +76,8 @@ TEST_F(FragmentActivity, FromTheSeventhSignOnTheRedPointCountsOnlyTheDraws) {
     FreePhoneManager& phone = gMgr->getFreePhoneManager();
     ASSERT_TRUE(phone.requestFetchFragmentDrawData());
     ASSERT_TRUE(player.waitFor([&] { return phone.getFragmentDrawData().signTotal == signs; }, 5));
-    EXPECT_EQ(phone.getFreePhoneUnreadNum(), phone.getFragmentDrawData().remNb + (signCounts ? 1 : 0))
-        << signs << " signs";
+    EXPECT_EQ(phone.getFreePhoneSignCount(), 1);
+    EXPECT_EQ(phone.getFreePhoneUnreadNum(), phone.getFragmentDrawData().remNb + 1) << signs << " signs";
     player.quit();
   }
 }

@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <string>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
+#include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
+#include "server/params/LogServer.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -110,6 +113,117 @@ TEST_F(DailyTasks, TheDayTurnsBetweenSavesAndRestartsLeaveUnfinishedTasksInPlay)
   player.wait(1);
   EXPECT_EQ(task(kUnfinished).progress, 1);
   EXPECT_EQ(task(kClaimed).status, TaskStatus::kRunning);
+}
+
+TEST_F(DailyTasks, AClaimThatGoesUnansweredLeavesTheOtherRowsClaimable) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  TaskManager& tasks = gMgr->getTaskManager();
+  for (const TaskId group : {TaskId::kTrain, TaskId::kDiamondBox}) tasks.increaseDailyTaskData(group);
+  player.server().game().faults().add(
+      {.message = "RcDailyTaskActiveValue", .effect = server::GameFault::Effect::StaySilent, .times = 1});
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("dailyTask1/btnGet");
+  player.wait(1);
+  EXPECT_EQ(tasks.getDailyTaskData(TaskId::kTrain)->status, TaskStatus::kClaimable);
+  player.press("dailyTask2/btnGet");
+  player.wait(1);
+  EXPECT_EQ(player.server().game().faults().countRequests("RcDailyTaskActiveValue"), 2);
+  EXPECT_EQ(tasks.getDailyTaskData(TaskId::kDiamondBox)->status, TaskStatus::kClaimed);
+  EXPECT_EQ(player.textOf("labPoints"), "10");
+}
+
+TEST_F(DailyTasks, ALevelClaimRefusedAsTakenAlreadyIsToastedAndFetchesNothing) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  TaskManager& tasks = gMgr->getTaskManager();
+  tasks.increaseDailyTaskData(TaskId::kTrain);
+  // After the day's first fetch.
+  player.wait(3);
+  player.server().game().faults().add({.message = "RcDailyTaskActiveValue", .code = 602, .times = 1});
+  player.server().game().faults().forgetRequests();
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("dailyTask1/btnGet");
+  player.wait(1);
+  EXPECT_TRUE(player.reads("每日任务奖励领取失败(code=602)"));
+  player.wait(2);
+  EXPECT_EQ(player.server().game().faults().countRequests("FetchDailyTaskData"), 0);
+  EXPECT_EQ(tasks.getDailyTaskData(TaskId::kTrain)->status, TaskStatus::kClaimable);
+}
+
+TEST_F(DailyTasks, ATaskDoneInPlayLightsTheTaskButtonOnceAPopupCloses) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  player.dismissPopups();
+  ASSERT_FALSE(player.sees("btn_task/redPoint"));
+  gMgr->getTaskManager().increaseDailyTaskData(TaskId::kTrain);
+  player.wait(1);
+  EXPECT_FALSE(player.sees("btn_task/redPoint"));
+  player.press("btn_train");
+  player.until("TrainAlertLayer");
+  player.dismissPopups();
+  EXPECT_TRUE(player.sees("btn_task/redPoint"));
+}
+
+TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRunsOutAgain) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  const auto runOut = [&](int64_t seconds) {
+    player.clock.setWallTime(player.clock.wallTime() + static_cast<double>(seconds) + 1);
+    player.wait(1.5);
+  };
+  // Task 5: an hour, diamonds that the server pays, once a day.
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("btnTab2");
+  player.snapshot("tasks-online");
+  EXPECT_EQ(player.textOf("onlineTask5/labDailyTotal"), "今日剩余：1次");
+  player.press("onlineTask5/btnResearch");
+  EXPECT_TRUE(player.sees("onlineTask5/labCountdown"));
+  runOut(3600);
+  EXPECT_TRUE(player.sees("btnTab2/redPoint"));
+  const int64_t diamonds = diamondsOnServer();
+  player.press("onlineTask5/btnGet");
+  ASSERT_TRUE(player.waitFor([&] { return diamondsOnServer() == diamonds + 20; }, 5));
+  player.dismissPopups();
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("btnTab2");
+  EXPECT_EQ(player.textOf("onlineTask5/labDailyTotal"), "今日剩余：0次");
+  EXPECT_FALSE(dynamic_cast<Widget&>(*screen::find("onlineTask5/btnResearch")).isEnabled());
+
+  // A timer started before the limit was reached, as from another screen, runs out all the same.
+  gMgr->getTaskManager().startOnlineTask(5);
+  runOut(3600);
+  EXPECT_EQ(gMgr->getTaskManager().online().getOnlineTaskUnreadNum(), 1);
+  player.dismissPopups();
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("btnTab2");
+  EXPECT_TRUE(player.sees("btnTab2/redPoint"));
+  EXPECT_TRUE(player.sees("onlineTask5/btnGet"));
+}
+
+TEST_F(DailyTasks, AReadyVideoRowReportsItsOfferAtEveryBuildOfTheListButNotOnATapOfItsOwnTab) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  const auto offers = [&] {
+    return std::ranges::count_if(player.server().logs().eventLines(), [](const std::string& line) {
+      return line.find(";130;11_2;1;") != std::string::npos;
+    });
+  };
+  // Task 2: ten minutes, then a video.
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("btnTab2");
+  player.press("onlineTask2/btnResearch");
+  player.clock.setWallTime(player.clock.wallTime() + 601);
+  player.until("onlineTask2/btnAD", 3);
+  ASSERT_TRUE(player.waitFor([&] { return offers() == 1; }, 60));
+  player.press("btnTab1");
+  player.press("btnTab2");
+  EXPECT_TRUE(player.waitFor([&] { return offers() == 2; }, 60));
+  // A tap on the tab in sight builds nothing.
+  player.press("btnTab2");
+  player.wait(40);
+  EXPECT_EQ(offers(), 2);
 }
 
 }  // namespace

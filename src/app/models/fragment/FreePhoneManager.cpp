@@ -1,6 +1,5 @@
 #include "app/models/fragment/FreePhoneManager.h"
 
-#include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -30,7 +29,7 @@ struct PrizeRow {
 RewardItem pay(const FragmentSlot& slot) {
   RewardItem item{.id = slot.resId, .count = static_cast<double>(slot.count)};
   if (slot.resId == ItemId::kGold) {
-    item.count = std::floor(item.count * gMgr->getGameManager().income().getProductSpeed());
+    item.count *= gMgr->getGameManager().income().getProductSpeed();
     gMgr->getUserManager().addGold(item.count, true);
   }
   return item;
@@ -81,6 +80,12 @@ void FreePhoneManager::initConfig() {
   }
 }
 
+void FreePhoneManager::setFragmentDrawData(const FragmentCounts& counts) {
+  data_.atFt = counts.atFt.value_or(data_.atFt);
+  data_.phFt = counts.phFt.value_or(data_.phFt);
+  data_.remNb = counts.remNb.value_or(data_.remNb);
+}
+
 int FreePhoneManager::getFreePhoneSignCount() const {
   return getTodayValue(kFragmentSignCount);
 }
@@ -98,8 +103,7 @@ int64_t FreePhoneManager::getLeftTimeOfActivity() const {
 
 int FreePhoneManager::getFreePhoneUnreadNum() const {
   if (data_.endTp == 0) return 1;
-  const bool canSign = data_.signTotal < kSignDays && getFreePhoneSignCount() == 1;
-  return (canSign ? 1 : 0) + data_.remNb;
+  return (getFreePhoneSignCount() == 1 ? 1 : 0) + data_.remNb;
 }
 
 bool FreePhoneManager::requestFetchFragmentDrawData() {
@@ -125,7 +129,8 @@ void FreePhoneManager::responseRcFragmentSign(const Reply<Outcome>& reply) {
   if (reply.ok() || reply.code == kSignedToday) setTodayValue(kFragmentSignCount, 0);
   if (reply.ok()) {
     const JsonView fields = reply.data->fields;
-    data_.update(fields);
+    fields["sign_total"].readInto(data_.signTotal);
+    fields["ph_ft"].readInto(data_.phFt);
     result.data = {fields["reward_list"].get<std::vector<RewardItem>>()};
   } else if (reply.code == kSignedToday) {
     app->addToast("今日已签到");
@@ -142,10 +147,14 @@ bool FreePhoneManager::requestRcFragmentDrawReward() {
 void FreePhoneManager::responseRcFragmentDrawReward(const Reply<Outcome>& reply) {
   Reply<FragmentPrize> result{reply.code};
   if (reply.ok()) {
-    // Credited here, so that the prize doesn't depend on a popup that may close before its lamp stops.
-    const auto slot = FragmentSlot::fromJson(reply.data->fields);
-    data_.update(reply.data->fields);
-    result.data = {.slot = slot.id, .item = pay(slot)};
+    // Gold is credited here, so that the prize doesn't depend on a popup that may go before its lamp stops.
+    const JsonView fields = reply.data->fields;
+    const auto slot = FragmentSlot::fromJson(fields);
+    result.data = {.slot = slot.id,
+                   .item = pay(slot),
+                   .counts = {.atFt = fields["at_ft"].as<int>(),
+                              .phFt = fields["ph_ft"].as<int>(),
+                              .remNb = fields["rem_nb"].as<int>()}};
   } else {
     toastRefusal("领取实物抽奖奖品错误(code={})", reply.code);
   }

@@ -49,10 +49,18 @@ struct FragmentSignReward {
   std::vector<RewardItem> items;
 };
 
-/// A draw that has been paid already.
+/// What a draw leaves of the counts; the record takes them once the screen's lamp has stopped.
+struct FragmentCounts {
+  std::optional<int> atFt;
+  std::optional<int> phFt;
+  std::optional<int> remNb;
+};
+
+/// A draw whose gold, if it won gold, has been paid already.
 struct FragmentPrize {
   int slot = 0;
   RewardItem item;
+  FragmentCounts counts;
 };
 
 inline constexpr Event<Reply<FragmentDrawData>> kResponseFetchFragmentDrawData{
@@ -78,6 +86,7 @@ class FreePhoneManager : public ManagerBase {
 
   const FragmentDrawData& getFragmentDrawData() const { return data_; }
   void setFragmentDrawData(JsonView fields) { data_.update(fields); }
+  void setFragmentDrawData(const FragmentCounts& counts);
 
   /// In seconds: `kEnded` after the end, and 0 when there is no activity.
   int64_t getLeftTimeOfActivity() const;

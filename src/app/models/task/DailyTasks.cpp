@@ -40,6 +40,8 @@ DailyTasks::DailyTasks(std::vector<DailyTaskLevel> levels) : levels_(std::move(l
 
 void DailyTasks::beginDay(const Groups& saved) {
   groups_ = saved;
+  // The day's groups, as they were saved; a group that the table has gained meanwhile waits for tomorrow.
+  if (!groups_.empty()) return;
   for (const DailyTaskLevel& level : levels_) {
     if (level.lv != 1) continue;
     groups_.try_emplace(level.group, DailyTaskData{.group = level.group,
@@ -67,8 +69,7 @@ void DailyTasks::didClaim(const ClaimedLevel& claim) {
 void DailyTasks::catchUp(const std::vector<ClaimedLevel>& claims) {
   for (const ClaimedLevel& claim : claims) {
     DailyTaskData* task = find(claim.group);
-    // A claim that is known here says nothing about the level that is now in play.
-    if (!task || claim.lastLv <= task->lastLv) continue;
+    if (!task) continue;
     task->lastLv = claim.lastLv;
     task->progress = task->maxProgress;
     task->status = TaskStatus::kClaimed;
@@ -83,6 +84,8 @@ void DailyTasks::loadNextLevel(DailyTaskData& task) const {
   task.desc = level->desc;
   task.maxProgress = level->condition;
   if (next) return;
+  // Taken over from a device that claimed further, the last level stands at its target; counting on below it
+  // would make it claimable again, its points out of the day's, for a claim that the server turns down.
   task.progress = task.maxProgress;
   task.status = TaskStatus::kClaimed;
 }

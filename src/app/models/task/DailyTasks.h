@@ -57,14 +57,15 @@ class DailyTasks {
   DailyTasks() = default;
   explicit DailyTasks(std::vector<DailyTaskLevel> levels);
 
-  /// Begins a day at level 1, but for the groups that were saved on that day.
+  /// Begins a day with the groups saved on that day or, when there are none, at level 1.
   void beginDay(const Groups& saved);
 
   /// False when the group is unknown, or at its target already.
   bool count(TaskId group);
   /// The server has accepted a claim. The next level waits for `catchUp`.
   void didClaim(const ClaimedLevel& claim);
-  /// Takes over the claims that this device has not seen, and puts each group's next level in play.
+  /// Takes over the server's claims: each group that it lists stands claimed at its target. Then it puts each
+  /// group's next level in play.
   void catchUp(const std::vector<ClaimedLevel>& claims);
 
   const DailyTaskData* getDailyTaskData(TaskId group) const;

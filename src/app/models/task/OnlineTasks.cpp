@@ -23,7 +23,29 @@ OnlineTask OnlineTask::fromJson(JsonView json) {
 
 OnlineTasks::OnlineTasks(std::vector<OnlineTask> tasks, EndTimes endTimes)
     : tasks_(std::move(tasks)), endTimes_(std::move(endTimes)) {
-  std::erase_if(endTimes_, [this](const auto& entry) { return !getOnlineTaskDataWith(entry.first); });
+  // A stored 0 is a timer that is not running.
+  std::erase_if(endTimes_, [this](const auto& entry) {
+    return entry.second == 0 || !getOnlineTaskDataWith(entry.first);
+  });
+}
+
+void OnlineTasks::beginDay(Totals saved) {
+  totals_.clear();
+  for (const auto& [taskId, count] : saved) {
+    if (getOnlineTaskDataWith(taskId)) totals_[taskId] = count;
+  }
+}
+
+OnlineTasks::EndTimes OnlineTasks::getEndTimes() const {
+  EndTimes endTimes;
+  for (const OnlineTask& task : tasks_) endTimes[task.taskId] = getOnlineTaskEndTime(task.taskId).value_or(0);
+  return endTimes;
+}
+
+OnlineTasks::Totals OnlineTasks::getTotals() const {
+  Totals totals;
+  for (const OnlineTask& task : tasks_) totals[task.taskId] = getOnlineDailyTotal(task.taskId);
+  return totals;
 }
 
 const OnlineTask* OnlineTasks::getOnlineTaskDataWith(int taskId) const {
@@ -38,10 +60,8 @@ TimerState OnlineTasks::getTimerState(int taskId) const {
 }
 
 int OnlineTasks::getOnlineTaskUnreadNum() const {
-  // One that is over its limit would be a red point that nothing clears before midnight.
-  return static_cast<int>(std::ranges::count_if(tasks_, [this](const OnlineTask& task) {
-    return getTimerState(task.taskId) == TimerState::kReady && getClaimsLeft(task) != 0;
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      tasks_, [this](const OnlineTask& task) { return getTimerState(task.taskId) == TimerState::kReady; }));
 }
 
 std::optional<int64_t> OnlineTasks::getOnlineTaskEndTime(int taskId) const {
@@ -64,7 +84,7 @@ int OnlineTasks::getOnlineDailyTotal(int taskId) const {
 
 std::optional<int> OnlineTasks::getClaimsLeft(const OnlineTask& task) const {
   if (!task.dailyRcTotal) return std::nullopt;
-  return std::max(0, *task.dailyRcTotal - getOnlineDailyTotal(task.taskId));
+  return *task.dailyRcTotal - getOnlineDailyTotal(task.taskId);
 }
 
 }  // namespace sg

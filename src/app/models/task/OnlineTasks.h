@@ -41,7 +41,7 @@ class OnlineTasks {
   OnlineTasks(std::vector<OnlineTask> tasks, EndTimes endTimes);
 
   /// The timers run on through midnight.
-  void beginDay(Totals saved) { totals_ = std::move(saved); }
+  void beginDay(Totals saved);
 
   const std::vector<OnlineTask>& getOnlineTaskDatas() const { return tasks_; }
   const OnlineTask* getOnlineTaskDataWith(int taskId) const;
@@ -51,13 +51,15 @@ class OnlineTasks {
   /// Absent while the timer is idle.
   std::optional<int64_t> getOnlineTaskEndTime(int taskId) const;
   void setOnlineTaskEndTime(int taskId, std::optional<int64_t> time);
-  const EndTimes& getEndTimes() const { return endTimes_; }
+  /// What is stored: every task, with 0 for a timer that is not running.
+  EndTimes getEndTimes() const;
 
   int getOnlineDailyTotal(int taskId) const;
   void setOnlineDailyTotal(int taskId, int count) { totals_[taskId] = count; }
   void increaseOnlineDailyTotal(int taskId, int count) { totals_[taskId] += count; }
-  const Totals& getTotals() const { return totals_; }
-  /// Absent when the task has no limit.
+  /// What is stored: every task, with 0 for one not claimed today.
+  Totals getTotals() const;
+  /// Absent when the task has no limit; below 0 when a lower limit came after the day's claims.
   std::optional<int> getClaimsLeft(const OnlineTask& task) const;
 
  private:

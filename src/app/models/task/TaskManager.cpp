@@ -1,6 +1,5 @@
 #include "app/models/task/TaskManager.h"
 
-#include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,8 +14,6 @@
 namespace sg {
 namespace {
 
-/// The server knows of a claim whose reply never came.
-constexpr int kAlreadyClaimed = 602;
 constexpr int kDailyLimitReached = 607;
 
 // The kinds of task, as the analytics number them.
@@ -119,13 +116,13 @@ int64_t TaskManager::getDailyTaskActTime() const {
 
 void TaskManager::increaseDailyTaskData(TaskId group) {
   keepToToday();
-  if (!daily_.count(group)) return;
-  const DailyTaskData task = *daily_.getDailyTaskData(group);
+  if (daily_.count(group)) {
+    sendMsg(kEventDailyTaskIncreased);
+    const DailyTaskData& task = *daily_.getDailyTaskData(group);
+    if (task.status == TaskStatus::kClaimable) gXKSTMgr->stLETaskCompleted(task.id, task.desc);
+  }
+  // Also when nothing was counted.
   saveCurrentTaskData();
-  sendMsg(kEventDailyTaskIncreased);
-  if (task.status != TaskStatus::kClaimable) return;
-  gXKSTMgr->stLETaskCompleted(task.id, task.desc);
-  sendMsg(kUpdateTaskRedPoint);
 }
 
 bool TaskManager::requestFetchDailyTaskData() {
@@ -144,7 +141,6 @@ void TaskManager::responseFetchDailyTaskData(const Reply<DailyTaskRecord>& reply
     hasFetched_ = true;
   }
   sendMsg(kResponseFetchDailyTaskData, reply);
-  sendMsg(kUpdateTaskRedPoint);
 }
 
 bool TaskManager::requestRecDailyTaskRw(TaskId group) {
@@ -161,7 +157,6 @@ void TaskManager::responseRecDailyTaskRw(const Reply<TaskClaim>& reply, int64_t 
     unlockBoxes();
     saveCurrentTaskData();
   }
-  if (reply.code == kAlreadyClaimed) requestFetchDailyTaskData();
   sendMsg(kResponseRecDailyTaskRw, reply);
   sendMsg(kUpdateTaskRedPoint);
 }
@@ -174,12 +169,13 @@ bool TaskManager::requestRcDailyTaskBox(int boxId) {
 void TaskManager::responseRcDailyTaskBox(const Reply<UserProperties>& reply, int boxId, int64_t day) {
   if (reply.ok()) {
     takeBalances(*reply.data);
-    if (isCurrent(day)) boxes_.markClaimed(boxId);
+    if (isCurrent(day) && boxes_.getTaskBoxAwardStateWith(boxId) == BoxState::kClaimable) {
+      boxes_.markClaimed(boxId);
+    }
     saveCurrentTaskData();
   } else {
     toastRefusal("在线任务奖励领取失败(code={})", reply.code);
   }
-  if (reply.code == kAlreadyClaimed) requestFetchDailyTaskData();
   const TaskBox* box = boxes_.getTaskBoxAwardDataWith(boxId);
   announce(kResponseRcDailyTaskBox, reply.code, box ? box->rewardList : std::vector<RewardItem>());
 }
@@ -197,7 +193,7 @@ void TaskManager::updateOnlineTaskForAd(int taskId) {
 }
 
 double TaskManager::getOnlineTaskGold(const OnlineTask& task) const {
-  return std::floor(gMgr->getGameManager().income().getProductSpeed() * static_cast<double>(task.time));
+  return gMgr->getGameManager().income().getProductSpeed() * static_cast<double>(task.time);
 }
 
 void TaskManager::claimOnlineTaskGold(int taskId) {

@@ -45,9 +45,11 @@ void DrawLamp::step() {
     timer->performWithDelay([this] { step(); }, delayOfStep());
     return;
   }
-  drawSlot(panel_, lit)
-      .runAction(repeatForever(sequence(scaleTo(kPulseTime, kPulseScale), scaleTo(kPulseTime, 1))));
-  onStopped_();
+  // The page draws itself anew first, which puts out every slot.
+  std::exchange(onStopped_, {})();
+  Node& prize = drawSlot(panel_, lit);
+  prize.view("imgSelected")->setVisible(true);
+  prize.runAction(repeatForever(sequence(scaleTo(kPulseTime, kPulseScale), scaleTo(kPulseTime, 1))));
 }
 
 double DrawLamp::delayOfStep() const {

@@ -93,6 +93,7 @@ void showFragmentDraw(Node& panel) {
   for (const FragmentSlot& slot : gMgr->getFreePhoneManager().getFreePhoneDrawData()) {
     if (slot.id < 1 || slot.id > FreePhoneManager::kSlots) continue;
     showPrize(drawSlot(panel, slot.id), slot.resId, slot.count);
+    drawSlot(panel, slot.id).view("imgSelected")->setVisible(false);
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
-#include "app/network/NetEvents.h"
 #include "app/uikit/Countdown.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/text/TimeText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/fragment/DrawLamp.h"
 #include "app/views/alert/fragment/FragmentPanels.h"
@@ -22,7 +22,8 @@ FreePhoneManager& activity() {
   return gMgr->getFreePhoneManager();
 }
 
-/// The page of the fragment activity. It only shows: the model has paid a draw before the lamp starts.
+/// The page of the fragment activity. The model has paid a draw's gold before the lamp starts; the counts
+/// that the draw leaves come into the record when the lamp stops.
 class FreePhonePhoneAlertLayer : public AlertLayerBase {
  public:
   FreePhonePhoneAlertLayer()
@@ -56,14 +57,21 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
     });
   }
 
+  // A refusal has been toasted by the model, and leaves the page as it stands.
   void initEventListener() override {
-    regMsg(kResponseFetchFragmentDrawData, [this] { reloadView(); });
-    regMsg(kResponseRcFragmentSign, [this] { reloadView(); });
-    regMsg(kResponseRcFragmentDrawReward, [this](const Reply<FragmentPrize>& reply) {
-      if (!reply.ok()) return endDraw();
-      lamp_.runTo(reply.data->slot, [this, item = reply.data->item] { lampDidStop(item); });
+    regMsg(kResponseFetchFragmentDrawData, [this](const Reply<FragmentDrawData>& reply) {
+      if (reply.ok()) reloadView();
     });
-    regMsg(kEventRequestDropped, [this] { endDraw(); });
+    regMsg(kResponseRcFragmentSign, [this](const Reply<FragmentSignReward>& reply) {
+      if (!reply.ok()) return;
+      showSignButton(*view("panel2"), activity().getFreePhoneSignCount() == 1);
+      reloadView();
+    });
+    regMsg(kResponseRcFragmentDrawReward, [this](const Reply<FragmentPrize>& reply) {
+      if (!reply.ok()) return;
+      reloadView();
+      lamp_.runTo(reply.data->slot, [this, prize = *reply.data] { lampDidStop(prize); });
+    });
   }
 
   void onEnterTransitionFinish() override {
@@ -72,8 +80,16 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
   }
 
   void reloadView() {
-    // The new counts would give the prize away.
-    if (lamp_.isRunning()) return;
+    const bool isOver = activity().getLeftTimeOfActivity() == FreePhoneManager::kEnded;
+    for (const char* name :
+         {"btnHow", "btnExchenge", "btnLocalation", "btnGet", "btnWait", "btnDraw", "btnExchange"}) {
+      view<Widget>(name)->setEnabled(!isOver);
+    }
+    if (isOver) {
+      setText("labRemtime", "活动已结束");
+    } else {
+      setText("labRemtime", "活动剩余时间：" + getRemainTime(activity().getFragmentDrawData().endTp));
+    }
 
     showPhoneFragments(*view("panel1"));
     showFragmentSign(*view("panel2"));
@@ -88,31 +104,29 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
   void updateRemainTime() {
     const int64_t endTime = activity().getFragmentDrawData().endTp;
     startCountdown(*view<Label>("labRemtime"), endTime, "活动剩余时间：{}", [this] {
-      setText("labRemtime", "活动已结束");
       sendMsg(kEventFreePhoneFinish);
       close();
     });
   }
 
   void sign() {
-    if (app->checkNetword() && activity().requestRcFragmentSign()) showSignButton(*view("panel2"), false);
+    showSignButton(*view("panel2"), false);
+    if (activity().getFreePhoneSignCount() == 0) return app->addToast("今日已签到");
+    activity().requestRcFragmentSign();
   }
 
+  /// A draw that goes unanswered leaves the button off until the page is drawn again.
   void startDraw() {
     if (activity().getFragmentDrawData().remNb <= 0) return app->addToast("当前剩余次数为0");
-    if (app->checkNetword() && activity().requestRcFragmentDrawReward()) {
-      view<Widget>("btnDraw")->setEnabled(false);
-    }
+    view<Widget>("btnDraw")->setEnabled(false);
+    activity().requestRcFragmentDrawReward();
   }
 
-  void endDraw() {
-    view<Widget>("btnDraw")->setEnabled(true);
+  void lampDidStop(const FragmentPrize& prize) {
+    activity().setFragmentDrawData(prize.counts);
     reloadView();
-  }
-
-  void lampDidStop(const RewardItem& item) {
-    const auto showPrize = [item] { alertRoot().showGainAwardAlert({item}); };
-    endDraw();
+    view<Widget>("btnDraw")->setEnabled(true);
+    const auto showPrize = [item = prize.item] { alertRoot().showGainAwardAlert({item}); };
     // The page has just closed if the activity ended while the lamp ran.
     if (getHiding()) return showPrize();
     performWithDelay(showPrize, kPrizeDelay);

@@ -29,6 +29,7 @@ const DailyTaskData* taskAt(int place) {
 }  // namespace
 
 DailyTaskCell::DailyTaskCell(int place, std::function<void(TaskId)> onClaim) : place_(place) {
+  setName(fmt::format("dailyTask{}", place));
   setContentSize(addChild(loadLayout("ccs/app/alert/node_task_cell"))->getContentSize());
   view<Widget>("btnGet")->setClickHandler([this, onClaim = std::move(onClaim)] { onClaim(group_); });
   refreshView();

@@ -9,8 +9,8 @@
 #include "app/models/task/TaskManager.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/alert/AlertLayerBase.h"
-#include "app/uikit/alert/Offer.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/task/DailyTaskCell.h"
 #include "app/views/alert/task/TaskList.h"
@@ -55,7 +55,11 @@ class TaskAlertLayer : public AlertLayerBase {
   }
 
   /// It follows the reply to every claim.
-  void initEventListener() override { regMsg(kUpdateTaskRedPoint, &TaskAlertLayer::reloadView); }
+  void initEventListener() override {
+    regMsg(kResponseRecDailyTaskRw, &TaskAlertLayer::reloadView);
+    regMsg(kResponseRcDailyTaskBox, &TaskAlertLayer::reloadView);
+    regMsg(kUpdateTaskRedPoint, &TaskAlertLayer::reloadView);
+  }
 
   Widget& tabButton(int tab) { return *view<Widget>(fmt::format("btnTab{}", tab)); }
   Widget& boxButton(int id) { return *view<Widget>(fmt::format("Image_box_{}", id)); }
@@ -91,6 +95,8 @@ class TaskAlertLayer : public AlertLayerBase {
   }
 
   void tabOnClicked(int selected) {
+    if (selected == tab_) return;
+    tab_ = selected;
     for (const int tab : {kDailyTab, kOnlineTab}) {
       tabButton(tab).view("imgOn")->setVisible(tab == selected);
       view(fmt::format("panel{}", tab))->setVisible(tab == selected);
@@ -99,17 +105,14 @@ class TaskAlertLayer : public AlertLayerBase {
   }
 
   void getActiveClicked(TaskId group) {
-    offer_.request([group] { return reportUnsent(tasks().requestRecDailyTaskRw(group)); },
-                   kResponseRecDailyTaskRw);
+    // The row shows the claim as sent; the reply's events redraw it again.
+    if (reportUnsent(tasks().requestRecDailyTaskRw(group))) reloadView();
   }
 
   void boxOnClicked(int id) {
     switch (tasks().boxes().getTaskBoxAwardStateWith(id)) {
       case BoxState::kLocked: return showTip(id);
-      case BoxState::kClaimable:
-        offer_.request([id] { return reportUnsent(tasks().requestRcDailyTaskBox(id)); },
-                       kResponseRcDailyTaskBox);
-        return;
+      case BoxState::kClaimable: reportUnsent(tasks().requestRcDailyTaskBox(id)); return;
       case BoxState::kClaimed: return;
     }
   }
@@ -133,12 +136,13 @@ class TaskAlertLayer : public AlertLayerBase {
     const bool isInBox = item != box.rewardList.end();
     view(text)->setVisible(isInBox);
     view(icon)->setVisible(isInBox);
-    if (isInBox) setText(text, fmt::format("{:g}", item->count / unit));
+    if (isInBox) setText(text, getShortestStr(item->count / unit));
   }
 
   GridViewLayer* list_ = nullptr;
   TaskTimeNode* timers_ = nullptr;
-  Offer offer_{*this};
+  /// None until the first is chosen.
+  int tab_ = 0;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/VideoRoad.h"
 #include "app/models/task/TaskManager.h"
 #include "app/uikit/Countdown.h"
 #include "app/uikit/GridViewLayer.h"
@@ -27,9 +28,9 @@ TaskManager& tasks() {
 }
 
 /// One reward of an online-time task: its icon and how much it is worth just now.
-class TaskOnlineRewardNode : public Node {
+class TaskOnlineRewardCell : public Node {
  public:
-  TaskOnlineRewardNode(const OnlineTask& task, const RewardItem& item) {
+  TaskOnlineRewardCell(const OnlineTask& task, const RewardItem& item) {
     setContentSize(addChild(loadLayout("ccs/app/alert/node_task_online_reward_cell"))->getContentSize());
     if (item.id) view<Sprite>("taskOnlineRewardIcon")->setSpriteFrame("#" + getItemIcon(*item.id));
     view<Label>("labRw")->setString(amountOf(task, item));
@@ -42,16 +43,48 @@ class TaskOnlineRewardNode : public Node {
   }
 };
 
+/// The strip of a task's rewards, one row that scrolls sideways when they don't fit.
+class TaskOnlineRewardNode : public Node {
+ public:
+  TaskOnlineRewardNode(Size size, const OnlineTask& task) : task_(task) {
+    setContentSize(size);
+    const float side = (size.width - kRewardSize.width - kGap) / 2;
+    auto* strip = add<GridViewLayer>(
+        GridViewOptions{.viewSize = size,
+                        .row = 1,
+                        .cellSize = kRewardSize,
+                        .cellPaddingSize = {kGap, kGap},
+                        .viewPadding = {.left = side, .top = kEndMargin, .right = side, .bottom = kEndMargin},
+                        .isFillLeftRight = true,
+                        .autoEnableScroll = true,
+                        .onceUpdateCellCount = kCellsPerFrame,
+                        .gridCellAtIndex = [this](int index) {
+                          return create<TaskOnlineRewardCell>(task_, task_.rewardList[index - 1]);
+                        }});
+    strip->setCellNumber(static_cast<int>(task_.rewardList.size()));
+    strip->reloadView();
+  }
+
+ private:
+  static constexpr Size kRewardSize{60, 28};
+  static constexpr float kGap = 4;
+  static constexpr float kEndMargin = 5;
+  static constexpr int kCellsPerFrame = 10;
+
+  const OnlineTask task_;
+};
+
 /// The row of one task, which goes round from idle through running to ready.
 class OnlineTaskCell : public Node {
  public:
-  OnlineTaskCell(const OnlineTask& task, Offer& offer) : task_(task), offer_(offer) {
+  OnlineTaskCell(const OnlineTask& task, TaskTimeNode& list, Offer& offer)
+      : task_(task), list_(list), offer_(offer) {
     setName(fmt::format("onlineTask{}", task.taskId));
     setContentSize(addChild(loadLayout("ccs/app/alert/node_task_online_cell"))->getContentSize());
     view<Sprite>("imgIcon")->setSpriteFrame(fmt::format("#alert_task_{:02}.png", task.taskId));
     view<RichLabel>("labDesc")->setString(task.desc);
     view<Label>("labOnlineTime")
-        ->setString(fmt::format("{:g}分钟", static_cast<double>(task.time) / kSecondsPerMinute));
+        ->setString(getShortestStr(static_cast<double>(task.time) / kSecondsPerMinute) + "分钟");
     view<Widget>("btnResearch")->setClickHandler([this] { startResearchClicked(); });
     view<Widget>("btnGet")->setClickHandler([this] { getActiveClicked(); });
     view<Widget>("btnAD")->setClickHandler([this] { gotoADClicked(); });
@@ -67,42 +100,43 @@ class OnlineTaskCell : public Node {
     view("labCountdown")->setVisible(state == TimerState::kRunning);
     view("btnGet")->setVisible(state == TimerState::kReady && !offersVideo);
     view("btnAD")->setVisible(offersVideo);
-    if (offersVideo) offer_.announce(kAdPosOnlineTaskAward, task_.taskId);
+    // At every build of the row, not once for the list.
+    if (offersVideo) reportOfferShown(kAdPosOnlineTaskAward, task_.taskId);
     if (state == TimerState::kRunning) countDown();
   }
 
  private:
   void showRewards() {
-    Node* strip = view("rewardList");
-    strip->removeAllChildren();
-    for (const RewardItem& item : task_.rewardList) strip->add<TaskOnlineRewardNode>(task_, item);
+    Node* holder = view("rewardList");
+    holder->removeAllChildren();
+    holder->add<TaskOnlineRewardNode>(holder->getContentSize(), task_);
   }
 
   void showClaimsLeft() {
     const auto left = tasks().online().getClaimsLeft(task_);
     auto* label = view<Label>("labDailyTotal");
     label->setVisible(left.has_value());
-    if (left) label->setString(fmt::format("今日剩余：{}次", *left));
+    if (left >= 0) label->setString(fmt::format("今日剩余：{}次", *left));
     for (const char* button : {"btnResearch", "btnAD"}) view<Widget>(button)->setEnabled(left != 0);
   }
 
   void countDown() {
     startCountdown(*view<Label>("labCountdown"), *tasks().online().getOnlineTaskEndTime(task_.taskId), "{}",
                    [this] {
-                     refreshView();
                      sendMsg(kUpdateTaskRedPoint);
+                     view<Label>("labCountdown")->setString("");
+                     list_.reloadView();
                    });
   }
 
   void startResearchClicked() {
     tasks().startOnlineTask(task_.taskId);
-    refreshView();
+    list_.reloadView();
   }
 
   void getActiveClicked() {
     if (task_.isPaidOnDevice()) return tasks().claimOnlineTaskGold(task_.taskId);
-    offer_.request([this] { return reportUnsent(tasks().requestRcOnlineTaskReward(task_.taskId)); },
-                   kResponseRcOnlineTaskReward);
+    tasks().requestRcOnlineTaskReward(task_.taskId);
   }
 
   void gotoADClicked() {
@@ -110,6 +144,7 @@ class OnlineTaskCell : public Node {
   }
 
   const OnlineTask task_;
+  TaskTimeNode& list_;
   Offer& offer_;
 };
 
@@ -121,8 +156,9 @@ TaskTimeNode::TaskTimeNode(Size size) {
 
 void TaskTimeNode::init() {
   const auto& rows = tasks().online().getOnlineTaskDatas();
-  list_ = addTaskList(*this, static_cast<int>(rows.size()),
-                      [this, &rows](int index) { return create<OnlineTaskCell>(rows[index - 1], offer_); });
+  list_ = addTaskList(*this, static_cast<int>(rows.size()), [this, &rows](int index) {
+    return create<OnlineTaskCell>(rows[index - 1], *this, offer_);
+  });
 }
 
 void TaskTimeNode::initEventListener() {
