@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/models/sign/SignManager.h"
@@ -134,6 +136,11 @@ TEST_F(Daily, ADrawLocksTheSignPopupUntilThePointerRestsAndAClaimLocksOnlyItsBut
   player.until("GotAmountAlertLayer", 7);
   EXPECT_TRUE(player.sees("SignAlertLayer/imgDrawed"));
   EXPECT_EQ(controls(), all);
+  // The hub rests where the pointer does, and its words stay upright.
+  const float pointer = screen::find("SignAlertLayer/image_ClickDraw")->getRotation();
+  EXPECT_NEAR(std::remainder(drawButton.getRotation() - pointer, 360.0F), 0, 0.01);
+  EXPECT_NE(drawButton.getRotation(), 0);
+  EXPECT_EQ(drawButton.getRotation() + screen::find("SignAlertLayer/imgDrawed")->getRotation(), 0);
 }
 
 TEST_F(Daily, AnOnlineTaskRunsItsTimeAndPaysItsVideoOnce) {

@@ -89,6 +89,7 @@ class SignAlertLayer : public AlertLayerBase {
     const bool isDrawn = sign().isTodayDrawed();
     setDrawBtnStatus(isDrawn ? DrawStatus::kDrawn : DrawStatus::kFree);
     setPulsing(*view("btnDraw"), !isDrawn);
+    turnDrawBtn(static_cast<float>(getValue(kLastDrawAngle)));
     view<Widget>("btnDraw")->setEnabled(true);
     if (!sign().isSignActRunning()) {
       return setText("labSignInfo", fmt::format("当前已累计签到{}天", sign().getSignCount()));
@@ -122,6 +123,14 @@ class SignAlertLayer : public AlertLayerBase {
     row.view("spriteGlow")->setVisible(isClaimable);
     row.view("imgYlq")->setVisible(reward.status == SignActStatus::kClaimed);
     if (isClaimable) claimOffer_.announce(kAdPosSignAct, reward.total);
+  }
+
+  /// The hub rests with the pointer; its words stay upright.
+  void turnDrawBtn(float angle) {
+    Node* button = view("btnDraw");
+    button->setRotation(angle);
+    for (const char* name : {"imgMf", "imgDrawing", "imgDrawed", "imgStatus_1"})
+      button->view(name)->setRotation(-angle);
   }
 
   void setDrawBtnStatus(DrawStatus status) {
