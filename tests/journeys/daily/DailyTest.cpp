@@ -134,6 +134,7 @@ TEST_F(Daily, ADrawLocksTheSignPopupUntilThePointerRestsAndAClaimLocksOnlyItsBut
   EXPECT_TRUE(player.sees("imgDrawing"));
   EXPECT_EQ(controls(), (SignControls{.claim = true}));
   player.until("GotAmountAlertLayer", 7);
+  player.snapshot("sign-drawn");
   EXPECT_TRUE(player.sees("SignAlertLayer/imgDrawed"));
   EXPECT_EQ(controls(), all);
   // The hub rests where the pointer does, and its words stay upright.
