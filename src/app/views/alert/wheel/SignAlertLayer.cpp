@@ -144,7 +144,6 @@ class SignAlertLayer : public AlertLayerBase {
   void drawOnClicked() {
     if (isVideoUnderWay_) return;
     if (sign().isTodayDrawed()) return app->addToast("今天已经签到，请明天再来^_^");
-    isVideoUnderWay_ = true;
     setPulsing(*view("btnDraw"), false);
     isVideoUnderWay_ = drawOffer_.watchVideo({kAdPosSignDraw}, kResponseGetSignDrawAward,
                                              [this](const Reply<SignPrize>& reply) { spin(*reply.data); });
