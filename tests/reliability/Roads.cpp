@@ -319,8 +319,13 @@ std::vector<Road> socialRoads() {
   const auto openShare = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showShareAlert); };
   const auto openMail = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showMailAlert); };
   return {
-      {.message = "FetchInviteData", .send = openShare},
-      // The game asks again after a minute.
+      // Each fetch asks again a minute after it last went out.
+      {.message = "FetchInviteData",
+       .send =
+           [openShare](ServerFaults& sweep) {
+             sweep.actor().wait(61);
+             openShare(sweep);
+           }},
       {.message = "FetchInviteTaskData",
        .send =
            [](ServerFaults& sweep) {

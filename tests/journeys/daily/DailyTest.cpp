@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/uikit/alert/AlertLayerBase.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -61,6 +64,84 @@ TEST_F(Daily, TheSignInWheelPaysOneVideosPrizeADay) {
 
   player.restart(kNextMidnight - kStartTime);
   EXPECT_FALSE(gMgr->getSignManager().isTodayDrawed());
+}
+
+/// What the sign-in popup lets the player do at a moment.
+struct SignControls {
+  bool draw = false;
+  bool close = false;
+  bool backKey = false;
+  bool claim = false;
+
+  bool operator==(const SignControls&) const = default;
+  friend void PrintTo(const SignControls& c, std::ostream* out) {
+    *out << "draw " << c.draw << ", close " << c.close << ", back key " << c.backKey << ", claim " << c.claim;
+  }
+};
+
+TEST_F(Daily, ADrawLocksTheSignPopupUntilThePointerRestsAndAClaimLocksOnlyItsButton) {
+  player.startPlaying([](server::Server& host) {
+    asVeteran({.guns = {12, 8}})(host);
+    host.game().editPlayer([](server::Player& record) { record.signTotal = 2; });
+  });
+  player.pressInMenu("btnSign");
+  player.until("SignAlertLayer");
+  const auto controls = [] {
+    const auto enabled = [](std::string_view name) {
+      return dynamic_cast<Widget&>(*screen::find(name)).isEnabled();
+    };
+    return SignControls{
+        .draw = enabled("SignAlertLayer/btnDraw"),
+        .close = enabled("SignAlertLayer/btnClose"),
+        .backKey = dynamic_cast<AlertLayerBase&>(*screen::find("SignAlertLayer")).getEnableBackKeyToClose(),
+        .claim = enabled("SignAlertLayer/node_c1/btnGet")};
+  };
+  Node& drawButton = *screen::find("SignAlertLayer/btnDraw");
+  const auto isBeating = [&] {
+    player.wait(0.25);
+    return drawButton.getScale() > 1.01F;
+  };
+  const SignControls all{true, true, true, true};
+  ASSERT_TRUE(isBeating());
+
+  player.tap("btnDraw");
+  player.wait(0.1);
+  EXPECT_EQ(drawButton.getScale(), 1);
+  EXPECT_EQ(controls(), (SignControls{.claim = true}));
+  player.leaveVideoEarly();
+  EXPECT_EQ(controls(), all);
+  // It beats again at the next refresh.
+  EXPECT_FALSE(isBeating());
+
+  player.tap("node_c1/btnGet");
+  player.wait(0.1);
+  EXPECT_EQ(controls(), (SignControls{.draw = true, .close = true, .backKey = true}));
+  player.leaveVideoEarly();
+  EXPECT_EQ(controls(), all);
+
+  player.server().game().faults().add({.message = "RcSignReward", .code = 14, .times = 1});
+  player.press("btnDraw");
+  player.watchVideo();
+  EXPECT_TRUE(player.reads("签到失败(code=14)"));
+  EXPECT_EQ(controls(), all);
+  EXPECT_TRUE(player.sees("imgMf"));
+  EXPECT_FALSE(isBeating());
+  player.wait(9);
+  EXPECT_TRUE(isBeating());
+
+  player.press("btnDraw");
+  player.watchVideo();
+  EXPECT_TRUE(player.sees("imgDrawing"));
+  EXPECT_EQ(controls(), (SignControls{.claim = true}));
+  player.until("GotAmountAlertLayer", 7);
+  player.snapshot("sign-drawn");
+  EXPECT_TRUE(player.sees("SignAlertLayer/imgDrawed"));
+  EXPECT_EQ(controls(), all);
+  // The hub rests where the pointer does, and its words stay upright.
+  const float pointer = screen::find("SignAlertLayer/image_ClickDraw")->getRotation();
+  EXPECT_NEAR(std::remainder(drawButton.getRotation() - pointer, 360.0F), 0, 0.01);
+  EXPECT_NE(drawButton.getRotation(), 0);
+  EXPECT_EQ(drawButton.getRotation() + screen::find("SignAlertLayer/imgDrawed")->getRotation(), 0);
 }
 
 TEST_F(Daily, AnOnlineTaskRunsItsTimeAndPaysItsVideoOnce) {

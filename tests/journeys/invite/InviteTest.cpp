@@ -5,8 +5,11 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/user/UserManager.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "server/Server.h"
+#include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
 #include "server/game/features/InviteState.h"
 #include "server/store/Accounts.h"
@@ -76,6 +79,9 @@ TEST_F(Invitation, AnEnteredCodeMakesTheInviteeAFriendAndTheRefusalsSayWhy) {
   EXPECT_TRUE(toasts("邀请码不准确"));
   enter(bobCode);
   EXPECT_TRUE(toasts("不能填自己的邀请码"));
+  // Only the same text is known for the player's own; the server tells the rest.
+  enter(toLower(bobCode));
+  EXPECT_TRUE(toasts("邀请码处理错误(code=306)"));
   enter(std::string(annCode.size(), 'Z'));
   player.wait(2);
   EXPECT_TRUE(player.sees("btnOk")) << "an unknown code leaves the field open";
@@ -105,6 +111,29 @@ TEST_F(Journey, OnTheDesktopAnInvitationIsOnlyNamedAndNothingIsCopied) {
   EXPECT_FALSE(player.reads("复制失败"));
 }
 
+TEST_F(Journey, TheInvitationDataIsAskedForAtMostOnceAMinuteWhateverBecameOfTheLastRequest) {
+  player.finishTutorial();
+  player.dismissPopups();
+  server::GameFaults& faults = player.server().game().faults();
+  faults.add({.message = "FetchInviteData", .code = 14, .times = 1});
+  faults.forgetRequests();
+  const auto openAfter = [&](double seconds) {
+    player.dismissPopups();
+    player.wait(seconds);
+    player.pressInMenu("btnInvite");
+    player.until("ShareAlertLayer/labMyCode");
+    player.wait(1);
+    return faults.countRequests("FetchInviteData");
+  };
+
+  EXPECT_EQ(openAfter(0), 1);
+  EXPECT_TRUE(player.reads("网络处理异常，请稍后再试(code=14)"));
+  EXPECT_EQ(openAfter(30), 1);
+  EXPECT_EQ(player.textOf("labMyCode"), "----");
+  EXPECT_EQ(openAfter(30), 2);
+  EXPECT_NE(player.textOf("labMyCode"), "----");
+}
+
 /// A player who has invited so many, here all the player's own account, which is as good a friend as any.
 class InviteeList : public Journey {
  protected:
@@ -128,13 +157,29 @@ class InviteeList : public Journey {
       player.wait(0.5);
     }
   }
+
+  /// Whether the text shows while a finger pulls the list's end up into sight.
+  bool readsWhilePulling(const std::string& text) {
+    const Rect list = screen::find("ShareAlertLayer/panel3")->getWorldBoundingBox();
+    const Vec2 from{list.center().x, list.y + list.height * 0.5F};
+    gInput->touchBegan(from);
+    for (int frame = 1; frame <= 10; ++frame) {
+      gInput->touchMoved(from + Vec2{0, frame * 20.0F});
+      player.step();
+    }
+    const bool seen = player.reads(text);
+    gInput->touchEnded(from + Vec2{0, 200});
+    player.wait(1);
+    return seen;
+  }
 };
 
-TEST_F(InviteeList, AListOfMoreThanTenEndsWithALineThatSaysSo) {
+TEST_F(InviteeList, AListOfMoreThanTenEndsWithALineThatAPullPastTheEndShows) {
   openFriendsOf(23);
   scrollToTheEnd();
   player.snapshot("invitees-end");
-  EXPECT_TRUE(player.reads("已经到底啦^_^"));
+  EXPECT_FALSE(player.reads("已经到底啦^_^"));
+  EXPECT_TRUE(readsWhilePulling("已经到底啦^_^"));
   EXPECT_FALSE(player.reads("正在加载更多好友..."));
 }
 

@@ -156,25 +156,21 @@ void ShareManager::requestGetInviteTaskData() {
   fetch("FetchInviteTaskData", taskDataTime_, &ShareManager::responseGetInviteTaskData);
 }
 
-/// The spacing counts from the last answer, so that a refusal or a lost reply can be asked again at once.
-void ShareManager::fetch(std::string_view message, std::optional<int64_t> lastAnswered,
-                         ReportHandler handler) {
+/// The spacing counts from the last send, whatever became of it.
+void ShareManager::fetch(std::string_view message, std::optional<int64_t>& lastSent, ReportHandler handler) {
   const int64_t now = XKTime::GetCurrentTime();
-  if (isInFlight(message) || (lastAnswered && std::abs(now - *lastAnswered) <= kFetchSpacing)) return;
+  if (isInFlight(message) || (lastSent && std::abs(now - *lastSent) <= kFetchSpacing)) return;
+  lastSent = now;
   request<InviteReport>(message, {}, handler);
 }
 
 void ShareManager::responseGetInviteData(const Reply<InviteReport>& reply) {
-  if (reply.ok()) {
-    inviteDataTime_ = XKTime::GetCurrentTime();
-    takeInfo(*reply.data);
-  }
+  if (reply.ok()) takeInfo(*reply.data);
   takeTotals(reply);
   sendMsg(kResponseGetInviteData, {reply.code});
 }
 
 void ShareManager::responseGetInviteTaskData(const Reply<InviteReport>& reply) {
-  if (reply.ok()) taskDataTime_ = XKTime::GetCurrentTime();
   takeTotals(reply);
   sendMsg(kResponseGetInviteTaskData, {reply.code});
 }

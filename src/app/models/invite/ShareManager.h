@@ -69,7 +69,7 @@ class ShareManager : public ManagerBase {
 
   void initConfig() override;
 
-  void fetch(std::string_view message, std::optional<int64_t> lastAnswered, ReportHandler handler);
+  void fetch(std::string_view message, std::optional<int64_t>& lastSent, ReportHandler handler);
   void takeInfo(const InviteReport& report);
   void takeTotals(const Reply<InviteReport>& reply);
   void markClaimed(LevelTotal claim);
@@ -84,6 +84,7 @@ class ShareManager : public ManagerBase {
   std::vector<LevelTotal> totalList_;
   std::optional<InviteInfoData> info_;
   std::optional<FriendDatas> friends_;
+  // When each fetch last went out.
   std::optional<int64_t> inviteDataTime_;
   std::optional<int64_t> taskDataTime_;
   std::optional<int64_t> firstPageTime_;

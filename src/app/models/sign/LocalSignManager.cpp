@@ -19,6 +19,8 @@ namespace sg {
 namespace {
 
 constexpr StoreKey<Json> kSignInfo{"kSignInfo"};
+/// The player server's answer to a second draw on one day.
+constexpr int kDrawnToday = 100;
 
 // The kinds of a sign reward in the analytics.
 constexpr int kStDrawWithoutRedPackets = 1;
@@ -77,7 +79,7 @@ void LocalSignManager::responseGetSignDrawAward(const Reply<LocalDrawReply>& rep
     result.data.pos = pos;
     if (reply.data->addRd) result.data.items = {{.id = ItemId::kAmount, .count = *reply.data->addRd}};
     if (reply.data->chgValue) result.data.items = {{.id = ItemId::kDiamond, .count = *reply.data->chgValue}};
-  } else if (reply.code == NetCode::SIGN_ROULETTE::DRAW_ALREADY) {
+  } else if (reply.code == kDrawnToday) {
     setTodayValue(kTodayDrawed, true);
   }
   sendMsg(kResponseLocalSignDraw, result);

@@ -19,6 +19,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/ImageView.h"
 
 namespace sg {
 namespace {
@@ -27,6 +28,7 @@ constexpr int kCodeTab = 1;
 constexpr int kAwardTab = 2;
 constexpr int kFriendTab = 3;
 constexpr int kIdleTabOpacity = 179;
+constexpr int kFieldOpacity = 128;
 
 constexpr int64_t kEntryWindow = 48 * 3600;
 constexpr int kEntryLevelLimit = 20;
@@ -48,10 +50,9 @@ int64_t entryDeadline() {
 
 /// Why the code is not worth sending, if it isn't.
 std::optional<std::string> objectionTo(std::string_view code) {
-  if (XKTime::GetCurrentTime() > entryDeadline()) return "您已经超过了填写邀请码的限制";
   if (code.empty()) return "邀请码不能为空";
   if (code.size() < kShortestCode || code.size() > kLongestCode) return "邀请码不准确";
-  if (toUpper(code) == toUpper(inviteInfo().code)) return "不能填自己的邀请码";
+  if (code == inviteInfo().code) return "不能填自己的邀请码";
   return std::nullopt;
 }
 
@@ -71,6 +72,7 @@ class ShareAlertLayer : public AlertLayerBase {
     }
     onClick("btnOk", [this] { okOnClicked(); });
     onClick("btnCopy", [this] { copyOnClicked(); });
+    view<EditBox>("editInviter")->getBackground()->setOpacity(kFieldOpacity);
     tabOnClicked(kCodeTab);
     reloadView();
   }
@@ -84,6 +86,7 @@ class ShareAlertLayer : public AlertLayerBase {
 
   void onEnterTransitionFinish() override {
     AlertLayerBase::onEnterTransitionFinish();
+    if (!gMgr->getShareManager().getInviteInfoData()) gMgr->getShareManager().requestGetInviteData();
     setTodayValue(kShareAlertOpened, true);
   }
 
@@ -118,8 +121,7 @@ class ShareAlertLayer : public AlertLayerBase {
     setText("labInviter", parentPid ? fmt::format("邀请我的人的账号：{}", *parentPid) : "已经不能填写邀请码");
 
     if (isOpen) {
-      startCountdown(*view<Label>("labRemTime"), entryDeadline(), "填写倒计时：{}",
-                     [this] { showInviter(); });
+      startCountdown(*view<Label>("labRemTime"), entryDeadline(), "填写倒计时：{}", [this] { reloadView(); });
     } else {
       stopCountdown(*view<Label>("labRemTime"));
       view<EditBox>("editInviter")->endEditing();
@@ -127,9 +129,11 @@ class ShareAlertLayer : public AlertLayerBase {
   }
 
   void okOnClicked() {
+    if (inviteInfo().parentPid) return;
+    if (XKTime::GetCurrentTime() > entryDeadline()) return app->addToast("您已经超过了填写邀请码的限制");
     const std::string code(trim(view<EditBox>("editInviter")->getText()));
     if (const auto objection = objectionTo(code)) return app->addToast(*objection);
-    if (app->checkNetword()) gMgr->getShareManager().requestSetParentCode(code);
+    gMgr->getShareManager().requestSetParentCode(code);
   }
 
   void copyOnClicked() {

@@ -7,7 +7,6 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/invite/ShareManager.h"
 #include "app/uikit/GridViewLayer.h"
-#include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Widget.h"
@@ -44,7 +43,6 @@ class ShareAwardRow : public Node {
 
  private:
   void claim() const {
-    if (!app->checkNetword()) return;
     gMgr->getShareManager().requestRecInviteAchieve(tier_.currentTask().level, tier_.childTotal);
   }
 
@@ -74,8 +72,12 @@ void ShareAwardNode::reloadView() {
 }
 
 void ShareAwardNode::initEventListener() {
-  regMsg(kResponseGetInviteData, [this] { reloadView(); });
-  regMsg(kResponseRecInviteAchieve, [this] { reloadView(); });
+  regMsg(kResponseGetInviteData, [this](const Reply<>& reply) {
+    if (reply.ok()) reloadView();
+  });
+  regMsg(kResponseRecInviteAchieve, [this](const Reply<InviteReward>& reply) {
+    if (reply.ok()) reloadView();
+  });
 }
 
 void ShareAwardNode::onEnterTransitionFinish() {

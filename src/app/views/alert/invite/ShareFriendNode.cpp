@@ -88,8 +88,8 @@ void ShareFriendNode::reloadView() {
 }
 
 Size ShareFriendNode::cellSizeForTable(int index) const {
-  // A last cell with something to say is as high as the others, so that the end of a long list can be read.
-  return index == friendCount() && footerText(friends_).empty() ? Size{kCellSize.width, 0} : kCellSize;
+  // Once the list is whole, its last cell shows only to a pull past the end.
+  return index == friendCount() && !friends_.hasMore ? Size{kCellSize.width, 0} : kCellSize;
 }
 
 std::shared_ptr<TableViewCell> ShareFriendNode::tableCellAtIndex(int index) {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/VideoRoad.h"
 #include "app/models/sign/SignManager.h"
 #include "app/uikit/Countdown.h"
 #include "app/uikit/alert/AlertLayerBase.h"
@@ -28,6 +29,9 @@ constexpr int kDayMarkers = 6;
 constexpr int kJitter = 10;
 constexpr float kHeightWithoutRewards = 800;
 constexpr int kFenPerYuan = 100;
+constexpr int kAlreadySigned = 510;
+/// The longest spin ends before this, so that the refresh after a draw reply finds the wheel at rest.
+constexpr double kRefreshAfterDraw = 9;
 
 enum class DrawStatus { kFree, kDrawing, kDrawn };
 
@@ -50,10 +54,17 @@ class SignAlertLayer : public AlertLayerBase {
     onClick("btnDraw", [this] { drawOnClicked(); });
     for (int row = 1; row <= kRewardRows; ++row) {
       auto* button = rewardRow(row).view<Widget>("btnGet");
-      button->setClickHandler([this, row, button] { claim(sign().getSignActRwDatas()[row - 1], button); });
+      button->setClickHandler([this, row, button] { claimOnClicked(row, button); });
     }
     if (!sign().isSignActRunning()) hideRewards();
     reloadView();
+    if (!sign().isTodayDrawed()) drawOffer_.announce(kAdPosSignDraw);
+  }
+
+  void initEventListener() override {
+    regMsg(kEventMgrAdShowed, [this](const AdFailure& failure) { videoEnded(failure.positionId); });
+    regMsg(kEventMgrAdClosed, [this](const AdClosed& closed) { videoEnded(closed.positionId); });
+    regMsg(kResponseGetSignDrawAward, [this](const Reply<SignPrize>& reply) { drawReplied(reply); });
   }
 
   Node& rewardRow(int row) { return *view(fmt::format("node_c{}", row)); }
@@ -75,8 +86,11 @@ class SignAlertLayer : public AlertLayerBase {
   }
 
   void reloadView() {
-    if (!wheel_.isSpinning())
-      setDrawBtnStatus(sign().isTodayDrawed() ? DrawStatus::kDrawn : DrawStatus::kFree);
+    const bool isDrawn = sign().isTodayDrawed();
+    setDrawBtnStatus(isDrawn ? DrawStatus::kDrawn : DrawStatus::kFree);
+    setPulsing(*view("btnDraw"), !isDrawn);
+    turnDrawBtn(static_cast<float>(getValue(kLastDrawAngle)));
+    view<Widget>("btnDraw")->setEnabled(true);
     if (!sign().isSignActRunning()) {
       return setText("labSignInfo", fmt::format("当前已累计签到{}天", sign().getSignCount()));
     }
@@ -108,7 +122,15 @@ class SignAlertLayer : public AlertLayerBase {
     row.view("btnGet")->setVisible(isClaimable);
     row.view("spriteGlow")->setVisible(isClaimable);
     row.view("imgYlq")->setVisible(reward.status == SignActStatus::kClaimed);
-    if (isClaimable) offer_.announce(kAdPosSignAct, reward.total);
+    if (isClaimable) claimOffer_.announce(kAdPosSignAct, reward.total);
+  }
+
+  /// The hub rests with the pointer; its words stay upright.
+  void turnDrawBtn(float angle) {
+    Node* button = view("btnDraw");
+    button->setRotation(angle);
+    for (const char* name : {"imgMf", "imgDrawing", "imgDrawed", "imgStatus_1"})
+      button->view(name)->setRotation(-angle);
   }
 
   void setDrawBtnStatus(DrawStatus status) {
@@ -117,45 +139,64 @@ class SignAlertLayer : public AlertLayerBase {
     view("imgDrawed")->setVisible(status == DrawStatus::kDrawn);
     view("imgStatus_1")->setVisible(status != DrawStatus::kDrawn);
     view("image_ClickDraw_0")->setVisible(status != DrawStatus::kDrawn);
-    setPulsing(*view("btnDraw"), status == DrawStatus::kFree);
-    if (status == DrawStatus::kFree) offer_.announce(kAdPosSignDraw);
   }
 
   void drawOnClicked() {
-    if (wheel_.isSpinning()) return;
+    if (isVideoUnderWay_) return;
     if (sign().isTodayDrawed()) return app->addToast("今天已经签到，请明天再来^_^");
-    offer_.watchVideo({kAdPosSignDraw}, kResponseGetSignDrawAward,
-                      [this](const Reply<SignPrize>& reply) { spin(*reply.data); });
+    setPulsing(*view("btnDraw"), false);
+    isVideoUnderWay_ = drawOffer_.watchVideo({kAdPosSignDraw}, kResponseGetSignDrawAward,
+                                             [this](const Reply<SignPrize>& reply) { spin(*reply.data); });
   }
 
+  void claimOnClicked(int row, Widget* button) {
+    const auto& rewards = sign().getSignActRwDatas();
+    if (isVideoUnderWay_ || row > std::ssize(rewards)) return;
+    isVideoUnderWay_ = claimOffer_.watchVideo(
+        {kAdPosSignAct, {.total = rewards[row - 1].total}, 0, button}, kResponseRecSignActReward,
+        [this](const Reply<SignActReward>& reply) { showPrize(reply.data->items); });
+  }
+
+  /// The offers give the controls back by themselves; this only lets the next video begin.
+  void videoEnded(PositionId position) {
+    if (position == kAdPosSignDraw || position == kAdPosSignAct) isVideoUnderWay_ = false;
+  }
+
+  void drawReplied(const Reply<SignPrize>& reply) {
+    if (!reply.ok()) setDrawBtnStatus(reply.code == kAlreadySigned ? DrawStatus::kDrawn : DrawStatus::kFree);
+    performWithDelay([this] { reloadView(); }, kRefreshAfterDraw);
+  }
+
+  /// The way out and the draw button stay locked until the pointer rests.
   void spin(const SignPrize& prize) {
     setClosable(false);
+    view<Widget>("btnDraw")->setEnabled(false);
     setDrawBtnStatus(DrawStatus::kDrawing);
     Node* words = view("imgDrawing");
     words->setScale(0.8F);
     words->runAction(scaleTo(0.3, 1));
     wheel_.spinTo(prize.pos, [this, items = prize.items] {
       setClosable(true);
+      setDrawBtnStatus(DrawStatus::kDrawn);
+      view<Widget>("btnDraw")->setEnabled(true);
       showPrize(items);
     });
   }
 
-  void claim(const SignActRow& reward, Widget* button) {
-    if (wheel_.isSpinning()) return;
-    offer_.watchVideo({kAdPosSignAct, {.total = reward.total}, 0, button}, kResponseRecSignActReward,
-                      [this](const Reply<SignActReward>& reply) { showPrize(reply.data->items); });
-  }
-
   void showPrize(const std::vector<RewardItem>& items) {
-    reloadView();
     alertRoot().showGotAmountAlert(items);
+    reloadView();
   }
 
   DrawWheelSpin wheel_{{.sectorAngles = kSignSectorAngles,
                         .jitter = kJitter,
                         .restingAngle = kLastDrawAngle,
                         .pointers = {view("image_ClickDraw"), view("image_ClickDraw_0")}}};
-  Offer offer_{*this, {.controls = {"btnClose"}, .onGivenBack = [this] { reloadView(); }}};
+  // A draw locks the way out, a claim only its own button.
+  Offer drawOffer_{*this, {.controls = {"btnClose", "btnDraw"}}};
+  Offer claimOffer_{*this};
+  /// A video of this popup plays; the next tap waits for it.
+  bool isVideoUnderWay_ = false;
 };
 
 }  // namespace
