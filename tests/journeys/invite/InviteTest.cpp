@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/EditBox.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
@@ -63,6 +64,7 @@ class Invitation : public Journey {
 TEST_F(Invitation, AnEnteredCodeMakesTheInviteeAFriendAndTheRefusalsSayWhy) {
   openInvitationsAs("ann");
   player.until("labMyCode");
+  EXPECT_EQ(dynamic_cast<EditBox&>(*screen::find("editInviter")).getFontName(), "Arial");
   ASSERT_TRUE(player.waitFor([&] { return player.textOf("labMyCode") != "----"; }, 10));
   const std::string annCode = player.textOf("labMyCode");
   const int64_t annPid = gMgr->getUserManager().getUserData().pid;
