@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "app/controllers/ControllerBase.h"
@@ -165,9 +166,21 @@ TEST_F(GunTestPages, TheWalkingPageTurnsTheFigureAtOnceWhereItGoesBackAndTakesNe
   player.wait(0.3);
   EXPECT_NE(pet->getPosition(), here);
 
+  // A speed of 0 stops the pet at the end of the leg it is on; the figure goes on at the new pace.
   fill("labWSpeed", "0");
+  fill("labASpeed", "0");
   player.press("btnOk");
-  EXPECT_TRUE(player.reads("速度要填正数"));
+  EXPECT_FALSE(player.reads("速度要填"));
+  EXPECT_FLOAT_EQ(spine()->getTimeScale(), 0);
+  player.wait(3);
+  const Vec2 stopped = pet->getPosition();
+  player.wait(1);
+  EXPECT_EQ(pet->getPosition(), stopped);
+  EXPECT_FALSE(std::isnan(spine()->getScaleX()));
+
+  fill("labWSpeed", "fast");
+  player.press("btnOk");
+  EXPECT_TRUE(player.reads("速度要填数字"));
 }
 
 }  // namespace

@@ -151,7 +151,9 @@ class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
     if (turnsAtOnce(index)) {
       turnAtOnce(to);
     } else {
-      const double seconds = distance(pet_->getPosition(), to.position) / legSpeed_;
+      // A pet that stands still on the point it goes to turns at once.
+      const double length = distance(pet_->getPosition(), to.position);
+      const double seconds = length > 0 ? length / legSpeed_ : 0;
       spine_->runAction(spawn(scaleTo(seconds, to.s, std::abs(to.s)), rotateTo(seconds, to.r)), kTurnTag);
     }
   }
@@ -189,8 +191,8 @@ class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
   void okOnClicked() {
     const auto walk = parseNumber(wspeedInput_->getText());
     const auto anim = parseNumber(aspeedInput_->getText());
-    if (!walk || *walk <= 0 || !anim || *anim < 0) {
-      app->addToast("速度要填正数");
+    if (!walk || !anim) {
+      app->addToast("速度要填数字");
       return;
     }
     // The walking speed takes over with the next leg.
