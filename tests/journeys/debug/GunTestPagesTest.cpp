@@ -79,8 +79,7 @@ TEST_F(GunTestPages, TheFightSimulatorRefusesWhatItCannotRead) {
     const char* text;
     const char* toast;
   } cases[] = {
-      {"nodeTotal", "0", "模拟次数需要是正整数"},
-      {"nodeTotal", "ten", "模拟次数需要是正整数"},
+      {"nodeTotal", "ten", "模拟次数要填整数"},
       {"nodeTeam1", "{{30, 2}", "战队1写得不对"},
       {"nodeTeam2", "{{999}}", "战队2写得不对"},
   };
@@ -94,6 +93,24 @@ TEST_F(GunTestPages, TheFightSimulatorRefusesWhatItCannotRead) {
     EXPECT_EQ(player.textOf("btnOk"), "开始对战") << refused.text;
     EXPECT_EQ(player.textOf("labProgress"), "0/1000") << refused.text;
     player.wait(3);
+  }
+}
+
+TEST_F(GunTestPages, ARunOfNoBattlesClearsTheCountsAndStopsAtOnce) {
+  openPage("对战模拟", "TestFightLayer");
+  fill("nodeTotal", "20");
+  player.press("btnOk");
+  ASSERT_TRUE(player.waitFor([&] { return player.textOf("btnOk") == "开始对战"; }, 5));
+  ASSERT_EQ(count("labTeam1Win") + count("labTeam2Win"), 20);
+
+  for (const char* none : {"0", "-3"}) {
+    fill("nodeTotal", none);
+    player.press("btnOk");
+    EXPECT_EQ(player.textOf("btnOk"), "开始对战") << none;
+    EXPECT_EQ(count("labTeam1Win"), 0) << none;
+    EXPECT_EQ(count("labTeam2Win"), 0) << none;
+    EXPECT_EQ(player.textOf("labProgress"), "20/20") << none << ": no battle is fought";
+    EXPECT_FALSE(player.reads("模拟次数要填")) << none;
   }
 }
 

@@ -62,8 +62,8 @@ class TestFightLayer : public TestLayerBase {
       return;
     }
     const auto count = parseInteger(total_->getText());
-    if (!count || *count <= 0) {
-      app->addToast("模拟次数需要是正整数");
+    if (!count) {
+      app->addToast("模拟次数要填整数");
       return;
     }
     const GunCatalog& catalog = gMgr->getGameManager().catalog();

@@ -39,7 +39,7 @@ class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
     buildViewer();
 
     for (size_t i = 0; i < kActions.size(); ++i) {
-      auto button = ButtonHelper::createButtonWithType(kA2YellowButton, kActions[i], {.width = 200});
+      auto button = ButtonHelper::createButtonWithType(kA2YellowButton, kActions[i]);
       button->setName(kActions[i]);
       button->setClickedListener([this, i] { playAction(kActions[i]); });
       const float column = static_cast<float>(i % 3);
@@ -86,8 +86,6 @@ class TestSpineLayer : public TestLayerBase, public TestPickerDelegate {
     viewer_ = holder_->add<Skeleton>("diren_1", 0.8F);
     viewer_->setName("viewer");
     viewer_->setAnimation("idle", true);
-    viewer_->setCompleteListener(
-        [this](const std::string& animation) { printInfo("spine {} of pet {} done", animation, petId_); });
     viewer_->setEventListener([this](const std::string& /*animation*/, const std::string& event) {
       printInfo("spine event {} of pet {}", event, petId_);
     });
