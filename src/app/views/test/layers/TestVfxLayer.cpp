@@ -72,7 +72,7 @@ class TestVfxLayer : public TestLayerBase {
     };
     const Size screen = screenSize();
     for (size_t i = 0; i < previews.size(); ++i) {
-      auto button = ButtonHelper::createButtonWithType(kNewYellowButton, previews[i].title, {.width = 160});
+      auto button = ButtonHelper::createButtonWithType(kNewYellowButton, previews[i].title);
       button->setClickedListener(previews[i].open);
       const float column = static_cast<float>(i % 4);
       const int rowIndex = i / 4;
