@@ -137,6 +137,24 @@ TEST_F(GunTestPages, ThePlunderPageKeepsOnlyAPositivePlayerId) {
   EXPECT_EQ(player.textOf("inputPid/input"), "4098");
 }
 
+TEST_F(GunTestPages, APetPickedOnTheWaySetsOutForThePointAfterTheOneItWasWalkingTo) {
+  openPage("走路速度", "TestChangeSpeedLayer");
+  const Node* pet = screen::find("runningPet");
+  const Size area = screen::find("TestChangeSpeedLayer/pnlWork")->getContentSize();
+  player.tap("labPet/input");
+  // The last stretch of the track's lower side, before the corner at its right end where it turns up.
+  ASSERT_TRUE(player.waitFor(
+      [&] {
+        return pet->getPositionY() < area.height * 0.21F && pet->getPositionX() > area.width * 0.862F &&
+               pet->getPositionX() < area.width * 0.88F;
+      },
+      20));
+  player.type("2");
+  player.wait(0.05);
+  EXPECT_LT(pet->getPositionX(), area.width * 0.9F);
+  EXPECT_GT(pet->getPositionY(), area.height * 0.2F + 1) << "cuts the corner";
+}
+
 TEST_F(GunTestPages, TheWalkingPageTurnsTheFigureAtOnceWhereItGoesBackAndTakesNewSpeeds) {
   openPage("走路速度", "TestChangeSpeedLayer");
   const Node* pet = screen::find("runningPet");

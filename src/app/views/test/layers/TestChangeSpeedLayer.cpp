@@ -78,8 +78,8 @@ class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
     if (gun == nullptr) return;
     pet_->stopActionByTag(kWalkTag);
     newRunningPet(gun->type, gun->level);
-    // On to the point it was walking to.
-    beginLeg(pIndex_);
+    // From where it stands, on to the point after the one it was walking to.
+    goAhead();
     startWalking();
   }
 
