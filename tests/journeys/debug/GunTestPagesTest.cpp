@@ -171,8 +171,8 @@ TEST_F(GunTestPages, TheWalkingPageTurnsTheFigureAtOnceWhereItGoesBackAndTakesNe
   // The lead-in turns back to the left at its fifth point, and the track's lower side goes right again.
   // The figures face left.
   EXPECT_FLOAT_EQ(spine()->getScaleX(), -1);
-  player.wait(1.2);
-  EXPECT_FLOAT_EQ(spine()->getScaleX(), 1);
+  // The lead-in is longer on a wider screen.
+  EXPECT_TRUE(player.waitFor([&] { return spine()->getScaleX() == 1; }, 3));
   EXPECT_FLOAT_EQ(spine()->getScaleY(), 1);
   ASSERT_TRUE(player.waitFor(
       [&] { return pet->getPositionY() < area.height * 0.25F && pet->getPositionX() > area.width * 0.15F; },
