@@ -1,6 +1,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/controllers/ControllerBase.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
@@ -128,7 +130,7 @@ TEST_F(GunTestPages, ThePlunderPageKeepsOnlyAPositivePlayerId) {
 
   fill("inputPid", "4098");
   player.press("btnPlunder");
-  EXPECT_EQ(getValue(StoreKey<std::string>{"kPlunderPid"}), "4098");
+  EXPECT_EQ(getValue(StoreKey<Json>{"kPlunderPid"}), Json(4098)) << "kept as a number";
   EXPECT_EQ(player.scene(), "HomeScene");
   player.press("btnTestClose");
   app->getController()->getAlertRootLayer()->pushAlertLayer(

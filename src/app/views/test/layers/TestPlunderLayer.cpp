@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include <fmt/format.h>
@@ -13,8 +14,9 @@
 namespace sg {
 namespace {
 
-/// The player last aimed at, as typed.
+/// The player last aimed at: kept as a number, shown as a text that stands for nobody until then.
 constexpr StoreKey<std::string> kPlunderPid{"kPlunderPid", "00000000"};
+constexpr StoreKey<int64_t> kPlunderPidNumber{kPlunderPid.name};
 
 /// Aims a plunder at one chosen player.
 class TestPlunderLayer : public TestLayerBase {
@@ -41,7 +43,7 @@ class TestPlunderLayer : public TestLayerBase {
       app->addToast("输入的pid不正确，需要是正整数");
       return;
     }
-    setValue(kPlunderPid, std::to_string(*pid));
+    setValue(kPlunderPidNumber, *pid);
     // Plunder has no scene of its own in this game yet, so the page only keeps the target for the next time.
     app->addToast(fmt::format("掠夺玩法尚未开放，已记下玩家{}", *pid));
   }
