@@ -67,5 +67,14 @@ TEST_F(TestDumpNodeOnStage, AShortTextStandsAtTheTopAndALongOneScrolls) {
   EXPECT_GT(scroll->getScrolled().y, 50);
 }
 
+TEST_F(TestDumpNodeOnStage, ItsLabelsAreInTheSystemsFace) {
+  const std::string text = "ai等级 = 3, k值 = 0.5";
+  const float system =
+      Label(LabelOptions{.text = text, .font = {}, .isSystemFont = true, .size = 16}).getContentSize().width;
+  ASSERT_NE(Label(LabelOptions{.text = text, .size = 16}).getContentSize().width, system)
+      << "the game's font file and the system's face would not tell apart";
+  EXPECT_FLOAT_EQ(TestDumpNode::newLabel(text, 16)->getContentSize().width, system);
+}
+
 }  // namespace
 }  // namespace sg

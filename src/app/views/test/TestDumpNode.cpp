@@ -94,6 +94,8 @@ std::string TestDumpNode::dump(const Json& data) {
 std::shared_ptr<Label> TestDumpNode::newLabel(std::string_view text, float size, Color color,
                                               Size dimensions) {
   return create<Label>(LabelOptions{.text = std::string(text),
+                                    .font = {},
+                                    .isSystemFont = true,
                                     .size = size,
                                     .color = color,
                                     .align = TextAlign::kLeft,

@@ -21,7 +21,7 @@ class TestDumpNode : public NodeBase {
   /// table indented by one tab more; an empty line comes first. Keys without a name are left out. JSON is a
   /// tree, so no table can be met twice on the way.
   static std::string dump(const Json& data);
-  /// Left- and top-aligned.
+  /// In the system's face, left- and top-aligned.
   static std::shared_ptr<Label> newLabel(std::string_view text, float size, Color color = kTestTextColor,
                                          Size dimensions = {});
 
