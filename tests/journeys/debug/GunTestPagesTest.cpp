@@ -168,7 +168,7 @@ TEST_F(GunTestPages, TheWalkingPageTurnsTheFigureAtOnceWhereItGoesBackAndTakesNe
   EXPECT_EQ(spine()->getAnimationName(), "walk");
   EXPECT_FLOAT_EQ(screen::find("runningPet/imgProg")->getScaleX(), 0);
   EXPECT_FLOAT_EQ(spine()->getTimeScale(), 2);
-  EXPECT_TRUE(player.textOf("labTotal").starts_with("总路程："));
+  EXPECT_EQ(player.textOf("labTotal"), "总路程：xxxx");
 
   // The lead-in turns back to the left at its fifth point, and the track's lower side goes right again.
   // The figures face left.

@@ -96,10 +96,6 @@ class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
     root->view<Button>("btnOk")->setClickHandler([this] { okOnClicked(); });
 
     pointConfigs_ = makeTrack(root->view("pnlWork")->getContentSize());
-    double loop = 0;
-    for (int index = kLoopStart; index <= kLoopEnd; ++index)
-      loop += distance(point(index).position, point(nextIndex(index)).position);
-    root->view<Label>("labTotal")->setString(fmt::format("总路程：{:.0f}", loop));
 
     pet_ = root->view("nodeShow")->addChild(loadLayout("ccs/app/pet/node_running_pet"));
     pet_->setName("runningPet");
