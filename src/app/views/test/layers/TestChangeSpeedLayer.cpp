@@ -13,7 +13,6 @@
 #include "engine/anim/Actions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/base/Strings.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
