@@ -6,6 +6,7 @@
 #include "app/utils/Utils.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/test/TestPages.h"
+#include "common/store/GameState.h"
 #include "engine/base/FileIo.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/EditBox.h"
@@ -48,6 +49,9 @@ class TestDeleteFileLayer : public TestLayerBase {
     place(newXKButton("清理隐藏文件夹并退出", 60,
                       [savePath] {
                         removePath(savePath);
+                        // A save that waits would bring its file back, and the next start would be no first
+                        // one.
+                        GameState::dropAllWaiting();
                         utils::exit();
                       }),
           centre);
