@@ -62,6 +62,13 @@ void GameState::flushAll() {
   for (GameState* state = firstOpen_; state; state = state->nextOpen_) state->flush();
 }
 
+void GameState::dropAllWaiting() {
+  for (GameState* state = firstOpen_; state; state = state->nextOpen_) {
+    state->delayHandle_.cancel();
+    state->unsavedTable_ = nullptr;
+  }
+}
+
 void GameState::log(std::string_view line) const {
   if (options_.log) options_.log(line);
 }

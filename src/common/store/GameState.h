@@ -53,6 +53,8 @@ class GameState {
   void flush();
   /// Flushes every open file: the game is about to end, or may be ended without notice.
   static void flushAll();
+  /// Every open file forgets the save that waits for it, so that nothing writes a removed file back.
+  static void dropAllWaiting();
 
   const std::filesystem::path& getGameStatePath() const { return options_.path; }
 

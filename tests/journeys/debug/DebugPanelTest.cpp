@@ -381,8 +381,13 @@ TEST_F(DebugPanel, WipingTheSavesEndsTheGameAndTheNextStartIsAFirstOne) {
   EXPECT_FALSE(std::filesystem::exists(update));
   EXPECT_TRUE(player.isRunning());
 
+  // Still waiting to be saved when the folder goes.
+  setValue(kTestDeltaTime, int64_t{9});
   player.press("TestDeleteFileLayer/text:清理隐藏文件夹并退出");
   ASSERT_TRUE(player.waitFor([&] { return !player.isRunning(); }, 2));
+  const std::string saves = gAppMiddleMgr->device_getUserDataSavePath();
+  EXPECT_TRUE(!std::filesystem::exists(saves) || std::filesystem::is_empty(saves))
+      << "nothing was written back";
   player.start();
   EXPECT_EQ(getValue(kTestDeltaTime), 0) << "the user defaults are new";
 }

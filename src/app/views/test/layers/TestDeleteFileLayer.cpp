@@ -3,10 +3,11 @@
 #include <string_view>
 #include <utility>
 
+#include "app/utils/Utils.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/test/TestPages.h"
+#include "common/store/GameState.h"
 #include "engine/base/FileIo.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "launch/models/viduva/ViduvaVersion.h"
@@ -48,9 +49,10 @@ class TestDeleteFileLayer : public TestLayerBase {
     place(newXKButton("清理隐藏文件夹并退出", 60,
                       [savePath] {
                         removePath(savePath);
-                        // Nothing may save again before the game ends, or the next start would not be a first
+                        // A save that waits would bring its file back, and the next start would be no first
                         // one.
-                        gDirector->end();
+                        GameState::dropAllWaiting();
+                        utils::exit();
                       }),
           centre);
 
