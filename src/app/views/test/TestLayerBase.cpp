@@ -133,12 +133,6 @@ void TestLayerBase::toast(const std::string& text, double seconds) {
   app->addToast(text, seconds);
 }
 
-float TestLayerBase::fitInputWidth(std::string_view title, float width) {
-  const float labelWidth =
-      (title.empty() ? 0 : newLabel(title, kInputFontSize)->getContentSize().width) + kEdge;
-  return std::min(width, screenSize().width - 2 * kEdge - labelWidth);
-}
-
 std::shared_ptr<EditBox> TestLayerBase::newEditbox(Size size) {
   auto box = create<EditBox>(EditBoxOptions{.size = size,
                                             .fontSize = kEditboxFontSize,

@@ -57,8 +57,6 @@ class TestLayerBase : public AlertLayerBase {
   /// Just its title, pressed at 1.06.
   static std::shared_ptr<XKButton> newButton(std::string_view title, float size,
                                              Color color = kTestTextColor);
-  /// The width up to `width` that leaves a field of this title within the screen's margins.
-  static float fitInputWidth(std::string_view title, float width);
   /// A bare typing box, anchored at its left centre, with red text and a grey hint.
   static std::shared_ptr<EditBox> newEditbox(Size size);
   /// Shows `normal` and, once the page selects it, `selected`; the page flips it on each tap.
