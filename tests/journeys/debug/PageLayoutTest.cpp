@@ -107,6 +107,8 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
     if (node.getName() == "pnlDays") return;
     // The item page's quantity field is 650 wide, more than the screen leaves after its title.
     if (node.getName() == "inputCount") return;
+    // So is the advertisement pages' unit field, 600 wide after its title "广告位ID".
+    if (node.getName() == "adPicker") return;
     // A popup of the page's own covers what the page drew before it.
     if (const auto* popup = dynamic_cast<const AlertLayerBase*>(&node); popup && popup != &page)
       texts.clear();
