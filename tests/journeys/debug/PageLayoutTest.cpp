@@ -144,8 +144,10 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
   };
   // The data page's list is centred and as high as the screen leaves after 90 points, so on a short screen
   // its first line reaches up into the title bar; the list lets the taps on "关闭" through.
+  // The timing page's "清空数据" stands in the top left corner, over the page's title.
   const auto isAllowed = [&](const ShownText& a, const ShownText& b) {
     const auto isInTitleBar = [&](const ShownText& text) { return text.box.y >= size.height - 80; };
+    if (page.getClassName() == "TestSocketRequestTimeLayer") return isInTitleBar(a) && isInTitleBar(b);
     return page.getClassName() == "TestDataLayer" && (isInTitleBar(a) || isInTitleBar(b));
   };
   for (size_t i = 0; i < texts.size(); ++i) {
