@@ -844,6 +844,17 @@ TEST_F(DebugPanel, ThePushPageAndThePasteboardPageReportTheDesktopsRefusals) {
   EXPECT_EQ(player.textOf("labTags"), "已有普通标签：无");
   EXPECT_EQ(player.textOf("labWeightedTags"), "已有权重标签：无");
   player.snapshot("debug-push");
+  // Each example stands beside its field and buttons.
+  for (const auto& [group, hint] :
+       {std::pair{"groupTags", "labTagsHint"}, std::pair{"groupWeightedTags", "labWeightedTagsHint"}}) {
+    const Node* buttons = screen::find(std::string(group) + "/text:删除");
+    const Node* shown = screen::find(hint);
+    ASSERT_TRUE(buttons && shown) << hint;
+    const Rect row = buttons->getWorldBoundingBox();
+    const Rect example = shown->getWorldBoundingBox();
+    EXPECT_GT(example.x, row.maxX()) << hint;
+    EXPECT_NEAR(example.center().y, row.center().y, 1) << hint;
+  }
 
   player.press("groupTags/text:添加");
   EXPECT_TRUE(player.reads("请先输入标签"));

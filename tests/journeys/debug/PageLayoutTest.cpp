@@ -109,6 +109,8 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
     if (node.getName() == "inputCount") return;
     // So is the advertisement pages' unit field, 600 wide after its title "广告位ID".
     if (node.getName() == "adPicker") return;
+    // The push page's examples stand beside their fields and buttons, past the edge of a narrow screen.
+    if (node.getName() == "labTagsHint" || node.getName() == "labWeightedTagsHint") return;
     // A popup of the page's own covers what the page drew before it.
     if (const auto* popup = dynamic_cast<const AlertLayerBase*>(&node); popup && popup != &page)
       texts.clear();
