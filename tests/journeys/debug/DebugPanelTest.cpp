@@ -32,7 +32,6 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/TestRootLayer.h"
-#include "app/views/home/HomeMainLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -673,19 +672,18 @@ TEST_F(DebugPanel, TheButtonShowcaseShowsEveryStyleWithItsSizes) {
   EXPECT_EQ(captions, 4 * static_cast<int>(BottonConfig.size()));
   EXPECT_TRUE(player.reads("id。宽"));
 
-  // Each style and its caption stay inside their cell, however wide the style is.
+  // Cells are a fifth of the screen wide, and each style keeps the size that its caption gives.
   const auto* grid = static_cast<GridViewLayer*>(screen::find("gridButtons"));
   ASSERT_NE(grid, nullptr);
+  EXPECT_FLOAT_EQ(grid->getContentSize().height, gDirector->getVisibleSize().height);
   for (int index = 1; index <= 5 * static_cast<int>(BottonConfig.size()); ++index) {
     const Node* cell = grid->getCell(index);
     ASSERT_NE(cell, nullptr) << index;
-    const Rect box = cell->getWorldBoundingBox();
-    for (const NodePtr& child : cell->getChildren()) {
-      const Rect inner = child->getWorldBoundingBox();
-      EXPECT_GE(inner.x, box.x - 0.5F) << index;
-      EXPECT_LE(inner.x + inner.width, box.x + box.width + 0.5F) << index;
-    }
+    EXPECT_FLOAT_EQ(cell->getContentSize().width, gDirector->getVisibleSize().width / 5) << index;
+    for (const NodePtr& child : cell->getChildren()) EXPECT_FLOAT_EQ(child->getScale(), 1) << index;
   }
+  player.press("TestButtonLayer/btnTestClose");
+  player.untilGone("TestButtonLayer");
 }
 
 TEST_F(DebugPanel, TheAreaPickerNamesTheChosenPlaceAndItsConfirmationHidesThePage) {
@@ -703,8 +701,8 @@ TEST_F(DebugPanel, TheAreaPickerNamesTheChosenPlaceAndItsConfirmationHidesThePag
   player.snapshot("debug-area");
 
   player.press("areaSelect/btnConfirm");
-  EXPECT_TRUE(player.reads("已选择：广东省 深圳市"));
   EXPECT_FALSE(player.sees("TestAddressLayer"));
+  EXPECT_FALSE(player.reads("广东省 深圳市")) << "the page only hides; it names the place nowhere";
 }
 
 TEST_F(DebugPanel, TheGridShowcaseScrollsBothGridsToTheMiddleCell) {
@@ -732,6 +730,7 @@ TEST_F(DebugPanel, TheCurvePageDragsOnlyTheSquareUnderTheFingerAndMeasuresFromTh
   player.until("TestBezierLayer");
   EXPECT_TRUE(player.reads("p1:(-400.0, 0.0); p2:(0.0, 400.0); end:(-400.0, 400.0)"));
   EXPECT_TRUE(player.reads("p1:(1.00, 0.00); p2:(0.00, 1.00); end:(1.00, 1.00)"));
+  EXPECT_FLOAT_EQ(screen::find("labCurve")->getScale(), 1) << "at its size 24, however long its lines";
 
   const Node* control = screen::find("TestBezierLayer/point2");
   const Vec2 before = control->getPosition();
@@ -784,12 +783,14 @@ TEST_F(DebugPanel, TheMessageBrowserWrapsBothWaysAndItsPopupsStayOpen) {
   ASSERT_NE(barNode, nullptr);
   const Rect bar = barNode->getWorldBoundingBox();
   EXPECT_FLOAT_EQ(bar.height, 80);
-  EXPECT_FLOAT_EQ(bar.maxY(), gDirector->getVisibleSize().height - 66 - HomeMainLayer::notchHeight());
+  EXPECT_FLOAT_EQ(bar.maxY(), gDirector->getVisibleSize().height - 66);
   EXPECT_NE(gSpriteFrames->getSpriteFrame("btn_label_a1_juhuang.png"), nullptr)
       << "the bag's sheet is loaded";
   EXPECT_TRUE(player.reads("确定要退出游戏吗"));
+  EXPECT_EQ(player.textOf("alertPicker/labPickName"), "1") << "a row has no name but its id";
   player.press("TestAlertLayer/text:上一个");
   EXPECT_EQ(shownId(), "99");
+  EXPECT_EQ(player.textOf("alertPicker/labPickName"), "99");
   EXPECT_TRUE(player.reads("看完视频才能领取奖励"));
   player.snapshot("debug-messages");
   player.press("TestAlertLayer/text:下一个");
@@ -849,6 +850,17 @@ TEST_F(DebugPanel, ThePushPageAndThePasteboardPageReportTheDesktopsRefusals) {
   EXPECT_EQ(player.textOf("labTags"), "已有普通标签：无");
   EXPECT_EQ(player.textOf("labWeightedTags"), "已有权重标签：无");
   player.snapshot("debug-push");
+  // Each example stands beside its field and buttons.
+  for (const auto& [group, hint] :
+       {std::pair{"groupTags", "labTagsHint"}, std::pair{"groupWeightedTags", "labWeightedTagsHint"}}) {
+    const Node* buttons = screen::find(std::string(group) + "/text:删除");
+    const Node* shown = screen::find(hint);
+    ASSERT_TRUE(buttons && shown) << hint;
+    const Rect row = buttons->getWorldBoundingBox();
+    const Rect example = shown->getWorldBoundingBox();
+    EXPECT_GT(example.x, row.maxX()) << hint;
+    EXPECT_NEAR(example.center().y, row.center().y, 1) << hint;
+  }
 
   player.press("groupTags/text:添加");
   EXPECT_TRUE(player.reads("请先输入标签"));

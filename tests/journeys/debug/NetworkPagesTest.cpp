@@ -139,12 +139,14 @@ TEST_F(NetworkPages, TheHttpPageSendsNothingAndTheTimingPageShowsAndClearsItsSto
        {"k2", {.name = "Never"}}});
   openPage("TestSocketRequestTimeLayer", "请求耗时");
   EXPECT_EQ(cells(), 2);
-  // The clearing stands in the top left corner, and the title after it.
-  const Rect clear = screen::find("btnClearTimes")->getWorldBoundingBox();
+  // The clearing stands in the top left corner at its style's size, over the title where the page puts it.
+  const Node* clearButton = screen::find("btnClearTimes");
+  const Rect clear = clearButton->getWorldBoundingBox();
   const Rect title = screen::find("TestSocketRequestTimeLayer/text:请求耗时")->getWorldBoundingBox();
-  EXPECT_LE(clear.x, 10);
-  EXPECT_GE(clear.maxY(), gDirector->getVisibleSize().height - 80);
-  EXPECT_LT(clear.maxX(), title.x);
+  EXPECT_FLOAT_EQ(clearButton->getScale(), 1);
+  EXPECT_FLOAT_EQ(clear.x, 0);
+  EXPECT_FLOAT_EQ(clear.maxY(), gDirector->getVisibleSize().height);
+  EXPECT_FLOAT_EQ(title.x, 10);
   EXPECT_TRUE(player.reads("[ Timed ]"));
   EXPECT_TRUE(
       player.reads("耗时:0.500000    最大耗时: 0.750000    平均耗时: 0.500000    最小耗时: 0.250000"));

@@ -107,6 +107,15 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
     if (node.getName() == "pnlDays") return;
     // The item page's quantity field is 650 wide, more than the screen leaves after its title.
     if (node.getName() == "inputCount") return;
+    // So is the advertisement pages' unit field, 600 wide after its title "广告位ID".
+    if (node.getName() == "adPicker") return;
+    // The push page's examples stand beside their fields and buttons, past the edge of a narrow screen.
+    if (node.getName() == "labTagsHint" || node.getName() == "labWeightedTagsHint") return;
+    // Five cells of a fifth of the screen, with their margins and gaps, run past the right edge, and the
+    // wider button styles past their cells.
+    if (node.getName() == "gridButtons") return;
+    // The curve page's measures make lines longer than the screen is wide.
+    if (node.getName() == "labCurve") return;
     // A popup of the page's own covers what the page drew before it.
     if (const auto* popup = dynamic_cast<const AlertLayerBase*>(&node); popup && popup != &page)
       texts.clear();
@@ -142,8 +151,10 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
   };
   // The data page's list is centred and as high as the screen leaves after 90 points, so on a short screen
   // its first line reaches up into the title bar; the list lets the taps on "关闭" through.
+  // The timing page's "清空数据" stands in the top left corner, over the page's title.
   const auto isAllowed = [&](const ShownText& a, const ShownText& b) {
     const auto isInTitleBar = [&](const ShownText& text) { return text.box.y >= size.height - 80; };
+    if (page.getClassName() == "TestSocketRequestTimeLayer") return isInTitleBar(a) && isInTitleBar(b);
     return page.getClassName() == "TestDataLayer" && (isInTitleBar(a) || isInTitleBar(b));
   };
   for (size_t i = 0; i < texts.size(); ++i) {

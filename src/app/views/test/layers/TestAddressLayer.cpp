@@ -4,17 +4,12 @@
 namespace sg {
 namespace {
 
-/// The area picker at the bottom of the screen. Choosing a place toasts it; the picker's close hides the
-/// page.
+/// The area picker at the bottom of the screen; the picker's close hides the page.
 class TestAddressLayer : public TestLayerBase, public AreaSelectDelegate {
  public:
   using TestLayerBase::TestLayerBase;
 
   void closeOnClicked() override { hide(); }
-
-  void areaDidSelect(const std::string& province, const std::string& city) override {
-    toast("已选择：" + (city.empty() ? province : province + " " + city));
-  }
 
  private:
   void initLayout() override {

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,7 +6,6 @@
 #include "app/models/alert/NormalAlertConfig.h"
 #include "app/uikit/alert/NormalAlertLayer.h"
 #include "app/utils/AppBase.h"
-#include "app/views/home/HomeMainLayer.h"
 #include "app/views/test/TestPages.h"
 #include "app/views/test/TestPickerNode.h"
 #include "engine/anim/Actions.h"
@@ -20,7 +18,6 @@ constexpr Color kBarColor{170, 170, 170};
 constexpr float kBarHeight = 80;
 /// The picker's field stands this high in the bar, with the row's name above it.
 constexpr float kPickerY = 8;
-constexpr float kPickerCellHeight = 80;
 constexpr float kBarTop = 66;
 constexpr int kBarZ = 10;
 constexpr int kPreviewDim = 204;
@@ -49,11 +46,6 @@ class TestAlertLayer : public TestLayerBase, public TestPickerDelegate, public A
   void alertDidClickedRight(AlertLayerBase& /*alert*/) override {}
 
  private:
-  static std::string firstLine(const std::string& text) {
-    const size_t end = std::min(text.find('\n'), text.find("\\n"));
-    return end == std::string::npos ? text : text.substr(0, end);
-  }
-
   static std::string idOf(const NormalAlertConfig& row) {
     return row.id ? std::to_string(static_cast<int>(*row.id)) : "";
   }
@@ -65,8 +57,7 @@ class TestAlertLayer : public TestLayerBase, public TestPickerDelegate, public A
 
     auto* bar = getRootNode()->add<ColorLayer>(kBarColor);
     bar->setContentSize({screen.width, kBarHeight});
-    // Below a notch, as the counters and the version line are.
-    bar->setPosition(0, screen.height - kBarTop - HomeMainLayer::notchHeight() - kBarHeight);
+    bar->setPosition(0, screen.height - kBarTop - kBarHeight);
     bar->setName("pnlBar");
     bar->setLocalZOrder(kBarZ);
     const auto addButton = [&](const char* title, float x, auto action) {
@@ -82,14 +73,13 @@ class TestAlertLayer : public TestLayerBase, public TestPickerDelegate, public A
     addButton("下一个", 308, [this] { step(1); });
 
     std::vector<TestPickerRecord> records;
-    for (const NormalAlertConfig& row : rows_)
-      records.push_back({.id = idOf(row), .name = firstLine(row.msg)});
+    // The rows have no name of their own, so the picker names each by its id.
+    for (const NormalAlertConfig& row : rows_) records.push_back({.id = idOf(row)});
     auto picker = create<TestPickerNode>(TestPickerOptions{.title = "选择弹框",
                                                            .inputWidth = 100,
                                                            .defaultText = "1",
                                                            .target = this,
-                                                           .dataSource = std::move(records),
-                                                           .height = kPickerCellHeight});
+                                                           .dataSource = std::move(records)});
     picker->setName("alertPicker");
     picker->setPosition(372, kPickerY);
     picker_ = static_cast<TestPickerNode*>(bar->addChild(picker));

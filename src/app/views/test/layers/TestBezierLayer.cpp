@@ -117,8 +117,6 @@ class TestBezierLayer : public TestLayerBase {
         "相对比例：start:({:.2f}, {:.2f}); p1:({:.2f}, {:.2f}); p2:({:.2f}, {:.2f}); end:({:.2f}, {:.2f})",
         0.0, 0.0, one.x, one.y, two.x, two.y, end.x, end.y, 0.0, 0.0, ratio(one).x, ratio(one).y,
         ratio(two).x, ratio(two).y, ratio(end).x, ratio(end).y));
-    const float width = label_->getContentSize().width;
-    label_->setScale(width > screenSize().width ? screenSize().width / width : 1);
     const BezierPath path{.control1 = point(kControl1), .control2 = point(kControl2), .end = point(kEnd)};
     for (size_t i = 0; i < dots_.size(); ++i) {
       Node* dot = dots_[i];

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -15,17 +14,10 @@ namespace sg {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr float kInset = 6;
 /// The margins and the gaps between cells.
 constexpr float kGap = 2;
 constexpr std::array<const char*, kColumns> kTitles{"", "购 买", "购  买", "购   买", "购    买"};
 constexpr std::array<const char*, kColumns> kCaptions{"id", "1个空格", "2个空格", "3个空格", "4个空格"};
-
-void fitInto(Node& node, Size size, Size room) {
-  if (size.width <= 0 || size.height <= 0) return;
-  const float scale = std::min({1.0F, room.width / size.width, room.height / size.height});
-  node.setScale(scale);
-}
 
 /// Every button style with five titles, to see how each style sizes itself.
 class TestButtonLayer : public TestLayerBase {
@@ -38,11 +30,10 @@ class TestButtonLayer : public TestLayerBase {
     auto* grid = getRootNode()->add<GridViewLayer>(
         GridViewOptions{.viewSize = screen,
                         .column = kColumns,
-                        // A fifth of the screen less its share of the margins and gaps, which would push
-                        // the last column off the right edge; the title bar stays free.
+                        // With the gaps and margins the fifth column runs a little past the right edge.
                         .cellSize = cellSize(),
                         .cellPaddingSize = {kGap, kGap},
-                        .viewPadding = {.left = kGap, .top = 80, .right = kGap, .bottom = kGap},
+                        .viewPadding = {.left = kGap, .top = kGap, .right = kGap, .bottom = kGap},
                         .autoEnableScroll = true,
                         .onceUpdateCellCount = GridViewOptions::kAllCells,
                         .gridCellAtIndex = [this](int index) { return gridCellAtIndex(index); }});
@@ -51,10 +42,7 @@ class TestButtonLayer : public TestLayerBase {
     grid->reloadView();
   }
 
-  static Size cellSize() {
-    // The grid gives each cell its gap, and the view its margins.
-    return {(screenSize().width - 2 * kGap) / kColumns - kGap, 100};
-  }
+  static Size cellSize() { return {screenSize().width / kColumns, 100}; }
 
   NodePtr gridCellAtIndex(int index) const {
     const ButtonStyle& style = BottonConfig.at(static_cast<size_t>(index - 1) / kColumns);
@@ -67,15 +55,12 @@ class TestButtonLayer : public TestLayerBase {
     const Size buttonSize = button->getContentSize();
     button->setAnchorPoint({0.5F, 0.5F});
     button->setPosition(size.width / 2, size.height / 2 + 12);
-    // A style wider than its cell is shown smaller; its caption still gives its own size.
-    fitInto(*button, buttonSize, {size.width - kInset, size.height - 24 - kInset});
     cell->addChild(button);
     auto label = newLabel(fmt::format("{}。宽{}, 高{}", kCaptions[column], static_cast<int>(buttonSize.width),
                                       static_cast<int>(buttonSize.height)),
                           18, kBlack);
     label->setAnchorPoint({0.5F, 0.5F});
     label->setPosition(size.width / 2, 12);
-    fitInto(*label, label->getContentSize(), {size.width - kInset, 24});
     cell->addChild(label);
     return cell;
   }

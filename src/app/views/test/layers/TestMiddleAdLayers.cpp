@@ -32,8 +32,6 @@ constexpr float kFrameThickness = 2;
 constexpr float kFrameOverhang = 50;
 constexpr float kPickerWidth = 600;
 constexpr float kSmallInputWidth = 76;
-/// The size of a field's title.
-constexpr float kTitleSize = 38;
 constexpr float kLeft = 20;
 
 struct AdUnitRow {
@@ -112,20 +110,15 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
     const Size screen = screenSize();
     std::vector<TestPickerRecord> records;
     for (const AdUnitRow& row : adIds_) records.push_back({.id = row.id, .name = row.name});
-    // The title stands on a line of its own: beside a field this wide it would push the field and its
-    // "选择", the only way to the list of units, off the screen.
-    auto title = newLabel("广告位ID", kTitleSize, kWhite);
-    title->setName("labAdPicker");
-    title->setAnchorPoint({0, 0.5F});
-    title->setPosition(kLeft, screen.height - 120);
-    getRootNode()->addChild(title);
-    auto picker = create<TestPickerNode>(TestPickerOptions{.title = "",
+    // On a screen 720 wide the field and its "选择" run past the right edge; a unit id typed in the field
+    // still chooses its row.
+    auto picker = create<TestPickerNode>(TestPickerOptions{.title = "广告位ID",
                                                            .inputWidth = kPickerWidth,
                                                            .target = this,
                                                            .dataSource = std::move(records),
                                                            .column = 2});
     picker->setName("adPicker");
-    picker->setPosition(kLeft, screen.height - 230);
+    picker->setPosition(kLeft, screen.height - 200);
     getRootNode()->addChild(picker);
 
     float y = screen.height - 300;

@@ -20,6 +20,7 @@ namespace sg {
 namespace {
 
 constexpr int kSuccess = 200;
+constexpr float kHintGap = 10;
 
 /// Copies a text to the pasteboard and shows what the pasteboard holds.
 class TestPasteboardLayer : public TestLayerBase {
@@ -81,16 +82,16 @@ class TestPushLayer : public TestLayerBase {
     addLine(fmt::format("别名：{}（别名会在注册登录账号时候设置）", getValue(kPid)), next(80));
     tags_ = addLine("已有普通标签：无", next(60));
     tags_->setName("labTags");
-    addGroup(
+    Node* tagGroup = addGroup(
         "groupTags", next(80),
         newInputButtonGroupNode(
             "操作普通标签", 200, "", "添加",
             [](XKButton&, EditBox& input) { withTags(input, &AppMiddleManager::device_addPushTags); }, "删除",
             [](XKButton&, EditBox& input) { withTags(input, &AppMiddleManager::device_deletePushTags); }));
-    addLine("（例：tag1 或 tag1,tag2,tag3）", next(60));
-    weightedTags_ = addLine("已有权重标签：无", next(60));
+    addHint("labTagsHint", "（例：tag1 或 tag1,tag2,tag3）", *tagGroup);
+    weightedTags_ = addLine("已有权重标签：无", next(80));
     weightedTags_->setName("labWeightedTags");
-    addGroup(
+    Node* weightedGroup = addGroup(
         "groupWeightedTags", next(80),
         newInputButtonGroupNode(
             "操作权重标签", 200, "", "添加",
@@ -99,9 +100,9 @@ class TestPushLayer : public TestLayerBase {
             [](XKButton&, EditBox& input) {
               withTags(input, &AppMiddleManager::device_deletePushWeightedTags);
             }));
-    addLine("（例：vip=10 或 vip=10,new=0,old=-5）", next(60));
+    addHint("labWeightedTagsHint", "（例：a=1 或 a=1,b=0,c=-1）", *weightedGroup);
 
-    title_ = addInput("inputTitle", "标题", 300, "测试", next(90));
+    title_ = addInput("inputTitle", "标题", 300, "测试", next(100));
     content_ = addInput("inputContent", "内容", screen.width - 120, "这是一条本地推送测试消息", next(80));
     delay_ = addInput("inputDelay", "延时（秒）", 150, "60", next(80));
 
@@ -195,17 +196,25 @@ class TestPushLayer : public TestLayerBase {
       });
       button->setAnchorPoint({0, 0.5F});
       button->setPosition(x, input->getContentSize().height / 2);
+      group->setContentSize({x + button->getContentSize().width, input->getContentSize().height});
       x += button->getContentSize().width + 30;
       group->addChild(button);
     }
     return group;
   }
 
-  void addGroup(const char* name, float y, const std::shared_ptr<Node>& group) {
+  Node* addGroup(const char* name, float y, const std::shared_ptr<Node>& group) {
     group->setName(name);
     group->setAnchorPoint({0, 0.5F});
     group->setPosition(20, y);
-    getRootNode()->addChild(group);
+    return getRootNode()->addChild(group);
+  }
+
+  /// An example of what the group takes, beside it; on a narrow screen it runs past the right edge.
+  void addHint(const char* name, const std::string& text, const Node& group) {
+    Label* hint = addLine(text, group.getPositionY());
+    hint->setName(name);
+    hint->setPositionX(group.getPositionX() + group.getContentSize().width + kHintGap);
   }
 
   Label* addLine(const std::string& text, float y) {

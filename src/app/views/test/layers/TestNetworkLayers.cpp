@@ -194,20 +194,9 @@ class TestSocketRequestTimeLayer : public TestLayerBase {
     auto clear = ButtonHelper::createButtonWithType(kNewGreenButton, "清空数据");
     clear->setName("btnClearTimes");
     clear->setClickedListener([this] { clearTimes(); });
-    // Small, in the top left corner below the version line of the top edge; the page's title moves aside.
-    constexpr float kBarButtonHeight = 60;
-    constexpr float kVersionBand = 20;
-    constexpr float kEdge = 10;
-    clear->setScale(kBarButtonHeight / clear->getContentSize().height);
-    const float width = clear->getContentSize().width * clear->getScale();
-    clear->setAnchorPoint({0, 0.5F});
-    clear->setPosition(kEdge, screen.height - kVersionBand - kBarButtonHeight / 2);
-    for (const NodePtr& child : getRootNode()->getChildren()) {
-      auto* title = dynamic_cast<Label*>(child.get());
-      if (title && !getEntry().name.empty() && title->getString() == getEntry().name) {
-        title->setPositionX(title->getPositionX() + width + kEdge);
-      }
-    }
+    // In the top left corner, over the page's title.
+    clear->setAnchorPoint({0, 1});
+    clear->setPosition(0, screen.height);
     getRootNode()->addChild(clear);
     buildList();
   }
