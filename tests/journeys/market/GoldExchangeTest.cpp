@@ -37,6 +37,8 @@ TEST_F(GoldExchange, TenExchangesPayAtLeastTwelveTimesOneAndAreRevealedRowByRow)
   EXPECT_EQ(player.textOf("labExchange"), getNumberStr(coin));
   EXPECT_EQ(player.textOf("pnl2/labValue"), getNumberStr(12 * coin));
   EXPECT_FALSE(player.sees("pnlScroll"));
+  EXPECT_FALSE(player.reads("每次兑换的金币会列在这里"))
+      << "the history's place stays empty until it has a row";
 
   const double gold = gMgr->getUserManager().getUserGold();
   player.press("pnl2/btnExchange");

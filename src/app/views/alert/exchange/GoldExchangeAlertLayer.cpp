@@ -75,7 +75,6 @@ class GoldExchangeAlertLayer : public AlertLayerBase {
       if (change.ok()) {
         revealing_ = std::move(pending_);
         view("pnlScroll")->setVisible(true);
-        view("labNoHistory")->setVisible(false);
         revealNext();
       }
       pending_.clear();
