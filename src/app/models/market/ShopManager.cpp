@@ -122,23 +122,20 @@ bool ShopManager::exchangeGoldByDiamond(int count) {
                                                      drawExchanges(count));
 }
 
-bool ShopManager::requestDiamondBoxAward() {
-  if (!diamondBox_.spend()) return false;
+void ShopManager::requestDiamondBoxAward() {
+  diamondBox_.spend();
   gMgr->getTaskManager().increaseDailyTaskData(TaskId::kDiamondBox);
   payDiamonds(drawDiamondBox());
-  return true;
 }
 
-bool ShopManager::requestDiamondUpgradeAward() {
-  if (!diamondUpgrade_.spend()) return false;
+void ShopManager::requestDiamondUpgradeAward() {
+  diamondUpgrade_.spend();
   payDiamonds(getDiamondUpgradeConfig(std::max(1, kLadderSteps - diamondUpgrade_.getAdCount())));
-  return true;
 }
 
-bool ShopManager::requestGoldExchangeAward() {
-  if (!freeExchange_.spend()) return false;
+void ShopManager::requestGoldExchangeAward() {
+  freeExchange_.spend();
   payReward({.reason = kDiamondExgGold, .diamonds = 0, .deal = drawExchanges(1)});
-  return true;
 }
 
 int64_t ShopManager::drawDiamondBox() const {

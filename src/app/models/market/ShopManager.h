@@ -51,10 +51,10 @@ class ShopManager : public ManagerBase {
   /// Buys one exchange or ten; false when the request did not go out.
   bool exchangeGoldByDiamond(int count);
 
-  // The rewards of watched videos. Each answers false, and pays nothing, when today's are used up.
-  bool requestDiamondBoxAward();
-  bool requestDiamondUpgradeAward();
-  bool requestGoldExchangeAward();
+  // The rewards of watched videos. Each spends one of today's videos and starts its cool-down first.
+  void requestDiamondBoxAward();
+  void requestDiamondUpgradeAward();
+  void requestGoldExchangeAward();
 
  private:
   struct Settlement {
