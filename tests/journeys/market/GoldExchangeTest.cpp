@@ -1,4 +1,5 @@
 #include "app/models/ManagerRegistry.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/market/ShopManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/text/NumberText.h"
@@ -79,6 +80,17 @@ TEST_F(GoldExchange, ARefusedExchangeGivesTheButtonBackAndAddsNothing) {
   EXPECT_FALSE(player.sees("pnlScroll"));
   EXPECT_TRUE(dynamic_cast<Widget*>(screen::find("pnl1/btnExchange"))->isEnabled());
   EXPECT_EQ(diamondsOnServer(), 1000);
+}
+
+TEST_F(GoldExchange, AnExchangeThatCannotBeSentKeepsItsButtonOffUntilAReply) {
+  visit(1000);
+  gMgr->getLoginManager().closeConnect();
+  player.press("pnl1/btnExchange");
+  player.wait(2);
+  EXPECT_FALSE(dynamic_cast<Widget*>(screen::find("pnl1/btnExchange"))->isEnabled());
+  EXPECT_TRUE(dynamic_cast<Widget*>(screen::find("pnl2/btnExchange"))->isEnabled());
+  EXPECT_EQ(player.server().game().faults().countRequests("UpdateDiamond"), 0);
+  EXPECT_EQ(rows(), 0);
 }
 
 TEST_F(GoldExchange, TooFewDiamondsShowThePriceInRedAndTheStandardButtonsWork) {

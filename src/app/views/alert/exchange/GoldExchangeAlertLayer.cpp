@@ -136,8 +136,9 @@ class GoldExchangeAlertLayer : public AlertLayerBase {
       deal.itemList.push_back(
           {.id = ItemId::kGold, .count = draw.gold, .rate = static_cast<double>(draw.rate)});
     }
+    // Only a reply gives the button back.
     button_->setEnabled(false);
-    if (!user.requestChangeDiamond(kDiamondExgGold, -diamonds, deal)) button_->setEnabled(true);
+    user.requestChangeDiamond(kDiamondExgGold, -diamonds, deal);
   }
 
   void revealNext() {
