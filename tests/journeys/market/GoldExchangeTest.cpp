@@ -82,6 +82,23 @@ TEST_F(GoldExchange, ARefusedExchangeGivesTheButtonBackAndAddsNothing) {
   EXPECT_EQ(diamondsOnServer(), 1000);
 }
 
+TEST_F(GoldExchange, ATapOnTheOtherCellWhileAnExchangeIsOutLeavesThatExchangeAlone) {
+  visit(1000);
+  player.server().game().faults().add(
+      {.message = "UpdateDiamond", .effect = server::GameFault::Effect::StaySilent, .times = 1});
+  player.press("pnl1/btnExchange");
+  ASSERT_TRUE(gMgr->getUserManager().isChangingDiamond());
+  player.press("pnl2/btnExchange");
+  // The server never heard of the exchange, as the new connection tells.
+  player.server().game().faults().dropSockets();
+  player.wait(5);
+  EXPECT_EQ(rows(), 0);
+  EXPECT_EQ(diamondsOnServer(), 1000);
+  for (const char* button : {"pnl1/btnExchange", "pnl2/btnExchange"}) {
+    EXPECT_TRUE(dynamic_cast<Widget*>(screen::find(button))->isEnabled()) << button;
+  }
+}
+
 TEST_F(GoldExchange, AnExchangeThatCannotBeSentKeepsItsButtonOffUntilAReply) {
   visit(1000);
   gMgr->getLoginManager().closeConnect();

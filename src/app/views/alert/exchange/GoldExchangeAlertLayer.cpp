@@ -122,10 +122,11 @@ class GoldExchangeAlertLayer : public AlertLayerBase {
     while (showedIndex_ < revealing_.size()) insertRow(revealing_.at(showedIndex_++));
     stopAllActions();
 
-    pending_ = drawExchanges(count);
-    button_ = view(count == 1 ? "pnl1" : "pnl2")->view<Widget>("btnExchange");
+    // The exchange that is out keeps its draws and its button, which its reply gives back.
     auto& user = gMgr->getUserManager();
     if (user.isChangingDiamond()) return app->addToastByConfigId(ToastId::kChangeDiamondRequesting);
+    pending_ = drawExchanges(count);
+    button_ = view(count == 1 ? "pnl1" : "pnl2")->view<Widget>("btnExchange");
 
     DiamondDeal deal{.gold = 0};
     int64_t diamonds = 0;
