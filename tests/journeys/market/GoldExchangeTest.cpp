@@ -1,6 +1,7 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/market/ShopManager.h"
+#include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -51,6 +52,8 @@ TEST_F(GoldExchange, TenExchangesPayAtLeastTwelveTimesOneAndAreRevealedRowByRow)
   player.snapshot("gold-exchange-ten");
 
   EXPECT_EQ(diamondsOnServer(), 900);
+  EXPECT_EQ(gMgr->getTaskManager().getDailyTaskData(TaskId::kGoldExchange)->progress, 0)
+      << "only the market's exchanges count for the task";
   const double paid = gMgr->getUserManager().getUserGold() - gold;
   EXPECT_GE(paid, 12 * coin);
   // The summary comes last, so it is on top.

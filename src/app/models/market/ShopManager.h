@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "app/models/ManagerBase.h"
@@ -78,6 +79,9 @@ class ShopManager : public ManagerBase {
   /// The server takes one diamond change at a time, so a video's reward may have to wait for its turn.
   std::deque<Settlement> owed_;
   Timer nextTry_;
+  /// The draws of the market's gold exchange whose reply is awaited. Other exchanges of diamonds for gold
+  /// count for no task.
+  std::optional<size_t> exchangesOut_;
 };
 
 }  // namespace sg
