@@ -58,7 +58,6 @@ TEST_F(Limits, TheLadderGivesFiveVideosADayThroughRestartsAndNoMore) {
 
   player.wait(600);
   EXPECT_FALSE(ladder().getCanSeeAd());
-  EXPECT_FALSE(gMgr->getShopManager().requestDiamondUpgradeAward());
   restart(600);
   EXPECT_EQ(ladder().getAdCount(), 0);
   openMarket();

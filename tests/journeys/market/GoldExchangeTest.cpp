@@ -1,5 +1,7 @@
 #include "app/models/ManagerRegistry.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/market/ShopManager.h"
+#include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -37,6 +39,8 @@ TEST_F(GoldExchange, TenExchangesPayAtLeastTwelveTimesOneAndAreRevealedRowByRow)
   EXPECT_EQ(player.textOf("labExchange"), getNumberStr(coin));
   EXPECT_EQ(player.textOf("pnl2/labValue"), getNumberStr(12 * coin));
   EXPECT_FALSE(player.sees("pnlScroll"));
+  EXPECT_FALSE(player.reads("每次兑换的金币会列在这里"))
+      << "the history's place stays empty until it has a row";
 
   const double gold = gMgr->getUserManager().getUserGold();
   player.press("pnl2/btnExchange");
@@ -48,6 +52,8 @@ TEST_F(GoldExchange, TenExchangesPayAtLeastTwelveTimesOneAndAreRevealedRowByRow)
   player.snapshot("gold-exchange-ten");
 
   EXPECT_EQ(diamondsOnServer(), 900);
+  EXPECT_EQ(gMgr->getTaskManager().getDailyTaskData(TaskId::kGoldExchange)->progress, 0)
+      << "only the market's exchanges count for the task";
   const double paid = gMgr->getUserManager().getUserGold() - gold;
   EXPECT_GE(paid, 12 * coin);
   // The summary comes last, so it is on top.
@@ -77,6 +83,34 @@ TEST_F(GoldExchange, ARefusedExchangeGivesTheButtonBackAndAddsNothing) {
   EXPECT_FALSE(player.sees("pnlScroll"));
   EXPECT_TRUE(dynamic_cast<Widget*>(screen::find("pnl1/btnExchange"))->isEnabled());
   EXPECT_EQ(diamondsOnServer(), 1000);
+}
+
+TEST_F(GoldExchange, ATapOnTheOtherCellWhileAnExchangeIsOutLeavesThatExchangeAlone) {
+  visit(1000);
+  player.server().game().faults().add(
+      {.message = "UpdateDiamond", .effect = server::GameFault::Effect::StaySilent, .times = 1});
+  player.press("pnl1/btnExchange");
+  ASSERT_TRUE(gMgr->getUserManager().isChangingDiamond());
+  player.press("pnl2/btnExchange");
+  // The server never heard of the exchange, as the new connection tells.
+  player.server().game().faults().dropSockets();
+  player.wait(5);
+  EXPECT_EQ(rows(), 0);
+  EXPECT_EQ(diamondsOnServer(), 1000);
+  for (const char* button : {"pnl1/btnExchange", "pnl2/btnExchange"}) {
+    EXPECT_TRUE(dynamic_cast<Widget*>(screen::find(button))->isEnabled()) << button;
+  }
+}
+
+TEST_F(GoldExchange, AnExchangeThatCannotBeSentKeepsItsButtonOffUntilAReply) {
+  visit(1000);
+  gMgr->getLoginManager().closeConnect();
+  player.press("pnl1/btnExchange");
+  player.wait(2);
+  EXPECT_FALSE(dynamic_cast<Widget*>(screen::find("pnl1/btnExchange"))->isEnabled());
+  EXPECT_TRUE(dynamic_cast<Widget*>(screen::find("pnl2/btnExchange"))->isEnabled());
+  EXPECT_EQ(player.server().game().faults().countRequests("UpdateDiamond"), 0);
+  EXPECT_EQ(rows(), 0);
 }
 
 TEST_F(GoldExchange, TooFewDiamondsShowThePriceInRedAndTheStandardButtonsWork) {

@@ -1,10 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include "app/configs/LocalCacheKeyConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/market/ShopManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "engine/base/Json.h"
@@ -78,7 +81,6 @@ TEST_F(Market, TheLadderPaysItsFiveStepsOnceADayEvenAfterARefusal) {
   player.until("btnAD_0", 3600);
   watch("btnAD_0");
   EXPECT_EQ(player.textOf("btnWait_0"), "明天继续");
-  EXPECT_FALSE(shop().requestDiamondUpgradeAward());
   EXPECT_EQ(shop().diamondUpgrade().getAdCount(), 0);
 
   player.restart(kNextMidnight - kStartTime);
@@ -104,6 +106,16 @@ TEST_F(Market, ExchangesPayGoldAndCountForTheTasksOnlyWhenAccepted) {
   player.press("btnDiamond_2");
   EXPECT_GE(gMgr->getUserManager().getUserGold() - gold, 10 * coin);
   EXPECT_EQ(diamondsOnServer(), 1000 - shop().getExchangePrice(10));
+}
+
+TEST_F(Market, AVideosRewardThatComesWhenNoneIsLeftStillPaysAndSpendsOneMore) {
+  visit();
+  setTodayValue(kLocalKey_Today::shop_diamond_box_ad_recount, 0);
+  shop().requestDiamondBoxAward();
+  putPrizeAway();
+  EXPECT_THAT(diamondsOnServer(), AllOf(Ge(5), Le(50)));
+  EXPECT_EQ(shop().diamondBox().getAdCount(), -1);
+  EXPECT_GT(shop().diamondBox().getAdCdtime(), XKTime::GetCurrentTime());
 }
 
 TEST_F(Market, TheBoxsRangeRunsFromTheFirstRowToTheSixth) {
@@ -143,7 +155,7 @@ TEST_F(Market, AnExchangeWithoutAConnectionSendsNothingAndLeavesTheMarketOpen) {
 TEST_F(Market, AVideosRewardWaitsForTheDiamondChangeInFlight) {
   visit(1000);
   ASSERT_TRUE(shop().exchangeGoldByDiamond(1));
-  ASSERT_TRUE(shop().requestDiamondUpgradeAward());
+  shop().requestDiamondUpgradeAward();
   player.wait(1);
   EXPECT_EQ(diamondsOnServer(), 1000 - shop().getExchangePrice(1) + 5);
 }

@@ -120,7 +120,11 @@ TEST_F(DirectCashingOut, TheAlipayFormSaysWhatIsWrongAndSendsNothingUntilItIsRig
   EXPECT_EQ(box("editAccount").getText(), std::string(30, '1'));
   fill("editName", "一二三四五六七八九十百千");
   EXPECT_EQ(box("editName").getText(), "一二三四五六七八九十");
-  for (const char* field : {"editAccount", "editName"}) EXPECT_EQ(box(field).getFontName(), "Arial");
+  for (const char* field : {"editAccount", "editName"}) {
+    EXPECT_EQ(box(field).getFontName(), "Arial");
+    // Each box covers its field's background whole.
+    EXPECT_EQ(box(field).getContentSize(), box(field).getParent()->getContentSize()) << field;
+  }
 }
 
 TEST_F(DirectCashingOut, AnAcceptedAlipayTransferBindsTheAccountForTheNextForm) {

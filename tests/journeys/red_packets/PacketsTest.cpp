@@ -56,7 +56,9 @@ TEST_F(Packets, ANewLevelAndAStageEachPayAPacket) {
 TEST_F(Packets, AnEnvelopeOffersItsSealAgainWhateverWentWrong) {
   start();
   alertRoot().showRegisterHongzuanAlert();
+  player.wait(0.1);
   player.press("btnOpen");
+  EXPECT_GT(screen::find("nodeSeal")->getScale(), 1) << "the seal stops where its pulse had taken it";
   player.leaveVideoEarly();
   EXPECT_TRUE(isEnabled("btnOpen"));
 
@@ -91,7 +93,9 @@ TEST_F(Packets, OnAnAndroidPhoneTheCloseButtonComesLateAndNoNetworkLeavesTheVide
   ASSERT_TRUE(player.sees("btnOpen")) << join(player.texts(), " | ");
   EXPECT_TRUE(player.reads("网络异常，请确保网络开启"));
   EXPECT_FALSE(isEnabled("btnOpen"));
-  EXPECT_FLOAT_EQ(screen::find("nodeSeal")->getScale(), 1);
+  const float scale = screen::find("nodeSeal")->getScale();
+  player.wait(0.3);
+  EXPECT_FLOAT_EQ(screen::find("nodeSeal")->getScale(), scale) << "the seal stands still";
 
   player.back();
   player.untilGone("HongzuanRegisterAlertLayer");

@@ -91,9 +91,9 @@ bool payAdAward(PositionId position, const AdAward& award) {
     case kAdPosMoreaw: return gMgr->getRedManager().cornucopia().requestRecRdCornucopiaRw();
 
     // The market.
-    case kAdPosDiamondStore1: return gMgr->getShopManager().requestDiamondBoxAward();
-    case kAdPosDiamondStore2: return gMgr->getShopManager().requestDiamondUpgradeAward();
-    case kAdPosGoldExg1: return gMgr->getShopManager().requestGoldExchangeAward();
+    case kAdPosDiamondStore1: gMgr->getShopManager().requestDiamondBoxAward(); return true;
+    case kAdPosDiamondStore2: gMgr->getShopManager().requestDiamondUpgradeAward(); return true;
+    case kAdPosGoldExg1: gMgr->getShopManager().requestGoldExchangeAward(); return true;
 
     // Tasks and sign-in.
     case kAdPosOnlineTaskAward: return gMgr->getTaskManager().requestRcOnlineTaskReward(award.taskId);

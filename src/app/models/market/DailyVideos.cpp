@@ -25,12 +25,9 @@ bool DailyVideos::getCanSeeAd() const {
   return getAdCount() > 0 && getAdCdtime() <= XKTime::GetCurrentTime();
 }
 
-bool DailyVideos::spend() {
-  const int left = getAdCount();
-  if (left <= 0) return false;
-  setTodayValue(countKey_, left - 1);
+void DailyVideos::spend() {
+  setTodayValue(countKey_, getAdCount() - 1);
   setTodayValue(cdtimeKey_, XKTime::GetCurrentTime() + static_cast<int64_t>(data_.coolTime.value_or(0) * 60));
-  return true;
 }
 
 }  // namespace sg

@@ -19,8 +19,9 @@ class DailyVideos {
   int64_t getAdCdtime() const;
   bool getCanSeeAd() const;
 
-  /// Uses one up and starts the cool-down; false when none was left.
-  bool spend();
+  /// Uses one up and starts the cool-down. A video's reward spends it even when none was left: the count then
+  /// falls below zero.
+  void spend();
 
  private:
   PositionData data_;

@@ -1,6 +1,7 @@
 #include "app/models/market/ShopManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/configs/LocalCacheKeyConfig.h"
 #include "app/models/ManagerRegistry.h"
@@ -82,9 +83,11 @@ ShopManager::ShopManager()
 
 void ShopManager::initEventListener() {
   ManagerBase::initEventListener();
-  regMsg(kResponseChangeDiamond, [](const DiamondChange& change) {
-    if (!change.ok() || change.positionId != kDiamondExgGold) return;
-    for (size_t draw = 0; draw < change.updData.itemList.size(); ++draw) {
+  regMsg(kResponseChangeDiamond, [this](const DiamondChange& change) {
+    if (change.positionId != kDiamondExgGold || !exchangesOut_) return;
+    const size_t draws = *std::exchange(exchangesOut_, std::nullopt);
+    if (!change.ok()) return;
+    for (size_t draw = 0; draw < draws; ++draw) {
       gMgr->getTaskManager().increaseDailyTaskData(TaskId::kGoldExchange);
     }
   });
@@ -118,27 +121,30 @@ JsonView ShopManager::getGoodsConfigs() const {
 }
 
 bool ShopManager::exchangeGoldByDiamond(int count) {
-  return gMgr->getUserManager().requestChangeDiamond(kDiamondExgGold, -getExchangePrice(count),
-                                                     drawExchanges(count));
+  DiamondDeal deal = drawExchanges(count);
+  const size_t draws = deal.itemList.size();
+  if (!gMgr->getUserManager().requestChangeDiamond(kDiamondExgGold, -getExchangePrice(count),
+                                                   std::move(deal))) {
+    return false;
+  }
+  exchangesOut_ = draws;
+  return true;
 }
 
-bool ShopManager::requestDiamondBoxAward() {
-  if (!diamondBox_.spend()) return false;
+void ShopManager::requestDiamondBoxAward() {
+  diamondBox_.spend();
   gMgr->getTaskManager().increaseDailyTaskData(TaskId::kDiamondBox);
   payDiamonds(drawDiamondBox());
-  return true;
 }
 
-bool ShopManager::requestDiamondUpgradeAward() {
-  if (!diamondUpgrade_.spend()) return false;
+void ShopManager::requestDiamondUpgradeAward() {
+  diamondUpgrade_.spend();
   payDiamonds(getDiamondUpgradeConfig(std::max(1, kLadderSteps - diamondUpgrade_.getAdCount())));
-  return true;
 }
 
-bool ShopManager::requestGoldExchangeAward() {
-  if (!freeExchange_.spend()) return false;
+void ShopManager::requestGoldExchangeAward() {
+  freeExchange_.spend();
   payReward({.reason = kDiamondExgGold, .diamonds = 0, .deal = drawExchanges(1)});
-  return true;
 }
 
 int64_t ShopManager::drawDiamondBox() const {
@@ -177,6 +183,7 @@ void ShopManager::sendOwedReward() {
   const Settlement& next = owed_.front();
   if (gMgr->getLoginManager().getIsLogin() && !user.isChangingDiamond() &&
       user.requestChangeDiamond(next.reason, next.diamonds, next.deal)) {
+    if (next.reason == kDiamondExgGold) exchangesOut_ = next.deal.itemList.size();
     owed_.pop_front();
   }
   nextTry_ = gScheduler->after(kRetryDelay, [this] { sendOwedReward(); });

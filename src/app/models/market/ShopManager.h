@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "app/models/ManagerBase.h"
@@ -51,10 +52,10 @@ class ShopManager : public ManagerBase {
   /// Buys one exchange or ten; false when the request did not go out.
   bool exchangeGoldByDiamond(int count);
 
-  // The rewards of watched videos. Each answers false, and pays nothing, when today's are used up.
-  bool requestDiamondBoxAward();
-  bool requestDiamondUpgradeAward();
-  bool requestGoldExchangeAward();
+  // The rewards of watched videos. Each spends one of today's videos and starts its cool-down first.
+  void requestDiamondBoxAward();
+  void requestDiamondUpgradeAward();
+  void requestGoldExchangeAward();
 
  private:
   struct Settlement {
@@ -78,6 +79,9 @@ class ShopManager : public ManagerBase {
   /// The server takes one diamond change at a time, so a video's reward may have to wait for its turn.
   std::deque<Settlement> owed_;
   Timer nextTry_;
+  /// The draws of the market's gold exchange whose reply is awaited. Other exchanges of diamonds for gold
+  /// count for no task.
+  std::optional<size_t> exchangesOut_;
 };
 
 }  // namespace sg

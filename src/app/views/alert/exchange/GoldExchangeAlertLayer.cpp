@@ -75,7 +75,6 @@ class GoldExchangeAlertLayer : public AlertLayerBase {
       if (change.ok()) {
         revealing_ = std::move(pending_);
         view("pnlScroll")->setVisible(true);
-        view("labNoHistory")->setVisible(false);
         revealNext();
       }
       pending_.clear();
@@ -123,10 +122,11 @@ class GoldExchangeAlertLayer : public AlertLayerBase {
     while (showedIndex_ < revealing_.size()) insertRow(revealing_.at(showedIndex_++));
     stopAllActions();
 
-    pending_ = drawExchanges(count);
-    button_ = view(count == 1 ? "pnl1" : "pnl2")->view<Widget>("btnExchange");
+    // The exchange that is out keeps its draws and its button, which its reply gives back.
     auto& user = gMgr->getUserManager();
     if (user.isChangingDiamond()) return app->addToastByConfigId(ToastId::kChangeDiamondRequesting);
+    pending_ = drawExchanges(count);
+    button_ = view(count == 1 ? "pnl1" : "pnl2")->view<Widget>("btnExchange");
 
     DiamondDeal deal{.gold = 0};
     int64_t diamonds = 0;
@@ -137,8 +137,9 @@ class GoldExchangeAlertLayer : public AlertLayerBase {
       deal.itemList.push_back(
           {.id = ItemId::kGold, .count = draw.gold, .rate = static_cast<double>(draw.rate)});
     }
+    // Only a reply gives the button back.
     button_->setEnabled(false);
-    if (!user.requestChangeDiamond(kDiamondExgGold, -diamonds, deal)) button_->setEnabled(true);
+    user.requestChangeDiamond(kDiamondExgGold, -diamonds, deal);
   }
 
   void revealNext() {

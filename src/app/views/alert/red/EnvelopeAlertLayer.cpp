@@ -46,10 +46,8 @@ class EnvelopeAlertLayer : public AlertLayerBase {
     view("nodeSeal")->runAction(repeatForever(sequence(scaleTo(0.2, 1.1F), scaleTo(0.2, 1))));
   }
 
-  void stopPulse() {
-    view("nodeSeal")->stopAllActions();
-    view("nodeSeal")->setScale(1);
-  }
+  /// The seal stays at the size where its pulse had taken it.
+  void stopPulse() { view("nodeSeal")->stopAllActions(); }
 
   void holdBackCloseButton() {
     Node* button = view("btnClose");
