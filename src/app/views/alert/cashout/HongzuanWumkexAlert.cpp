@@ -90,7 +90,6 @@ class HongzuanWumkexAlert : public AlertLayerBase {
     auto* list = view<ListView>("ListView_task");
     list->removeAllItems();
     for (const WumkTask& task : tasks) list->pushBackItem(createRow(task));
-    view("nodeAllDone")->setVisible(tasks.empty());
   }
 
   NodePtr createRow(const WumkTask& task) {
