@@ -9,6 +9,7 @@
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/uikit/alert/Offer.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -69,6 +70,7 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
   }
 
   void reloadView() {
+    view("btnDraw")->setRotation(static_cast<float>(getValue(kRDLastDrawAngle)));
     // Taps still count for nothing while a video or a spin is under way, or after a refusal.
     const bool isReady = stock_.show(model().getRdDrawData()) == RdStockState::kAvailable;
     view<Widget>("btnVideo")->setEnabled(isReady);
