@@ -148,6 +148,7 @@ TEST_F(VideoEnds, WithoutAConnectionEveryOfferEndsInTheNetworkError) {
       {"SpeedupAlertLayer", [] { return alertRoot().showGameSpeedUpAlert(); }, "SpeedupAlertLayer/btnAD"},
       {"FreeGunsAlertLayer", [] { return alertRoot().showFreeGunsAlert(6, 2); }, "btnVideo"},
       {"HongzuanBoxAlertLayer", [] { return alertRoot().showHongzuanBoxAlert(); }, "btnVideo"},
+      {"HongzuanDrawAlertLayer", [] { return alertRoot().showHongzuanDrawAlert(); }, "btnVideo"},
       {"OfflineAlertLayer", [] { return alertRoot().showOfflineScoreAlert({.time = 600, .score = 100}); },
        "OfflineAlertLayer/btnVideo"},
       {"EnvelopeAlertLayer", [] { return alertRoot().showRegisterHongzuanAlert(); }, "btnOpen"},

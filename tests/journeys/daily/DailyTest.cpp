@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "app/configs/AlertIdConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
+#include "app/models/red/RedManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/alert/AlertLayerBase.h"
@@ -204,9 +206,17 @@ TEST_F(Daily, ARefusedSpinLeavesTheLuckyWheelWaitingUntilItIsOpenedAgain) {
   player.wait(1);
   EXPECT_FALSE(isEnabled("HongzuanDrawAlertLayer/btnVideo"));
   EXPECT_FALSE(isEnabled("HongzuanDrawAlertLayer/btnDraw"));
-  game().faults().forgetRequests();
-  player.press("HongzuanDrawAlertLayer/btnDraw");
+  // Fresh wheel data light the video button again, and the wheel still takes no tap.
+  ASSERT_TRUE(gMgr->getRedManager().wheel().requestGetRdDrawData());
   player.wait(1);
+  EXPECT_TRUE(isEnabled("HongzuanDrawAlertLayer/btnVideo"));
+  EXPECT_FALSE(isEnabled("HongzuanDrawAlertLayer/btnDraw"));
+  game().faults().forgetRequests();
+  for (const char* button : {"HongzuanDrawAlertLayer/btnVideo", "HongzuanDrawAlertLayer/btnDraw"}) {
+    player.press(button);
+    player.wait(1);
+    EXPECT_FALSE(app->isAlertOpen(AlertId::kAdAlertLayer)) << button;
+  }
   EXPECT_EQ(game().faults().countRequests("OpenAd"), 0);
 
   player.press("HongzuanDrawAlertLayer/btnClose");

@@ -63,7 +63,9 @@ TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
   player.pressInMenu("btnMail");
   player.until("btnCell");
   player.snapshot("mail-list");
-  EXPECT_TRUE(player.sees("btnCell/imgNew"));
+  // An unread letter shows no done mark, and no badge of its own.
+  EXPECT_FALSE(player.sees("btnCell/pnlMark"));
+  EXPECT_FALSE(player.sees("btnCell/imgNew"));
   const int64_t diamonds = record().diamond;
   const int64_t amount = record().amount;
 
@@ -94,7 +96,7 @@ TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
   player.pressInMenu("btnMail");
   player.until("btnCell/imgState");
   player.snapshot("mail-claimed");
-  EXPECT_FALSE(player.sees("btnCell/imgNew"));
+  EXPECT_TRUE(player.sees("btnCell/pnlMark"));
   // Cut at 30 units, claimed or not, and shown on one line.
   EXPECT_EQ(player.textOf("btnCell/labDetail"), "神枪手，欢迎入伍！把两把相同...");
 }
@@ -230,6 +232,16 @@ TEST_F(Mailbox, TheListKeepsAnExcerptInItsRowWhateverSizeItAsksFor) {
   EXPECT_GE(excerpt.y, row.y);
   EXPECT_LE(excerpt.maxY(), row.maxY());
   EXPECT_LE(excerpt.maxX(), row.maxX());
+}
+
+TEST_F(Mailbox, AnEmptyMailboxSaysSoInWordsAlone) {
+  player.finishTutorial();
+  player.dismissPopups();
+  player.server().game().faults().add({.message = "FetchMails", .data = R"({"mails": []})", .times = 1});
+  player.pressInMenu("btnMail");
+  player.until("text:收件箱空空如也~");
+  EXPECT_FALSE(player.sees("btnCell"));
+  EXPECT_FALSE(player.sees("MailAlertLayer/imgEmpty"));
 }
 
 TEST_F(Mailbox, AFailedFetchNeitherHoldsTheListNorEmptiesIt) {

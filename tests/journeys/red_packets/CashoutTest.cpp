@@ -251,7 +251,9 @@ TEST_F(CashingOut, TheActivityClosesWhenItRunsOut) {
                                            XKTime::GetCurrentTime() + 3)});
   openActivity();
   look("activity-done");
-  EXPECT_TRUE(player.reads("任务已全部完成"));
+  // Every task is done: the list is empty, with nothing in its place.
+  EXPECT_FALSE(player.sees("Button_Get"));
+  EXPECT_FALSE(player.reads("任务已全部完成"));
   player.untilGone("HongzuanWumkexAlert", 4);
 }
 

@@ -80,7 +80,6 @@ class HongzuanWumkexAlert : public AlertLayerBase {
     const int64_t percent = amount > 0 ? std::max<int64_t>(amount * 100 / cap, 1) : 0;
     view<FillBar>("LoadingBar_ce")->setPercent(static_cast<float>(percent));
     setText("Text_value", getYuanStr(amount) + "/" + getYuanStr(cap));
-    setText("labCap", fmt::format("攒满{}元 直接提现", getYuanStr(cap)));
   }
 
   void showTasks() {
@@ -90,7 +89,6 @@ class HongzuanWumkexAlert : public AlertLayerBase {
     auto* list = view<ListView>("ListView_task");
     list->removeAllItems();
     for (const WumkTask& task : tasks) list->pushBackItem(createRow(task));
-    view("nodeAllDone")->setVisible(tasks.empty());
   }
 
   NodePtr createRow(const WumkTask& task) {

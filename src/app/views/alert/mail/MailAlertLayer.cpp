@@ -26,7 +26,6 @@ constexpr int kDetailUnits = 30;
 
 void fillCell(Node& cell, const MailData& mail) {
   cell.view("pnlMark")->setVisible(!mail.wantsAttention());
-  cell.view("imgNew")->setVisible(mail.wantsAttention());
   if (mail.kind != MailKind::kLetter && mail.kind != MailKind::kNotice) return;
 
   cell.view<Label>("labTitle")->setString(abridgeText(mail.title, kTitleUnits));
@@ -76,7 +75,6 @@ class MailAlertLayer : public AlertLayerBase {
     mails_ = mails.value_or(std::vector<MailPtr>{});
     grid_->setCellNumber(static_cast<int>(mails_.size()));
     grid_->reloadView();
-    view("imgEmpty")->setVisible(mails_.empty());
     if (!mails) return showNoList();
     setText("labEmpty", mails_.empty() ? "收件箱空空如也~" : "");
   }

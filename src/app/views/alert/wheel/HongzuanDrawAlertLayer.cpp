@@ -9,6 +9,7 @@
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/uikit/alert/Offer.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -59,9 +60,7 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
     regMsg(kResponseGetRdDrawData, &HongzuanDrawAlertLayer::reloadView);
     // The wheel then waits to be opened again, which fetches its data afresh.
     regMsg(kResponseRecRdDrawRw, [this](const Reply<RdDrawPrize>& reply) {
-      if (reply.ok()) return;
-      isRefused_ = true;
-      reloadView();
+      if (!reply.ok()) isRefused_ = true;
     });
   }
 
@@ -71,16 +70,16 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
   }
 
   void reloadView() {
-    const bool isReady = stock_.show(model().getRdDrawData()) == RdStockState::kAvailable &&
-                         !wheel_.isSpinning() && !isRefused_;
+    view("btnDraw")->setRotation(static_cast<float>(getValue(kRDLastDrawAngle)));
+    // Taps still count for nothing while a video or a spin is under way, or after a refusal.
+    const bool isReady = stock_.show(model().getRdDrawData()) == RdStockState::kAvailable;
     view<Widget>("btnVideo")->setEnabled(isReady);
-    if (isRefused_) view<Widget>("btnDraw")->setEnabled(false);
     setPulsing(*view("btnDraw"), isReady);
     if (isReady) offer_.announce(kAdRdDraw);
   }
 
   void checkAndShowVideo() {
-    if (wheel_.isSpinning() || isRefused_) return;
+    if (offer_.isUnderWay() || wheel_.isSpinning() || isRefused_) return;
     const RdDrawData& stock = model().getRdDrawData();
     const int64_t now = XKTime::GetCurrentTime();
     if (stock.hasEnded(now)) return app->addToast("活动已结束");
@@ -92,15 +91,23 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
 
   void spin(const RdDrawPrize& prize) {
     auto* pointer = view<Widget>("btnDraw");
-    setClosable(false);
     pointer->setEnabled(false);
+    reloadView();
+    setClosable(false);
+    setPulsing(*pointer, false);
+    setText("labRemCount", fmt::format("当前剩余：{}次", model().getRdDrawData().count));
     wheel_.spinTo(prize.index, [this, pointer, items = prize.items] {
       setClosable(true);
       pointer->setEnabled(true);
       alertRoot().showGotAmountAlert(items);
       reloadView();
     });
-    reloadView();
+  }
+
+  /// The controls are back after a video or a claim that came to nothing; a refusal keeps them off.
+  void didGiveBack() {
+    if (!isRefused_) return;
+    for (const char* button : {"btnVideo", "btnDraw"}) view<Widget>(button)->setEnabled(false);
   }
 
   /// The server refused the spin that a video had bought.
@@ -110,7 +117,7 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
                         .restingAngle = kRDLastDrawAngle,
                         .pointers = {view("btnDraw")}}};
   RdStockDisplay stock_{*this, [this] { reloadView(); }};
-  Offer offer_{*this, {.controls = {"btnVideo", "btnDraw"}, .onGivenBack = [this] { reloadView(); }}};
+  Offer offer_{*this, {.controls = {"btnVideo", "btnDraw"}, .onGivenBack = [this] { didGiveBack(); }}};
 };
 
 }  // namespace
