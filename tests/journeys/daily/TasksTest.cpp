@@ -202,6 +202,31 @@ TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRu
   EXPECT_TRUE(player.sees("onlineTask5/btnGet"));
 }
 
+TEST_F(DailyTasks, AVideoClaimThatGoesUnansweredLeavesTheOtherVideoRowsTheirVideos) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  // Tasks 2 and 4: ten and twenty minutes, then a video.
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("btnTab2");
+  player.press("onlineTask2/btnResearch");
+  player.press("onlineTask4/btnResearch");
+  player.clock.setWallTime(player.clock.wallTime() + 1201);
+  player.until("onlineTask4/btnAD", 3);
+  player.server().game().faults().add(
+      {.message = "RcOnlineTaskReward", .effect = server::GameFault::Effect::StaySilent, .times = 1});
+  player.server().game().faults().forgetRequests();
+
+  player.press("onlineTask2/btnAD");
+  player.watchVideo();
+  player.wait(1);
+  ASSERT_EQ(player.server().game().faults().countRequests("RcOnlineTaskReward"), 1);
+  const int64_t amount = player.server().game().player().amount;
+  player.press("onlineTask4/btnAD");
+  player.watchVideo();
+  EXPECT_TRUE(player.waitFor([&] { return player.server().game().player().amount == amount + 10; }, 5));
+  EXPECT_EQ(player.server().game().faults().countRequests("RcOnlineTaskReward"), 2);
+}
+
 TEST_F(DailyTasks, AReadyVideoRowReportsItsOfferAtEveryBuildOfTheListButNotOnATapOfItsOwnTab) {
   player.startPlaying(asVeteran({.guns = {8}}));
   const auto offers = [&] {
