@@ -5,6 +5,7 @@
 #include "app/models/game/GameManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
@@ -19,6 +20,8 @@ namespace {
 class DailyTasks : public Journey {
  protected:
   int64_t diamondsOnServer() { return player.server().game().player().diamond; }
+  /// The activity bar reads the day's points as its percentage.
+  static float pointsShown() { return dynamic_cast<FillBar&>(*screen::find("LoadingBar_2")).getPercent(); }
 
   void speedUp() {
     player.press("btn_rdspeed");
@@ -58,7 +61,7 @@ TEST_F(DailyTasks, SpeedUpsAndTrainingFillTheFirstBoxWhichPaysDiamonds) {
     player.wait(1);
   }
   EXPECT_FALSE(player.sees("btnGet/imgFree"));
-  EXPECT_EQ(player.textOf("labPoints"), "20");
+  EXPECT_EQ(pointsShown(), 20);
   player.snapshot("tasks-claimed");
 
   const int64_t beforeBox = diamondsOnServer();
@@ -130,7 +133,7 @@ TEST_F(DailyTasks, AClaimThatGoesUnansweredLeavesTheOtherRowsClaimable) {
   player.wait(1);
   EXPECT_EQ(player.server().game().faults().countRequests("RcDailyTaskActiveValue"), 2);
   EXPECT_EQ(tasks.getDailyTaskData(TaskId::kDiamondBox)->status, TaskStatus::kClaimed);
-  EXPECT_EQ(player.textOf("labPoints"), "10");
+  EXPECT_EQ(pointsShown(), 10);
 }
 
 TEST_F(DailyTasks, ALevelClaimRefusedAsTakenAlreadyIsToastedAndFetchesNothing) {

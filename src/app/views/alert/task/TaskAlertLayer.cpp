@@ -72,7 +72,6 @@ class TaskAlertLayer : public AlertLayerBase {
   void showPoints() {
     const int points = tasks().daily().getDailyTaskTotalProgess();
     view<FillBar>("LoadingBar_2")->setPercent(static_cast<float>(points));
-    setText("labPoints", std::to_string(points));
     for (int id = 1; id <= kBoxCount; ++id) showBox(id);
 
     const int dailyUnread =
@@ -90,7 +89,6 @@ class TaskAlertLayer : public AlertLayerBase {
     const BoxState state = tasks().boxes().getTaskBoxAwardStateWith(id);
     button.view<Label>("textLabel")->setString(std::to_string(box->activation));
     button.view("redPoint")->setVisible(state == BoxState::kClaimable);
-    button.view("imgGlow")->setVisible(state == BoxState::kClaimable);
     button.view("imgYlq_0")->setVisible(state == BoxState::kClaimed);
   }
 
