@@ -205,6 +205,56 @@ TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRu
   EXPECT_TRUE(player.sees("onlineTask5/btnGet"));
 }
 
+TEST_F(DailyTasks, TheDaysBoxesComeWithTheTaskScreenWhichLightsThoseThatThePointsReach) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  // After the day's first fetch.
+  player.wait(3);
+  TaskManager& tasks = gMgr->getTaskManager();
+  for (const TaskId group : {TaskId::kTrain, TaskId::kDiamondBox}) {
+    tasks.increaseDailyTaskData(group);
+    ASSERT_TRUE(tasks.requestRecDailyTaskRw(group));
+  }
+  ASSERT_TRUE(player.waitFor([&] { return tasks.daily().getDailyTaskTotalProgess() == 20; }, 5));
+  player.dismissPopups();
+  EXPECT_FALSE(player.sees("btn_task/redPoint")) << "no box was asked for";
+  EXPECT_TRUE(tasks.boxes().getDailyTaskAwardState().empty());
+
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  EXPECT_TRUE(player.sees("Image_box_1/redPoint"));
+  EXPECT_FALSE(player.sees("Image_box_2/redPoint"));
+  EXPECT_TRUE(player.sees("btnTab1/redPoint"));
+  EXPECT_EQ(tasks.boxes().getDailyTaskAwardState().size(), 5);
+  player.press("btnClose");
+  player.untilGone("TaskAlertLayer");
+  EXPECT_TRUE(player.sees("btn_task/redPoint"));
+}
+
+TEST_F(DailyTasks, ABoxShownLockedUnlocksWhenTheDaysFetchBringsItsPoints) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  player.wait(3);
+  for (const TaskId group : {TaskId::kTrain, TaskId::kDiamondBox}) {
+    gMgr->getTaskManager().increaseDailyTaskData(group);
+  }
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  ASSERT_FALSE(player.sees("Image_box_1/redPoint"));
+  // The server takes both claims, and the device hears of neither.
+  player.server().game().faults().add(
+      {.message = "RcDailyTaskActiveValue", .effect = server::GameFault::Effect::LoseReply, .times = 2});
+  for (const char* row : {"dailyTask1/btnGet", "dailyTask2/btnGet"}) {
+    player.press(row);
+    player.wait(2);
+  }
+  player.restart();
+  TaskManager& tasks = gMgr->getTaskManager();
+  ASSERT_TRUE(player.waitFor([&] { return tasks.getBoolFetchDailyTaskFinish(); }, 5));
+  EXPECT_EQ(tasks.daily().getDailyTaskTotalProgess(), 20);
+  EXPECT_EQ(tasks.boxes().stateOf(1), BoxState::kClaimable);
+  player.dismissPopups();
+  EXPECT_TRUE(player.sees("btn_task/redPoint"));
+}
+
 TEST_F(DailyTasks, AVideoClaimThatGoesUnansweredLeavesTheOtherVideoRowsTheirVideos) {
   player.startPlaying(asVeteran({.guns = {8}}));
   // Tasks 2 and 4: ten and twenty minutes, then a video.
