@@ -9,6 +9,7 @@
 #include "server/Server.h"
 #include "server/game/GameServer.h"
 #include "server/game/features/FragmentState.h"
+#include "server/params/Tables.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -88,6 +89,19 @@ TEST_F(FragmentActivity, OnceTheSevenDaysAreSignedTheDrawAndTheRedFragmentsFillA
   EXPECT_GT(bottom(draw), top(red));
   EXPECT_GE(bottom(red), 0) << "nothing is cut off";
   EXPECT_TRUE(player.sees("panel1/labRemtime"));
+}
+
+TEST_F(FragmentActivity, ASignDayOfGoldShowsItsCountWhereTheDrawShowsTheNameAlone) {
+  player.startPlaying([](server::Server& server) {
+    asVeteran({.guns = {12}})(server);
+    Json days = server.tables().rows("fragment_sign");
+    days[0]["reward_list"] = parseJson(R"([{"id": 101, "count": 30}])");
+    server.tables().replace(server::Tables::Set::GameConfigs, "fragment_sign", days);
+  });
+  player.press("btn_swcj");
+  player.until("panel2/btnGet");
+  EXPECT_EQ(player.textOf("nodeDay1/labInfo"), "大量金币x30");
+  EXPECT_EQ(player.textOf("nodeDraw3/labInfo"), "大量金币");
 }
 
 TEST_F(FragmentActivity, TheRedPointCountsTodaysOpenSignWhateverTheSignTotal) {
