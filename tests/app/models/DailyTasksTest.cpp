@@ -64,16 +64,26 @@ TEST_F(TaskLadder, AClaimFromAnotherDeviceIsTakenOver) {
   EXPECT_EQ(tasks.getDailyTaskTotalProgess(), 100);
 }
 
-TEST(TaskBoxes, ABoxNeverGoesBack) {
+TEST(TaskBoxes, AreCreatedWhenFirstAskedForAndUnlockedOnlyThenOrOnceThere) {
   TaskBoxes boxes({{.activation = 20}, {.activation = 40}, {.activation = 41}});
+  boxes.unlockUpTo(40);
+  EXPECT_TRUE(boxes.getDailyTaskAwardState().empty()) << "no box was asked for";
+  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(1, 20), BoxState::kClaimable);
+  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(2, 20), BoxState::kLocked);
+  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(3, 20), BoxState::kLocked);
+  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(4, 100), BoxState::kLocked) << "a box without a row";
+  EXPECT_EQ(boxes.getDailyTaskAwardState().size(), 3);
+  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(2, 40), BoxState::kLocked) << "asked again, it stands";
+
   boxes.markClaimed(1);
   boxes.markClaimed(4);
   boxes.unlockUpTo(40);
   boxes.unlockUpTo(0);
-  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(1), BoxState::kClaimed);
-  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(2), BoxState::kClaimable);
-  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(3), BoxState::kLocked);
-  EXPECT_EQ(boxes.getTaskBoxAwardStateWith(4), BoxState::kLocked);
+  EXPECT_EQ(boxes.stateOf(1), BoxState::kClaimed);
+  EXPECT_EQ(boxes.stateOf(2), BoxState::kClaimable);
+  EXPECT_EQ(boxes.stateOf(3), BoxState::kLocked);
+  EXPECT_EQ(boxes.stateOf(4), BoxState::kLocked);
+  EXPECT_EQ(boxes.getDailyTaskBoxUnreadNum(), 1);
 }
 
 TEST_F(TaskLadder, TheDaysSavedGroupsStandAsTheyWereSaved) {

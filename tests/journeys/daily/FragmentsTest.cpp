@@ -5,9 +5,11 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/models/user/UserManager.h"
+#include "engine/scene/Node.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
 #include "server/game/features/FragmentState.h"
+#include "server/params/Tables.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -64,6 +66,42 @@ TEST_F(FragmentActivity, TheDaysSignAndADrawPayWhatTheScreenShows) {
   }
   EXPECT_EQ(held("panel1/labTaskInfo"), after.phoneFragments);
   EXPECT_EQ(held("panel4/labProgress"), after.redFragments);
+}
+
+TEST_F(FragmentActivity, OnceTheSevenDaysAreSignedTheDrawAndTheRedFragmentsFillAPageOf740) {
+  player.startPlaying([](server::Server& server) {
+    asVeteran({.guns = {12}})(server);
+    server.game().editPlayer(
+        [](server::Player& record) { record.state<server::FragmentState>().signTotal = 7; });
+  });
+  player.press("btn_swcj");
+  player.until("panel3/btnDraw");
+  player.wait(1);
+  player.snapshot("fragments-signed");
+  EXPECT_FALSE(player.sees("panel2"));
+  const Node& content = *screen::find("ScrollView_4/content");
+  EXPECT_EQ(content.getContentSize().height, 740);
+  const Node& draw = *screen::find("content/panel3");
+  const Node& red = *screen::find("content/panel4");
+  const auto top = [](const Node& panel) { return panel.getBoundingBox().maxY(); };
+  const auto bottom = [](const Node& panel) { return panel.getBoundingBox().y; };
+  EXPECT_LE(top(draw), content.getContentSize().height);
+  EXPECT_GT(bottom(draw), top(red));
+  EXPECT_GE(bottom(red), 0) << "nothing is cut off";
+  EXPECT_TRUE(player.sees("panel1/labRemtime"));
+}
+
+TEST_F(FragmentActivity, ASignDayOfGoldShowsItsCountWhereTheDrawShowsTheNameAlone) {
+  player.startPlaying([](server::Server& server) {
+    asVeteran({.guns = {12}})(server);
+    Json days = server.tables().rows("fragment_sign");
+    days[0]["reward_list"] = parseJson(R"([{"id": 101, "count": 30}])");
+    server.tables().replace(server::Tables::Set::GameConfigs, "fragment_sign", days);
+  });
+  player.press("btn_swcj");
+  player.until("panel2/btnGet");
+  EXPECT_EQ(player.textOf("nodeDay1/labInfo"), "大量金币x30");
+  EXPECT_EQ(player.textOf("nodeDraw3/labInfo"), "大量金币");
 }
 
 TEST_F(FragmentActivity, TheRedPointCountsTodaysOpenSignWhateverTheSignTotal) {

@@ -5,6 +5,7 @@
 #include "app/models/game/GameManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
@@ -19,6 +20,8 @@ namespace {
 class DailyTasks : public Journey {
  protected:
   int64_t diamondsOnServer() { return player.server().game().player().diamond; }
+  /// The activity bar reads the day's points as its percentage.
+  static float pointsShown() { return dynamic_cast<FillBar&>(*screen::find("LoadingBar_2")).getPercent(); }
 
   void speedUp() {
     player.press("btn_rdspeed");
@@ -58,7 +61,7 @@ TEST_F(DailyTasks, SpeedUpsAndTrainingFillTheFirstBoxWhichPaysDiamonds) {
     player.wait(1);
   }
   EXPECT_FALSE(player.sees("btnGet/imgFree"));
-  EXPECT_EQ(player.textOf("labPoints"), "20");
+  EXPECT_EQ(pointsShown(), 20);
   player.snapshot("tasks-claimed");
 
   const int64_t beforeBox = diamondsOnServer();
@@ -130,7 +133,7 @@ TEST_F(DailyTasks, AClaimThatGoesUnansweredLeavesTheOtherRowsClaimable) {
   player.wait(1);
   EXPECT_EQ(player.server().game().faults().countRequests("RcDailyTaskActiveValue"), 2);
   EXPECT_EQ(tasks.getDailyTaskData(TaskId::kDiamondBox)->status, TaskStatus::kClaimed);
-  EXPECT_EQ(player.textOf("labPoints"), "10");
+  EXPECT_EQ(pointsShown(), 10);
 }
 
 TEST_F(DailyTasks, ALevelClaimRefusedAsTakenAlreadyIsToastedAndFetchesNothing) {
@@ -200,6 +203,81 @@ TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRu
   player.press("btnTab2");
   EXPECT_TRUE(player.sees("btnTab2/redPoint"));
   EXPECT_TRUE(player.sees("onlineTask5/btnGet"));
+}
+
+TEST_F(DailyTasks, TheDaysBoxesComeWithTheTaskScreenWhichLightsThoseThatThePointsReach) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  // After the day's first fetch.
+  player.wait(3);
+  TaskManager& tasks = gMgr->getTaskManager();
+  for (const TaskId group : {TaskId::kTrain, TaskId::kDiamondBox}) {
+    tasks.increaseDailyTaskData(group);
+    ASSERT_TRUE(tasks.requestRecDailyTaskRw(group));
+  }
+  ASSERT_TRUE(player.waitFor([&] { return tasks.daily().getDailyTaskTotalProgess() == 20; }, 5));
+  player.dismissPopups();
+  EXPECT_FALSE(player.sees("btn_task/redPoint")) << "no box was asked for";
+  EXPECT_TRUE(tasks.boxes().getDailyTaskAwardState().empty());
+
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  EXPECT_TRUE(player.sees("Image_box_1/redPoint"));
+  EXPECT_FALSE(player.sees("Image_box_2/redPoint"));
+  EXPECT_TRUE(player.sees("btnTab1/redPoint"));
+  EXPECT_EQ(tasks.boxes().getDailyTaskAwardState().size(), 5);
+  player.press("btnClose");
+  player.untilGone("TaskAlertLayer");
+  EXPECT_TRUE(player.sees("btn_task/redPoint"));
+}
+
+TEST_F(DailyTasks, ABoxShownLockedUnlocksWhenTheDaysFetchBringsItsPoints) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  player.wait(3);
+  for (const TaskId group : {TaskId::kTrain, TaskId::kDiamondBox}) {
+    gMgr->getTaskManager().increaseDailyTaskData(group);
+  }
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  ASSERT_FALSE(player.sees("Image_box_1/redPoint"));
+  // The server takes both claims, and the device hears of neither.
+  player.server().game().faults().add(
+      {.message = "RcDailyTaskActiveValue", .effect = server::GameFault::Effect::LoseReply, .times = 2});
+  for (const char* row : {"dailyTask1/btnGet", "dailyTask2/btnGet"}) {
+    player.press(row);
+    player.wait(2);
+  }
+  player.restart();
+  TaskManager& tasks = gMgr->getTaskManager();
+  ASSERT_TRUE(player.waitFor([&] { return tasks.getBoolFetchDailyTaskFinish(); }, 5));
+  EXPECT_EQ(tasks.daily().getDailyTaskTotalProgess(), 20);
+  EXPECT_EQ(tasks.boxes().stateOf(1), BoxState::kClaimable);
+  player.dismissPopups();
+  EXPECT_TRUE(player.sees("btn_task/redPoint"));
+}
+
+TEST_F(DailyTasks, AVideoClaimThatGoesUnansweredLeavesTheOtherVideoRowsTheirVideos) {
+  player.startPlaying(asVeteran({.guns = {8}}));
+  // Tasks 2 and 4: ten and twenty minutes, then a video.
+  player.press("btn_task");
+  player.until("TaskAlertLayer");
+  player.press("btnTab2");
+  player.press("onlineTask2/btnResearch");
+  player.press("onlineTask4/btnResearch");
+  player.clock.setWallTime(player.clock.wallTime() + 1201);
+  player.until("onlineTask4/btnAD", 3);
+  player.server().game().faults().add(
+      {.message = "RcOnlineTaskReward", .effect = server::GameFault::Effect::StaySilent, .times = 1});
+  player.server().game().faults().forgetRequests();
+
+  player.press("onlineTask2/btnAD");
+  player.watchVideo();
+  player.wait(1);
+  ASSERT_EQ(player.server().game().faults().countRequests("RcOnlineTaskReward"), 1);
+  const int64_t amount = player.server().game().player().amount;
+  player.press("onlineTask4/btnAD");
+  player.watchVideo();
+  EXPECT_TRUE(player.waitFor([&] { return player.server().game().player().amount == amount + 10; }, 5));
+  EXPECT_EQ(player.server().game().faults().countRequests("RcOnlineTaskReward"), 2);
 }
 
 TEST_F(DailyTasks, AReadyVideoRowReportsItsOfferAtEveryBuildOfTheListButNotOnATapOfItsOwnTab) {

@@ -21,8 +21,9 @@ Json DailyTaskBoxState::toJson() const {
 
 void TaskBoxes::unlockUpTo(int points) {
   for (int id = 1; const TaskBox* box = getTaskBoxAwardDataWith(id); ++id) {
-    if (points >= box->activation && getTaskBoxAwardStateWith(id) == BoxState::kLocked) {
-      states_[id] = {.id = id, .state = BoxState::kClaimable};
+    const auto known = states_.find(id);
+    if (known != states_.end() && known->second.state == BoxState::kLocked && points >= box->activation) {
+      known->second.state = BoxState::kClaimable;
     }
   }
 }
@@ -35,7 +36,14 @@ const TaskBox* TaskBoxes::getTaskBoxAwardDataWith(int boxId) const {
   return boxId >= 1 && boxId <= std::ssize(boxes_) ? &boxes_[boxId - 1] : nullptr;
 }
 
-BoxState TaskBoxes::getTaskBoxAwardStateWith(int boxId) const {
+BoxState TaskBoxes::getTaskBoxAwardStateWith(int boxId, int points) {
+  const TaskBox* box = getTaskBoxAwardDataWith(boxId);
+  if (!box) return BoxState::kLocked;
+  const BoxState unlocked = points >= box->activation ? BoxState::kClaimable : BoxState::kLocked;
+  return states_.try_emplace(boxId, DailyTaskBoxState{.id = boxId, .state = unlocked}).first->second.state;
+}
+
+BoxState TaskBoxes::stateOf(int boxId) const {
   const auto found = states_.find(boxId);
   return found == states_.end() ? BoxState::kLocked : found->second.state;
 }

@@ -37,19 +37,24 @@ class TaskBoxes {
   explicit TaskBoxes(std::vector<TaskBox> boxes) : boxes_(std::move(boxes)) {}
 
   void beginDay(States saved) { states_ = std::move(saved); }
-  /// A box stays unlocked, even if the points fall again.
+  /// The boxes asked for already that `points` reach are unlocked. A box stays unlocked, even if the points
+  /// fall again.
   void unlockUpTo(int points);
   void markClaimed(int boxId);
 
   const std::vector<TaskBox>& getDailyTaskAward() const { return boxes_; }
   const TaskBox* getTaskBoxAwardDataWith(int boxId) const;
-  BoxState getTaskBoxAwardStateWith(int boxId) const;
+  /// The first time that a box is asked for, it is unlocked if `points` reach it. A box without a row is
+  /// locked.
+  BoxState getTaskBoxAwardStateWith(int boxId, int points);
+  /// Asks nothing new.
+  BoxState stateOf(int boxId) const;
   const States& getDailyTaskAwardState() const { return states_; }
   int getDailyTaskBoxUnreadNum() const;
 
  private:
   std::vector<TaskBox> boxes_;
-  /// A box that is not listed is locked.
+  /// Those asked for so far; a box that is not listed counts as locked.
   States states_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/models/task/TaskManager.h"
 
+#include <cstddef>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -63,7 +64,6 @@ void TaskManager::beginDay() {
   daily_.beginDay(getTodayValue(kDailyTaskGroupDict));
   boxes_.beginDay(getTodayValue(kDailyTaskAwboxDatas));
   online_.beginDay(getTodayValue(kOnlineDailyTotalDict));
-  unlockBoxes();
 }
 
 void TaskManager::keepToToday() {
@@ -79,6 +79,14 @@ bool TaskManager::isCurrent(int64_t day) {
 
 void TaskManager::unlockBoxes() {
   boxes_.unlockUpTo(daily_.getDailyTaskTotalProgess());
+}
+
+BoxState TaskManager::getTaskBoxAwardStateWith(int boxId) {
+  keepToToday();
+  const size_t known = boxes_.getDailyTaskAwardState().size();
+  const BoxState state = boxes_.getTaskBoxAwardStateWith(boxId, daily_.getDailyTaskTotalProgess());
+  if (boxes_.getDailyTaskAwardState().size() != known) saveCurrentTaskData();
+  return state;
 }
 
 void TaskManager::saveCurrentTaskData() {
@@ -136,6 +144,7 @@ void TaskManager::responseFetchDailyTaskData(const Reply<DailyTaskRecord>& reply
   } else if (isCurrent(day)) {
     for (const int boxId : reply.data->reBoxIds) boxes_.markClaimed(boxId);
     daily_.catchUp(reply.data->tasks);
+    // Else a box asked for before, whose points came only now, would stay locked for the day.
     unlockBoxes();
     saveCurrentTaskData();
     hasFetched_ = true;
@@ -169,7 +178,7 @@ bool TaskManager::requestRcDailyTaskBox(int boxId) {
 void TaskManager::responseRcDailyTaskBox(const Reply<UserProperties>& reply, int boxId, int64_t day) {
   if (reply.ok()) {
     takeBalances(*reply.data);
-    if (isCurrent(day) && boxes_.getTaskBoxAwardStateWith(boxId) == BoxState::kClaimable) {
+    if (isCurrent(day) && boxes_.stateOf(boxId) == BoxState::kClaimable) {
       boxes_.markClaimed(boxId);
     }
     saveCurrentTaskData();

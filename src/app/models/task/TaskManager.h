@@ -60,6 +60,8 @@ class TaskManager : public ManagerBase {
   const DailyTaskData* getDailyTaskData(TaskId group) { return daily().getDailyTaskData(group); }
   /// Everything that waits to be claimed.
   int getTaskUnreadNum();
+  /// The box's state, which the first question of the day creates from the day's points.
+  BoxState getTaskBoxAwardStateWith(int boxId);
 
   bool requestFetchDailyTaskData();
   bool requestRecDailyTaskRw(TaskId group);

@@ -34,11 +34,12 @@ const FragmentDrawData& record() {
   return gMgr->getFreePhoneManager().getFragmentDrawData();
 }
 
-void showPrize(Node& tile, ItemId id, int64_t count) {
+/// A count of gold is a time of the player's production, which the draw leaves out.
+void showPrize(Node& tile, ItemId id, int64_t count, bool showsGoldCount) {
   const PrizeLook look = lookOf(id);
   tile.view<Sprite>("imgSprite")->setSpriteFrame("#" + look.frame);
-  tile.view<Label>("labInfo")->setString(id == ItemId::kGold ? look.name
-                                                             : fmt::format("{}x{}", look.name, count));
+  tile.view<Label>("labInfo")->setString(
+      id == ItemId::kGold && !showsGoldCount ? look.name : fmt::format("{}x{}", look.name, count));
 }
 
 void showProgress(Node& panel, std::string_view label, int held, std::string_view targetKey) {
@@ -72,7 +73,7 @@ void showFragmentSign(Node& panel) {
     Node* tile = panel.findDescendant(fmt::format("nodeDay{}", row.day));
     if (!tile || row.rewardList.empty()) continue;
     const RewardItem& prize = row.rewardList.front();
-    showPrize(*tile, prize.id.value_or(ItemId{}), static_cast<int64_t>(prize.count));
+    showPrize(*tile, prize.id.value_or(ItemId{}), static_cast<int64_t>(prize.count), true);
     tile->view<Label>("labDay")->setString(fmt::format("第{}天", row.day));
     tile->view("imgMask")->setVisible(row.day <= record().signTotal);
 
@@ -92,7 +93,7 @@ void showFragmentDraw(Node& panel) {
   panel.view<Label>("labDrawTotal")->setString(fmt::format("剩余机会:{}次", record().remNb));
   for (const FragmentSlot& slot : gMgr->getFreePhoneManager().getFreePhoneDrawData()) {
     if (slot.id < 1 || slot.id > FreePhoneManager::kSlots) continue;
-    showPrize(drawSlot(panel, slot.id), slot.resId, slot.count);
+    showPrize(drawSlot(panel, slot.id), slot.resId, slot.count, false);
     drawSlot(panel, slot.id).view("imgSelected")->setVisible(false);
   }
 }

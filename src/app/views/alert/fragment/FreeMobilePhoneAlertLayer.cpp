@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -11,12 +12,15 @@
 #include "app/views/alert/fragment/DrawLamp.h"
 #include "app/views/alert/fragment/FragmentPanels.h"
 #include "engine/scene/Label.h"
+#include "engine/widgets/Stack.h"
 #include "engine/widgets/Widget.h"
 
 namespace sg {
 namespace {
 
 constexpr double kPrizeDelay = 0.5;
+/// The draw and the red-packet fragments, once the sign is over.
+constexpr float kDrawOnlyHeight = 740;
 
 FreePhoneManager& activity() {
   return gMgr->getFreePhoneManager();
@@ -97,7 +101,11 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
     showRedFragments(*view("panel4"));
     // A sign that is done for today makes way for the draw.
     view("panel2")->setLocalZOrder(activity().getFreePhoneSignCount() == 0 ? 1 : 0);
-    view("panel2")->setVisible(activity().getFragmentDrawData().signTotal < FreePhoneManager::kSignDays);
+    const bool isSigning = activity().getFragmentDrawData().signTotal < FreePhoneManager::kSignDays;
+    view("panel2")->setVisible(isSigning);
+    auto& content = dynamic_cast<Flow&>(*view("content"));
+    content.takeSize(
+        {content.getContentSize().width, isSigning ? std::nullopt : std::optional(kDrawOnlyHeight)});
     updateRemainTime();
   }
 

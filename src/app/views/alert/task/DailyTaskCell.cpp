@@ -41,7 +41,6 @@ void DailyTaskCell::refreshView() {
   if (!task) return;
 
   group_ = task->group;
-  view<Sprite>("imgIcon")->setSpriteFrame(fmt::format("#alert_daily_{:02}.png", static_cast<int>(group_)));
   view<RichLabel>("labDesc")->setString(task->desc);
   view<Label>("labRw")->setString(fmt::format("{}活跃度", task->activation));
   view<Label>("labProgress")->setString(fmt::format("{}/{}", task->progress, task->maxProgress));

@@ -72,7 +72,6 @@ class TaskAlertLayer : public AlertLayerBase {
   void showPoints() {
     const int points = tasks().daily().getDailyTaskTotalProgess();
     view<FillBar>("LoadingBar_2")->setPercent(static_cast<float>(points));
-    setText("labPoints", std::to_string(points));
     for (int id = 1; id <= kBoxCount; ++id) showBox(id);
 
     const int dailyUnread =
@@ -87,10 +86,9 @@ class TaskAlertLayer : public AlertLayerBase {
     button.setVisible(box != nullptr);
     if (!box) return;
 
-    const BoxState state = tasks().boxes().getTaskBoxAwardStateWith(id);
+    const BoxState state = tasks().getTaskBoxAwardStateWith(id);
     button.view<Label>("textLabel")->setString(std::to_string(box->activation));
     button.view("redPoint")->setVisible(state == BoxState::kClaimable);
-    button.view("imgGlow")->setVisible(state == BoxState::kClaimable);
     button.view("imgYlq_0")->setVisible(state == BoxState::kClaimed);
   }
 
@@ -110,7 +108,7 @@ class TaskAlertLayer : public AlertLayerBase {
   }
 
   void boxOnClicked(int id) {
-    switch (tasks().boxes().getTaskBoxAwardStateWith(id)) {
+    switch (tasks().getTaskBoxAwardStateWith(id)) {
       case BoxState::kLocked: return showTip(id);
       case BoxState::kClaimable: reportUnsent(tasks().requestRcDailyTaskBox(id)); return;
       case BoxState::kClaimed: return;

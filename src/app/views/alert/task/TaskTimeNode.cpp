@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "app/models/ManagerRegistry.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/VideoRoad.h"
 #include "app/models/task/TaskManager.h"
 #include "app/uikit/Countdown.h"
@@ -77,8 +78,7 @@ class TaskOnlineRewardNode : public Node {
 /// The row of one task, which goes round from idle through running to ready.
 class OnlineTaskCell : public Node {
  public:
-  OnlineTaskCell(const OnlineTask& task, TaskTimeNode& list, Offer& offer)
-      : task_(task), list_(list), offer_(offer) {
+  OnlineTaskCell(const OnlineTask& task, TaskTimeNode& list) : task_(task), list_(list) {
     setName(fmt::format("onlineTask{}", task.taskId));
     setContentSize(addChild(loadLayout("ccs/app/alert/node_task_online_cell"))->getContentSize());
     view<Sprite>("imgIcon")->setSpriteFrame(fmt::format("#alert_task_{:02}.png", task.taskId));
@@ -139,13 +139,13 @@ class OnlineTaskCell : public Node {
     tasks().requestRcOnlineTaskReward(task_.taskId);
   }
 
+  /// The video's reward goes to the claim, whose reply redraws the list.
   void gotoADClicked() {
-    offer_.watchVideo({kAdPosOnlineTaskAward, {.taskId = task_.taskId}}, kResponseRcOnlineTaskReward);
+    gMgr->getAdManager().road().showVideoAd(kAdPosOnlineTaskAward, {.taskId = task_.taskId}, 0);
   }
 
   const OnlineTask task_;
   TaskTimeNode& list_;
-  Offer& offer_;
 };
 
 }  // namespace
@@ -156,9 +156,8 @@ TaskTimeNode::TaskTimeNode(Size size) {
 
 void TaskTimeNode::init() {
   const auto& rows = tasks().online().getOnlineTaskDatas();
-  list_ = addTaskList(*this, static_cast<int>(rows.size()), [this, &rows](int index) {
-    return create<OnlineTaskCell>(rows[index - 1], *this, offer_);
-  });
+  list_ = addTaskList(*this, static_cast<int>(rows.size()),
+                      [this, &rows](int index) { return create<OnlineTaskCell>(rows[index - 1], *this); });
 }
 
 void TaskTimeNode::initEventListener() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/uikit/ViewBase.h"
-#include "app/uikit/alert/Offer.h"
 
 namespace sg {
 
@@ -19,7 +18,6 @@ class TaskTimeNode : public NodeBase {
   void initEventListener() override;
 
   GridViewLayer* list_ = nullptr;
-  Offer offer_{*this, {.onGivenBack = [this] { reloadView(); }}};
 };
 
 }  // namespace sg
