@@ -309,7 +309,7 @@ TEST_F(Daily, TheFragmentPageOpenedAfterTheActivityLeavesNothingBehind) {
 
 TEST_F(Daily, AReloginRecomputesWhichSignRewardsAreDue) {
   startAtHome();
-  // A login builds the managers anew.
+  // A login keeps the managers, and only hands them its data.
   const auto sign = []() -> SignManager& { return gMgr->getSignManager(); };
   const auto statusOfFirst = [&] { return sign().getSignActRwDatas().at(0).status; };
   const int firstTotal = sign().getSignActRwDatas().at(0).total;
