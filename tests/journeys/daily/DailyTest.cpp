@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/configs/AlertIdConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
@@ -10,6 +12,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
@@ -144,6 +147,41 @@ TEST_F(Daily, ADrawLocksTheSignPopupUntilThePointerRestsAndAClaimLocksOnlyItsBut
   EXPECT_NEAR(std::remainder(drawButton.getRotation() - pointer, 360.0F), 0, 0.01);
   EXPECT_NE(drawButton.getRotation(), 0);
   EXPECT_EQ(drawButton.getRotation() + screen::find("SignAlertLayer/imgDrawed")->getRotation(), 0);
+}
+
+TEST_F(Daily, TheSignBarFillsToTheMarkerOfTheDaysSignedAndIsFullFromTheSeventh) {
+  startAtHome();
+  const auto openWithSignTotal = [&](int signTotal) {
+    game().editPlayer([&](server::Player& record) { record.signTotal = signTotal; });
+    app->relogin();
+    player.wait(1);
+    player.until("HomeScene");
+    player.dismissPopups();
+    player.pressInMenu("btnSign");
+    player.until("SignAlertLayer/barProgress");
+  };
+  const auto fillEnd = [] {
+    const Rect fill = screen::find("SignAlertLayer/barProgress")->getWorldBoundingBox();
+    return fill.x + fill.width *
+                        dynamic_cast<FillBar&>(*screen::find("SignAlertLayer/barProgress")).getPercent() /
+                        100;
+  };
+  const auto markerAt = [](int day) {
+    return screen::find(fmt::format("SignAlertLayer/icon_line_{}", day))->getWorldBoundingBox().center().x;
+  };
+
+  openWithSignTotal(0);
+  EXPECT_EQ(dynamic_cast<FillBar&>(*screen::find("SignAlertLayer/barProgress")).getPercent(), 0);
+  // Days 1 to 6 have their markers; the bar's end stands for the rest.
+  EXPECT_NE(screen::find("SignAlertLayer/icon_line_6"), nullptr);
+  EXPECT_EQ(screen::find("SignAlertLayer/icon_line_7"), nullptr);
+  for (const int days : {1, 4, 6}) {
+    openWithSignTotal(days);
+    EXPECT_NEAR(fillEnd(), markerAt(days), 6) << days << " days";
+  }
+  openWithSignTotal(7);
+  EXPECT_EQ(dynamic_cast<FillBar&>(*screen::find("SignAlertLayer/barProgress")).getPercent(), 100);
+  player.snapshot("sign-bar-full");
 }
 
 TEST_F(Daily, AnOnlineTaskRunsItsTimeAndPaysItsVideoOnce) {
@@ -281,7 +319,7 @@ TEST_F(Daily, TheFragmentPageOpenedAfterTheActivityLeavesNothingBehind) {
 
 TEST_F(Daily, AReloginRecomputesWhichSignRewardsAreDue) {
   startAtHome();
-  // A login builds the managers anew.
+  // A login keeps the managers, and only hands them its data.
   const auto sign = []() -> SignManager& { return gMgr->getSignManager(); };
   const auto statusOfFirst = [&] { return sign().getSignActRwDatas().at(0).status; };
   const int firstTotal = sign().getSignActRwDatas().at(0).total;

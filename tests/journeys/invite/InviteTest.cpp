@@ -71,6 +71,13 @@ TEST_F(Invitation, AnEnteredCodeMakesTheInviteeAFriendAndTheRefusalsSayWhy) {
   player.press("btnTab3");
   player.wait(1);
   player.snapshot("friends-none");
+  // A page without invitees says so in one line at its middle.
+  const Rect page = screen::find("ShareAlertLayer/panel3")->getWorldBoundingBox();
+  const Rect line = screen::find("panel3/text:您还没有成功邀请过任何玩家")->getWorldBoundingBox();
+  EXPECT_NEAR(line.center().x, page.center().x, 1);
+  EXPECT_NEAR(line.center().y, page.center().y, 1);
+  EXPECT_THAT(screen::textsOf(*screen::find("ShareAlertLayer/panel3")),
+              testing::ElementsAre("您还没有成功邀请过任何玩家"));
 
   openInvitationsAs("bob");
   const std::string bobCode = player.textOf("labMyCode");

@@ -63,7 +63,7 @@ class ShareFriendCell : public TableViewCell {
 ShareFriendNode::ShareFriendNode(Size size) {
   setContentSize(size);
   addChild(loadLayout("ccs/app/alert/node_share_no_friend"))->setPosition(size.center());
-  view("pnlEmpty")->setVisible(false);
+  view("labEmpty")->setVisible(false);
   table_ = add<TableView>(TableViewOptions{
       .viewSize = size,
       .numberOfCellsInTableView = [this] { return numberOfCellsInTableView(); },
@@ -83,7 +83,7 @@ void ShareFriendNode::reloadView() {
   if (asked && XKTime::GetCurrentTime() - *asked > kListLifetime) share.requestGetFriends();
 
   friends_ = share.getFriendDatas().value_or(FriendDatas{});
-  view("pnlEmpty")->setVisible(friends_.datas.empty() && !friends_.hasMore);
+  view("labEmpty")->setVisible(friends_.datas.empty() && !friends_.hasMore);
   table_->reloadData();
 }
 
