@@ -151,8 +151,8 @@ TEST_F(DebugPanel, TheButtonStandsGreyAtTheTopCentreOverTheDiamondCounter) {
   EXPECT_EQ(caption->getTextColor(), (Color{51, 51, 51}));
   EXPECT_EQ(caption->getFontSize(), 34);
 
-  // A tap on the button where it covers the diamond counter's "+" opens the menu and goes on to the "+" too. A
-  // notch moves the counter down, and on a tall screen the two may not meet.
+  // A tap on the button where it covers the diamond counter's "+" opens the menu and goes on to the "+" too.
+  // A notch moves the counter down, and on a tall screen the two may not meet.
   const Rect plus = screen::find("imgAddDiamond")->getWorldBoundingBox();
   if (!plus.intersects(box)) return;
   const float top = std::min(plus.maxY(), box.maxY());

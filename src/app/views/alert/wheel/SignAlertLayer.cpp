@@ -115,7 +115,6 @@ class SignAlertLayer : public AlertLayerBase {
 
   void showReward(Node& row, const SignActRow& reward) {
     const bool isClaimable = reward.status == SignActStatus::kClaimable;
-    row.view<Label>("labDays")->setString(fmt::format("签到{}天", reward.total));
     row.view<Label>("labAmount")->setString(std::to_string(reward.amount / kFenPerYuan));
     row.view("labInfo")->setVisible(reward.status == SignActStatus::kNotDue);
     row.view("imgReach")->setVisible(reward.status != SignActStatus::kNotDue);
