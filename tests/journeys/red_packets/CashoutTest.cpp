@@ -171,6 +171,27 @@ TEST_F(CashingOut, ARefusalThatNamesNoTierLeavesTheTierOpenToAnotherTry) {
   EXPECT_FALSE(player.reads("当前提现要求未达成"));
 }
 
+TEST_F(CashingOut, ARefusalThatNamesTheTierHoldsItsNextPressBack) {
+  start({.amount = 30});
+  openCashout();
+  player.press("btnWechat");
+  player.until("text:微信账号：");
+  game().faults().add({.message = "VskWithdraw",
+                       .code = 715,
+                       .data = R"({"opt": {"opt_id": 99, "wd_total": 0}})",
+                       .times = 1});
+  player.press("btnCommit");
+  EXPECT_TRUE(player.reads("提现失败(code=715)"));
+  player.press("pnlMain/btnClose");
+  player.untilGone("VuskCashoutAlertLayer");
+
+  player.press("btnWechat");
+  EXPECT_TRUE(player.reads("当前提现要求未达成"));
+  player.wait(0.5);
+  EXPECT_FALSE(player.sees("VuskCashoutAlertLayer"));
+  EXPECT_THAT(orders(), IsEmpty());
+}
+
 TEST_F(CashingOut, TheHistoryWaitsOfflineWithoutTakingTheScreensAway) {
   start();
   openCashout();

@@ -153,10 +153,9 @@ class HongzuanAlertLayer : public AlertLayerBase {
   }
 
   void handleCashout(const CashoutReply& reply) {
-    // Only a reply that names its tier tells how that tier fared.
-    const std::optional<CashoutProgress> named = reply.data ? reply.data->opt : std::nullopt;
-    if (named && std::ranges::find(kTiers, named->optId) != kTiers.end())
-      lastCodes_[named->optId] = reply.code;
+    // Only a reply that names its tier, a refusal too, tells how that tier fared.
+    if (reply.named && std::ranges::find(kTiers, reply.named->optId) != kTiers.end())
+      lastCodes_[reply.named->optId] = reply.code;
     if (!reply.ok()) return;
     selected_ = defaultTier();
     reloadView();
