@@ -6,6 +6,7 @@
 #include "app/utils/XKTime.h"
 #include "journeys/red_packets/RedPacketJourney.h"
 #include "server/game/features/CashoutState.h"
+#include "server/params/Tables.h"
 
 namespace sg {
 namespace {
@@ -62,6 +63,32 @@ TEST_F(CashingOut, TheFirstWithdrawalShowsInTheHistory) {
   player.until("text:审核中");
   EXPECT_EQ(player.textOf("labOrder"), orders().at(0).id);
   EXPECT_EQ(player.textOf("TXHisAlertLayer/labRmb"), "0.3元");
+}
+
+TEST_F(CashingOut, ATableWithoutTheOneTimeTierLeavesTheNewcomerToChooseATier) {
+  player.start([](server::Server& host) {
+    asVeteran({.guns = {30}, .amount = 1000})(host);
+    Json rows = Json::array();
+    for (const Json& row : host.tables().rows("withdraw_opt")) {
+      if (row["opt_id"] != 99) rows.push_back(row);
+    }
+    host.tables().replace(server::Tables::Set::GameConfigs, "withdraw_opt", rows);
+  });
+  player.wait(1);
+  while (alertRoot().isExistsAlert()) {
+    alertRoot().popAllAlertLayer();
+    player.wait(1);
+  }
+  openCashout();
+  look("cashout-without-once");
+  EXPECT_FALSE(player.sees("nodeCwd99") || player.sees("nodeCwd1"));
+  EXPECT_FALSE(player.sees("labYaoqiu"));
+  player.press("btnWechat");
+  player.wait(0.5);
+  EXPECT_FALSE(player.sees("VuskCashoutAlertLayer") || player.reads("当前提现要求未达成"));
+
+  player.press("nodeCwd2/btnRmb");
+  EXPECT_TRUE(isSelected(2) && player.sees("labYaoqiu"));
 }
 
 TEST_F(CashingOut, EachRefusalSaysWhy) {
