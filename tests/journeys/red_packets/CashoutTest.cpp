@@ -155,16 +155,22 @@ TEST_F(CashingOut, TheWalletDialogBindsFirstAndOutlivesEveryFailure) {
   player.press("btnCommit");
   EXPECT_TRUE(player.reads("提现失败(code=211)") && isEnabled("btnCommit"));
 
+  // A withdrawal that is never answered keeps the button off until the dialog is opened again.
   game().faults().add({.message = "VskWithdraw", .effect = Effect::DropSocket, .times = 1});
   player.press("btnCommit");
   player.wait(2);
+  EXPECT_FALSE(isEnabled("btnCommit"));
+  player.press("pnlMain/btnClose");
+  player.untilGone("VuskCashoutAlertLayer");
+  player.press("btnWechat");
+  player.until("text:微信账号：");
   EXPECT_TRUE(isEnabled("btnCommit"));
 
   gMgr->getLoginManager().closeConnect();
   player.press("btnCommit");
   player.wait(0.2);
   EXPECT_FALSE(isToldOffline());
-  EXPECT_TRUE(isEnabled("btnCommit"));
+  EXPECT_FALSE(isEnabled("btnCommit"));
   EXPECT_THAT(orders(), IsEmpty());
 }
 
