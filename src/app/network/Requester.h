@@ -41,6 +41,17 @@ class Requester {
     return send(name, data, replyTo<T>(std::move(handler)));
   }
 
+  /// As `request`, for a handler that reads the holder itself, such as the data that a refusal carries.
+  template <class Self, class... Params, class... Args>
+  bool requestHolder(std::string_view name, const Json& data,
+                     void (Self::*handler)(const RequestBase&, Params...), Args... args) {
+    return send(name, data,
+                [alive = std::weak_ptr(lifetime_), self = static_cast<Self*>(this), handler,
+                 args...](const RequestBase& holder) {
+                  if (!alive.expired()) (self->*handler)(holder, args...);
+                });
+  }
+
   /// Wraps a typed handler for the senders that take a `ResponseHandler`.
   template <class T, class Self, class... Params, class... Args>
   ResponseHandler replyTo(void (Self::*handler)(const Reply<T>&, Params...), Args... args) {

@@ -1,5 +1,7 @@
 #include "server/game/Answer.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 namespace sg::server {
@@ -19,6 +21,12 @@ Json Answer::toBody(std::string_view name, int64_t now) const {
 Answer refuse(int code) {
   Answer answer;
   answer.code_ = code;
+  return answer;
+}
+
+Answer refuse(int code, Json data) {
+  Answer answer = refuse(code);
+  answer.data_ = std::make_shared<const Json>(std::move(data));
   return answer;
 }
 

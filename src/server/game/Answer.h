@@ -36,6 +36,7 @@ class Answer {
 
  private:
   friend Answer refuse(int code);
+  friend Answer refuse(int code, Json data);
 
   int code_ = 0;
   std::shared_ptr<const Json> data_;
@@ -43,5 +44,7 @@ class Answer {
 
 /// A refusal also undoes whatever the handler has changed.
 Answer refuse(int code);
+/// One whose data say more of it.
+Answer refuse(int code, Json data);
 
 }  // namespace sg::server

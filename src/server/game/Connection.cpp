@@ -66,7 +66,8 @@ void Connection::onMessage(const std::string& text) {
   if (!fault) {
     reply(frame, answer(frame));
   } else if (fault->effect == GameFault::Effect::Answer) {
-    reply(frame, fault->code == 0 ? Answer(parseJson(fault->data)) : refuse(fault->code));
+    reply(frame,
+          fault->code == 0 ? Answer(parseJson(fault->data)) : refuse(fault->code, parseJson(fault->data)));
   } else if (fault->effect == GameFault::Effect::DropSocket) {
     socket_.drop();
   } else if (fault->effect == GameFault::Effect::LoseReply) {

@@ -33,7 +33,7 @@ struct GameFault {
   /// The message that it hits; empty hits all.
   std::string message{};
   Effect effect = Effect::Answer;
-  /// The answer's code, and its data as JSON text.
+  /// The answer's code, and its data as JSON text, which a refusal carries too.
   int code = 0;
   std::string data = "{}";
   /// How many requests it hits; nothing means until it is cleared.

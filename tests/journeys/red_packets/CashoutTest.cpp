@@ -6,6 +6,7 @@
 #include "app/utils/XKTime.h"
 #include "journeys/red_packets/RedPacketJourney.h"
 #include "server/game/features/CashoutState.h"
+#include "server/params/Tables.h"
 
 namespace sg {
 namespace {
@@ -62,6 +63,32 @@ TEST_F(CashingOut, TheFirstWithdrawalShowsInTheHistory) {
   player.until("text:审核中");
   EXPECT_EQ(player.textOf("labOrder"), orders().at(0).id);
   EXPECT_EQ(player.textOf("TXHisAlertLayer/labRmb"), "0.3元");
+}
+
+TEST_F(CashingOut, ATableWithoutTheOneTimeTierLeavesTheNewcomerToChooseATier) {
+  player.start([](server::Server& host) {
+    asVeteran({.guns = {30}, .amount = 1000})(host);
+    Json rows = Json::array();
+    for (const Json& row : host.tables().rows("withdraw_opt")) {
+      if (row["opt_id"] != 99) rows.push_back(row);
+    }
+    host.tables().replace(server::Tables::Set::GameConfigs, "withdraw_opt", rows);
+  });
+  player.wait(1);
+  while (alertRoot().isExistsAlert()) {
+    alertRoot().popAllAlertLayer();
+    player.wait(1);
+  }
+  openCashout();
+  look("cashout-without-once");
+  EXPECT_FALSE(player.sees("nodeCwd99") || player.sees("nodeCwd1"));
+  EXPECT_FALSE(player.sees("labYaoqiu"));
+  player.press("btnWechat");
+  player.wait(0.5);
+  EXPECT_FALSE(player.sees("VuskCashoutAlertLayer") || player.reads("当前提现要求未达成"));
+
+  player.press("nodeCwd2/btnRmb");
+  EXPECT_TRUE(isSelected(2) && player.sees("labYaoqiu"));
 }
 
 TEST_F(CashingOut, EachRefusalSaysWhy) {
@@ -128,16 +155,22 @@ TEST_F(CashingOut, TheWalletDialogBindsFirstAndOutlivesEveryFailure) {
   player.press("btnCommit");
   EXPECT_TRUE(player.reads("提现失败(code=211)") && isEnabled("btnCommit"));
 
+  // A withdrawal that is never answered keeps the button off until the dialog is opened again.
   game().faults().add({.message = "VskWithdraw", .effect = Effect::DropSocket, .times = 1});
   player.press("btnCommit");
   player.wait(2);
+  EXPECT_FALSE(isEnabled("btnCommit"));
+  player.press("pnlMain/btnClose");
+  player.untilGone("VuskCashoutAlertLayer");
+  player.press("btnWechat");
+  player.until("text:微信账号：");
   EXPECT_TRUE(isEnabled("btnCommit"));
 
   gMgr->getLoginManager().closeConnect();
   player.press("btnCommit");
   player.wait(0.2);
   EXPECT_FALSE(isToldOffline());
-  EXPECT_TRUE(isEnabled("btnCommit"));
+  EXPECT_FALSE(isEnabled("btnCommit"));
   EXPECT_THAT(orders(), IsEmpty());
 }
 
@@ -169,6 +202,27 @@ TEST_F(CashingOut, ARefusalThatNamesNoTierLeavesTheTierOpenToAnotherTry) {
   player.press("btnWechat");
   player.until("text:微信账号：");
   EXPECT_FALSE(player.reads("当前提现要求未达成"));
+}
+
+TEST_F(CashingOut, ARefusalThatNamesTheTierHoldsItsNextPressBack) {
+  start({.amount = 30});
+  openCashout();
+  player.press("btnWechat");
+  player.until("text:微信账号：");
+  game().faults().add({.message = "VskWithdraw",
+                       .code = 715,
+                       .data = R"({"opt": {"opt_id": 99, "wd_total": 0}})",
+                       .times = 1});
+  player.press("btnCommit");
+  EXPECT_TRUE(player.reads("提现失败(code=715)"));
+  player.press("pnlMain/btnClose");
+  player.untilGone("VuskCashoutAlertLayer");
+
+  player.press("btnWechat");
+  EXPECT_TRUE(player.reads("当前提现要求未达成"));
+  player.wait(0.5);
+  EXPECT_FALSE(player.sees("VuskCashoutAlertLayer"));
+  EXPECT_THAT(orders(), IsEmpty());
 }
 
 TEST_F(CashingOut, TheHistoryWaitsOfflineWithoutTakingTheScreensAway) {

@@ -49,6 +49,12 @@ Json walletFields(VuskWay way) {
   return {{"tk", device.tk}, {"tuid", device.tuid}, {"wd_type", std::to_string(static_cast<int>(way))}};
 }
 
+/// What the screens hear of a withdrawal's reply.
+CashoutReply cashoutReply(const RequestBase& holder, int optId, WithdrawChannel channel) {
+  return {holder.toReply<CashoutReceipt>(), optId, channel,
+          holder.getResponseModel()["opt"].as<CashoutProgress>()};
+}
+
 Json withOption(Json fields, int optId) {
   fields["opt_id"] = optId;
   return fields;
@@ -115,63 +121,64 @@ void Cashout::responseRedPacketOrders(const Reply<CashoutHistory>& reply) {
 }
 
 bool Cashout::requestWxCashout(int optId) {
-  return request<CashoutReceipt>("WxWithdraw", {{"opt_id", optId}}, &Cashout::responseWxCashout, optId);
+  return requestHolder("WxWithdraw", {{"opt_id", optId}}, &Cashout::responseWxCashout, optId);
 }
 
 bool Cashout::requestActivityWxCashout() {
-  return request<CashoutReceipt>("WxActivityWithdraw", Json::object(), &Cashout::responseWxCashout,
-                                 kWdActivityOptId);
+  return requestHolder("WxActivityWithdraw", Json::object(), &Cashout::responseWxCashout, kWdActivityOptId);
 }
 
-void Cashout::responseWxCashout(const Receipt& reply, int optId) {
+void Cashout::responseWxCashout(const RequestBase& holder, int optId) {
+  const CashoutReply reply = cashoutReply(holder, optId, WithdrawChannel::kWeChatCode);
   if (reply.ok()) {
     takeReceipt(*reply.data, optId);
   } else {
     toastRefusal("微信提现失败(code={})", reply.code);
   }
-  sendMsg(kResponseWxCashout, {reply, optId, WithdrawChannel::kWeChatCode});
+  sendMsg(kResponseWxCashout, reply);
 }
 
 bool Cashout::requestAliCashout(const AlipayData& payee, int optId) {
   if (isInFlight("AliPayWithdraw")) return false;
-  return request<CashoutReceipt>("AliPayWithdraw", withOption(payeeFields(payee), optId),
-                                 &Cashout::responseAliCashout, optId, payee);
+  return requestHolder("AliPayWithdraw", withOption(payeeFields(payee), optId), &Cashout::responseAliCashout,
+                       optId, payee);
 }
 
 bool Cashout::requestActivityAliCashout(const AlipayData& payee) {
   if (isInFlight("AliPayActivityWithdraw")) return false;
-  return request<CashoutReceipt>("AliPayActivityWithdraw", payeeFields(payee), &Cashout::responseAliCashout,
-                                 kWdActivityOptId, payee);
+  return requestHolder("AliPayActivityWithdraw", payeeFields(payee), &Cashout::responseAliCashout,
+                       kWdActivityOptId, payee);
 }
 
-void Cashout::responseAliCashout(const Receipt& reply, int optId, const AlipayData& payee) {
+void Cashout::responseAliCashout(const RequestBase& holder, int optId, const AlipayData& payee) {
+  const CashoutReply reply = cashoutReply(holder, optId, WithdrawChannel::kAlipay);
   if (reply.ok()) {
     takeReceipt(*reply.data, optId);
     gMgr->getUserManager().setAlipayData(payee);
   } else {
     toastRefusal("支付宝提现失败(code={})", reply.code);
   }
-  sendMsg(kResponseAliCashout, {reply, optId, WithdrawChannel::kAlipay});
+  sendMsg(kResponseAliCashout, reply);
 }
 
 bool Cashout::requestVuskCashout(int optId, VuskWay way) {
-  return request<CashoutReceipt>("VskWithdraw", withOption(walletFields(way), optId),
-                                 &Cashout::responseVuskCashout, optId);
+  return requestHolder("VskWithdraw", withOption(walletFields(way), optId), &Cashout::responseVuskCashout,
+                       optId);
 }
 
 bool Cashout::requestVuskCashout200(VuskWay way) {
-  return request<CashoutReceipt>("VskTaskFreeWithdraw", walletFields(way), &Cashout::responseVuskCashout,
-                                 kActivityOptId);
+  return requestHolder("VskTaskFreeWithdraw", walletFields(way), &Cashout::responseVuskCashout,
+                       kActivityOptId);
 }
 
-void Cashout::responseVuskCashout(const Receipt& reply, int optId) {
+void Cashout::responseVuskCashout(const RequestBase& holder, int optId) {
+  const CashoutReply reply = cashoutReply(holder, optId, WithdrawChannel::kVuskWallet);
   if (reply.ok()) {
     takeReceipt(*reply.data, optId);
   } else {
     toastRefusal("提现失败(code={})", reply.code);
   }
-  sendMsg(optId == kActivityOptId ? kResponseVuskCashout200 : kResponseVuskCashout,
-          {reply, optId, WithdrawChannel::kVuskWallet});
+  sendMsg(optId == kActivityOptId ? kResponseVuskCashout200 : kResponseVuskCashout, reply);
 }
 
 void Cashout::takeReceipt(const CashoutReceipt& receipt, int optId) {

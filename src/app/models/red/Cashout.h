@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct CashoutReply : Reply<CashoutReceipt> {
   /// The tier that was asked for; `kActivityOptId` or `kWdActivityOptId` for an activity's amount.
   int optId = 0;
   WithdrawChannel channel = WithdrawChannel::kVuskWallet;
+  /// The tier that the reply's data name, whatever its code: a refusal may name one too.
+  std::optional<CashoutProgress> named{};
 };
 
 inline constexpr Event<Reply<>> kResponseRedPacketPullData{"responseRedPacketPullData"};
@@ -64,15 +67,13 @@ class Cashout : public Requester {
   bool requestVuskCashout200(VuskWay way);
 
  private:
-  using Receipt = Reply<CashoutReceipt>;
-
   void takeReceipt(const CashoutReceipt& receipt, int optId);
 
   void responseRedPacketPullData(const Reply<Json>& reply);
   void responseRedPacketOrders(const Reply<CashoutHistory>& reply);
-  void responseWxCashout(const Receipt& reply, int optId);
-  void responseAliCashout(const Receipt& reply, int optId, const AlipayData& payee);
-  void responseVuskCashout(const Receipt& reply, int optId);
+  void responseWxCashout(const RequestBase& holder, int optId);
+  void responseAliCashout(const RequestBase& holder, int optId, const AlipayData& payee);
+  void responseVuskCashout(const RequestBase& holder, int optId);
 
   std::vector<CashoutOption> options_;
 };

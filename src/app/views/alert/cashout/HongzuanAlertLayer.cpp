@@ -42,13 +42,15 @@ bool isOnOffer(int tier) {
   return cashout().findOption(tier) && tier != (isOnceUsed ? kOnceOptId : kFirstTier);
 }
 
-/// The one-time tier while it lasts, and then the highest that the balance covers.
+/// The one-time tier while it lasts, also where the table has none, and then the highest that the balance
+/// covers.
 int defaultTier() {
-  if (isOnOffer(kOnceOptId)) return kOnceOptId;
+  if (user().getUserData().onceOpt != 1) return kOnceOptId;
 
   int highest = kFirstTier;
   for (const int tier : kTiers) {
-    if (isOnOffer(tier) && cashout().findOption(tier)->amount <= user().getUserAmount()) highest = tier;
+    const CashoutOption* option = cashout().findOption(tier);
+    if (tier != kOnceOptId && option && option->amount <= user().getUserAmount()) highest = tier;
   }
   return highest;
 }
@@ -127,7 +129,6 @@ class HongzuanAlertLayer : public AlertLayerBase {
 
   void select(int tier) {
     selected_ = tier;
-    view("imgSelected")->setVisible(isOnOffer(tier));
     view("imgSelected")->setPosition(tierNode(tier)->getPosition());
 
     const std::string text = isOnOffer(tier) ? check(*cashout().findOption(tier)).text : "";
@@ -153,10 +154,9 @@ class HongzuanAlertLayer : public AlertLayerBase {
   }
 
   void handleCashout(const CashoutReply& reply) {
-    // Only a reply that names its tier tells how that tier fared.
-    const std::optional<CashoutProgress> named = reply.data ? reply.data->opt : std::nullopt;
-    if (named && std::ranges::find(kTiers, named->optId) != kTiers.end())
-      lastCodes_[named->optId] = reply.code;
+    // Only a reply that names its tier, a refusal too, tells how that tier fared.
+    if (reply.named && std::ranges::find(kTiers, reply.named->optId) != kTiers.end())
+      lastCodes_[reply.named->optId] = reply.code;
     if (!reply.ok()) return;
     selected_ = defaultTier();
     reloadView();

@@ -4,7 +4,6 @@
 #include "app/models/red/RedManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
-#include "app/uikit/alert/Offer.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
@@ -61,33 +60,46 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
     view("imgWordBd")->setVisible(!side.isBound);
   }
 
-  void bind() {
-    offer_.request(
-        [this] { return gAppMiddleMgr->cash_vuskBind(static_cast<int>(cashout_.way), cashout_.amount); },
-        kResponseVuskBindInfo, [this](const auto&) { showAccount(); });
+  void initEventListener() override {
+    regMsg(kResponseVuskCashout, &VuskCashoutAlertLayer::didWithdraw);
+    regMsg(kResponseVuskCashout200, &VuskCashoutAlertLayer::didWithdraw);
+    regMsg(kResponseVuskBindInfo, &VuskCashoutAlertLayer::didBind);
   }
 
+  Widget* commitButton() { return view<Widget>("btnCommit"); }
+
+  void bind() {
+    if (gAppMiddleMgr->cash_vuskBind(static_cast<int>(cashout_.way), cashout_.amount))
+      commitButton()->setEnabled(false);
+  }
+
+  void didBind(const VuskBindResult& result) {
+    commitButton()->setEnabled(true);
+    if (result.ok()) showAccount();
+  }
+
+  /// The button stays off until a reply comes, also where none will.
   void withdraw() {
     gXKSTMgr->stLEAliCashoutAlertClicked("栗果报 提现");
-
+    commitButton()->setEnabled(false);
     Cashout& model = gMgr->getRedManager().cashout();
-    const auto showResult = [this](const CashoutReply&) {
-      view("pnlMain")->setVisible(false);
-      view("pnlRet")->setVisible(true);
-    };
     if (cashout_.optId == kActivityOptId) {
-      offer_.request([&] { return model.requestVuskCashout200(cashout_.way); }, kResponseVuskCashout200,
-                     showResult);
+      model.requestVuskCashout200(cashout_.way);
     } else {
-      offer_.request([&] { return model.requestVuskCashout(cashout_.optId, cashout_.way); },
-                     kResponseVuskCashout, showResult);
+      model.requestVuskCashout(cashout_.optId, cashout_.way);
     }
+  }
+
+  void didWithdraw(const CashoutReply& reply) {
+    commitButton()->setEnabled(true);
+    if (!reply.ok()) return;
+    view("pnlMain")->setVisible(false);
+    view("pnlRet")->setVisible(true);
   }
 
   VuskCashout cashout_;
   /// As the dialog shows it: the button binds until the dialog has shown the side bound.
   bool isBound_ = false;
-  Offer offer_{*this, {.controls = {"btnCommit"}}};
 };
 
 }  // namespace
