@@ -173,6 +173,13 @@ TEST_F(LabelTest, AFontSwitchedFromItsFileGoesToTheSystemsFaceForNewLabels) {
   EXPECT_FALSE(gFonts->usesTrueType("fonts/none.ttf")) << "only a file among the resources";
 }
 
+TEST_F(LabelTest, TheSystemsFaceIsTheSimplifiedChineseOneOfItsCollection) {
+  const auto face = gFonts->getSystemFont("Arial");
+  ASSERT_TRUE(face->isValid());
+  EXPECT_TRUE(face->familyName().ends_with(" SC")) << face->familyName();
+  EXPECT_TRUE(face->hasGlyph(U'宝'));
+}
+
 TEST_F(LabelTest, SurvivesBrokenText) {
   auto* label = scene().add<Label>(
       LabelOptions{.text = std::string("\xe4\xb8\xff\0\xf0\x9f\x98\x80", 8), .position = {99, 99}});

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -138,7 +141,84 @@ bool isVariationSelector(char32_t character) {
 constexpr char32_t kEmojiLook = 0xfe0f;
 constexpr char32_t kKeycap = 0x20e3;
 
+/// Reads big-endian numbers at offsets of a file, failing for good at the first short read.
+class FontFileReader {
+ public:
+  explicit FontFileReader(const std::string& path) : file_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~FontFileReader() {
+    if (file_ >= 0) close(file_);
+  }
+  FontFileReader(const FontFileReader&) = delete;
+  FontFileReader& operator=(const FontFileReader&) = delete;
+
+  bool ok() const { return file_ >= 0 && ok_; }
+  uint32_t number(off_t at, int bytes) {
+    std::array<unsigned char, 4> buffer{};
+    if (!ok() || pread(file_, buffer.data(), bytes, at) != bytes) {
+      ok_ = false;
+      return 0;
+    }
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = (value << 8) | buffer[i];
+    return value;
+  }
+  std::string bytes(off_t at, size_t count) {
+    std::string text(count, '\0');
+    if (!ok() || pread(file_, text.data(), count, at) != static_cast<ssize_t>(count)) ok_ = false;
+    return text;
+  }
+
+ private:
+  int file_;
+  bool ok_ = true;
+};
+
+/// Whether the family name in the naming table of the font at `font` ends with " SC": read from the file, since
+/// opening each face of a collection to ask it costs a few milliseconds a face.
+bool isSimplifiedChinese(FontFileReader& file, off_t font) {
+  constexpr uint32_t kNameTag = 0x6e616d65;  // "name"
+  constexpr uint32_t kFamily = 1;
+  const uint32_t tables = file.number(font + 4, 2);
+  for (uint32_t table = 0; table < tables && file.ok(); ++table) {
+    const off_t record = font + 12 + static_cast<off_t>(table) * 16;
+    if (file.number(record, 4) != kNameTag) continue;
+    const off_t names = file.number(record + 8, 4);
+    const uint32_t count = file.number(names + 2, 2);
+    const off_t strings = names + file.number(names + 4, 2);
+    for (uint32_t i = 0; i < count && file.ok(); ++i) {
+      const off_t entry = names + 6 + static_cast<off_t>(i) * 12;
+      const uint32_t platform = file.number(entry, 2);
+      if (file.number(entry + 6, 2) != kFamily || (platform != 1 && platform != 3)) continue;
+      std::string name = file.bytes(strings + file.number(entry + 10, 2), file.number(entry + 8, 2));
+      // The Windows platform writes UTF-16: its Latin letters are every second byte.
+      if (platform == 3) {
+        std::string latin;
+        for (size_t at = 1; at < name.size(); at += 2) latin += name[at];
+        name = std::move(latin);
+      }
+      return std::string_view(name).ends_with(" SC");
+    }
+  }
+  return false;
+}
+
+/// The face of a collection whose family is the simplified Chinese one, read from the file's tables; 0 for a file
+/// of one face, nothing where the file cannot be read so.
+std::optional<FT_Long> findChineseFace(const std::string& path) {
+  constexpr uint32_t kCollectionTag = 0x74746366;  // "ttcf"
+  FontFileReader file(path);
+  if (file.number(0, 4) != kCollectionTag) return file.ok() ? std::optional<FT_Long>(0) : std::nullopt;
+  const uint32_t faces = file.number(8, 4);
+  for (uint32_t face = 0; face < faces && file.ok(); ++face) {
+    if (isSimplifiedChinese(file, file.number(12 + static_cast<off_t>(face) * 4, 4))) return face;
+  }
+  return std::nullopt;
+}
+
 FT_Face openChineseFace(FT_Library library, const std::string& path) {
+  if (const auto index = findChineseFace(path)) {
+    if (FT_Face face = openFace(library, path, *index)) return face;
+  }
   for (FT_Long index = 0; FT_Face face = openFace(library, path, index); ++index) {
     if (face->num_faces == 1 || (face->family_name && std::string_view(face->family_name).ends_with(" SC")))
       return face;
@@ -168,6 +248,10 @@ Font::Font(const std::string& path, std::shared_ptr<Font> fallback) : fallback_(
       face_ = nullptr;
     }
   }
+}
+
+std::string_view Font::familyName() const {
+  return face_ && face_->family_name ? face_->family_name : "";
 }
 
 Font::~Font() {

@@ -29,6 +29,8 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   bool isValid() const { return face_ != nullptr; }
+  /// The face's family, such as "Noto Sans CJK SC"; empty for an invalid font.
+  std::string_view familyName() const;
   /// Whether this face itself has it, not its fallback.
   bool hasGlyph(char32_t character) const;
   /// In shares of the font size.
