@@ -173,8 +173,8 @@ class FontFileReader {
   bool ok_ = true;
 };
 
-/// Whether the family name in the naming table of the font at `font` ends with " SC": read from the file, since
-/// opening each face of a collection to ask it costs a few milliseconds a face.
+/// Whether the family name in the naming table of the font at `font` ends with " SC": read from the file,
+/// since opening each face of a collection to ask it costs a few milliseconds a face.
 bool isSimplifiedChinese(FontFileReader& file, off_t font) {
   constexpr uint32_t kNameTag = 0x6e616d65;  // "name"
   constexpr uint32_t kFamily = 1;
@@ -202,8 +202,8 @@ bool isSimplifiedChinese(FontFileReader& file, off_t font) {
   return false;
 }
 
-/// The face of a collection whose family is the simplified Chinese one, read from the file's tables; 0 for a file
-/// of one face, nothing where the file cannot be read so.
+/// The face of a collection whose family is the simplified Chinese one, read from the file's tables; 0 for a
+/// file of one face, nothing where the file cannot be read so.
 std::optional<FT_Long> findChineseFace(const std::string& path) {
   constexpr uint32_t kCollectionTag = 0x74746366;  // "ttcf"
   FontFileReader file(path);
