@@ -59,7 +59,7 @@ TEST_F(TextStyleLab, TheLabelTakesTheStyleAndTheBoxesChangeIt) {
   openPage();
   player.snapshot("debug-text-style");
   EXPECT_EQ(label().getString(), "胡牌后可继续打牌胡牌，可换张胡牌");
-  EXPECT_EQ(label().getDimensions(), Size(760, 0));
+  EXPECT_EQ(label().getDimensions(), (Size{760, 0}));
   EXPECT_EQ(static_cast<EditBox*>(screen::find("txtMaxWidth"))->getText(), "760");
   TextStyle style = label().getStyle();
   EXPECT_EQ(style.color, Color::rgb(0xfdee87));
