@@ -11,6 +11,7 @@
 #include "app/utils/Log.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestHomeLayer.h"
+#include "app/views/test/TestLayerBase.h"
 #include "app/views/test/TestPages.h"
 #include "engine/base/Console.h"
 #include "engine/scene/Director.h"
@@ -75,13 +76,8 @@ void TestMenuLayer::onTouchEnded(const Touch& touch) {
 }
 
 std::shared_ptr<Label> TestMenuLayer::newLabel(std::string_view text, float size, Color color) {
-  return create<Label>(LabelOptions{.text = std::string(text),
-                                    .font = {},
-                                    .isSystemFont = true,
-                                    .size = size,
-                                    .color = color,
-                                    .align = TextAlign::kCenter,
-                                    .valign = VerticalAlign::kCenter});
+  return TestLayerBase::newLabel(text, size, color,
+                                 {.align = TextAlign::kCenter, .valign = VerticalAlign::kCenter});
 }
 
 void TestMenuLayer::showTestMenu() {

@@ -38,6 +38,14 @@ namespace {
 class Mailbox : public Journey {
  protected:
   server::Player record() { return player.server().game().player(); }
+  /// A veteran whose mailbox holds these mails alone.
+  void startWithMails(std::vector<server::Mail> mails) {
+    player.start([mails](server::Server& host) {
+      asVeteran()(host);
+      host.game().editPlayer(
+          [&mails](server::Player& record) { record.state<server::MailState>().mails = mails; });
+    });
+  }
 };
 
 /// How much of what lies under the popup shows through its dim and its own full-screen veils, from 0 to 1.
@@ -103,17 +111,12 @@ TEST_F(Mailbox, TheWelcomeLetterPaysItsGiftOnceAndIsMarkedClaimed) {
 
 TEST_F(Mailbox, TheListPutsTheClaimedMailsLastAndTheNewerFirst) {
   using Status = server::Mail::Status;
-  player.start([](server::Server& host) {
-    asVeteran()(host);
-    host.game().editPlayer([](server::Player& record) {
-      const std::vector<server::Reward> gift = {{.id = server::Reward::kDiamonds, .count = 5}};
-      record.state<server::MailState>().mails = {
-          {.id = 1, .status = Status::Claimed, .title = "甲", .tp = kStartTime - 500, .attachment = gift},
-          {.id = 2, .status = Status::Unread, .title = "乙", .tp = kStartTime - 900},
-          {.id = 3, .status = Status::Read, .title = "丙", .tp = kStartTime - 700, .attachment = gift},
-          {.id = 4, .status = Status::Claimed, .title = "丁", .tp = kStartTime - 100, .attachment = gift}};
-    });
-  });
+  const std::vector<server::Reward> gift = {{.id = server::Reward::kDiamonds, .count = 5}};
+  startWithMails(
+      {{.id = 1, .status = Status::Claimed, .title = "甲", .tp = kStartTime - 500, .attachment = gift},
+       {.id = 2, .status = Status::Unread, .title = "乙", .tp = kStartTime - 900},
+       {.id = 3, .status = Status::Read, .title = "丙", .tp = kStartTime - 700, .attachment = gift},
+       {.id = 4, .status = Status::Claimed, .title = "丁", .tp = kStartTime - 100, .attachment = gift}});
   player.dismissPopups();
   player.pressInMenu("btnMail");
   player.until("btnCell/labTitle");
@@ -128,18 +131,12 @@ TEST_F(Mailbox, TheListPutsTheClaimedMailsLastAndTheNewerFirst) {
 }
 
 TEST_F(Mailbox, ANoticeWithAGiftHasItsClaimButtonAloneInTheMiddle) {
-  player.start([](server::Server& host) {
-    asVeteran()(host);
-    host.game().editPlayer([](server::Player& record) {
-      record.state<server::MailState>().mails = {
-          {.id = 7,
-           .kind = 2,
-           .title = "维护补偿",
-           .content = "服务器维护，送上补偿。",
-           .tp = kStartTime,
-           .attachment = {{.id = server::Reward::kFen, .count = 150}}}};
-    });
-  });
+  startWithMails({{.id = 7,
+                   .kind = 2,
+                   .title = "维护补偿",
+                   .content = "服务器维护，送上补偿。",
+                   .tp = kStartTime,
+                   .attachment = {{.id = server::Reward::kFen, .count = 150}}}});
   player.dismissPopups();
   player.pressInMenu("btnMail");
   player.until("btnCell/labDetail");
@@ -157,17 +154,11 @@ TEST_F(Mailbox, ANoticeWithAGiftHasItsClaimButtonAloneInTheMiddle) {
 }
 
 TEST_F(Mailbox, TheListShowsTheColoursOfALettersTextOnOneLine) {
-  player.start([](server::Server& host) {
-    asVeteran()(host);
-    host.game().editPlayer([](server::Player& record) {
-      record.state<server::MailState>().mails = {
-          {.id = 7,
-           .title = "活动开启",
-           .content = "限时活动：\n<div fontcolor=#dd2f36 "
-                      "outline=2,#6e1d16>双倍金币</div>今天开启，快来参加吧！明天就结束了",
-           .tp = kStartTime}};
-    });
-  });
+  startWithMails({{.id = 7,
+                   .title = "活动开启",
+                   .content = "限时活动：\n<div fontcolor=#dd2f36 "
+                              "outline=2,#6e1d16>双倍金币</div>今天开启，快来参加吧！明天就结束了",
+                   .tp = kStartTime}});
   player.dismissPopups();
   player.pressInMenu("btnMail");
   player.until("btnCell/labDetail");
@@ -192,16 +183,10 @@ TEST_F(Mailbox, TheListShowsTheColoursOfALettersTextOnOneLine) {
 }
 
 TEST_F(Mailbox, TheListCutsNoEmojiOfSeveralCharactersInTwo) {
-  player.start([](server::Server& host) {
-    asVeteran()(host);
-    host.game().editPlayer([](server::Player& record) {
-      record.state<server::MailState>().mails = {
-          {.id = 7,
-           .title = "😀一二三四五六七八🇨🇳",
-           .content = "一二三四五六七八九十一二三四51️⃣号",
-           .tp = kStartTime}};
-    });
-  });
+  startWithMails({{.id = 7,
+                   .title = "😀一二三四五六七八🇨🇳",
+                   .content = "一二三四五六七八九十一二三四51️⃣号",
+                   .tp = kStartTime}});
   player.dismissPopups();
   player.pressInMenu("btnMail");
   player.until("btnCell/labDetail");
@@ -215,13 +200,8 @@ TEST_F(Mailbox, TheListCutsNoEmojiOfSeveralCharactersInTwo) {
 }
 
 TEST_F(Mailbox, TheListKeepsAnExcerptInItsRowWhateverSizeItAsksFor) {
-  player.start([](server::Server& host) {
-    asVeteran()(host);
-    host.game().editPlayer([](server::Player& record) {
-      record.state<server::MailState>().mails = {
-          {.id = 7, .title = "大字", .content = "<div1 fontsize=500>大字</div1>在这里", .tp = kStartTime}};
-    });
-  });
+  startWithMails(
+      {{.id = 7, .title = "大字", .content = "<div1 fontsize=500>大字</div1>在这里", .tp = kStartTime}});
   player.dismissPopups();
   player.pressInMenu("btnMail");
   player.until("btnCell/labDetail");

@@ -23,6 +23,15 @@ class DailyTasks : public Journey {
   /// The activity bar reads the day's points as its percentage.
   static float pointsShown() { return dynamic_cast<FillBar&>(*screen::find("LoadingBar_2")).getPercent(); }
 
+  void openTasks() {
+    player.press("btn_task");
+    player.until("TaskAlertLayer");
+  }
+  void openOnlineTasks() {
+    openTasks();
+    player.press("btnTab2");
+  }
+
   void speedUp() {
     player.press("btn_rdspeed");
     player.until("SpeedupAlertLayer/btnAD");
@@ -53,8 +62,7 @@ TEST_F(DailyTasks, SpeedUpsAndTrainingFillTheFirstBoxWhichPaysDiamonds) {
   EXPECT_EQ(player.textOf("node_diamond/labDiamond"), std::to_string(diamondsOnServer()));
   player.dismissPopups();
 
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
+  openTasks();
   player.snapshot("tasks-done");
   for (int claimed = 0; claimed < 2; ++claimed) {
     player.press("btnGet/imgFree");
@@ -124,8 +132,7 @@ TEST_F(DailyTasks, AClaimThatGoesUnansweredLeavesTheOtherRowsClaimable) {
   for (const TaskId group : {TaskId::kTrain, TaskId::kDiamondBox}) tasks.increaseDailyTaskData(group);
   player.server().game().faults().add(
       {.message = "RcDailyTaskActiveValue", .effect = server::GameFault::Effect::StaySilent, .times = 1});
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
+  openTasks();
   player.press("dailyTask1/btnGet");
   player.wait(1);
   EXPECT_EQ(tasks.getDailyTaskData(TaskId::kTrain)->status, TaskStatus::kClaimable);
@@ -144,8 +151,7 @@ TEST_F(DailyTasks, ALevelClaimRefusedAsTakenAlreadyIsToastedAndFetchesNothing) {
   player.wait(3);
   player.server().game().faults().add({.message = "RcDailyTaskActiveValue", .code = 602, .times = 1});
   player.server().game().faults().forgetRequests();
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
+  openTasks();
   player.press("dailyTask1/btnGet");
   player.wait(1);
   EXPECT_TRUE(player.reads("每日任务奖励领取失败(code=602)"));
@@ -174,9 +180,7 @@ TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRu
     player.wait(1.5);
   };
   // Task 5: an hour, diamonds that the server pays, once a day.
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
-  player.press("btnTab2");
+  openOnlineTasks();
   player.snapshot("tasks-online");
   EXPECT_EQ(player.textOf("onlineTask5/labDailyTotal"), "今日剩余：1次");
   player.press("onlineTask5/btnResearch");
@@ -187,9 +191,7 @@ TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRu
   player.press("onlineTask5/btnGet");
   ASSERT_TRUE(player.waitFor([&] { return diamondsOnServer() == diamonds + 20; }, 5));
   player.dismissPopups();
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
-  player.press("btnTab2");
+  openOnlineTasks();
   EXPECT_EQ(player.textOf("onlineTask5/labDailyTotal"), "今日剩余：0次");
   EXPECT_FALSE(dynamic_cast<Widget&>(*screen::find("onlineTask5/btnResearch")).isEnabled());
 
@@ -198,9 +200,7 @@ TEST_F(DailyTasks, ATimerClaimedUpToItsLimitStaysOffButStillLightsTheTabWhenItRu
   runOut(3600);
   EXPECT_EQ(gMgr->getTaskManager().online().getOnlineTaskUnreadNum(), 1);
   player.dismissPopups();
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
-  player.press("btnTab2");
+  openOnlineTasks();
   EXPECT_TRUE(player.sees("btnTab2/redPoint"));
   EXPECT_TRUE(player.sees("onlineTask5/btnGet"));
 }
@@ -219,8 +219,7 @@ TEST_F(DailyTasks, TheDaysBoxesComeWithTheTaskScreenWhichLightsThoseThatThePoint
   EXPECT_FALSE(player.sees("btn_task/redPoint")) << "no box was asked for";
   EXPECT_TRUE(tasks.boxes().getDailyTaskAwardState().empty());
 
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
+  openTasks();
   EXPECT_TRUE(player.sees("Image_box_1/redPoint"));
   EXPECT_FALSE(player.sees("Image_box_2/redPoint"));
   EXPECT_TRUE(player.sees("btnTab1/redPoint"));
@@ -236,8 +235,7 @@ TEST_F(DailyTasks, ABoxShownLockedUnlocksWhenTheDaysFetchBringsItsPoints) {
   for (const TaskId group : {TaskId::kTrain, TaskId::kDiamondBox}) {
     gMgr->getTaskManager().increaseDailyTaskData(group);
   }
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
+  openTasks();
   ASSERT_FALSE(player.sees("Image_box_1/redPoint"));
   // The server takes both claims, and the device hears of neither.
   player.server().game().faults().add(
@@ -258,9 +256,7 @@ TEST_F(DailyTasks, ABoxShownLockedUnlocksWhenTheDaysFetchBringsItsPoints) {
 TEST_F(DailyTasks, AVideoClaimThatGoesUnansweredLeavesTheOtherVideoRowsTheirVideos) {
   player.startPlaying(asVeteran({.guns = {8}}));
   // Tasks 2 and 4: ten and twenty minutes, then a video.
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
-  player.press("btnTab2");
+  openOnlineTasks();
   player.press("onlineTask2/btnResearch");
   player.press("onlineTask4/btnResearch");
   player.clock.setWallTime(player.clock.wallTime() + 1201);
@@ -288,9 +284,7 @@ TEST_F(DailyTasks, AReadyVideoRowReportsItsOfferAtEveryBuildOfTheListButNotOnATa
     });
   };
   // Task 2: ten minutes, then a video.
-  player.press("btn_task");
-  player.until("TaskAlertLayer");
-  player.press("btnTab2");
+  openOnlineTasks();
   player.press("onlineTask2/btnResearch");
   player.clock.setWallTime(player.clock.wallTime() + 601);
   player.until("onlineTask2/btnAD", 3);

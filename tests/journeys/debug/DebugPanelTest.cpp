@@ -77,6 +77,12 @@ class DebugPanel : public Journey {
   }
 
   int64_t diamondsOnServer() { return player.server().game().player().diamond; }
+
+  /// A page that no menu row opens, built by the module name that a row would give.
+  static void pushPage(const std::string& name, const std::string& module) {
+    app->getController()->getAlertRootLayer()->pushAlertLayer(
+        createTestPage({.name = name, .viewName = "app.views.test.layers." + module}));
+  }
 };
 
 TEST_F(DebugPanel, EverySceneOfADebugGameHasTheButtonAndAReleaseGameHasNone) {
@@ -528,8 +534,7 @@ TEST_F(DebugPanel, TheSkeletonPagePlaysEachActionAndPicksAPetByLevel) {
 // No menu row opens the stored-value pages; they are built by the module name that a row would give.
 TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "存储数据", .viewName = "app.views.test.layers.TestNormalValueLayer"}));
+  pushPage("存储数据", "TestNormalValueLayer");
   player.until("TestUserDefaultLayer");
   player.snapshot("debug-values");
   EXPECT_EQ(player.textOf("row_testNetDelay/inputValue"), "0");
@@ -556,8 +561,7 @@ TEST_F(DebugPanel, TheStoredValuePageTypesWhatItStoresAndTheGameReadsIt) {
 TEST_F(DebugPanel, TheFrameRateSwitchShowsTheFigureAtOnceAndInEveryStartOfADebugBuild) {
   startDebugGame();
   EXPECT_FALSE(gEngine->isDisplayStats());
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "存储数据", .viewName = "app.views.test.layers.TestNormalValueLayer"}));
+  pushPage("存储数据", "TestNormalValueLayer");
   player.press("row_isShowFPS/btnValue");
   EXPECT_TRUE(gEngine->isDisplayStats());
   player.press("row_isShowFPS/btnValue");
@@ -577,8 +581,7 @@ TEST_F(DebugPanel, TheFrameRateSwitchShowsTheFigureAtOnceAndInEveryStartOfADebug
 
 TEST_F(DebugPanel, TheStoredChannelGoesIntoTheLaunchersStoreToo) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "存储数据", .viewName = "app.views.test.layers.TestCommonUserDefaultLayer"}));
+  pushPage("存储数据", "TestCommonUserDefaultLayer");
   player.until("TestUserDefaultLayer");
   player.tap("row_debugChannelId/inputValue");
   player.key(Key::kBackspace);
@@ -592,8 +595,7 @@ TEST_F(DebugPanel, TheStoredChannelGoesIntoTheLaunchersStoreToo) {
 
 TEST_F(DebugPanel, TheLongParameterPageCanSwitchTheAdvertisementsOff) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "在线参数", .viewName = "app.views.test.layers.TestOnlineParamsLayer"}));
+  pushPage("在线参数", "TestOnlineParamsLayer");
   player.until("TestParamsLayer");
   EXPECT_EQ(player.textOf("row_adOpen/btnValue"), "是");
   player.press("row_adOpen/btnValue");
@@ -604,8 +606,7 @@ TEST_F(DebugPanel, TheLongParameterPageCanSwitchTheAdvertisementsOff) {
 
 TEST_F(DebugPanel, TheWeightedDrawLabCountsEachCategory) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "权重", .viewName = "app.views.test.layers.TestQuanzhongLayer"}));
+  pushPage("权重", "TestQuanzhongLayer");
   player.until("TestQuanzhongLayer");
   player.press("TestQuanzhongLayer/text:选择1000次");
   int total = 0;
@@ -624,8 +625,7 @@ TEST_F(DebugPanel, TheWeightedDrawLabCountsEachCategory) {
 
 TEST_F(DebugPanel, TheToastLabCountsItsToastsAndSwitchesTheToastsOfFailedReplies) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "Toast", .viewName = "app.views.test.layers.TestToastLayer"}));
+  pushPage("Toast", "TestToastLayer");
   player.until("TestToastLayer");
   player.press("TestToastLayer/text:显示Toast");
   player.press("TestToastLayer/text:显示Toast");
@@ -642,8 +642,7 @@ TEST_F(DebugPanel, TheToastLabCountsItsToastsAndSwitchesTheToastsOfFailedReplies
 TEST_F(DebugPanel, TheLauncherPageSetsOnlyAnAcceptedChannelAndOnlyOnTheTestServer) {
   startDebugGame();
   const auto openLauncherPage = [&] {
-    app->getController()->getAlertRootLayer()->pushAlertLayer(
-        createTestPage({.name = "启动数据", .viewName = "app.views.test.layers.TestLaunchDataValueLayer"}));
+    pushPage("启动数据", "TestLaunchDataValueLayer");
     player.until("TestLaunchDataValueLayer");
     player.tap("row_debugChannelId/inputValue");
   };
@@ -666,8 +665,7 @@ TEST_F(DebugPanel, TheLauncherPageSetsOnlyAnAcceptedChannelAndOnlyOnTheTestServe
 
 TEST_F(DebugPanel, TheButtonShowcaseShowsEveryStyleWithItsSizes) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "按钮", .viewName = "app.views.test.layers.public.TestButtonLayer"}));
+  pushPage("按钮", "public.TestButtonLayer");
   player.until("TestButtonLayer");
   player.wait(0.5);
   player.snapshot("debug-buttons");
@@ -694,8 +692,7 @@ TEST_F(DebugPanel, TheButtonShowcaseShowsEveryStyleWithItsSizes) {
 TEST_F(DebugPanel, TheAreaPickerNamesTheChosenPlaceAndItsConfirmationHidesThePage) {
   startDebugGame();
   // No menu row opens the showcase pages; a row naming one would.
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "地区选择", .viewName = "app.views.test.layers.public.TestAddressLayer"}));
+  pushPage("地区选择", "public.TestAddressLayer");
   player.until("TestAddressLayer/areaSelect");
   player.wait(0.5);
   EXPECT_EQ(player.textOf("labArea"), "全国");
@@ -712,8 +709,7 @@ TEST_F(DebugPanel, TheAreaPickerNamesTheChosenPlaceAndItsConfirmationHidesThePag
 
 TEST_F(DebugPanel, TheGridShowcaseScrollsBothGridsToTheMiddleCell) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "列表", .viewName = "app.views.test.layers.public.TestGridLayer"}));
+  pushPage("列表", "public.TestGridLayer");
   player.until("TestGridLayer");
   player.wait(0.5);
   player.snapshot("debug-grids");
@@ -730,8 +726,7 @@ TEST_F(DebugPanel, TheGridShowcaseScrollsBothGridsToTheMiddleCell) {
 
 TEST_F(DebugPanel, TheCurvePageDragsOnlyTheSquareUnderTheFingerAndMeasuresFromTheStart) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "贝塞尔", .viewName = "app.views.test.layers.public.TestBezierLayer"}));
+  pushPage("贝塞尔", "public.TestBezierLayer");
   player.until("TestBezierLayer");
   EXPECT_TRUE(player.reads("p1:(-400.0, 0.0); p2:(0.0, 400.0); end:(-400.0, 400.0)"));
   EXPECT_TRUE(player.reads("p1:(1.00, 0.00); p2:(0.00, 1.00); end:(1.00, 1.00)"));
@@ -760,8 +755,7 @@ TEST_F(DebugPanel, TheCurvePageDragsOnlyTheSquareUnderTheFingerAndMeasuresFromTh
 
 TEST_F(DebugPanel, TheNetworkImagePageLoadsItsPictureOnceForBothImages) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "网络图片", .viewName = "app.views.test.layers.public.TestNetImageLayer"}));
+  pushPage("网络图片", "public.TestNetImageLayer");
   player.until("TestNetImageLayer");
   const auto* alone = static_cast<NetImage*>(screen::find("TestNetImageLayer/imageAlone"));
   const auto* standIn = static_cast<NetImage*>(screen::find("TestNetImageLayer/imageWithStandIn"));
@@ -779,8 +773,7 @@ TEST_F(DebugPanel, TheNetworkImagePageLoadsItsPictureOnceForBothImages) {
 
 TEST_F(DebugPanel, TheMessageBrowserWrapsBothWaysAndItsPopupsStayOpen) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "弹框", .viewName = "app.views.test.layers.public.TestAlertLayer"}));
+  pushPage("弹框", "public.TestAlertLayer");
   player.until("TestAlertLayer");
   const auto shownId = [&] { return player.textOf("alertPicker/input"); };
   EXPECT_EQ(shownId(), "1");
@@ -818,8 +811,7 @@ TEST_F(DebugPanel, TheMessageBrowserWrapsBothWaysAndItsPopupsStayOpen) {
 
 TEST_F(DebugPanel, EachTapOnTheFallingGoldStartsOneMoreThatRemovesItselfWhenItLies) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(createTestPage(
-      {.name = "掉落金币", .viewName = "app.views.test.layers.public.TestGoldDropAnimateNode"}));
+  pushPage("掉落金币", "public.TestGoldDropAnimateNode");
   player.until("TestGoldDropLayer");
   const auto drops = [] {
     int count = 0;
@@ -845,8 +837,7 @@ TEST_F(DebugPanel, EachTapOnTheFallingGoldStartsOneMoreThatRemovesItselfWhenItLi
 TEST_F(DebugPanel, ThePushPageAndThePasteboardPageReportTheDesktopsRefusals) {
   startDebugGame();
   const auto openPush = [&] {
-    app->getController()->getAlertRootLayer()->pushAlertLayer(
-        createTestPage({.name = "推送", .viewName = "app.views.test.layers.TestPushLayer"}));
+    pushPage("推送", "TestPushLayer");
     player.until("TestPushLayer");
   };
   openPush();
@@ -892,8 +883,7 @@ TEST_F(DebugPanel, ThePushPageAndThePasteboardPageReportTheDesktopsRefusals) {
   EXPECT_FLOAT_EQ(tokenBox->getContentSize().width + 4, gDirector->getVisibleSize().width - 465);
   player.press("groupToken/text:复制");
   player.press("btnTestClose");
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "粘贴板", .viewName = "app.views.test.layers.TestPasteboardLayer"}));
+  pushPage("粘贴板", "TestPasteboardLayer");
   player.until("TestPasteboardLayer");
   player.press("TestPasteboardLayer/text:粘贴板的文字到上面展示");
   EXPECT_EQ(player.textOf("labPasted"), "");
@@ -905,8 +895,7 @@ TEST_F(DebugPanel, ThePushPageAndThePasteboardPageReportTheDesktopsRefusals) {
 
 TEST_F(DebugPanel, TheGunNamePageListsEveryGunInOrder) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "枪名", .viewName = "app.views.test.layers.TestFontLayer"}));
+  pushPage("枪名", "TestFontLayer");
   player.until("TestFontLayer");
   player.snapshot("debug-gun-names");
   std::string expected;
@@ -919,8 +908,7 @@ TEST_F(DebugPanel, TheGunNamePageListsEveryGunInOrder) {
 
 TEST_F(DebugPanel, TheDevicePageShowsTheBridgesDataAndItsCloseUncoversTheButtons) {
   startDebugGame();
-  app->getController()->getAlertRootLayer()->pushAlertLayer(
-      createTestPage({.name = "设备", .viewName = "app.views.test.layers.TestMiddleDeviceLayer"}));
+  pushPage("设备", "TestMiddleDeviceLayer");
   player.until("TestMiddleDeviceLayer");
   player.until("deviceData");
   EXPECT_EQ(player.textOf("deviceData/labTitle"), "基础数据");

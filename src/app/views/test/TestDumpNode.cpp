@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/views/test/TestLayerBase.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -93,14 +94,9 @@ std::string TestDumpNode::dump(const Json& data) {
 
 std::shared_ptr<Label> TestDumpNode::newLabel(std::string_view text, float size, Color color,
                                               Size dimensions) {
-  return create<Label>(LabelOptions{.text = std::string(text),
-                                    .font = {},
-                                    .isSystemFont = true,
-                                    .size = size,
-                                    .color = color,
-                                    .align = TextAlign::kLeft,
-                                    .valign = VerticalAlign::kTop,
-                                    .dimensions = dimensions});
+  return TestLayerBase::newLabel(
+      text, size, color,
+      {.align = TextAlign::kLeft, .valign = VerticalAlign::kTop, .dimensions = dimensions});
 }
 
 void TestDumpNode::init() {

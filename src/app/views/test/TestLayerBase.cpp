@@ -101,14 +101,14 @@ Size TestLayerBase::screenSize() {
   return gDirector->getVisibleSize();
 }
 
-std::shared_ptr<Label> TestLayerBase::newLabel(std::string_view text, float size, Color color) {
-  // In the system's own face, not the game's font file.
-  return create<Label>(LabelOptions{.text = std::string(text),
-                                    .font = {},
-                                    .isSystemFont = true,
-                                    .size = size,
-                                    .color = color,
-                                    .valign = VerticalAlign::kCenter});
+std::shared_ptr<Label> TestLayerBase::newLabel(std::string_view text, float size, Color color,
+                                               LabelOptions layout) {
+  layout.text = std::string(text);
+  layout.font = {};
+  layout.isSystemFont = true;
+  layout.size = size;
+  layout.color = color;
+  return create<Label>(std::move(layout));
 }
 
 std::shared_ptr<XKButton> TestLayerBase::newButton(std::string_view title, float size, Color color) {

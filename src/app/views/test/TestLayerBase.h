@@ -9,6 +9,7 @@
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/uikit/buttons/XKButton.h"
 #include "app/views/test/TestConfig.h"
+#include "engine/scene/Label.h"
 
 namespace sg {
 
@@ -52,8 +53,10 @@ class TestLayerBase : public AlertLayerBase {
   void setCallBack(Callback callback) { callBack_ = std::move(callback); }
   const TestEntry& getEntry() const { return entry_; }
 
-  static std::shared_ptr<Label> newLabel(std::string_view text, float size = 26,
-                                         Color color = kTestTextColor);
+  /// In the system's own face, not the game's font file; `layout` gives its alignment and box, which the
+  /// text, size, colour and face replace.
+  static std::shared_ptr<Label> newLabel(std::string_view text, float size = 26, Color color = kTestTextColor,
+                                         LabelOptions layout = {.valign = VerticalAlign::kCenter});
   /// Just its title, pressed at 1.06.
   static std::shared_ptr<XKButton> newButton(std::string_view title, float size,
                                              Color color = kTestTextColor);
