@@ -1,4 +1,4 @@
-#include <random>
+#include <cstdint>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -20,7 +20,8 @@ constexpr bool kReleaseBuild = true;
 void play(const GameOptions& options) {
   Diagnostics diagnostics;
   const SystemClock clock;
-  Random random(std::random_device{}());
+  // Chance starts from the second the game was started in.
+  Random random(static_cast<uint64_t>(clock.now()));
   NativeCaller desktop;
 
   Runtime runtime(options, {.clock = clock, .random = random, .native = desktop, .isRelease = kReleaseBuild});

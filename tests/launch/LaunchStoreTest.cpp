@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "LaunchFixture.h"
 #include "launch/configs/LaunchGlobals.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
@@ -19,6 +21,22 @@ TEST_F(LaunchStore, AStoredServerPathIsNotReadBackWhileTheDebugSwitchIsOff) {
   EXPECT_EQ(gLaunch->LaunchParamHttpUrl(), settings.launchSrvHeader + kProductionSrvPath);
   EXPECT_EQ(gLaunch->LaunchLogHttpUrl, "http://log.example/") << "this one is read back";
   EXPECT_EQ(gLaunchMgr->getUserDefaultManager().getValueForKey(kLaunchSrvPath), kTestSrvPath);
+}
+
+TEST_F(LaunchStore, ATableStoredAgainAsItStandsIsSavedAgainAndAnEqualNumberIsNot) {
+  launch();
+  auto& store = gLaunchMgr->getUserDefaultManager();
+  const Json custDatas = {{"hall_notice", "欢迎"}};
+  store.setValueForKey(kCustDatas, custDatas);
+  play(0.2);
+
+  std::filesystem::remove(folder / "gp_lf.data");
+  store.setValueForKey(kDataVerNum, store.getValueForKey(kDataVerNum));
+  play(0.2);
+  EXPECT_FALSE(stored("gp_lf.data"));
+  store.setValueForKey(kCustDatas, custDatas);
+  play(0.2);
+  EXPECT_TRUE(stored("gp_lf.data"));
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -16,22 +14,10 @@ namespace sg {
 /// The saved-state file of that name in the user data folder, with the application's keys.
 GameStateOptions stateFile(std::string_view fileName);
 
-/// A list, a map or a record: its owner may count on each of its stores to be saved.
-template <class T>
-inline constexpr bool kIsStoredAsTable = !(std::is_scalar_v<T> || std::same_as<T, std::string>);
-
 /// The player's small settings and counters, which last until they are changed.
 class UserDefaultManager : public KeyValueStore {
  public:
   UserDefaultManager();
-
-  /// Storing the value that is already there saves nothing, unless it is a table.
-  template <class T>
-  bool setValueForKey(StoreKey<T> key, const std::type_identity_t<T>& value, double saveDelay = kSaveDelay) {
-    const bool changed = KeyValueStore::setValueForKey(key, value, saveDelay);
-    if (!changed && kIsStoredAsTable<T>) delaySave(saveDelay);
-    return changed;
-  }
 
  private:
   void initLocalData();

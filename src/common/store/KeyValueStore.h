@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +16,10 @@
 #include "engine/base/Json.h"
 
 namespace sg {
+
+/// A list, a map or a record: what a store keeps as a table.
+template <class T>
+inline constexpr bool kIsStoredAsTable = !(std::is_scalar_v<T> || std::same_as<T, std::string>);
 
 /// Typed values in a saved-state file. Changes take effect at once and are written together a moment later.
 /// A missing or damaged file starts afresh.
@@ -40,12 +45,13 @@ class KeyValueStore {
     return find(key.name).template get<T>(std::move(fallback));
   }
 
-  /// Setting the value that is already stored saves nothing. Answers whether the value changed.
+  /// Setting the value that is already stored saves nothing, unless it is a table: its owner counts on each
+  /// of its stores reaching the file. Answers whether the value changed.
   template <class T>
   bool setValueForKey(StoreKey<T> key, const std::type_identity_t<T>& value, double saveDelay = kSaveDelay) {
-    if (!put(key.name, storable(value))) return false;
-    delaySave(saveDelay);
-    return true;
+    const bool changed = put(key.name, storable(value));
+    if (changed || kIsStoredAsTable<T>) delaySave(saveDelay);
+    return changed;
   }
 
   /// Changes the table alone: the value reaches the file with the next save that anything asks for.

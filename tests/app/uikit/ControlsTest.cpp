@@ -206,12 +206,13 @@ TEST_F(Controls, ARedPointStartsHiddenAndStopsCountingAt99) {
   badge->show();
   badge->setContent(100);
   EXPECT_EQ(player.textOf("RedPointNode"), "99+");
-  // The count stands inside its pill.
+  // The count is centred across its pill and set 6 below its middle, as the game's face asks.
   const Rect pill = screen::find("RedPointNode/Scale9Sprite")->getWorldBoundingBox();
   const Rect count = screen::find("RedPointNode/Label")->getWorldBoundingBox();
-  EXPECT_GE(count.y, pill.y);
-  EXPECT_LE(count.maxY(), pill.maxY());
-  EXPECT_NEAR(count.center().y, pill.center().y, 0.5);
+  EXPECT_NEAR(count.center().x, pill.center().x, 0.5);
+  EXPECT_NEAR(count.center().y, pill.center().y - 6, 0.5);
+  badge->setContent(7);
+  EXPECT_NEAR(screen::find("RedPointNode/Label")->getWorldBoundingBox().center().y, pill.center().y - 6, 0.5);
 }
 
 TEST_F(Controls, TheGuideHandPressesThenSlides) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/text/FontCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr int kHighestCount = 99;
 constexpr float kPillHeight = 31;
 constexpr float kPillPadding = 11;
+/// The game's own face sits high in its line, so its count is set lower in the pill.
+constexpr float kTrueTypeDrop = 6;
 
 }  // namespace
 
@@ -36,7 +39,8 @@ void RedPointNode::setContent(int count) {
 void RedPointNode::resize(Size size) {
   setContentSize(size);
   background_->setContentSize(size);
-  for (const NodePtr& child : getChildren()) child->setPosition(size.center());
+  background_->setPosition(size.center());
+  if (label_) label_->setPosition(size.center() - Vec2{0, gFonts->usesTrueType() ? kTrueTypeDrop : 0});
 }
 
 }  // namespace sg

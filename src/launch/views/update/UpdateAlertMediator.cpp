@@ -93,7 +93,7 @@ void UpdateAlertMediator::addAward(const std::vector<UpdateAward>& awards) {
     view("LineSprite")->setVisible(false);
     auto* icon = view<Sprite>("ImageView_goldBig");
     if (awards.front().id == UpdateAward::kDiamonds) icon->setSpriteFrame("#launch_update_award_icon_02.png");
-    icon->setScale(icon->getScale() * kSingleAwardScale);
+    icon->setScale(kSingleAwardScale);
     view<Label>("BitmapFontLabel_goldBig")->setString(awards.front().count);
   }
 }
