@@ -11,6 +11,7 @@
 #include "app/models/mail/MailManager.h"
 #include "app/models/market/ShopManager.h"
 #include "app/models/red/RedManager.h"
+#include "app/models/sign/LocalSignManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/TrainManager.h"
@@ -28,7 +29,7 @@ void HomeRedPoints::initEventListener() {
   refreshOn(kEventRefreshRedPoint, kEventResChange, kResponseFetchData, kResponseGetDiamond,
             kUpdateShopRedPoint, kUpgradeRandomTrain, kResponseAirBoxReward, kEventAutoMerge);
   refreshOn(kUpdateTaskRedPoint, kResponseRcDailyTaskBox, kResponseRcOnlineTaskReward,
-            kResponseGetSignDrawAward, kResponseRecSignActReward);
+            kResponseGetSignDrawAward, kResponseRecSignActReward, kResponseSignAward);
   refreshOn(kResponseRCMailAttachment, kResponseRecInviteAchieve, kResponseFetchFragmentDrawData,
             kResponseRcFragmentSign, kResponseRcFragmentDrawReward);
   refreshOn(kResponseRecvRegRw, kResponseRecLevelReward, kResponseRecStageReward, kResponseRecRdBoxRw,

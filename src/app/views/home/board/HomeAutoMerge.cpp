@@ -36,11 +36,16 @@ void HomeAutoMerge::initEventListener() {
 void HomeAutoMerge::startAutoMerge() {
   nextStep_.cancel();
   const int64_t endTime = gMgr->getAdManager().autoMerge().getAutoMergeEndTime();
-  const bool isRunning = endTime > XKTime::GetCurrentTime();
-  endTime_ = isRunning ? std::optional(endTime) : std::nullopt;
-  icon_.setAlive(isRunning);
-  // While the run lasts the tick writes the countdown.
-  if (!isRunning) return countdown_->setString("");
+  if (endTime <= XKTime::GetCurrentTime()) {
+    endTime_.reset();
+    icon_.setAlive(false);
+    return countdown_->setString("");
+  }
+  // The end is taken when a run begins; while it lasts the tick counts down to it.
+  if (!endTime_) {
+    endTime_ = endTime;
+    icon_.setAlive(true);
+  }
 
   const auto pair = getCanMergeNodes();
   if (!pair) return scheduleStep(kRetryDelay);
