@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "common/EventBus.h"
 #include "launch/bridge/NetworkStatus.h"
 
@@ -26,6 +29,11 @@ inline constexpr Event<NetworkChange> EVENT_NETWORK_STATUS_CHANGE{"didChangeNetw
 
 inline constexpr Event<PushedAlert> EVENT_UI_DID_PUSH_ALERT{"didPushAlert"};
 inline constexpr Event<> EVENT_UI_CLOSE_ALL_ALERT{"didCloseAllAlert"};
+// The events meant for the views, the models and the controllers, by name. No event is sorted into them yet.
+inline constexpr std::array<std::string_view, 0> EVENT_FOR_VIEW{};
+inline constexpr std::array<std::string_view, 0> EVENT_FOR_MODEL{};
+inline constexpr std::array<std::string_view, 0> EVENT_FOR_CTRL{};
+
 /// Asks the home screen to work out its red points again.
 inline constexpr Event<> kEventRefreshRedPoint{"event_refresh_redpoint"};
 /// Balances were changed without a reply of their own (the test panel does so): the home screen shows them

@@ -148,6 +148,14 @@ void ControllerBase::loadAndShowAd(PositionId position) {
   gMgr->getAdManager().road().showVideoAd(position);
 }
 
+void ControllerBase::didCancelPay(const Json& data) {
+  sendMsg(kDidCancelPay, {data});
+}
+
+void ControllerBase::didPaySuccussfulAndDone(const Json& data) {
+  sendMsg(kDidPaySuccussfulAndDone, {data});
+}
+
 void ControllerBase::addPlist(std::string_view path) {
   const auto fullPath = gFiles->fullPath(path);
   if (!fullPath || std::ranges::count(plistArr_, *fullPath) > 0) return;

@@ -8,6 +8,7 @@
 
 #include "app/configs/AdPositionIdConfig.h"
 #include "app/uikit/ViewBase.h"
+#include "engine/base/Json.h"
 #include "engine/base/Scheduler.h"
 
 namespace sg {
@@ -31,6 +32,15 @@ struct EventAction;
 struct UserInfoNotice {
   bool isSelfInfo = false;
 };
+
+/// What a store's payment road reports of a purchase, as it came.
+struct PayReport {
+  const Json& data;
+};
+
+/// Nothing in this game hears these yet: it sells nothing.
+inline constexpr Event<PayReport> kDidCancelPay{"didCancelPay"};
+inline constexpr Event<PayReport> kDidPaySuccussfulAndDone{"didPaySuccussfulAndDone"};
 
 /// Owns a scene's stack of root layers, routes the back key, and reacts to what every scene must react to.
 class ControllerBase : public NodeBase {
@@ -64,6 +74,9 @@ class ControllerBase : public NodeBase {
   virtual void showStartAlert(int /*reason*/) {}
   /// Shares a picture of the screen to WeChat, where a scene has something worth showing.
   virtual void shareScreenToWX() {}
+  /// A purchase was called off, or went through and was delivered; a scene may have more to do.
+  virtual void didCancelPay(const Json& data);
+  void didPaySuccussfulAndDone(const Json& data);
   /// Has the network draw the position's framed advertisement in the panel.
   void loadAndShowAd(PositionId position, const AdPanelInfo& panel);
   /// Plays the position's rewarded video, from a frame's video button.

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "app/configs/EventConfig.h"
 #include "app/configs/GameStateConfig.h"
+#include "app/configs/UmengConfig.h"
 #include "app/controllers/StartAlertChain.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
@@ -13,13 +15,17 @@
 #include "app/models/invite/ShareManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/mail/MailManager.h"
+#include "app/models/notice/NoticeManager.h"
 #include "app/models/red/RedManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/uikit/alert/PayStateObserver.h"
 #include "app/utils/Log.h"
+#include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
+#include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
@@ -36,6 +42,9 @@ namespace {
 // Why the start-up chain runs, as the log tells it.
 constexpr int kOnEntry = 0;
 constexpr int kOnForeground = 6;
+
+/// Long enough to swallow the second tap of a double tap.
+constexpr double kHallMenuClickGap = 0.15;
 
 }  // namespace
 
@@ -71,6 +80,9 @@ void HomeController::initEventListener() {
     if (reply.ok()) getAlertRootLayer()->showGotAmountAlert(reply.data->items);
   });
   regMsg(kResponseRecRdDpBoxRw, &HomeController::handleResponseRecDropBoxRw);
+  regMsg(EVENT_PAUSE_TABLE_SEAT, &HomeController::handleEnterBackground);
+  regMsg(EVENT_UI_DID_PUSH_ALERT, [this](const PushedAlert& pushed) { handleUiDidPushAlert(*pushed.layer); });
+  regMsg(EVENT_UI_CLOSE_ALL_ALERT, &HomeController::handleUiCloseAllAlert);
 }
 
 void HomeController::onEnterTransitionFinish() {
@@ -116,6 +128,75 @@ bool HomeController::clickChooseHallGuideBtn(const StValue& info) {
   if (!guides.checkGuideProgress(kMainGuideLine, 1)) return false;
   gXKSTMgr->stLEGuideFinished(kMainGuideLine, info);
   return true;
+}
+
+std::optional<bool> HomeController::autoShowNotice() {
+  if (gParamsManager->getBoolValueWithVersionCode(kConfigShenHeOpen)) return {};
+  NoticeManager& notices = gMgr->getManager<NoticeManager>();
+  if (!notices.getIsFetched()) {
+    print_app("还没获取公告信息");
+    return false;
+  }
+  if (notices.getIsShowed()) return {};
+  notices.setIsShowed();
+  if (!notices.getNoticeData() || !getAlertRootLayer()->showNotice(*notices.getNoticeData())) return {};
+  print_app("显示公告");
+  gXKSTMgr->stLEShowNoticeAlert();
+  return true;
+}
+
+void HomeController::didCancelPay(const Json& data) {
+  ControllerBase::didCancelPay(data);
+  // A copy: a popup may close itself while it shows the new state.
+  const std::vector<AlertLayerBase*> alerts = getAlertRootLayer()->getAlertArr();
+  for (AlertLayerBase* alert : alerts) {
+    if (auto* observer = dynamic_cast<PayStateObserver*>(alert)) observer->updatePayState();
+  }
+}
+
+void HomeController::profileDidClickedKefu() {
+  getAlertRootLayer()->showFeedbackAlert();
+}
+
+void HomeController::profileDidClickedSocialCenter() {
+  gXKSTMgr->stLESocialCenterButtonClicked();
+  gAppMiddleMgr->app_goToSocialCenter();
+}
+
+void HomeController::homeMenuDidClickedNews() {
+  print_app("HomeController:homeMenuDidClickedNews");
+}
+
+bool HomeController::isCanClickHallMenu(Node& node) {
+  if (clickedHallMenu_) return false;
+  clickedHallMenu_ = true;
+  node.performWithDelay(
+      [self = WeakNode<HomeController>(this)] {
+        if (self) self->clickedHallMenu_ = false;
+      },
+      kHallMenuClickGap);
+  return true;
+}
+
+void HomeController::refreshHomeMenu() {
+  SceneMenuNode* menu = getSceneRootLayer()->getMenuNode();
+  if (!menu) return;
+  menu->initLeftMenu();
+  menu->initRightMenu();
+  menu->initBottomMenu();
+  menu->reloadUnread();
+}
+
+void HomeController::handleEnterBackground() {
+  print_app("HomeController:handleEnterBackground");
+}
+
+void HomeController::handleUiDidPushAlert(const AlertLayerBase& alert) {
+  print_app("HomeController:handleUiDidPushAlert {}", alert.getClassName());
+}
+
+void HomeController::handleUiCloseAllAlert() {
+  print_app("HomeController:handleUiCloseAllAlert");
 }
 
 void HomeController::backOnClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/controllers/ControllerBase.h"
 #include "app/models/st/StValue.h"
@@ -8,6 +9,7 @@
 
 namespace sg {
 
+class AlertLayerBase;
 class HomeMainLayer;
 struct RedBoxClaim;
 
@@ -22,6 +24,19 @@ class HomeController : public ControllerBase {
   /// Holds the guide's overlay still and answers whether the older guide's first step may start; `info` goes
   /// to analytics when it may.
   bool clickChooseHallGuideBtn(const StValue& info);
+  /// The operator's notice, once a day and outside the start-up chain: true when it opened, false when it has
+  /// not come yet, absent when there is nothing to show.
+  std::optional<bool> autoShowNotice();
+  /// Also has an open popup that shows a purchase's state show it again.
+  void didCancelPay(const Json& data) override;
+  // What the profile panel and the hall menus of a scene ask for; the home scene has neither yet.
+  void profileDidClickedKefu();
+  void profileDidClickedSocialCenter();
+  void homeMenuDidClickedNews();
+  /// Lets one tap of a hall menu through and refuses the next for a moment, so that a double tap opens one
+  /// page. `node` holds the delay.
+  bool isCanClickHallMenu(Node& node);
+  void refreshHomeMenu();
 
  private:
   std::shared_ptr<SceneRootLayer> initSceneRootLayer() override;
@@ -35,9 +50,13 @@ class HomeController : public ControllerBase {
   template <class... Replies>
   void showItemsOf(Event<Replies>... events);
   void handleResponseRecDropBoxRw(const RedBoxClaim& claim);
+  void handleEnterBackground();
+  void handleUiDidPushAlert(const AlertLayerBase& alert);
+  void handleUiCloseAllAlert();
 
   SceneParams params_;
   HomeMainLayer* mainLayer_ = nullptr;
+  bool clickedHallMenu_ = false;
 };
 
 }  // namespace sg

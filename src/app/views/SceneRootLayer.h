@@ -8,12 +8,27 @@ class ControllerBase;
 class MarqueeBox;
 struct MarqueeOptions;
 
+/// The menus along a scene's edges, with their marks of what is unread.
+class SceneMenuNode {
+ public:
+  virtual void initLeftMenu() = 0;
+  virtual void initRightMenu() = 0;
+  virtual void initBottomMenu() = 0;
+  virtual void reloadUnread() = 0;
+
+ protected:
+  ~SceneMenuNode() = default;
+};
+
 /// The bottom layer of a scene, where a subclass draws the scene's own content. The base shows nothing.
 class SceneRootLayer : public LayerBase {
  public:
   explicit SceneRootLayer(ControllerBase& controller) : controller_(controller) {}
 
   ControllerBase& getController() const { return controller_; }
+  /// Null on a scene without menus, which today is every scene.
+  SceneMenuNode* getMenuNode() const { return menuNode_; }
+  void setMenuNode(SceneMenuNode* menu) { menuNode_ = menu; }
 
   /// The player's name or picture may have changed.
   virtual void reloadProfile() {}
@@ -36,6 +51,7 @@ class SceneRootLayer : public LayerBase {
   void startMarquee();
 
   ControllerBase& controller_;
+  SceneMenuNode* menuNode_ = nullptr;
   MarqueeBox* marquee_ = nullptr;
 };
 

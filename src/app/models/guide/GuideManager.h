@@ -52,6 +52,8 @@ class GuideManager : public ManagerBase {
   int getMainlineGuideLastStep() const;
   /// Whether the step lies before the end of that line.
   bool isValidCurGuideStep(int line, int step) const;
+  /// A step's tip: no step has one.
+  static std::string getOneTips(int /*id*/) { return {}; }
   /// The online switch.
   bool isOpen() const;
 

@@ -37,6 +37,10 @@ class MarqueeManager : public ManagerBase {
   /// Takes up to three lines, announcements first, as one piece of markup.
   std::optional<std::string> getMessage();
   size_t getMessageCount() const;
+  // The queues: cash-outs, announcements, and the lines that only hold the polling back.
+  const std::deque<std::string>& getContentArr() const { return contentArr_; }
+  const std::deque<std::string>& getSysContentArr() const { return sysContentArr_; }
+  const std::deque<std::string>& getClientContentArr() const { return clientContentArr_; }
 
   /// Queues cash-out records; those with fewer than three fields are dropped.
   void addInfo(const std::vector<std::string>& records);

@@ -37,6 +37,10 @@ void AlertLayerBase::show(double delay) {
   if (delay > 0) rootNode_->performWithDelay([this] { rootNode_->setVisible(true); }, delay);
 }
 
+void AlertLayerBase::setCanBlockLayerLongClick(bool isOn) {
+  blockLayer_->setIsCanLongClick(isOn);
+}
+
 void AlertLayerBase::setClosable(bool isClosable) {
   rootNode_->view<Widget>("btnClose")->setEnabled(isClosable);
   setEnableBackKeyToClose(isClosable);

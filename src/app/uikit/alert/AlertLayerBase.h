@@ -62,6 +62,8 @@ class AlertLayerBase : public LayerBase, public BlockLayerDelegate {
   bool getHiding() const { return hiding_; }
   Node* getRootNode() const { return rootNode_; }
   BlockLayer* getBlockLayer() const { return blockLayer_; }
+  /// Lets a hold on the dim reach `blockLayerDidLongClicked`.
+  void setCanBlockLayerLongClick(bool isOn);
 
   void setTarget(AlertDelegate* target) { target_ = target; }
   void setAlertTarget(AlertHolder* holder) { alertTarget_ = holder; }

@@ -31,7 +31,7 @@ NormalAlertLayer::NormalAlertLayer(NormalAlertConfig config)
       config_(std::move(config)) {}
 
 void NormalAlertLayer::initLayout() {
-  view("btnClose")->setVisible(config_.needCloseBtn);
+  setShowCloseBtn(config_.needCloseBtn);
   if (!config_.titleImg.empty()) view<Sprite>("imgTitle")->setSpriteFrame(frameSource(config_.titleImg));
   if (!config_.title.empty()) {
     view("imgTitle")->setVisible(false);
@@ -50,6 +50,18 @@ void NormalAlertLayer::initButton(std::string_view button, std::string_view spri
   if (icon.empty()) return;
   view<Sprite>(sprite)->setSpriteFrame(frameSource(icon));
   onClick(button, [this, report] { getTarget() ? (getTarget()->*report)(*this) : hide(); });
+}
+
+void NormalAlertLayer::setShowCloseBtn(bool isShown) {
+  view("btnClose")->setVisible(isShown);
+}
+
+Widget* NormalAlertLayer::getLeftButton() const {
+  return getRootNode()->view<Widget>("btnLeft");
+}
+
+Widget* NormalAlertLayer::getRightButton() const {
+  return getRootNode()->view<Widget>("btnRight");
 }
 
 NodePtr NormalAlertLayer::createMessage(float width) const {

@@ -15,6 +15,10 @@ class NormalAlertLayer : public AlertLayerBase {
   explicit NormalAlertLayer(NormalAlertConfig config);
 
   const NormalAlertConfig& getConfig() const { return config_; }
+  void setShowCloseBtn(bool isShown);
+  /// Each is hidden when the configuration gives it no icon.
+  Widget* getLeftButton() const;
+  Widget* getRightButton() const;
   /// What a guest was kept from doing, for whoever reads the popup later.
   std::optional<int> getLimitId() const { return limitId_; }
   void setLimitId(int limitId) { limitId_ = limitId; }

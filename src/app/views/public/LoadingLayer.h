@@ -33,6 +33,17 @@ class LoadingLayer : public AlertLayerBase {
 
   /// Options without a time-out leave a running one in force.
   void reset(const LoadingOptions& options);
+
+  void setNeedBlock(bool isBlocking);
+  /// Moves the spinner, and the hint with it.
+  void setCirclePosition(Vec2 position);
+  /// Replaces a running time-out; without `seconds` it leaves that one in force.
+  void setDelayTime(std::optional<double> seconds, std::function<void(LoadingLayer&)> callBack = {});
+  double getDelayShowTime() const { return delayShowTime_; }
+  void setDelayShowTime(double seconds) { delayShowTime_ = seconds; }
+
+ private:
+  double delayShowTime_ = 0;
 };
 
 }  // namespace sg

@@ -32,8 +32,12 @@ RedPointNode::RedPointNode(const RedPointOptions& options) {
 
 void RedPointNode::setContent(int count) {
   if (!label_) return;
-  label_->setString(count > kHighestCount ? "99+" : std::to_string(count));
+  label_->setString(getTextByContent(count));
   resize({std::max(label_->getContentSize().width + 2 * kPillPadding, kPillHeight), kPillHeight});
+}
+
+std::string RedPointNode::getTextByContent(int count) {
+  return count > kHighestCount ? "99+" : std::to_string(count);
 }
 
 void RedPointNode::resize(Size size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/scene/Node.h"
 
@@ -22,6 +23,8 @@ class RedPointNode : public Node {
 
   /// Does nothing to a dot.
   void setContent(int count);
+  /// "99+" above 99.
+  static std::string getTextByContent(int count);
   void show() { setVisible(true); }
   void hide() { setVisible(false); }
 

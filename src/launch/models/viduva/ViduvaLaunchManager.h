@@ -42,6 +42,8 @@ class ViduvaLaunchManager final : public ViduvaManager {
   const ViduvaOffer& getData() const { return data_; }
   int64_t getNewResVer() const override { return data_.resCode; }
   std::string getNewResUrl() const override;
+  std::string getNewResFlistMd5() const override { return data_.newResFlistMd5; }
+  int getViduvaType() const override { return 1; }
   bool getNewResForce() const;
   /// A small update goes ahead on any network, a big one only on WiFi or with the player's permission.
   bool isSmallResDownload() const override;

@@ -51,6 +51,10 @@ class ViduvaManager {
   virtual int64_t getNewResVer() const = 0;
   /// The version's folder on the server, ending in "/".
   virtual std::string getNewResUrl() const = 0;
+  /// The digest that the server's list should have; nothing checks the list by it.
+  virtual std::string getNewResFlistMd5() const { return ""; }
+  /// 0 for this engine, 1 under the launch policy; nothing asks.
+  virtual int getViduvaType() const { return 0; }
   virtual bool isSmallResDownload() const = 0;
 
  protected:

@@ -1,0 +1,155 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/controllers/HomeController.h"
+#include "app/models/ManagerRegistry.h"
+#include "app/models/notice/NoticeManager.h"
+#include "app/uikit/alert/PayStateObserver.h"
+#include "app/utils/AppBase.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/UserDefaults.h"
+#include "app/views/AlertRootLayer.h"
+#include "app/views/SceneRootLayer.h"
+#include "engine/base/Json.h"
+#include "support/Journey.h"
+#include "support/Veteran.h"
+
+namespace sg {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HomeControl : public Journey {
+ protected:
+  void SetUp() override { player.startPlaying(); }
+
+  static HomeController& home() { return dynamic_cast<HomeController&>(*app->getController()); }
+  static std::string openPopup() {
+    const auto& alerts = alertRoot().getAlertArr();
+    return alerts.empty() ? "" : alerts.back()->getClassName();
+  }
+};
+
+TEST_F(HomeControl, AHallMenuLetsOneTapThroughInAFifthOfASecond) {
+  Node& button = *home().getSceneRootLayer();
+  EXPECT_TRUE(home().isCanClickHallMenu(button));
+  EXPECT_FALSE(home().isCanClickHallMenu(button));
+  player.wait(0.1);
+  EXPECT_FALSE(home().isCanClickHallMenu(button));
+  player.wait(0.1);
+  EXPECT_TRUE(home().isCanClickHallMenu(button));
+}
+
+TEST_F(HomeControl, TheNoticeWaitsForItsFetchAndThenOpensOnceADay) {
+  NoticeManager& notices = gMgr->getManager<NoticeManager>();
+  EXPECT_EQ(home().autoShowNotice(), false);
+  EXPECT_FALSE(player.hasPopup());
+
+  notices.didFetchNotice(NoticeData{.content = {NoticeText{.text = "新版本上线"}}});
+  EXPECT_EQ(home().autoShowNotice(), true);
+  EXPECT_EQ(openPopup(), "NoticeAlertLayer");
+  player.press("btnFrameClose");
+  EXPECT_EQ(home().autoShowNotice(), std::nullopt);
+  EXPECT_FALSE(player.hasPopup());
+
+  gTodayMgr->testClear();  // the next day
+  EXPECT_EQ(home().autoShowNotice(), true);
+}
+
+TEST_F(HomeControl, AFetchWithoutANoticeOpensNothingAndCountsAsShown) {
+  NoticeManager& notices = gMgr->getManager<NoticeManager>();
+  notices.didFetchNotice(std::nullopt);
+  EXPECT_EQ(home().autoShowNotice(), std::nullopt);
+  EXPECT_FALSE(player.hasPopup());
+  EXPECT_TRUE(notices.getIsShowed());
+}
+
+struct PayingPopup final : AlertLayerBase, PayStateObserver {
+  PayingPopup() : AlertLayerBase({}) {}
+  void updatePayState() override { ++updates; }
+  int updates = 0;
+};
+
+TEST_F(HomeControl, ACancelledPaymentIsAnnouncedAndAnOpenPurchaseShowsItsStateAgain) {
+  std::vector<std::string> heard;
+  MsgListener listener;
+  listener.regMsg(kDidCancelPay, [&](const PayReport& report) { heard.push_back(toJsonText(report.data)); });
+  auto* popup = static_cast<PayingPopup*>(alertRoot().pushAlertLayer(create<PayingPopup>()));
+  alertRoot().showFeedbackAlert();
+
+  home().didCancelPay(parseJson(R"({"goodsId":"gift_6"})"));
+  EXPECT_THAT(heard, ElementsAre(R"({"goodsId":"gift_6"})"));
+  EXPECT_EQ(popup->updates, 1);
+}
+
+class AndroidHomeControl : public HomeControl {
+ protected:
+  void SetUp() override { logInOnAndroid(asVeteran()); }
+};
+
+TEST_F(AndroidHomeControl, TheProfileButtonsOpenTheFeedbackAndTheSocialCentre) {
+  player.dismissPopups();
+  home().profileDidClickedKefu();
+  EXPECT_EQ(openPopup(), "FeedbackAlertLayer");
+
+  native.androidCalls.clear();
+  home().profileDidClickedSocialCenter();
+  ASSERT_FALSE(native.androidCalls.empty());
+  EXPECT_EQ(native.androidCalls.back().method, "app_goToSocialCenter");
+}
+
+struct RecordingMenu final : SceneMenuNode {
+  void initLeftMenu() override { calls.push_back("left"); }
+  void initRightMenu() override { calls.push_back("right"); }
+  void initBottomMenu() override { calls.push_back("bottom"); }
+  void reloadUnread() override { calls.push_back("unread"); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(HomeControl, RefreshingTheMenusBuildsEachEdgeAgainAndThenItsMarks) {
+  home().refreshHomeMenu();  // the home scene has no menus: nothing to do
+
+  RecordingMenu menu;
+  home().getSceneRootLayer()->setMenuNode(&menu);
+  home().refreshHomeMenu();
+  home().getSceneRootLayer()->setMenuNode(nullptr);
+  EXPECT_THAT(menu.calls, ElementsAre("left", "right", "bottom", "unread"));
+}
+
+class DebugHomeControl : public HomeControl {
+ protected:
+  void SetUp() override {
+    player.isRelease = false;
+    HomeControl::SetUp();
+  }
+
+  std::string appLog() const {
+    std::string text;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.path())) {
+      if (!entry.path().filename().string().starts_with("app_")) continue;
+      std::ostringstream file;
+      file << std::ifstream(entry.path()).rdbuf();
+      text += file.str();
+    }
+    return text;
+  }
+};
+
+TEST_F(DebugHomeControl, LogsTheBackgroundThePopupsAndTheNews) {
+  player.background(10);
+  alertRoot().showFeedbackAlert();
+  player.dismissPopups();
+  home().homeMenuDidClickedNews();
+  const std::string log = appLog();
+  for (const char* line :
+       {"HomeController:handleEnterBackground", "HomeController:handleUiDidPushAlert FeedbackAlertLayer",
+        "HomeController:handleUiCloseAllAlert", "HomeController:homeMenuDidClickedNews"})
+    EXPECT_THAT(log, HasSubstr(line));
+}
+
+}  // namespace
+}  // namespace sg
