@@ -165,6 +165,18 @@ TEST_F(GunPopups, TheNewGunShowsItsRowAndItsRedPacketOnlyFromTheFirstRewardedLev
   }
 }
 
+TEST_F(GunPopups, EveryGunsDescriptionTakesOneLineOfTheNewGunPopup) {
+  AlertLayerBase* popup = alertRoot().showGotNewGunAlert(gun(1));
+  ASSERT_NE(popup, nullptr);
+  auto* info = popup->findViewByName<Label>("labInfo");
+  ASSERT_NE(info, nullptr);
+  for (const GunConfig& config : gMgr->getGameManager().catalog().getGunConfigs()) {
+    info->setString(config.profile);
+    // A second line would hold only the last word or two.
+    EXPECT_EQ(info->getLayout().lines.size(), 1U) << config.level << " " << config.profile;
+  }
+}
+
 TEST_F(GunPopups, TheFreeGunsOfferShowsTheBuyButtonsGunAndItsBadgeOnlyForFour) {
   struct Case {
     int count;

@@ -4,7 +4,11 @@
 #include "app/models/login/LoginManager.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/XKTime.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Engine.h"
 #include "journeys/red_packets/RedPacketJourney.h"
+#include "main/Runtime.h"
 #include "server/game/features/CashoutState.h"
 #include "server/params/Tables.h"
 
@@ -89,6 +93,35 @@ TEST_F(CashingOut, ATableWithoutTheOneTimeTierLeavesTheNewcomerToChooseATier) {
 
   player.press("nodeCwd2/btnRmb");
   EXPECT_TRUE(isSelected(2) && player.sees("labYaoqiu"));
+}
+
+TEST_F(CashingOut, ATierThatAsksForNothingLeavesNoEmptyBox) {
+  start({.amount = 50});
+  openCashout();
+  player.wait(0.6);
+  ASSERT_TRUE(player.sees("labYaoqiu")) << player.textOf("labCondition");
+  // Within the requirements' box, away from its lines; and the bare panel beside the box, where the panel's
+  // shade is the same.
+  const Rect heading = screen::find("labYaoqiu")->getWorldBoundingBox();
+  const Vec2 inBox{heading.x + 480, heading.maxY() - 150};
+  const Vec2 onPanel{heading.x - 42, inBox.y};
+  const auto colourAt = [this](Vec2 point) {
+    const Vec2 pixel = gDirector->getViewport().toPixel(point);
+    return player.runtime().engine().capture().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  };
+  const Color box = colourAt(inBox);
+  EXPECT_NE(box, colourAt(onPanel));
+
+  // More than the balance: the tier asks for nothing, and its box goes with the heading.
+  player.press("nodeCwd2/btnRmb");
+  player.wait(0.3);
+  look("cashout-above-balance");
+  EXPECT_FALSE(player.sees("labYaoqiu"));
+  EXPECT_EQ(colourAt(inBox), colourAt(onPanel));
+
+  player.press("nodeCwd99/btnRmb");
+  player.wait(0.3);
+  EXPECT_EQ(colourAt(inBox), box);
 }
 
 TEST_F(CashingOut, EachRefusalSaysWhy) {
