@@ -151,6 +151,25 @@ APackedHotUpdateInstallsAnyName() {
   [[ $(<data/game/viduva/ViduvaInfo.txt) == 1.2,102002 ]] || fail "the update is not recorded"
 }
 
+# A file of the installed update gives way to the folder that the next one needs there; a file that no list
+# names stays.
+AFileThatBecomesAFolderIsInstalled() {
+  mkdir -p first second/x
+  printf 'a file' >first/x
+  printf 'kept' >first/kept.txt
+  printf 'inside' >second/x/y.txt
+  "$build/bin/sixteen-pack" update first data/server/res/1.2/102002 >/dev/null
+  printf 'until HomeScene\n' | "$drive" --data-dir data >/dev/null
+  [[ -f data/game/viduva/res/x ]] || fail "the first update is not installed"
+
+  "$build/bin/sixteen-pack" update second data/server/res/1.2/102003 >/dev/null
+  printf 'until HomeScene\n' | "$drive" --data-dir data >/dev/null
+  [[ $(<data/game/viduva/ViduvaInfo.txt) == 1.2,102003 ]] || fail "the second update is not recorded"
+  [[ -f data/game/viduva/res/x/y.txt && $(<data/game/viduva/res/x/y.txt) == inside ]] || fail "x/y.txt is not installed"
+  [[ $(<data/game/viduva/res/kept.txt) == kept ]] || fail "a file that no list names is gone"
+  [[ ! -e data/game/viduva_temp ]] || fail "the update stays in the temporary folder"
+}
+
 # A name that a file list cannot hold is named, with the reason, and nothing is packed.
 ThePackerSaysWhichFileItCannotPack() {
   mkdir -p bad/res/guns

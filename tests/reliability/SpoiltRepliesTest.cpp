@@ -15,6 +15,8 @@ TEST(SpoiltReplies, LoseOrChangeEveryValueAndKeepTheirShape) {
             parseJson(R"({"amount": "5", "name": 1, "ok": "true", "none": [],
                           "list": ["1", {"id": "2", "tags": [1]}]})"));
   EXPECT_EQ(GameFaults::spoil(data, Effect::Answer), data);
+  EXPECT_EQ(GameFaults::patch(data, parseJson(R"({"amount": "abc", "none": 1, "list": null})")),
+            parseJson(R"({"amount": "abc", "name": "a", "ok": true, "none": 1})"));
 }
 
 class SpoiltReply : public GameServerFixture {};

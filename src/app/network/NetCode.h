@@ -21,6 +21,9 @@ inline constexpr int NO_PLAYER_DATA = 301;
 /// The client's own: a diamond change whose reply was lost, and which the server's balance shows it did not
 /// make.
 inline constexpr int NOT_TAKEN = 302;
+/// The client's own: a success whose data are not of its message's shape, such as a list that is missing or
+/// is no list. Handlers take it as any other refusal.
+inline constexpr int MISSHAPEN = 299;
 
 namespace SIGN_ROULETTE {
 inline constexpr int DATA_LOSE = 15001;

@@ -83,6 +83,10 @@ void RequestBase::reportCode() const {
   }
 }
 
+void RequestBase::reportMisshapen() const {
+  print_socket("{} was answered with data that are not of its shape, which is taken as a refusal", name_);
+}
+
 double testNetDelay() {
   return kIsRelease ? 0 : getValue(kTestNetDelay);
 }

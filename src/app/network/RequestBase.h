@@ -43,18 +43,26 @@ class RequestBase {
   /// The text {F, D} that travels inside an envelope.
   std::string getRequestBody() const;
 
+  /// The reply as a handler of `T` sees it. A success whose data `T` says are not of its shape is the
+  /// refusal `NetCode::MISSHAPEN`, so that a list the reply lacks never passes for an empty one.
   template <class T>
   Reply<T> toReply() const {
     if (code_ != NetCode::OK) return {.code = code_};
     if constexpr (std::same_as<T, NoPayload>) {
       return {.code = code_, .data = NoPayload{}};
     } else {
-      return {.code = code_, .data = getResponseModel().get<T>()};
+      auto data = getResponseModel().as<T>();
+      if (!data) {
+        reportMisshapen();
+        return {.code = NetCode::MISSHAPEN};
+      }
+      return {.code = code_, .data = std::move(data)};
     }
   }
 
  private:
   void reportCode() const;
+  void reportMisshapen() const;
 
   std::string name_;
   std::shared_ptr<const Json> requestModel_;

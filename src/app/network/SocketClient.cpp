@@ -1,8 +1,13 @@
 #include "app/network/SocketClient.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/configs/BuildConfig.h"
@@ -25,6 +30,24 @@ constexpr double kLocalReplyDelay = 0.1;
 
 SocketLoss currentLoss() {
   return {.isLogin = gMgr->getLoginManager().getIsLogin()};
+}
+
+/// The first balance of a success that is there but is no whole number that the wallet can hold. Taken for
+/// 0 or left out, it would pass for what the server has.
+std::optional<std::string> findUnreadableBalance(const Json& body) {
+  const JsonView reply = body;
+  if (reply["E"].as<int>() != 0) return std::nullopt;
+  for (const std::string_view part : {"", "player"}) {
+    const JsonView holder = part.empty() ? reply["D"] : reply["D"][part];
+    for (const std::string_view field : {"diamond", "amount"}) {
+      const JsonView value = holder[field];
+      if (!value.present()) continue;
+      const auto number = value.as<double>();
+      if (number && std::trunc(*number) == *number && value.as<int64_t>()) continue;
+      return part.empty() ? std::string(field) : fmt::format("{}.{}", part, field);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -118,6 +141,12 @@ void SocketClient::response_from_server(int64_t proId, const Json& body) {
     recordSocketRequestTime(request.getName(), gClock->steadyTime() - sent.mapped());
   if (!body.is_object()) {
     print_socket("<-- {} #{} is unreadable", request.getName(), proId);
+    return sendMsg(kEventRequestDropped, {request.getName()});
+  }
+  // The wallet keeps what it had, and reads its balances again as it does after a lost reply.
+  if (const auto field = findUnreadableBalance(body)) {
+    print_socket("<-- {} #{} is unreadable: its {} is not a whole number of the wallet", request.getName(),
+                 proId, *field);
     return sendMsg(kEventRequestDropped, {request.getName()});
   }
   print_socket("<-- {} #{} E {}", request.getName(), proId, JsonView(body)["E"].text());

@@ -48,7 +48,8 @@ class JsonView {
   Json copy() const;
 
   /// The value as a bool, a number, an enum, a text, a record with `fromJson`, or a vector or map of those.
-  /// Elements that can't be read are left out.
+  /// Elements that can't be read are left out. A record whose `fromJson` answers an optional says by nothing
+  /// that the value is not of its shape, such as a reply without the list that it must carry.
   template <class T>
   std::optional<T> as() const;
 
@@ -98,6 +99,10 @@ std::optional<T> JsonView::as() const {
     return asText();
   } else if constexpr (std::same_as<T, Json>) {
     return present() ? std::optional<T>(std::in_place, *value_) : std::nullopt;
+  } else if constexpr (requires {
+                         { T::fromJson(*this) } -> std::same_as<std::optional<T>>;
+                       }) {
+    return isObject() || isList() ? T::fromJson(*this) : std::nullopt;
   } else if constexpr (requires { T::fromJson(*this); }) {
     return isObject() || isList() ? std::optional<T>(T::fromJson(*this)) : std::nullopt;
   } else if constexpr (requires { typename T::mapped_type; }) {

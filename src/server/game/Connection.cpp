@@ -73,6 +73,9 @@ void Connection::onMessage(const std::string& text) {
   } else if (fault->effect == GameFault::Effect::LoseReply) {
     answer(frame);
     socket_.drop();
+  } else if (fault->effect == GameFault::Effect::Patch) {
+    const Answer real = answer(frame);
+    reply(frame, real.ok() ? Answer(GameFaults::patch(real.data(), parseJson(fault->data))) : real);
   } else if (fault->effect != GameFault::Effect::StaySilent) {
     const Answer real = answer(frame);
     reply(frame, real.ok() ? Answer(GameFaults::spoil(real.data(), fault->effect)) : real);

@@ -42,6 +42,11 @@ Json GameFaults::spoil(const Json& data, GameFault::Effect effect) {
   return spoilValue(data, effect);
 }
 
+Json GameFaults::patch(Json data, const Json& changes) {
+  data.merge_patch(changes);
+  return data;
+}
+
 void GameFaults::dropSockets() {
   for (Socket* socket : sockets_) socket->drop();
 }

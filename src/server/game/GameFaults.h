@@ -28,6 +28,9 @@ struct GameFault {
     /// As DropFields, but each of those values comes with another type: a number as its text, a text as a
     /// number, a truth as a text, null as a list.
     WrongTypes,
+    /// The handler answers and what it has done stays done, but `data` is merged into its reply's data: a
+    /// member of `data` replaces the reply's, at every depth, and null takes it away.
+    Patch,
   };
 
   /// The message that it hits; empty hits all.
@@ -54,6 +57,8 @@ class GameFaults {
 
   /// The reply's data as that effect leaves it; others leave it alone.
   static Json spoil(const Json& data, GameFault::Effect effect);
+  /// The reply's data with `changes` merged in, as `Effect::Patch` sends them.
+  static Json patch(Json data, const Json& changes);
 
   /// How many of the latest requests were this message; "ping" counts as one.
   int countRequests(std::string_view message) const;

@@ -252,6 +252,30 @@ TEST_F(Mailbox, AFailedFetchNeitherHoldsTheListNorEmptiesIt) {
   EXPECT_EQ(faults.countRequests("FetchMails"), 0);
 }
 
+TEST_F(Mailbox, AReplyWithoutItsListIsAFailedFetchThatHoldsNothing) {
+  player.finishTutorial();
+  player.dismissPopups();
+  server::GameFaults& faults = player.server().game().faults();
+  // No list, a text for the list, and the body of another message.
+  for (const char* data : {"{}", R"({"mails": "x"})", R"({"tasks": [], "re_box_ids": []})"}) {
+    SCOPED_TRACE(data);
+    faults.add({.message = "FetchMails", .data = data, .times = 1});
+    faults.forgetRequests();
+    player.pressInMenu("btnMail");
+    player.until("text:邮件获取失败，请稍后再试");
+    EXPECT_FALSE(player.reads("收件箱空空如也~"));
+    player.dismissPopups();
+
+    // Nothing is held, so the next opening asks again and finds the welcome letter.
+    player.pressInMenu("btnMail");
+    player.until("btnCell");
+    EXPECT_EQ(faults.countRequests("FetchMails"), 2);
+    player.dismissPopups();
+    player.wait(301);
+    player.dismissPopups();
+  }
+}
+
 TEST_F(Mailbox, ALetterShowsItsEmojiInColour) {
   player.finishTutorial();
   player.server().game().editPlayer([](server::Player& record) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <ostream>
@@ -8,8 +9,10 @@
 #include "app/models/market/ShopManager.h"
 #include "app/models/user/TrainManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "engine/base/FileIo.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
@@ -167,6 +170,54 @@ TEST_F(LostReply, ARewardShowsTheServersMoney) {
   player.dismissPopups();
   EXPECT_EQ(player.textOf("node_amount/labValue"), getCurrencyStr(record().amount));
 }
+
+/// What a debug game has written to its log files.
+std::string debugLog() {
+  std::string log;
+  for (const auto& file : std::filesystem::directory_iterator(gAppMiddleMgr->device_getUserDataSavePath())) {
+    if (file.path().filename().string().starts_with("app_")) log += readFile(file).value_or("");
+  }
+  return log;
+}
+
+/// A diamond balance that the wallet cannot hold: the reply is taken for an unreadable one.
+class AWrongBalance : public LostReply, public testing::WithParamInterface<std::string> {};
+
+TEST_P(AWrongBalance, KeepsTheWalletUntilItHasReadTheServersAgainAndIsNamedOnTheConsole) {
+  // A debug build, which keeps a log.
+  player.isRelease = false;
+  player.startPlaying(asVeteran({.guns = {12}, .diamonds = 500}));
+  const Purchase& training = kPurchases[0];
+  const std::string button = training.open(player);
+  const double work = training.work();
+  game().faults().forgetRequests();
+  game().faults().add({.message = "UpdateDiamond",
+                       .effect = Effect::Patch,
+                       .data = R"({"diamond": )" + GetParam() + "}",
+                       .times = 1});
+
+  player.press(button);
+  player.wait(3);
+  EXPECT_THAT(debugLog(), testing::HasSubstr("UpdateDiamond #"));
+  EXPECT_THAT(debugLog(), testing::HasSubstr("is unreadable: its diamond is not a whole number"));
+  ASSERT_LT(record().diamond, 500) << "the server made the change";
+  EXPECT_EQ(game().faults().countRequests("FetchData"), 1) << "the balances are read again";
+  EXPECT_EQ(diamondsShown(), record().diamond);
+  EXPECT_EQ(training.work(), work + 1) << "the change was done once";
+
+  // The wallet pays for what the server's balance pays for.
+  player.dismissPopups();
+  training.open(player);
+  player.press(button);
+  player.wait(2);
+  EXPECT_EQ(diamondChanges(), 2);
+  EXPECT_EQ(diamondsShown(), record().diamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AWrongBalance, testing::Values("1e308", R"("abc")", "12.5", "true"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace sg

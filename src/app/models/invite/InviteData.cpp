@@ -21,6 +21,11 @@ InviteReport InviteReport::fromJson(JsonView json) {
           .rewarded = json["rc_task_rws"].get<std::vector<LevelTotal>>()};
 }
 
+std::optional<InviteTotals> InviteTotals::fromJson(JsonView json) {
+  if (!json["total_list"].isList() || !json["rc_task_rws"].isList()) return std::nullopt;
+  return InviteTotals{InviteReport::fromJson(json)};
+}
+
 InviteChild InviteChild::fromJson(JsonView json) {
   return {.idx = json["idx"].get(0),
           .name = json["name"].text(),

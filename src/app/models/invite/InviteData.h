@@ -58,6 +58,11 @@ struct InviteReport {
   static InviteReport fromJson(JsonView json);
 };
 
+/// The reply of a fetch of the totals, which carries both lists.
+struct InviteTotals : InviteReport {
+  static std::optional<InviteTotals> fromJson(JsonView json);
+};
+
 struct InviteChild {
   /// The place in the server's list, from 1.
   int idx = 0;

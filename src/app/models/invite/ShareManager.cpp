@@ -93,7 +93,10 @@ void responseShareLink(JsonView reply) {
 struct ShareManager::FriendPage {
   std::vector<InviteChild> children;
 
-  static FriendPage fromJson(JsonView json) { return {json["child_list"].get<std::vector<InviteChild>>()}; }
+  static std::optional<FriendPage> fromJson(JsonView json) {
+    auto children = json["child_list"].as<std::vector<InviteChild>>();
+    return children ? std::optional(FriendPage{std::move(*children)}) : std::nullopt;
+  }
 };
 
 InviteReward InviteReward::fromJson(JsonView json) {
@@ -161,16 +164,16 @@ void ShareManager::fetch(std::string_view message, std::optional<int64_t>& lastS
   const int64_t now = XKTime::GetCurrentTime();
   if (isInFlight(message) || (lastSent && std::abs(now - *lastSent) <= kFetchSpacing)) return;
   lastSent = now;
-  request<InviteReport>(message, {}, handler);
+  request<InviteTotals>(message, {}, handler);
 }
 
-void ShareManager::responseGetInviteData(const Reply<InviteReport>& reply) {
+void ShareManager::responseGetInviteData(const Reply<InviteTotals>& reply) {
   if (reply.ok()) takeInfo(*reply.data);
   takeTotals(reply);
   sendMsg(kResponseGetInviteData, {reply.code});
 }
 
-void ShareManager::responseGetInviteTaskData(const Reply<InviteReport>& reply) {
+void ShareManager::responseGetInviteTaskData(const Reply<InviteTotals>& reply) {
   takeTotals(reply);
   sendMsg(kResponseGetInviteTaskData, {reply.code});
 }
@@ -182,7 +185,7 @@ void ShareManager::takeInfo(const InviteReport& report) {
   if (report.parentPid > 0) info_->parentPid = report.parentPid;
 }
 
-void ShareManager::takeTotals(const Reply<InviteReport>& reply) {
+void ShareManager::takeTotals(const Reply<InviteTotals>& reply) {
   if (!reply.ok()) return toastRefusal("网络处理异常，请稍后再试(code={})", reply.code);
 
   totalList_ = reply.data->totalList;

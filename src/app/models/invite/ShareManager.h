@@ -65,17 +65,17 @@ class ShareManager : public ManagerBase {
 
  private:
   struct FriendPage;
-  using ReportHandler = void (ShareManager::*)(const Reply<InviteReport>&);
+  using ReportHandler = void (ShareManager::*)(const Reply<InviteTotals>&);
 
   void initConfig() override;
 
   void fetch(std::string_view message, std::optional<int64_t>& lastSent, ReportHandler handler);
   void takeInfo(const InviteReport& report);
-  void takeTotals(const Reply<InviteReport>& reply);
+  void takeTotals(const Reply<InviteTotals>& reply);
   void markClaimed(LevelTotal claim);
 
-  void responseGetInviteData(const Reply<InviteReport>& reply);
-  void responseGetInviteTaskData(const Reply<InviteReport>& reply);
+  void responseGetInviteData(const Reply<InviteTotals>& reply);
+  void responseGetInviteTaskData(const Reply<InviteTotals>& reply);
   void responseSetParentCode(const Reply<InviteReport>& reply);
   void responseRecInviteAchieve(const Reply<InviteReward>& reply, LevelTotal claim);
   void responseGetFriends(const Reply<FriendPage>& reply);

@@ -24,7 +24,11 @@ constexpr int64_t kHoldTime = 300;
 struct MailManager::MailList {
   std::vector<MailData> mails;
 
-  static MailList fromJson(JsonView json) { return {json["mails"].get<std::vector<MailData>>()}; }
+  /// Nothing without the list: an inbox is empty only when the reply says so.
+  static std::optional<MailList> fromJson(JsonView json) {
+    auto mails = json["mails"].as<std::vector<MailData>>();
+    return mails ? std::optional(MailList{std::move(*mails)}) : std::nullopt;
+  }
 };
 
 bool MailData::wantsAttention() const {

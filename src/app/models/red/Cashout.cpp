@@ -95,16 +95,28 @@ void Cashout::updCwdDatas(const std::vector<CashoutProgress>& list) {
   }
 }
 
+/// The cash-outs made of each option, and the Alipay account they went to.
+struct Cashout::Progress {
+  std::vector<CashoutProgress> opts;
+  AlipayData payee;
+
+  /// Nothing without the list.
+  static std::optional<Progress> fromJson(JsonView json) {
+    auto opts = json["opts"].as<std::vector<CashoutProgress>>();
+    if (!opts) return std::nullopt;
+    return Progress{.opts = std::move(*opts),
+                    .payee = {.account = json["ap_account"].text(), .name = json["ap_name"].text()}};
+  }
+};
+
 bool Cashout::requestRedPacketPullData() {
-  return request<Json>("FetchWithdrawData", Json::object(), &Cashout::responseRedPacketPullData);
+  return request<Progress>("FetchWithdrawData", Json::object(), &Cashout::responseRedPacketPullData);
 }
 
-void Cashout::responseRedPacketPullData(const Reply<Json>& reply) {
+void Cashout::responseRedPacketPullData(const Reply<Progress>& reply) {
   if (reply.ok()) {
-    const JsonView data = *reply.data;
-    updCwdDatas(data["opts"].get<std::vector<CashoutProgress>>());
-    gMgr->getUserManager().setAlipayData(
-        {.account = data["ap_account"].text(), .name = data["ap_name"].text()});
+    updCwdDatas(reply.data->opts);
+    gMgr->getUserManager().setAlipayData(reply.data->payee);
   } else {
     toastRefusal("获取红包数据失败(code={})", reply.code);
   }

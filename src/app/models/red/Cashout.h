@@ -67,9 +67,11 @@ class Cashout : public Requester {
   bool requestVuskCashout200(VuskWay way);
 
  private:
+  struct Progress;
+
   void takeReceipt(const CashoutReceipt& receipt, int optId);
 
-  void responseRedPacketPullData(const Reply<Json>& reply);
+  void responseRedPacketPullData(const Reply<Progress>& reply);
   void responseRedPacketOrders(const Reply<CashoutHistory>& reply);
   void responseWxCashout(const RequestBase& holder, int optId);
   void responseAliCashout(const RequestBase& holder, int optId, const AlipayData& payee);

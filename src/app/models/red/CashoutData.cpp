@@ -43,8 +43,9 @@ CashoutOrder CashoutOrder::fromJson(JsonView json) {
           .statusCode = json["status_code"].get(0)};
 }
 
-CashoutHistory CashoutHistory::fromJson(JsonView json) {
-  return {.orders = json["orders"].get<std::vector<CashoutOrder>>()};
+std::optional<CashoutHistory> CashoutHistory::fromJson(JsonView json) {
+  auto orders = json["orders"].as<std::vector<CashoutOrder>>();
+  return orders ? std::optional(CashoutHistory{.orders = std::move(*orders)}) : std::nullopt;
 }
 
 }  // namespace sg

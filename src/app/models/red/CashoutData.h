@@ -87,7 +87,8 @@ struct CashoutOrder {
 struct CashoutHistory {
   std::vector<CashoutOrder> orders;
 
-  static CashoutHistory fromJson(JsonView json);
+  /// Nothing without the list.
+  static std::optional<CashoutHistory> fromJson(JsonView json);
 };
 
 }  // namespace sg

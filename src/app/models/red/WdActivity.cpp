@@ -30,11 +30,14 @@ WdTotal WdTotal::fromJson(JsonView json) {
   return {.group = json["group"].get<WdGroup>(), .total = json["total"].get(0)};
 }
 
-WdActivityInfo WdActivityInfo::fromJson(JsonView json) {
-  return {.amount = json["wd_act_amount"].as<int64_t>(),
-          .trlist = json["rc_task_rws"].get<std::vector<WdClaimBits>>(),
-          .selftotal = json["task_total_list"].get<std::vector<WdTotal>>(),
-          .wdTotal = json["wd_total"].as<int>()};
+std::optional<WdActivityInfo> WdActivityInfo::fromJson(JsonView json) {
+  auto trlist = json["rc_task_rws"].as<std::vector<WdClaimBits>>();
+  auto selftotal = json["task_total_list"].as<std::vector<WdTotal>>();
+  if (!trlist || !selftotal) return std::nullopt;
+  return WdActivityInfo{.amount = json["wd_act_amount"].as<int64_t>(),
+                        .trlist = std::move(*trlist),
+                        .selftotal = std::move(*selftotal),
+                        .wdTotal = json["wd_total"].as<int>()};
 }
 
 WdActivityAward WdActivityAward::fromJson(JsonView json) {

@@ -57,7 +57,8 @@ struct WdActivityInfo {
   std::vector<WdTotal> selftotal;
   std::optional<int> wdTotal;
 
-  static WdActivityInfo fromJson(JsonView json);
+  /// Nothing unless the reply carries both lists.
+  static std::optional<WdActivityInfo> fromJson(JsonView json);
 };
 
 struct WdActivityAward {

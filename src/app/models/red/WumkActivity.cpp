@@ -132,23 +132,35 @@ int WumkActivity::getWumkSecondRdLevelWith(WumkGroup group) const {
   return found == levels_.end() ? 0 : found->second;
 }
 
+/// The activity's state, and the level claimed of each group.
+struct WumkActivity::TaskProgress {
+  Json fields;
+  std::vector<WumkLevel> levels;
+
+  /// Nothing without the list.
+  static std::optional<TaskProgress> fromJson(JsonView json) {
+    auto levels = json["free_task_list"].as<std::vector<WumkLevel>>();
+    if (!levels) return std::nullopt;
+    return TaskProgress{.fields = json.copy(), .levels = std::move(*levels)};
+  }
+};
+
 bool WumkActivity::requestFetchWumkSecondModelTaskPro() {
   if (isLocalTest_) {
     gSocketClient->sendLocalServer(Json::object(), localFetchAnswer(),
                                    replyTo(&WumkActivity::responseFetchWumkSecondTask), kFetchMessage);
     return true;
   }
-  return request<Json>(kFetchMessage, Json::object(), &WumkActivity::responseFetchWumkSecondTask);
+  return request<TaskProgress>(kFetchMessage, Json::object(), &WumkActivity::responseFetchWumkSecondTask);
 }
 
-void WumkActivity::responseFetchWumkSecondTask(const Reply<Json>& reply) {
+void WumkActivity::responseFetchWumkSecondTask(const Reply<TaskProgress>& reply) {
   if (reply.ok()) {
-    const JsonView data = *reply.data;
+    const JsonView data = reply.data->fields;
     setEndTimeOfActivity(data);
     data["amount"].readInto(amount_);
     data["wd_tl"].readInto(cashoutState_);
-    for (const WumkLevel level : data["free_task_list"].get<std::vector<WumkLevel>>())
-      updateWumkSecondRdLevel(level);
+    for (const WumkLevel level : reply.data->levels) updateWumkSecondRdLevel(level);
   }
   sendMsg(kResponseFetchWumkSecondTask, {.code = reply.code});
 }

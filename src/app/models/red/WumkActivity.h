@@ -85,7 +85,9 @@ class WumkActivity : public Requester {
   bool requestGetWumkTaskReward(WumkGroup group);
 
  private:
-  void responseFetchWumkSecondTask(const Reply<Json>& reply);
+  struct TaskProgress;
+
+  void responseFetchWumkSecondTask(const Reply<TaskProgress>& reply);
   void responseGetWumkSecondReward(const Reply<WumkReward>& reply);
 
   Cashout& cashout_;

@@ -33,9 +33,11 @@ void takeBalances(const UserProperties& reply) {
 
 }  // namespace
 
-DailyTaskRecord DailyTaskRecord::fromJson(JsonView json) {
-  return {.tasks = json["tasks"].get<std::vector<ClaimedLevel>>(),
-          .reBoxIds = json["re_box_ids"].get<std::vector<int>>()};
+std::optional<DailyTaskRecord> DailyTaskRecord::fromJson(JsonView json) {
+  auto tasks = json["tasks"].as<std::vector<ClaimedLevel>>();
+  auto reBoxIds = json["re_box_ids"].as<std::vector<int>>();
+  if (!tasks || !reBoxIds) return std::nullopt;
+  return DailyTaskRecord{.tasks = std::move(*tasks), .reBoxIds = std::move(*reBoxIds)};
 }
 
 TaskClaim TaskClaim::fromJson(JsonView json) {

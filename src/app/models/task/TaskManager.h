@@ -20,7 +20,8 @@ struct DailyTaskRecord {
   std::vector<ClaimedLevel> tasks;
   std::vector<int> reBoxIds;
 
-  static DailyTaskRecord fromJson(JsonView json);
+  /// Nothing unless the reply carries both lists.
+  static std::optional<DailyTaskRecord> fromJson(JsonView json);
 };
 
 struct TaskClaim {

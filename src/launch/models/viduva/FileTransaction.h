@@ -7,7 +7,8 @@
 
 namespace sg::launch {
 
-/// Writes files that belong together. Unless it is committed, it puts back what they replaced as it ends.
+/// Writes files that belong together. Unless it is committed, it puts back what they replaced as it ends. A
+/// file that stands where one of them needs a folder is replaced too.
 class FileTransaction {
  public:
   FileTransaction() = default;
@@ -24,7 +25,11 @@ class FileTransaction {
     std::string path;
     /// Absent when there was no file.
     std::optional<std::string> bytes;
+    /// The file stood where a folder is now.
+    bool wasInTheWay = false;
   };
+
+  bool makeRoomFor(const std::string& path);
 
   std::vector<Replaced> replaced_;
 };
