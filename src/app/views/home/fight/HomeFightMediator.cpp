@@ -77,6 +77,8 @@ Node& HomeFightMediator::loadScene(StageData& stage) {
   if (!stage.sceneIdx) stage.sceneIdx = static_cast<int>(gRandom->integer(1, kSceneCount));
   enemyNodes_.clear();
   nodeFight_->removeAllChildren();
+  // The panel's own backdrop shows only until a ground covers it for good, and goes with the purge below.
+  if (Node* backdrop = getComponent()->getChildByName("img_backdrop")) backdrop->removeFromParent();
   // Each scene has a ground of its own, a few megabytes that nothing else shows.
   texturePurge_ = gScheduler->after(kTexturePurgeDelay, [] { gTextures->removeUnusedTextures(); });
   return *nodeFight_->addChild(loadLayout(fmt::format("ccs/app/fight/fight_scene_{}", *stage.sceneIdx)));

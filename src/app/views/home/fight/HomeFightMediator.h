@@ -37,7 +37,8 @@ class FightDelegate {
 /// four slots. It fights one stage; its owner decides which comes next.
 class HomeFightMediator final : public Mediator, private FighterDelegate {
  public:
-  /// Fills the empty panel, and shows the current stage's ground.
+  /// Fills the panel. No ground is built until the first fight: the panel's backdrop, if it has one, shows
+  /// until then.
   HomeFightMediator(Node& pnlFight, FightDelegate& target);
 
   /// Replaces any fight that is going on. The row keeps the ground that is drawn for it.
