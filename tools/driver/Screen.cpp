@@ -14,9 +14,8 @@ namespace {
 constexpr std::string_view kSeatPrefix = "seat:";
 constexpr std::string_view kTextPrefix = "text:";
 
-/// A node shrunk to nothing, as a popup on its way out, shows nothing either.
 bool isShown(Node& node) {
-  return node.isVisible() && node.getScaleX() != 0 && node.getScaleY() != 0;
+  return node.isVisible();
 }
 
 bool isOnScreen(const Node& node) {

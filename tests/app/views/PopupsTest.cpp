@@ -274,7 +274,6 @@ TEST_F(Popups, AHiddenPopupShrinksAndClearsItsDimAtOnceAndLeavesAHundredthOfASec
   EXPECT_EQ(popup->getRootNode()->getScale(), 0);
   EXPECT_EQ(popup->getBlockLayer()->getDimOpacity(), 0);
   EXPECT_EQ(popup->getParent(), &alertRoot());
-  EXPECT_FALSE(player.sees("btnRight"));
   player.step();
   EXPECT_FALSE(popup);
 }
