@@ -149,8 +149,9 @@ TEST_F(Popups, OneMayCloseItselfOrOpenAnotherAtAnyTime) {
   int pokes = 0;
   const auto giveWay = [&](AlertLayerBase& self) {
     ++pokes;
-    self.close();
+    // As a popup does that stops what it runs on its way out.
     self.stopAllActions();
+    self.close();
     say("后继");
   };
   EXPECT_EQ(alertRoot().pushAlertLayer(create<Scripted>(giveWay)), nullptr);
@@ -264,7 +265,17 @@ TEST_F(Popups, TheLastToGoIsAnnouncedWhileItStillShows) {
   listener.regMsg(EVENT_UI_CLOSE_ALL_ALERT, [&] { wasShowing = popup->isVisible() && !popup->getHiding(); });
   popup->hide();
   EXPECT_TRUE(wasShowing);
-  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(Popups, AHiddenPopupShrinksAndClearsItsDimAtOnceAndLeavesAHundredthOfASecondLater) {
+  const WeakNode<AlertLayerBase> popup = say("一");
+  player.wait(0.5);
+  popup->hide();
+  EXPECT_EQ(popup->getRootNode()->getScale(), 0);
+  EXPECT_EQ(popup->getBlockLayer()->getDimOpacity(), 0);
+  EXPECT_EQ(popup->getParent(), &alertRoot());
+  player.step();
+  EXPECT_FALSE(popup);
 }
 
 TEST_F(Popups, TheNetworkErrorOpensOnAClearedScreenEvenWhenClearingItFailedToo) {

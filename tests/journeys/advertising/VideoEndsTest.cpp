@@ -1,6 +1,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "AdJourney.h"
@@ -178,6 +180,102 @@ TEST_F(VideoEnds, WithoutAConnectionEveryOfferEndsInTheNetworkError) {
     playAlone();
     player.dismissPopups();
     EXPECT_FALSE(player.hasPopup());
+  }
+}
+
+/// A popup whose video the road turns down at home for want of a network, and its controls afterwards.
+struct TurnedDownVideo {
+  std::string popup;
+  std::function<AlertLayerBase*()> open;
+  std::string button;
+  std::vector<std::pair<std::string, bool>> enabled;
+};
+
+TEST_F(VideoEnds, AVideoTurnedDownForWantOfANetworkLeavesEachPopupAsItsOwnRulesSay) {
+  const auto superOffer = [] {
+    const GunPtr gun = board().getGunDatas().front();
+    gun->superLevel = gun->superPicId = gun->level + 2;
+    gun->superType = 4;
+    return alertRoot().showSuperUpAlert(gun);
+  };
+  const std::vector<TurnedDownVideo> cases = {
+      {"FreeGunsAlertLayer",
+       [] { return alertRoot().showFreeGunsAlert(6, 2); },
+       "btnVideo",
+       {{"btnVideo", false}, {"btnClose", true}}},
+      {"SuperLvupAlertLayer", superOffer, "btnVideo", {{"btnVideo", false}, {"btnClose", true}}},
+      {"OfflineAlertLayer",
+       [] { return alertRoot().showOfflineScoreAlert({.time = 600, .score = 100}); },
+       "OfflineAlertLayer/btnVideo",
+       {{"OfflineAlertLayer/btnVideo", false}, {"OfflineAlertLayer/btnDiamond", true}}},
+      {"TrainAlertLayer",
+       [] { return alertRoot().showTrainAlert(); },
+       "TrainAlertLayer/btnAD",
+       {{"TrainAlertLayer/btnAD", false}}},
+      {"HongzuanBoxAlertLayer",
+       [] { return alertRoot().showHongzuanBoxAlert(); },
+       "btnVideo",
+       {{"btnVideo", false}}},
+      {"HongzuanDrawAlertLayer",
+       [] { return alertRoot().showHongzuanDrawAlert(); },
+       "btnVideo",
+       {{"btnVideo", false}, {"btnDraw", false}}},
+  };
+  logInOnAndroid(asVeteran({.guns = {12, 5}}));
+  player.wait(1);
+  alertRoot().popAllAlertLayer();
+  native.answers.erase("app_getNetworkType");
+  player.wait(4.1);
+  gMgr->getLoginManager().closeConnect();
+
+  for (const TurnedDownVideo& offer : cases) {
+    SCOPED_TRACE(offer.popup);
+    const WeakNode<AlertLayerBase> popup = offer.open();
+    ASSERT_TRUE(popup);
+    player.wait(1);
+    ASSERT_TRUE(isEnabled(offer.button));
+    player.press(offer.button);
+    player.wait(1);
+    // The road has said why, and nothing else comes.
+    EXPECT_TRUE(player.reads("网络异常，请确保网络开启"));
+    EXPECT_FALSE(isAdOpen());
+    ASSERT_TRUE(popup);
+    for (const auto& [control, isOn] : offer.enabled) EXPECT_EQ(isEnabled(control), isOn) << control;
+    player.wait(2);
+    for (const auto& [control, isOn] : offer.enabled) EXPECT_EQ(isEnabled(control), isOn) << control;
+    player.back();
+    player.untilGone(offer.popup);
+  }
+}
+
+TEST_F(VideoEnds, DuringAVideoOnlyTheSuperJumpKeepsItsPopupFromClosing) {
+  start();
+  const auto superOffer = [] {
+    const GunPtr gun = board().getGunDatas().front();
+    gun->superLevel = gun->superPicId = gun->level + 2;
+    gun->superType = 4;
+    return alertRoot().showSuperUpAlert(gun);
+  };
+  const std::vector<std::tuple<std::string, std::function<AlertLayerBase*()>, bool>> cases = {
+      {"FreeGunsAlertLayer", [] { return alertRoot().showFreeGunsAlert(6, 2); }, true},
+      {"TufaShijianAlertLayer", [] { return alertRoot().showLiaoshiAlert(); }, true},
+      {"SuperLvupAlertLayer", superOffer, false},
+  };
+  for (const auto& [name, open, isClosable] : cases) {
+    SCOPED_TRACE(name);
+    const WeakNode<AlertLayerBase> popup = open();
+    ASSERT_TRUE(popup);
+    player.wait(1);
+    player.press(name + "/btnVideo");
+    ASSERT_TRUE(isAdOpen());
+    EXPECT_FALSE(isEnabled(name + "/btnVideo"));
+    EXPECT_EQ(isEnabled(name + "/btnClose"), isClosable);
+    EXPECT_EQ(popup->getEnableBackKeyToClose(), isClosable);
+    player.leaveVideoEarly();
+    EXPECT_TRUE(isEnabled(name + "/btnVideo"));
+    EXPECT_TRUE(isEnabled(name + "/btnClose"));
+    popup->close();
+    player.untilGone(name);
   }
 }
 

@@ -169,6 +169,20 @@ TEST_F(CashingOut, TheWalletDataAreAskedForAgainAndWaitedFor) {
   player.until("text:支付宝账号：");
 }
 
+TEST_F(CashingOut, OnlyTheScreenThatAskedForTheWalletDataAnswersTheirReply) {
+  start({.amount = 30});
+  openActivity();
+  openCashout();
+  game().faults().add({.message = "GetVskWithdrawData", .code = 14, .times = 1});
+  player.press("btnAlipay");
+  player.wait(0.5);
+  const std::vector<std::string> texts = player.texts();
+  EXPECT_EQ(std::ranges::count(texts, std::string("获取提现信息失败")), 1)
+      << "the activity below asked nothing";
+
+  EXPECT_FALSE(player.sees("text:正在验证数据..."));
+}
+
 TEST_F(CashingOut, TheWalletDialogBindsFirstAndOutlivesEveryFailure) {
   start({.amount = 30});
   openCashout();

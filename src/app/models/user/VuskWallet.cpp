@@ -1,6 +1,7 @@
 #include "app/models/user/VuskWallet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -46,11 +47,20 @@ bool VuskWallet::getVuskInfoBoolRequest() const {
 
 bool VuskWallet::requestVuskCashInfo(bool force) {
   if (!force && getVuskInfoBoolRequest()) return false;
-  return request<Json>(kCashInfoMessage, {{"app_id", gLaunchMgr->getSettings().appId}, {"force", int{force}}},
-                       &VuskWallet::responseVuskCashInfo);
+  const bool isSent =
+      request<Json>(kCashInfoMessage, {{"app_id", gLaunchMgr->getSettings().appId}, {"force", int{force}}},
+                    &VuskWallet::responseVuskCashInfo);
+  if (isSent) isRefreshing_ = force;
+  return isSent;
 }
 
 void VuskWallet::responseVuskCashInfo(const Reply<Json>& reply) {
+  isAnsweringRefresh_ = std::exchange(isRefreshing_, false);
+  announceCashInfo(reply);
+  isAnsweringRefresh_ = false;
+}
+
+void VuskWallet::announceCashInfo(const Reply<Json>& reply) {
   if (!reply.ok()) return sendMsg(kResponseVuskCashInfo, {.code = reply.code});
 
   const JsonView data = *reply.data;

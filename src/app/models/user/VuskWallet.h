@@ -55,6 +55,8 @@ class VuskWallet : public MsgListener, public Requester {
   /// Whether the server has answered in this run, or is about to.
   bool getVuskInfoBoolRequest() const;
   bool hasCashInfo() const { return hasCashInfo_; }
+  /// True while "responseVuskCashInfo" answers the refresh that follows a binding, which no screen asked for.
+  bool isAnsweringRefresh() const { return isAnsweringRefresh_; }
 
   const VuskBindInfo& getVuskBindInfo() const { return bindInfo_; }
   bool getVuskBoolSupportPayMethod(VuskWay way) const;
@@ -63,10 +65,13 @@ class VuskWallet : public MsgListener, public Requester {
 
  private:
   void responseVuskCashInfo(const Reply<Json>& reply);
+  void announceCashInfo(const Reply<Json>& reply);
   void handleCashBindFinish(const CashBindResult& event);
 
   VuskBindInfo bindInfo_;
   bool hasCashInfo_ = false;
+  bool isRefreshing_ = false;
+  bool isAnsweringRefresh_ = false;
   std::string description_ = "提现到账需要1-3个工作日。";
   std::optional<VuskDeviceInfo> deviceInfo_;
   Timer refresh_;

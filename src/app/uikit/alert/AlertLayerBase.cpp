@@ -13,6 +13,8 @@ namespace sg {
 namespace {
 
 constexpr int kShownDimOpacity = 217;
+/// A hidden popup leaves the scene this much later.
+constexpr double kRemovalDelay = 0.01;
 
 }  // namespace
 
@@ -60,8 +62,10 @@ void AlertLayerBase::hide() {
   // The holder hears first, while the popup still shows, and again at every later call.
   if (alertTarget_) alertTarget_->didCloseAlertLayer(*this);
   if (std::exchange(hiding_, true)) return;
-  setVisible(false);
-  removal_ = gScheduler->after(0, [this] { removeFromParent(); });
+  // Gone from sight at once; until it leaves, its dim still swallows touches.
+  rootNode_->setScale(0);
+  blockLayer_->hide(0);
+  performWithDelay([this] { removeFromParent(); }, kRemovalDelay);
 }
 
 bool AlertLayerBase::backKeyOnClicked() {

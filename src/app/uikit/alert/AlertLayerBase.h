@@ -9,7 +9,6 @@
 #include "app/configs/ColorConfig.h"
 #include "app/uikit/ViewBase.h"
 #include "app/uikit/alert/BlockLayer.h"
-#include "engine/base/Scheduler.h"
 
 namespace sg {
 
@@ -58,7 +57,8 @@ class AlertLayerBase : public LayerBase, public BlockLayerDelegate {
   bool getEnableBackKeyToClose() const { return options_.enableBackKeyToClose; }
   void setEnableBackKeyToClose(bool isEnabled) { options_.enableBackKeyToClose = isEnabled; }
   void setEnableOutside(bool isEnabled) { options_.enableOutside = isEnabled; }
-  /// True for good once the popup has closed; it leaves the scene with the next frame.
+  /// True for good once the popup has closed: its content shrinks to nothing and its dim clears at once, and
+  /// it leaves the scene 0.01 s later.
   bool getHiding() const { return hiding_; }
   Node* getRootNode() const { return rootNode_; }
   BlockLayer* getBlockLayer() const { return blockLayer_; }
@@ -99,8 +99,6 @@ class AlertLayerBase : public LayerBase, public BlockLayerDelegate {
   AlertDelegate* target_ = nullptr;
   AlertHolder* alertTarget_ = nullptr;
   bool hiding_ = false;
-  /// Not an action, which a popup's own `stopAllActions` would cancel.
-  Timer removal_;
 };
 
 }  // namespace sg

@@ -32,11 +32,7 @@ bool Offer::beginVideo(VideoOffer video, std::function<void()> onPaid) {
   lock(video.control);
   keepOffOnRefusal(nullptr);
   const PositionId position = video.position;
-  if (!gMgr->getAdManager().road().showVideoAd(position, std::move(video.award), video.subId)) {
-    giveBack();
-    return false;
-  }
-
+  // Heard before the video is asked for, since a network that is not ready says so at once.
   listener_.regMsg(kEventMgrAdShowed, [this, position](const AdFailure& failure) {
     if (failure.positionId == position) giveBack();
   });
@@ -50,7 +46,25 @@ bool Offer::beginVideo(VideoOffer video, std::function<void()> onPaid) {
                    });
   // The network may never report back. If it does, the video still counts.
   listener_.regMsg(EVENT_SOCKET_CLOSE, [this] { unlock(); });
-  return true;
+
+  Widget* videoControl = video.control;
+  if (!videoControl && !options_.controls.empty())
+    videoControl = view_.view<Widget>(options_.controls.front());
+  if (gMgr->getAdManager().road().showVideoAd(position, std::move(video.award), video.subId)) return true;
+  if (isUnderWay_) turnedDownWithoutNetwork(videoControl);
+  return false;
+}
+
+void Offer::turnedDownWithoutNetwork(Widget* videoControl) {
+  listener_.unregAllMsg();
+  switch (options_.withoutNetwork) {
+    case WithoutNetwork::kGivesBack: giveBack(); break;
+    case WithoutNetwork::kKeepsVideoOff:
+      finish();
+      if (videoControl) videoControl->setEnabled(false);
+      break;
+    case WithoutNetwork::kStaysPending: break;
+  }
 }
 
 void Offer::giveBackOnDrop() {

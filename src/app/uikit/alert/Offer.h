@@ -17,14 +17,27 @@ namespace sg {
 class AlertLayerBase;
 class Widget;
 
+/// What a view does when the video road turns a video down at once, because the game is not connected: the
+/// road has toasted, and no event of the video will follow.
+enum class WithoutNetwork {
+  /// The controls come back, as after a video that came to nothing.
+  kGivesBack,
+  /// The video's button stays off until the view goes; the other controls come back, without `onGivenBack`.
+  kKeepsVideoOff,
+  /// The offer stays under way with every control off until the view goes.
+  kStaysPending,
+};
+
 struct OfferOptions {
   /// The view's widgets that are disabled while an offer is under way. "btnClose" takes the back key along.
+  /// The first is the video's button, unless the video names its own `control`.
   std::vector<std::string> controls{};
   /// Called once the controls are back after an offer that came to nothing.
   std::function<void()> onGivenBack{};
   /// A request that the server refused leaves its own control disabled for good; the other controls come
   /// back. The refusal has been told to the player already.
   bool keepsRefusedControlOff = false;
+  WithoutNetwork withoutNetwork = WithoutNetwork::kGivesBack;
 };
 
 struct VideoOffer {
@@ -37,7 +50,8 @@ struct VideoOffer {
 };
 
 /// Sees a view's offers through, one at a time: videos, and requests that need none. It locks the view's
-/// controls meanwhile and gives them back however the offer ends, so the view handles only success:
+/// controls meanwhile and gives them back however the offer ends (a video turned down for want of a network
+/// ends as `WithoutNetwork` says), so the view handles only success:
 ///
 ///     Offer offer_{*this, {.controls = {"btnVideo"}}};
 ///
@@ -91,6 +105,7 @@ class Offer {
   }
 
   bool beginVideo(VideoOffer video, std::function<void()> onPaid);
+  void turnedDownWithoutNetwork(Widget* videoControl);
   void giveBackOnDrop();
   void waitPatiently();
   void giveBackWayOut();

@@ -51,7 +51,10 @@ class AutoMergeAlertLayer : public AlertLayerBase {
     }
   }
 
-  Offer offer_{*this, {.controls = {"btnVideo"}, .onGivenBack = [this] { reloadView(); }}};
+  Offer offer_{*this,
+               {.controls = {"btnVideo"},
+                .onGivenBack = [this] { reloadView(); },
+                .withoutNetwork = WithoutNetwork::kKeepsVideoOff}};
   /// As the button shows it, also when midnight has passed since.
   bool isFree_ = false;
 };

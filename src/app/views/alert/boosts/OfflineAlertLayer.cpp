@@ -139,7 +139,10 @@ class OfflineAlertLayer : public AlertLayerBase {
   const PositionData* terms_;
   GridViewLayer* grid_ = nullptr;
   // Either offer locks both, so that one absence is multiplied once. A refused purchase is not offered again.
-  Offer offer_{*this, {.controls = {"btnVideo", "btnDiamond"}, .keepsRefusedControlOff = true}};
+  Offer offer_{*this,
+               {.controls = {"btnVideo", "btnDiamond"},
+                .keepsRefusedControlOff = true,
+                .withoutNetwork = WithoutNetwork::kKeepsVideoOff}};
 };
 
 }  // namespace

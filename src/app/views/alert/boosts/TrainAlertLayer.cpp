@@ -63,7 +63,7 @@ class TrainAlertLayer : public AlertLayerBase {
   GridViewLayer* grid_ = nullptr;
   // A purchase and a video are each seen through on their own, so that neither waits for the other.
   Offer purchase_{*this};
-  Offer video_{*this};
+  Offer video_{*this, {.withoutNetwork = WithoutNetwork::kKeepsVideoOff}};
 };
 
 }  // namespace

@@ -99,6 +99,7 @@ class HongzuanAlertLayer : public AlertLayerBase {
 
   void initEventListener() override {
     regMsg(kResponseRedPacketPullData, &HongzuanAlertLayer::reloadView);
+    regMsg(kResponseVuskCashInfo, [this](const Reply<>& reply) { walletDialog_.didAskPlatform(reply); });
     for (const auto event : {kResponseWxCashout, kResponseAliCashout, kResponseVuskCashout}) {
       regMsg(event, &HongzuanAlertLayer::handleCashout);
     }

@@ -50,6 +50,7 @@ class HongzuanWumkexAlert : public AlertLayerBase {
       reloadView();
     });
     regMsg(kResponseGetWumkSecondReward, &HongzuanWumkexAlert::handleReward);
+    regMsg(kResponseVuskCashInfo, [this](const Reply<>& reply) { walletDialog_.didAskPlatform(reply); });
     for (const auto event : {kResponseWxCashout, kResponseAliCashout, kResponseVuskCashout200}) {
       regMsg(event, &HongzuanWumkexAlert::reloadView);
     }

@@ -18,10 +18,6 @@ VuskWallet& wallet() {
 
 }  // namespace
 
-WalletDialogOpener::WalletDialogOpener(std::string labelSuffix) : labelSuffix_(std::move(labelSuffix)) {
-  regMsg(kResponseVuskCashInfo, [this](const Reply<>& reply) { didAskPlatform(reply.ok()); });
-}
-
 void WalletDialogOpener::open(const VuskCashout& cashout) {
   pending_ = cashout;
   // While the data are still on their way, the binding held so far decides.
@@ -29,12 +25,13 @@ void WalletDialogOpener::open(const VuskCashout& cashout) {
 
   loadingRoot().showLoading(
       {.text = "正在验证数据...", .delayShowTime = 0.5, .delayTime = 8, .needBlock = true});
-  wallet().requestVuskCashInfo();
+  isAsking_ = wallet().requestVuskCashInfo();
 }
 
-void WalletDialogOpener::didAskPlatform(bool hasAnswer) {
+void WalletDialogOpener::didAskPlatform(const Reply<>& reply) {
+  if (!std::exchange(isAsking_, false) && !wallet().isAnsweringRefresh()) return;
   loadingRoot().hideLoading();
-  if (hasAnswer) {
+  if (reply.ok()) {
     showPending();
   } else {
     app->addToast("获取提现信息失败");

@@ -15,7 +15,10 @@ namespace {
 class SuperLvupAlertLayer : public VideoOfferAlertLayer {
  public:
   explicit SuperLvupAlertLayer(GunPtr gun)
-      : VideoOfferAlertLayer({.layout = "ccs/app/alert/layer_super_lvup", .id = AlertId::kSupperLvUp}),
+      : VideoOfferAlertLayer(
+            {.layout = "ccs/app/alert/layer_super_lvup", .id = AlertId::kSupperLvUp},
+            // Declining during the video would take away the jump that the video pays.
+            {.controls = {"btnVideo", "btnClose"}, .withoutNetwork = WithoutNetwork::kKeepsVideoOff}),
         gun_(std::move(gun)) {}
 
   void close() override {

@@ -1,8 +1,6 @@
 #include <string>
 #include <utility>
 
-#include "app/models/ManagerRegistry.h"
-#include "app/models/login/LoginManager.h"
 #include "app/models/red/RedRewards.h"
 #include "app/uikit/alert/Offer.h"
 #include "app/utils/AudioManager.h"
@@ -10,7 +8,6 @@
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "engine/anim/Actions.h"
-#include "engine/widgets/Widget.h"
 
 namespace sg {
 namespace {
@@ -57,14 +54,10 @@ class EnvelopeAlertLayer : public AlertLayerBase {
   }
 
   void openOnClicked() {
+    // A video that cannot start gives the pulse back.
+    stopPulse();
     offer_.watchVideo(envelope_.video, envelope_.reply,
                       [this](const Reply<RedPayout>& reply) { showOpened(reply.data->addAmount); });
-    if (offer_.isUnderWay()) return stopPulse();
-    // Without a network no video event follows: the seal stays shut until the popup is opened again.
-    if (!gMgr->getLoginManager().getIsLogin()) {
-      stopPulse();
-      view<Widget>("btnOpen")->setEnabled(false);
-    }
   }
 
   void showOpened(int64_t fen) {
@@ -78,7 +71,11 @@ class EnvelopeAlertLayer : public AlertLayerBase {
   }
 
   Envelope envelope_;
-  Offer offer_{*this, {.controls = {"btnOpen"}, .onGivenBack = [this] { startPulse(); }}};
+  // Without a network the seal stays shut and still until the popup is opened again.
+  Offer offer_{*this,
+               {.controls = {"btnOpen"},
+                .onGivenBack = [this] { startPulse(); },
+                .withoutNetwork = WithoutNetwork::kKeepsVideoOff}};
 };
 
 class HongzuanRegisterAlertLayer : public EnvelopeAlertLayer {

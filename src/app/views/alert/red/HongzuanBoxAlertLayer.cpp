@@ -53,7 +53,11 @@ class HongzuanBoxAlertLayer : public AlertLayerBase {
 
   std::optional<RdStockDisplay> display_;
   Widget* btnVideo_ = nullptr;
-  Offer offer_{*this, {.controls = {"btnVideo"}, .onGivenBack = [this] { reloadView(); }}};
+  // Without a network the button waits for a redraw that finds the box ready.
+  Offer offer_{*this,
+               {.controls = {"btnVideo"},
+                .onGivenBack = [this] { reloadView(); },
+                .withoutNetwork = WithoutNetwork::kKeepsVideoOff}};
 };
 
 }  // namespace

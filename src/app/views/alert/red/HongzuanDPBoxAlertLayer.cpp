@@ -4,12 +4,10 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
-#include "app/models/login/LoginManager.h"
 #include "app/uikit/alert/Offer.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/AudioManager.h"
 #include "app/views/AlertRootLayer.h"
-#include "engine/widgets/Widget.h"
 
 namespace sg {
 namespace {
@@ -47,11 +45,7 @@ class HongzuanDPBoxAlertLayer : public AlertLayerBase {
   void videoOnClicked() {
     switch (box_->status) {
       case RedBoxStatus::kAccepted:
-        // Without a network no video event follows, and the button stays off until the popup opens again.
-        if (!offer_.watchVideo({kAdRdDpBox, {.gun = box_}}, kResponseRecRdDpBoxRw) &&
-            !gMgr->getLoginManager().getIsLogin()) {
-          view<Widget>("btnVedio")->setEnabled(false);
-        }
+        offer_.watchVideo({kAdRdDpBox, {.gun = box_}}, kResponseRecRdDpBoxRw);
         break;
       case RedBoxStatus::kReporting: app->addToast("正在通讯中，请稍后再试"); break;
       case RedBoxStatus::kRefused: app->addToast(kAbnormal); break;
@@ -60,7 +54,7 @@ class HongzuanDPBoxAlertLayer : public AlertLayerBase {
   }
 
   GunPtr box_;
-  Offer offer_{*this, {.controls = {"btnVedio"}}};
+  Offer offer_{*this, {.controls = {"btnVedio"}, .withoutNetwork = WithoutNetwork::kKeepsVideoOff}};
 };
 
 }  // namespace

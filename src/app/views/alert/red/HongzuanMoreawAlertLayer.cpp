@@ -88,7 +88,10 @@ class HongzuanMoreawAlertLayer : public AlertLayerBase {
   }
 
   Widget* btnVideo_ = nullptr;
-  Offer offer_{*this, {.controls = {"btnVideo"}, .onGivenBack = [this] { reloadView(); }}};
+  Offer offer_{*this,
+               {.controls = {"btnVideo"},
+                .onGivenBack = [this] { reloadView(); },
+                .withoutNetwork = WithoutNetwork::kKeepsVideoOff}};
 };
 
 }  // namespace

@@ -72,12 +72,13 @@ class TaskAlertLayer : public AlertLayerBase {
   void showPoints() {
     const int points = tasks().daily().getDailyTaskTotalProgess();
     view<FillBar>("LoadingBar_2")->setPercent(static_cast<float>(points));
-    for (int id = 1; id <= kBoxCount; ++id) showBox(id);
-
+    // The tabs count before the boxes are made, so the day's first opening lights a reached box but not its
+    // tab.
     const int dailyUnread =
         tasks().daily().getDailyTaskUnreadNum() + tasks().boxes().getDailyTaskBoxUnreadNum();
     tabButton(kDailyTab).view("redPoint")->setVisible(dailyUnread > 0);
     tabButton(kOnlineTab).view("redPoint")->setVisible(tasks().online().getOnlineTaskUnreadNum() > 0);
+    for (int id = 1; id <= kBoxCount; ++id) showBox(id);
   }
 
   void showBox(int id) {

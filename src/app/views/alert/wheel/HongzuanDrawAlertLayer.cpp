@@ -117,7 +117,11 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
                         .restingAngle = kRDLastDrawAngle,
                         .pointers = {view("btnDraw")}}};
   RdStockDisplay stock_{*this, [this] { reloadView(); }};
-  Offer offer_{*this, {.controls = {"btnVideo", "btnDraw"}, .onGivenBack = [this] { didGiveBack(); }}};
+  // Without a network the wheel waits, taking no tap, until it is opened again.
+  Offer offer_{*this,
+               {.controls = {"btnVideo", "btnDraw"},
+                .onGivenBack = [this] { didGiveBack(); },
+                .withoutNetwork = WithoutNetwork::kStaysPending}};
 };
 
 }  // namespace
