@@ -86,6 +86,24 @@ TEST_F(LaunchJourney, ADamagedLaunchStoreStartsAfresh) {
   EXPECT_EQ(requests("/data/"), 2);
 }
 
+class LaunchStoreOnPlatform : public LaunchJourney, public testing::WithParamInterface<Platform> {};
+
+TEST_P(LaunchStoreOnPlatform, IsSignedAndEncipheredExceptOnTheWindowsDesktopAndIsReadBack) {
+  player.platform = GetParam();
+  player.launch();
+  ASSERT_TRUE(reachesTheApplication());
+  const auto bytes = readFile(gFiles->getWritablePath() + "gp_lf.data");
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->starts_with("xk_sign{"), GetParam() == Platform::Windows);
+  // The data that it records are not fetched again.
+  relaunch();
+  ASSERT_TRUE(reachesTheApplication());
+  EXPECT_EQ(requests("/data/"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, LaunchStoreOnPlatform, testing::Values(Platform::Linux, Platform::Windows),
+                         [](const auto& info) { return info.param == Platform::Windows ? "Windows" : "Linux"; });
+
 TEST_F(LaunchJourney, AHotUpdateServesTheSameRunAndIsNotFetchedTwice) {
   const std::string sheet = replaceAll(readFile(executableFolder() / "res/texture/launch.plist").value(),
                                        R"(scale="1.5")", R"(scale="3")");
