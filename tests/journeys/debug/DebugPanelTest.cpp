@@ -32,6 +32,7 @@
 #include "app/utils/XKTime.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/LoadingRootLayer.h"
 #include "app/views/TestRootLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
@@ -138,6 +139,29 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
   player.press("btnTestClose");
   player.untilGone("TestHomeLayer");
 }
+
+class VersionLine : public DebugPanel, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(VersionLine, StandsCentred20BelowTheTopEdgeInPlainGreyWhateverTheNotch) {
+  player.options.game.windowSize = GetParam();
+  startDebugGame();
+  player.dismissPopups();
+  const auto* version = dynamic_cast<const Label*>(screen::find("labVersion"));
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->getString(), "版本：" + gAppMiddleMgr->getVersion());
+  EXPECT_EQ(version->getFontSize(), 24);
+  EXPECT_EQ(version->getTextColor(), (Color{162, 159, 159}));
+  EXPECT_FALSE(version->getStyle().outline);
+  const Size screenSize = gDirector->getVisibleSize();
+  const Rect box = version->getWorldBoundingBox();
+  EXPECT_FLOAT_EQ(box.center().x, screenSize.width / 2);
+  EXPECT_FLOAT_EQ(box.center().y, screenSize.height - 20);
+  EXPECT_EQ(version->getParent()->getLocalZOrder(), 1);
+  EXPECT_EQ(version->getParent()->getParent(), app->getController()->getLoadingRootLayer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, VersionLine, testing::Values(PixelSize{720, 1280}, PixelSize{1080, 2400}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 TEST_F(DebugPanel, TheButtonStandsGreyAtTheTopCentreOverTheDiamondCounter) {
   startDebugGame();
