@@ -239,6 +239,32 @@ TEST_F(DebugPanel, ItemGrantsGoThroughTheGameAndTheServer) {
   EXPECT_EQ(diamondsOnServer(), 0);
 }
 
+TEST_F(DebugPanel, AGunOfTheItemPageIsNoNewGunAndDiamondsGoAsTyped) {
+  startDebugGame();
+  player.dismissPopups();
+  const int64_t diamonds = diamondsOnServer();
+  openPage("增减道具");
+  player.until("TestAddItemsLayer");
+  GameManager& game = gMgr->getGameManager();
+  const int top = game.catalog().getMaxGunLevel();
+  ASSERT_GT(top, game.board().getTopGunLevel());
+  dynamic_cast<EditBox*>(screen::find("inputLevel/input"))->setText(std::to_string(top));
+  player.press("TestAddItemsLayer/text:增加宠物");
+  player.wait(1);
+  EXPECT_EQ(game.board().getTopGunLevel(), top);
+  EXPECT_FALSE(game.board().getGunDatas().back()->newFlag);
+  EXPECT_FALSE(player.sees("GotNewGunAlertLayer")) << "no announcement opens over the page";
+  EXPECT_TRUE(player.sees("TestAddItemsLayer"));
+
+  // The server takes whole diamonds only, and its refusal is shown.
+  dynamic_cast<EditBox*>(screen::find("inputCount/input"))->setText("1.5");
+  player.press("TestAddItemsLayer/text:增加钻石");
+  player.wait(0.5);
+  EXPECT_TRUE(player.reads("钻石变化处理错误(code=10)"));
+  EXPECT_EQ(diamondsOnServer(), diamonds);
+  EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamonds);
+}
+
 TEST_F(DebugPanel, OnTheTestServerTheClockPageMovesTheGamesClock) {
   startDebugGame();
   openPage("修改时间");
