@@ -109,7 +109,7 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
   void initLayout() override {
     const Size screen = screenSize();
     std::vector<TestPickerRecord> records;
-    for (const AdUnitRow& row : adIds_) records.push_back({.id = row.id, .name = row.name});
+    for (const AdUnitRow& row : adIds_) records.push_back({.id = row.id, .name = row.name, .isTextId = true});
     // On a screen 720 wide the field and its "选择" run past the right edge; a unit id typed in the field
     // still chooses its row.
     auto picker = create<TestPickerNode>(TestPickerOptions{.title = "广告位ID",
