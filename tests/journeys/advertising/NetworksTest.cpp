@@ -44,7 +44,8 @@ TEST_P(Networks, PayAWatchedVideoOnceAndALeftOneNothing) {
 
 TEST_F(AdJourney, AdvertisementsAreOpenOnlyWhenTheOperatorsSwitchSaysSoToo) {
   start();
-  ASSERT_TRUE(gParamsManager->getBoolValueWithVersionCode(kConfigAdOpen)) << "\"adOpen\" holds for this version";
+  ASSERT_TRUE(gParamsManager->getBoolValueWithVersionCode(kConfigAdOpen))
+      << "\"adOpen\" holds for this version";
   // No source sets the operator's switch.
   ASSERT_FALSE(gParamsManager->isAdOpen());
   EXPECT_FALSE(ads().isAdOpen());

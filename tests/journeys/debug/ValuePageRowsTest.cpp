@@ -51,7 +51,8 @@ class PickerValuesLayer : public TestGameStateLayerBase {
   std::map<std::string, Json>& stored_;
 };
 
-/// Two pickers of the same sixty ids, kept as numbers by one and as texts by the other, both showing the fiftieth.
+/// Two pickers of the same sixty ids, kept as numbers by one and as texts by the other, both showing the
+/// fiftieth.
 class PickerIdsLayer : public TestLayerBase {
  public:
   PickerIdsLayer() : TestLayerBase({.name = "选号"}) {}
@@ -60,12 +61,14 @@ class PickerIdsLayer : public TestLayerBase {
   void initLayout() override {
     const auto records = [](bool isTextId) {
       std::vector<TestPickerRecord> records;
-      for (int id = 10001; id <= 10060; ++id) records.push_back({.id = std::to_string(id), .isTextId = isTextId});
+      for (int id = 10001; id <= 10060; ++id)
+        records.push_back({.id = std::to_string(id), .isTextId = isTextId});
       return records;
     };
     float y = 400;
     for (const bool isTextId : {false, true}) {
-      auto picker = create<TestPickerNode>(TestPickerOptions{.defaultText = "10050", .dataSource = records(isTextId)});
+      auto picker =
+          create<TestPickerNode>(TestPickerOptions{.defaultText = "10050", .dataSource = records(isTextId)});
       picker->setName(isTextId ? "texts" : "numbers");
       picker->setPosition(40, y += 200);
       getRootNode()->addChild(picker);

@@ -106,7 +106,9 @@ TEST_P(LaunchStoreOnPlatform, IsSignedAndEncipheredExceptOnTheWindowsDesktopAndI
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, LaunchStoreOnPlatform, testing::Values(Platform::Linux, Platform::Windows),
-                         [](const auto& info) { return info.param == Platform::Windows ? "Windows" : "Linux"; });
+                         [](const auto& info) {
+                           return info.param == Platform::Windows ? "Windows" : "Linux";
+                         });
 
 TEST_F(LaunchJourney, AHotUpdateServesTheSameRunAndIsNotFetchedTwice) {
   const std::string sheet = replaceAll(readFile(executableFolder() / "res/texture/launch.plist").value(),

@@ -19,7 +19,8 @@ Answer updateDiamond(Call& call) {
   const auto change = call["add_val"].as<int64_t>();
   // A part of a diamond is no change that the balance can take.
   const auto asked = call["add_val"].as<double>();
-  if (!change || asked != static_cast<double>(*change) || *change > kLargestChange || *change < -kLargestChange)
+  if (!change || asked != static_cast<double>(*change) || *change > kLargestChange ||
+      *change < -kLargestChange)
     return refuse(code::kMalformed);
   if (reason == 0 || (reason == kDebugReason && !call.isEmbedded())) return refuse(kUnknownReason);
   if (reason < 0 && *change > 0) return refuse(code::kMalformed);
