@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/models/game/GameManager.h"
@@ -9,6 +10,10 @@
 #include "app/utils/LaunchSeam.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
+#include "app/utils/Utils.h"
+#include "common/Settings.h"
+#include "engine/files/Files.h"
+#include "launch/configs/LaunchGlobals.h"
 
 namespace sg {
 namespace {
@@ -25,10 +30,21 @@ std::unique_ptr<const Json> decodeValues(JsonView rows) {
   return values;
 }
 
+/// The tables that the launcher downloaded in this run, else its stored copy of the data version in use; a
+/// missing or broken file gives none.
+std::shared_ptr<const Json> loadTables() {
+  if (auto downloaded = AppToLaunch::getGameParam()) return downloaded;
+  const std::string path =
+      fmt::format("{}GameConfigs/GameConfigs{}.json", gFiles->getWritablePath(), gLaunch->LaunchDataVerNum);
+  Json tables = parseJson(getDecodeFile(path, gLaunchMgr->getSettings().descrambleKey).value_or(""));
+  return std::make_shared<const Json>(tables.is_object() ? std::move(tables) : Json::object());
+}
+
 }  // namespace
 
 ManagerRegistry::ManagerRegistry()
-    : settingDict_(decodeValues(getConfigs("setting"))),
+    : tables_(loadTables()),
+      settingDict_(decodeValues(getConfigs("setting"))),
       clientParamDict_(decodeValues(getConfigs("client_param"))),
       sdkConfig_(AppToLaunch::getSdkConfig()) {}
 
@@ -61,7 +77,7 @@ std::vector<ManagerBase*> ManagerRegistry::publishManagers() {
 }
 
 JsonView ManagerRegistry::getConfigs(std::string_view name) const {
-  return AppToLaunch::getGameParam()[name];
+  return JsonView(*tables_)[name];
 }
 
 std::vector<JsonView> ManagerRegistry::rowsOfGroup(std::string_view name, std::string_view groupTag) const {

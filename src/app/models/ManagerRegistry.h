@@ -137,6 +137,8 @@ class ManagerRegistry {
   std::vector<ManagerBase*> publishManagers();
   std::vector<JsonView> rowsOfGroup(std::string_view name, std::string_view groupTag) const;
 
+  /// Kept for the process: what the launcher downloaded in this run, else the file that it stored.
+  std::shared_ptr<const Json> tables_;
   std::unique_ptr<const Json> settingDict_;
   std::unique_ptr<const Json> clientParamDict_;
   launch::SdkConfig sdkConfig_;

@@ -19,9 +19,8 @@ std::vector<launch::OnOffRow> AppToLaunch::getOnlineParams() {
   return gLaunchMgr->getOnlineParamManager().getOnlineParams();
 }
 
-JsonView AppToLaunch::getGameParam() {
-  const Json* tables = gLaunchMgr->getOnlineParamManager().getGameParams();
-  return tables ? JsonView(*tables) : JsonView();
+std::shared_ptr<const Json> AppToLaunch::getGameParam() {
+  return gLaunchMgr->getOnlineParamManager().shareGameParams();
 }
 
 launch::SdkConfig AppToLaunch::getSdkConfig() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -32,8 +33,8 @@ void setValueForKey(StoreKey<T> key, const std::type_identity_t<T>& value) {
 }
 
 std::vector<launch::OnOffRow> getOnlineParams();
-/// The tables of the game parameters, by name.
-JsonView getGameParam();
+/// The tables of the game parameters by name, as downloaded in this run; null when none were.
+std::shared_ptr<const Json> getGameParam();
 launch::SdkConfig getSdkConfig();
 
 }  // namespace AppToLaunch

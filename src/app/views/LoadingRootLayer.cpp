@@ -5,7 +5,6 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
-#include "app/views/home/HomeMainLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/layout/Layouts.h"
 
@@ -14,11 +13,8 @@ namespace sg {
 void LoadingRootLayer::init() {
   LayerBase::init();
   if (kIsRelease) return;
-  addChild(loadLayout("ccs/app/public/layer_version"));
-  auto* version = view<Label>("labVersion");
-  version->setString("版本：" + gAppMiddleMgr->getVersion());
-  // Below a notch, as the counters are.
-  version->setPositionY(version->getPositionY() - HomeMainLayer::notchHeight());
+  addChild(loadLayout("ccs/app/public/layer_version"), 1);
+  view<Label>("labVersion")->setString("版本：" + gAppMiddleMgr->getVersion());
 }
 
 void LoadingRootLayer::showLoading(const LoadingOptions& options) {

@@ -78,6 +78,10 @@ void EditBox::onTap(Vec2 worldPoint) {
   beginEditing();
 }
 
+float EditBox::getHeightForText() const {
+  return display_->getTextHeight() + 2 * display_->getPositionY();
+}
+
 void EditBox::onLookChanged() {
   showBackground(options_.bg, options_.pressedBg, options_.disabledBg);
 }

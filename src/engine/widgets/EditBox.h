@@ -57,6 +57,8 @@ class EditBox : public Widget, private TextInputClient {
   size_t getMaxLength() const { return options_.maxLength; }
   void setMaxLength(size_t characters);
   void setCallback(std::function<void(EditEvent)> callback) { options_.callback = std::move(callback); }
+  /// How high the box must be to show every line of what it shows now, at its width.
+  float getHeightForText() const;
 
   bool isEditing() const { return isEditing_; }
   void beginEditing();

@@ -106,6 +106,10 @@ size_t EditBoxText::indexLinesBelowCaret(int lines) const {
   return indexAt(label_->getPosition() + caret_ - Vec2{0, down});
 }
 
+float EditBoxText::getTextHeight() const {
+  return label_->getLineHeight() * static_cast<float>(lines_.size());
+}
+
 void EditBoxText::draw(Renderer& renderer, const DrawState& state) {
   if (!caretColor_ || std::fmod(blinkTime_, kBlinkPeriod) > kBlinkPeriod / 2) return;
   const Vec2 top = label_->getPosition() + caret_;

@@ -25,6 +25,8 @@ class EditBoxText : public Node {
   /// The gap between characters that is nearest to a point of this node.
   size_t indexAt(Vec2 point) const;
   size_t indexLinesBelowCaret(int lines) const;
+  /// As high as the lines of the text shown.
+  float getTextHeight() const;
 
  protected:
   void update(double seconds) override { blinkTime_ += seconds; }

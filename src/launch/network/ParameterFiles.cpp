@@ -57,18 +57,16 @@ void ParameterFiles::refreshDataSets() {
   };
 
   const int64_t dataVersion = gLaunch->LaunchDataVerNum;
-  if (isDue(params.getParamsStatus(), kDataVerNum, dataVersion) || !loadStoredGameParams(dataVersion)) {
+  if (isDue(params.getParamsStatus(), kDataVerNum, dataVersion) || !isStoredGameParamsSound(dataVersion)) {
     requestGameParams(dataVersion);
   }
   const int64_t custVersion = gLaunch->LaunchCustVerNum;
   if (isDue(params.getCustmdStatus(), kCustVerNum, custVersion)) requestCustomiseData(custVersion);
 }
 
-bool ParameterFiles::loadStoredGameParams(int64_t version) {
-  Json tables = descramble(readFile(gameParamsPath(version)).value_or(""));
-  if (!tables.is_object()) return false;
-  gLaunchMgr->getOnlineParamManager().saveParams(version, std::move(tables));
-  return true;
+bool ParameterFiles::isStoredGameParamsSound(int64_t version) {
+  // Only looked at: the application reads the stored file itself when this run downloads nothing.
+  return descramble(readFile(gameParamsPath(version)).value_or("")).is_object();
 }
 
 void ParameterFiles::requestGameParams(int64_t version) {

@@ -32,7 +32,8 @@ class ParameterFiles {
   void refreshDataSets();
 
  private:
-  bool loadStoredGameParams(int64_t version);
+  /// Whether the stored file of that version holds tables; a missing or damaged one is fetched again.
+  static bool isStoredGameParamsSound(int64_t version);
   void requestGameParams(int64_t version);
   void responseGameParams(const HttpResponse& response, int64_t version);
   void requestCustomiseData(int64_t version);

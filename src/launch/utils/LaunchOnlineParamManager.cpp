@@ -31,7 +31,7 @@ bool LaunchOnlineParamManager::isWaitParameters() const {
 }
 
 void LaunchOnlineParamManager::saveParams(int64_t version, Json params) {
-  gameParams_ = std::make_unique<Json>(std::move(params));
+  gameParams_ = std::make_shared<const Json>(std::move(params));
   recordVersion(kDataVerNum, version);
 }
 

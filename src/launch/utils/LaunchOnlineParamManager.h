@@ -30,8 +30,10 @@ class LaunchOnlineParamManager {
   void saveParams(int64_t version, Json params);
   void saveCustDatas(int64_t version, Json datas);
 
-  /// The tables by name, downloaded or read from the stored file. Never null after the hand-over.
+  /// The tables by name that this run downloaded; null in a run that downloaded none.
   const Json* getGameParams() const { return gameParams_.get(); }
+  /// The same, shared: a later download replaces the launcher's set and leaves this one whole.
+  std::shared_ptr<const Json> shareGameParams() const { return gameParams_; }
   /// This channel's rows; empty ones when it has none.
   UpdateOffer getUpdData() const;
   SdkConfig getSdkData() const;
@@ -40,7 +42,7 @@ class LaunchOnlineParamManager {
  private:
   JsonView rowOfChannel(std::string_view table) const;
 
-  std::unique_ptr<const Json> gameParams_;
+  std::shared_ptr<const Json> gameParams_;
   std::unique_ptr<const Json> custDatas_;
   int channel_;
   ParamStatus paramsStatus_ = ParamStatus::kIdle;

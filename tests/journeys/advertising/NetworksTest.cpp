@@ -2,6 +2,7 @@
 
 #include "AdJourney.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/OnlineParamManager.h"
 #include "engine/widgets/Button.h"
 
 namespace sg {
@@ -39,6 +40,15 @@ TEST_P(Networks, PayAWatchedVideoOnceAndALeftOneNothing) {
   player.leaveVideoEarly();
   player.wait(3);
   EXPECT_EQ(user().getUserGold(), gold + 500);
+}
+
+TEST_F(AdJourney, AdvertisementsAreOpenOnlyWhenTheOperatorsSwitchSaysSoToo) {
+  start();
+  ASSERT_TRUE(gParamsManager->getBoolValueWithVersionCode(kConfigAdOpen))
+      << "\"adOpen\" holds for this version";
+  // No source sets the operator's switch.
+  ASSERT_FALSE(gParamsManager->isAdOpen());
+  EXPECT_FALSE(ads().isAdOpen());
 }
 
 TEST_F(AdJourney, TheSimulatedVideoIsAPlainBoxWithItsCountAboveItsTextAndTheCloseInTheCorner) {

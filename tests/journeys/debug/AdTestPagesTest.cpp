@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,15 @@ TEST_F(AdTestPages, TheGenericPageRefusesWhatIsMissingAndFramesTheChosenUnit) {
   ASSERT_NE(title, nullptr);
   EXPECT_LT(title->getWorldBoundingBox().maxX(),
             screen::find("TestOppoAdLayer/adPicker/input")->getWorldBoundingBox().x);
-  EXPECT_FLOAT_EQ(fieldWidth("adPicker"), 600);
+  // 600 wide where that leaves room for "选择"; on a narrower screen the field gives way.
+  const Node* pickButton = screen::find("TestOppoAdLayer/adPicker/btnPick");
+  ASSERT_NE(pickButton, nullptr) << "\"选择\" is in sight";
+  const Rect pick = pickButton->getWorldBoundingBox();
+  EXPECT_LE(pick.maxX(), gDirector->getVisibleSize().width);
+  EXPECT_LE(fieldWidth("adPicker"), 600);
+  EXPECT_TRUE(fieldWidth("adPicker") == 600 ||
+              std::abs(pick.maxX() - (gDirector->getVisibleSize().width - 20)) < 0.5)
+      << "it gives way only as far as it must";
   EXPECT_FLOAT_EQ(fieldWidth("inputPosition"), 76);
   EXPECT_EQ(player.textOf("adPicker/input"), "") << "no unit before one is chosen";
   pressAndRead("btnLoadAndShow", "没有选择广告位ID");
@@ -159,8 +168,12 @@ TEST_F(AdTestPages, TheGenericPageToastsTheAdvertisementEventsOfTheWholeGameWhil
 TEST_F(AdTestPages, OnAPhoneTheChosenUnitGoesToNativeCodeWithItsPlaceOnTheScreen) {
   startOnAndroid();
   openPage("TestGdtAdLayer");
-  // A screen 720 wide leaves the picker's "选择" beyond its edge; the unit's id goes in the field.
-  typeInto("adPicker", "7010791130452706");
+  // The picker's "选择" stays on the screen, whatever its width.
+  player.press("adPicker/btnPick");
+  player.until("TestPickerLayer");
+  player.press("TestPickerLayer/text:广点通-测试模板-纯图片");
+  player.untilGone("TestPickerLayer");
+  EXPECT_EQ(player.textOf("adPicker/input"), "7010791130452706");
   EXPECT_TRUE(player.reads("广点通-测试模板-纯图片"));
   EXPECT_EQ(player.textOf("labAdSize"), "600 x 337");
   EXPECT_EQ(player.textOf("btnNeedClose"), "[有关闭]");

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -32,6 +33,7 @@
 #include "app/utils/XKTime.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/LoadingRootLayer.h"
 #include "app/views/TestRootLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/anim/Skeleton.h"
@@ -139,6 +141,31 @@ TEST_F(DebugPanel, ATapOpensTheMenuInItsOrderAndADragOnlyMovesTheButton) {
   player.untilGone("TestHomeLayer");
 }
 
+class VersionLine : public DebugPanel, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(VersionLine, StandsCentred20BelowTheTopEdgeInPlainGreyWhateverTheNotch) {
+  player.options.game.windowSize = GetParam();
+  startDebugGame();
+  player.dismissPopups();
+  const auto* version = dynamic_cast<const Label*>(screen::find("labVersion"));
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->getString(), "版本：" + gAppMiddleMgr->getVersion());
+  EXPECT_EQ(version->getFontSize(), 24);
+  EXPECT_EQ(version->getTextColor(), (Color{162, 159, 159}));
+  EXPECT_FALSE(version->getStyle().outline);
+  const Size screenSize = gDirector->getVisibleSize();
+  const Rect box = version->getWorldBoundingBox();
+  EXPECT_FLOAT_EQ(box.center().x, screenSize.width / 2);
+  EXPECT_FLOAT_EQ(box.center().y, screenSize.height - 20);
+  EXPECT_EQ(version->getParent()->getLocalZOrder(), 1);
+  EXPECT_EQ(version->getParent()->getParent(), app->getController()->getLoadingRootLayer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, VersionLine, testing::Values(PixelSize{720, 1280}, PixelSize{1080, 2400}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
 TEST_F(DebugPanel, TheButtonStandsGreyAtTheTopCentreOverTheDiamondCounter) {
   startDebugGame();
   player.dismissPopups();
@@ -213,6 +240,32 @@ TEST_F(DebugPanel, ItemGrantsGoThroughTheGameAndTheServer) {
   player.press("TestAddItemsLayer/text:钻石清零");
   player.wait(1);
   EXPECT_EQ(diamondsOnServer(), 0);
+}
+
+TEST_F(DebugPanel, AGunOfTheItemPageIsNoNewGunAndDiamondsGoAsTyped) {
+  startDebugGame();
+  player.dismissPopups();
+  const int64_t diamonds = diamondsOnServer();
+  openPage("增减道具");
+  player.until("TestAddItemsLayer");
+  GameManager& game = gMgr->getGameManager();
+  const int top = game.catalog().getMaxGunLevel();
+  ASSERT_GT(top, game.board().getTopGunLevel());
+  dynamic_cast<EditBox*>(screen::find("inputLevel/input"))->setText(std::to_string(top));
+  player.press("TestAddItemsLayer/text:增加宠物");
+  player.wait(1);
+  EXPECT_EQ(game.board().getTopGunLevel(), top);
+  EXPECT_FALSE(game.board().getGunDatas().back()->newFlag);
+  EXPECT_FALSE(player.sees("GotNewGunAlertLayer")) << "no announcement opens over the page";
+  EXPECT_TRUE(player.sees("TestAddItemsLayer"));
+
+  // The server takes whole diamonds only, and its refusal is shown.
+  dynamic_cast<EditBox*>(screen::find("inputCount/input"))->setText("1.5");
+  player.press("TestAddItemsLayer/text:增加钻石");
+  player.wait(0.5);
+  EXPECT_TRUE(player.reads("钻石变化处理错误(code=10)"));
+  EXPECT_EQ(diamondsOnServer(), diamonds);
+  EXPECT_EQ(gMgr->getUserManager().getUserDiamond(), diamonds);
 }
 
 TEST_F(DebugPanel, OnTheTestServerTheClockPageMovesTheGamesClock) {
@@ -846,17 +899,42 @@ TEST_F(DebugPanel, ThePushPageAndThePasteboardPageReportTheDesktopsRefusals) {
   EXPECT_EQ(player.textOf("labTags"), "已有普通标签：无");
   EXPECT_EQ(player.textOf("labWeightedTags"), "已有权重标签：无");
   player.snapshot("debug-push");
-  // Each example stands beside its field and buttons.
+  // Each example shows whole: beside its field and buttons where the screen has room for it, else under them.
+  const Size screenSize = gDirector->getVisibleSize();
   for (const auto& [group, hint] :
        {std::pair{"groupTags", "labTagsHint"}, std::pair{"groupWeightedTags", "labWeightedTagsHint"}}) {
     const Node* buttons = screen::find(std::string(group) + "/text:删除");
     const Node* shown = screen::find(hint);
     ASSERT_TRUE(buttons && shown) << hint;
-    const Rect row = buttons->getWorldBoundingBox();
+    const Rect row = screen::find(group)->getWorldBoundingBox();
     const Rect example = shown->getWorldBoundingBox();
-    EXPECT_GT(example.x, row.maxX()) << hint;
-    EXPECT_NEAR(example.center().y, row.center().y, 1) << hint;
+    EXPECT_LE(example.maxX(), screenSize.width) << hint;
+    if (example.x > buttons->getWorldBoundingBox().maxX()) {
+      EXPECT_NEAR(example.center().y, row.center().y, 1) << hint;
+    } else {
+      EXPECT_LE(example.maxY(), row.y) << hint;
+    }
   }
+  // So does the token's refusal, over as many lines as its field needs.
+  const auto* tokenField = dynamic_cast<const EditBox*>(screen::find("groupToken/input"));
+  ASSERT_NE(tokenField, nullptr);
+  std::function<const Label*(const Node&)> textOf = [&](const Node& node) -> const Label* {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return label;
+    for (const auto* nodes : {&node.getParts(), &node.getChildren()}) {
+      for (const NodePtr& child : *nodes) {
+        if (const Label* found = textOf(*child)) return found;
+      }
+    }
+    return nullptr;
+  };
+  const Label* tokenText = textOf(*tokenField);
+  ASSERT_NE(tokenText, nullptr);
+  const Rect fieldBox = tokenField->getWorldBoundingBox();
+  const Rect textBox = tokenText->getWorldBoundingBox();
+  EXPECT_GE(textBox.x, fieldBox.x);
+  EXPECT_LE(textBox.maxX(), fieldBox.maxX());
+  EXPECT_GE(textBox.y, fieldBox.y);
+  EXPECT_LE(textBox.maxY(), fieldBox.maxY());
 
   player.press("groupTags/text:添加");
   EXPECT_TRUE(player.reads("请先输入标签"));
@@ -879,8 +957,7 @@ TEST_F(DebugPanel, ThePushPageAndThePasteboardPageReportTheDesktopsRefusals) {
   // The desktop has no pasteboard: what the token's button copies, the pasteboard page doesn't find.
   const std::string token = static_cast<EditBox*>(screen::find("groupToken/input"))->getText();
   EXPECT_EQ(token, "注册PushSDK失败，无法获取设备码") << "the desktop has no push service";
-  const Node* tokenBox = screen::find("groupToken/input");
-  EXPECT_FLOAT_EQ(tokenBox->getContentSize().width + 4, gDirector->getVisibleSize().width - 465);
+  EXPECT_FLOAT_EQ(tokenField->getContentSize().width + 4, screenSize.width - 465);
   player.press("groupToken/text:复制");
   player.press("btnTestClose");
   pushPage("粘贴板", "TestPasteboardLayer");

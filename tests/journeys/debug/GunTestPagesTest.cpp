@@ -190,15 +190,24 @@ TEST_F(GunTestPages, TheWalkingPageTurnsTheFigureAtOnceWhereItGoesBackAndTakesNe
   player.wait(0.5);
   EXPECT_NEAR(pet->getPositionX() - x, 200, 8);
 
-  // A new figure goes on at the same speeds and facing the same way.
+  // A new figure goes on at the same speeds. It starts as a figure is made, facing right, and the leg it sets
+  // out on turns it: in the middle of the lower side, where the figures face left, by a turn over the leg.
   const Skeleton* before = spine();
   player.tap("labPet/input");
+  ASSERT_TRUE(player.waitFor(
+      [&] {
+        return pet->getPositionY() < area.height * 0.25F && pet->getPositionX() > area.width * 0.3F &&
+               pet->getPositionX() < area.width * 0.6F;
+      },
+      20));
   player.type("2");
   ASSERT_NE(spine(), before);
   EXPECT_EQ(spine()->getFigureName(), getSpineName(2, gMgr->getGameManager().catalog().getGunPicId(12)));
   EXPECT_EQ(spine()->getAnimationName(), "walk");
   EXPECT_FLOAT_EQ(spine()->getTimeScale(), 0.5);
-  EXPECT_FLOAT_EQ(spine()->getScaleX(), -1);
+  EXPECT_GT(spine()->getScaleX(), -1) << "the old figure's bearing is not taken over";
+  EXPECT_FLOAT_EQ(spine()->getRotation(), 0);
+  EXPECT_TRUE(player.waitFor([&] { return spine()->getScaleX() == -1; }, 1));
   const Vec2 here = pet->getPosition();
   player.wait(0.3);
   EXPECT_NE(pet->getPosition(), here);

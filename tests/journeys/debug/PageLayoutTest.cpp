@@ -107,10 +107,6 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
     if (node.getName() == "pnlDays") return;
     // The item page's quantity field is 650 wide, more than the screen leaves after its title.
     if (node.getName() == "inputCount") return;
-    // So is the advertisement pages' unit field, 600 wide after its title "广告位ID".
-    if (node.getName() == "adPicker") return;
-    // The push page's examples stand beside their fields and buttons, past the edge of a narrow screen.
-    if (node.getName() == "labTagsHint" || node.getName() == "labWeightedTagsHint") return;
     // Five cells of a fifth of the screen, with their margins and gaps, run past the right edge, and the
     // wider button styles past their cells.
     if (node.getName() == "gridButtons") return;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestGameStateLayerBase.h"
+#include "app/views/test/TestPickerNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/EditBox.h"
@@ -47,6 +49,31 @@ class PickerValuesLayer : public TestGameStateLayerBase {
 
  private:
   std::map<std::string, Json>& stored_;
+};
+
+/// Two pickers of the same sixty ids, kept as numbers by one and as texts by the other, both showing the
+/// fiftieth.
+class PickerIdsLayer : public TestLayerBase {
+ public:
+  PickerIdsLayer() : TestLayerBase({.name = "选号"}) {}
+
+ private:
+  void initLayout() override {
+    const auto records = [](bool isTextId) {
+      std::vector<TestPickerRecord> records;
+      for (int id = 10001; id <= 10060; ++id)
+        records.push_back({.id = std::to_string(id), .isTextId = isTextId});
+      return records;
+    };
+    float y = 400;
+    for (const bool isTextId : {false, true}) {
+      auto picker =
+          create<TestPickerNode>(TestPickerOptions{.defaultText = "10050", .dataSource = records(isTextId)});
+      picker->setName(isTextId ? "texts" : "numbers");
+      picker->setPosition(40, y += 200);
+      getRootNode()->addChild(picker);
+    }
+  }
 };
 
 class ValuePageRows : public Journey {
@@ -106,6 +133,34 @@ TEST_F(ValuePageRows, APickerNamesARecordByItsIdWhenItHasNoNameAndMarksTheIdThat
   };
   EXPECT_EQ(fillOf("三级枪"), (Color{0, 0, 200}));
   EXPECT_EQ(fillOf("七级枪"), (Color{200, 200, 200}));
+}
+
+TEST_F(ValuePageRows, ThePickersGridMarksTheIdItsFieldReadsAsAndScrollsToItOnlyWhereTheIdsAreNumbers) {
+  app->getController()->getAlertRootLayer()->pushAlertLayer(create<PickerIdsLayer>());
+  player.until("PickerIdsLayer");
+  for (const char* picker : {"numbers", "texts"}) {
+    SCOPED_TRACE(picker);
+    player.press(std::string(picker) + "/btnPick");
+    player.until("TestPickerLayer");
+    // Found in the grid whether or not it is in sight.
+    std::function<const Label*(const Node&)> cellOf = [&](const Node& node) -> const Label* {
+      const auto* label = dynamic_cast<const Label*>(&node);
+      if (label && label->getString().starts_with("10050")) return label;
+      for (const auto* nodes : {&node.getParts(), &node.getChildren()}) {
+        for (const NodePtr& child : *nodes) {
+          if (const Label* found = cellOf(*child)) return found;
+        }
+      }
+      return nullptr;
+    };
+    const Label* marked = cellOf(*screen::find("TestPickerLayer"));
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->getTextColor(), kWhite) << "the marked cell";
+    const bool isInSight = screen::find("TestPickerLayer/text:10050") != nullptr;
+    EXPECT_EQ(isInSight, std::string(picker) == "numbers") << "a number never equals a text id";
+    player.press("TestPickerLayer/btnTestClose");
+    player.untilGone("TestPickerLayer");
+  }
 }
 
 TEST_F(ValuePageRows, EachKindOfRowShowsItsValueAndStoresWhatIsTypedAsItsKind) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/models/ManagerRegistry.h"
 #include "app/utils/AppBase.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/FileIo.h"
@@ -69,7 +70,10 @@ TEST_F(LaunchJourney, TheFirstLaunchFetchesTheDataAndTheSecondUsesTheStoredOnes)
   relaunch();
   ASSERT_TRUE(reachesTheApplication(1.2));
   EXPECT_EQ(requests("/data/"), 0);
-  EXPECT_EQ(*gLaunchMgr->getOnlineParamManager().getGameParams(), tables);
+  EXPECT_EQ(gLaunchMgr->getOnlineParamManager().getGameParams(), nullptr) << "this run downloaded none";
+  ASSERT_TRUE(player.waitFor([] { return gMgr != nullptr; }));
+  EXPECT_EQ(gMgr->getConfigs("stage").copy(), tables["stage"]) << "the game reads the stored file";
+  EXPECT_EQ(gMgr->getConfigs("gun_base_data").copy(), tables["gun_base_data"]);
   EXPECT_EQ(gLaunchMgr->getOnlineParamManager().getSdkData().sdkId, 9);
   EXPECT_EQ(gLaunch->LaunchDeviceNo, deviceNumber);
 }
@@ -85,6 +89,26 @@ TEST_F(LaunchJourney, ADamagedLaunchStoreStartsAfresh) {
   EXPECT_TRUE(reachesTheApplication());
   EXPECT_EQ(requests("/data/"), 2);
 }
+
+class LaunchStoreOnPlatform : public LaunchJourney, public testing::WithParamInterface<Platform> {};
+
+TEST_P(LaunchStoreOnPlatform, IsSignedAndEncipheredExceptOnTheWindowsDesktopAndIsReadBack) {
+  player.platform = GetParam();
+  player.launch();
+  ASSERT_TRUE(reachesTheApplication());
+  const auto bytes = readFile(gFiles->getWritablePath() + "gp_lf.data");
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->starts_with("xk_sign{"), GetParam() == Platform::Windows);
+  // The data that it records are not fetched again.
+  relaunch();
+  ASSERT_TRUE(reachesTheApplication());
+  EXPECT_EQ(requests("/data/"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, LaunchStoreOnPlatform, testing::Values(Platform::Linux, Platform::Windows),
+                         [](const auto& info) {
+                           return info.param == Platform::Windows ? "Windows" : "Linux";
+                         });
 
 TEST_F(LaunchJourney, AHotUpdateServesTheSameRunAndIsNotFetchedTwice) {
   const std::string sheet = replaceAll(readFile(executableFolder() / "res/texture/launch.plist").value(),

@@ -42,7 +42,9 @@ const NewsReward* AdManager::getLiaoshiReward(int level) const {
 }
 
 bool AdManager::isAdOpen() const {
-  return gParamsManager->getBoolValueWithVersionCode(kConfigAdOpen);
+  // Both must hold: the operator's switch for the whole game, and "adOpen" for this version.
+  return gParamsManager->isAdOpen().value_or(false) &&
+         gParamsManager->getBoolValueWithVersionCode(kConfigAdOpen);
 }
 
 void AdManager::clearAllAd() {

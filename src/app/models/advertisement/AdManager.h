@@ -53,6 +53,7 @@ class AdManager : public ManagerBase {
   /// Null for a level without a row.
   const NewsReward* getLiaoshiReward(int level) const;
 
+  /// Whether the operator reports advertisements open and "adOpen" holds for this version. Nothing asks it.
   bool isAdOpen() const;
   void clearAllAd();
 

@@ -36,7 +36,7 @@ DiamondDeal DiamondDeal::fromSaved(JsonView json) {
 
 UnansweredDiamondChange UnansweredDiamondChange::fromJson(JsonView json) {
   return {.reason = json["reason"].get<PositionId>(),
-          .delta = json["delta"].get<int64_t>(),
+          .delta = json["delta"].get<double>(),
           .before = json["before"].get<int64_t>(),
           .deal = DiamondDeal::fromSaved(json["deal"])};
 }

@@ -45,14 +45,17 @@ struct DiamondChange {
 /// tells whether it was made.
 struct UnansweredDiamondChange {
   PositionId reason{};
-  int64_t delta = 0;
+  /// As asked for; the server takes whole diamonds only.
+  double delta = 0;
   /// The server's balance before the change.
   int64_t before = 0;
   DiamondDeal deal{};
 
   /// Whether the server made the change, by its balance now. One change is out at a time, so the balance is
   /// the one before, or that one with the change.
-  bool isTakenBy(int64_t balance) const { return balance == before + delta; }
+  bool isTakenBy(int64_t balance) const {
+    return static_cast<double>(balance) == static_cast<double>(before) + delta;
+  }
 
   static UnansweredDiamondChange fromJson(JsonView json);
   Json toJson() const;

@@ -202,7 +202,7 @@ void UserManager::setPlayerIDCard(const std::string& number) {
   idCard_ = number.size() == kIdCardLength ? std::optional(number) : std::nullopt;
 }
 
-bool UserManager::requestChangeDiamond(PositionId reason, int64_t delta, DiamondDeal updData) {
+bool UserManager::requestChangeDiamond(PositionId reason, double delta, DiamondDeal updData) {
   if (isChangingDiamond()) {
     app->addToast("网络异常，请稍后重试");
     // A change that is still undecided waits for the balance; a refused read may have left it so.

@@ -63,7 +63,7 @@ class UserManager : public ManagerBase {
   void setUserData(const PlayerPart& player);
 
   /// One at a time: false, with a toast, while another change is in flight or still undecided.
-  bool requestChangeDiamond(PositionId reason, int64_t delta, DiamondDeal updData = {});
+  bool requestChangeDiamond(PositionId reason, double delta, DiamondDeal updData = {});
   bool isChangingDiamond() const { return isInFlight("UpdateDiamond") || unanswered_.has_value(); }
   /// The login's balance decides the change whose reply never came, if there is one.
   void settleUnansweredChange(int64_t balance);

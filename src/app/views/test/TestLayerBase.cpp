@@ -32,25 +32,28 @@ constexpr float kSwitchTitleSize = 26;
 }  // namespace
 
 TestInput::TestInput(std::string_view title, float width, std::string_view text, ChangeCallback onChange,
-                     Color labelColor, bool disabled) {
+                     Color labelColor, bool disabled, bool wraps) {
   setAnchorPoint({0, 0.5F});
   const auto label = TestLayerBase::newLabel(title, kInputFontSize, labelColor);
   const float labelWidth = title.empty() ? 0 : label->getContentSize().width;
   // The box keeps its distance from the title even when the title is empty.
   const float boxX = labelWidth + kEdge;
-  setContentSize({boxX + width, kInputHeight});
-  addChild(label)->setPosition(labelWidth / 2, kInputHeight / 2);
-
-  Node* box = add<ColorLayer>(kInputBoxColor);
-  box->setContentSize({width, kInputHeight});
-  box->setPosition(boxX, 0);
   input = add<EditBox>(EditBoxOptions{.size = {width - 4, kInputHeight},
                                       .text = std::string(text),
                                       .fontSize = kInputFontSize,
-                                      .textColor = Color::rgb(0xff0000)});
+                                      .textColor = Color::rgb(0xff0000),
+                                      .inputMode = wraps ? InputMode::kMultiLine : InputMode::kSingleLine});
+  const float height = wraps ? std::max(kInputHeight, input->getHeightForText()) : kInputHeight;
+  input->setContentSize({width - 4, height});
+  setContentSize({boxX + width, height});
+  addChild(label)->setPosition(labelWidth / 2, height / 2);
+
+  Node* box = addChild(create<ColorLayer>(kInputBoxColor), -1);
+  box->setContentSize({width, height});
+  box->setPosition(boxX, 0);
   input->setName("input");
   input->setAnchorPoint({0, 0.5F});
-  input->setPosition(boxX + 2, kInputHeight / 2);
+  input->setPosition(boxX + 2, height / 2);
   input->setEnabled(!disabled);
   if (onChange) {
     input->setCallback([box = input, onChange = std::move(onChange)](EditEvent event) {

@@ -26,8 +26,10 @@ class TestInput : public NodeBase {
  public:
   using ChangeCallback = std::function<void(EditBox& box, const std::string& text)>;
 
+  /// A field that `wraps` breaks its text into lines at its width and is as high as they are, at least as
+  /// high as a field of one line.
   TestInput(std::string_view title, float width, std::string_view text, ChangeCallback onChange,
-            Color labelColor = kWhite, bool disabled = false);
+            Color labelColor = kWhite, bool disabled = false, bool wraps = false);
 
   EditBox* input = nullptr;
 };

@@ -137,8 +137,10 @@ void TestPickerLayer::initLayout() {
                       .gridCellAtIndex = [this](int index) { return gridCellAtIndex(index); }});
   grid->setCellNumber(static_cast<int>(dataSource_.size()));
   grid->reloadView();
+  // The grid opens on the record whose id is the number given; a text id is never that number, even one of
+  // the same digits, so such a record is marked but not scrolled to.
   for (size_t i = 0; i < dataSource_.size(); ++i) {
-    if (dataSource_[i].id == selectedId_) {
+    if (!dataSource_[i].isTextId && dataSource_[i].id == selectedId_) {
       grid->scrollToCellWithIndex(static_cast<int>(i) + 1, false);
       break;
     }

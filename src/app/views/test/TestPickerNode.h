@@ -19,6 +19,8 @@ struct TestPickerRecord {
   std::string name;
   /// Shown by the grid when not empty.
   std::string date;
+  /// The id is a text, even one of digits, which the number that a field reads as never equals.
+  bool isTextId = false;
 };
 
 class TestPickerDelegate {

@@ -17,7 +17,11 @@ Answer diamondBalance(Call& call) {
 Answer updateDiamond(Call& call) {
   const int reason = call["event"].get(0);
   const auto change = call["add_val"].as<int64_t>();
-  if (!change || *change > kLargestChange || *change < -kLargestChange) return refuse(code::kMalformed);
+  // A part of a diamond is no change that the balance can take.
+  const auto asked = call["add_val"].as<double>();
+  if (!change || asked != static_cast<double>(*change) || *change > kLargestChange ||
+      *change < -kLargestChange)
+    return refuse(code::kMalformed);
   if (reason == 0 || (reason == kDebugReason && !call.isEmbedded())) return refuse(kUnknownReason);
   if (reason < 0 && *change > 0) return refuse(code::kMalformed);
 

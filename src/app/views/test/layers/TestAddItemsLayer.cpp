@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 
 #include "app/configs/AdPositionIdConfig.h"
@@ -98,8 +97,8 @@ class TestAddItemsLayer : public TestLayerBase {
 
   void addDiamond() {
     if (const auto amount = quantity()) {
-      gMgr->getUserManager().requestChangeDiamond(PositionId::kDebugAddDiamond,
-                                                  static_cast<int64_t>(std::trunc(*amount)), {});
+      // As typed: the server refuses what it can't take, and the refusal is shown.
+      gMgr->getUserManager().requestChangeDiamond(PositionId::kDebugAddDiamond, *amount, {});
     }
   }
 
@@ -116,6 +115,9 @@ class TestAddItemsLayer : public TestLayerBase {
       return;
     const GunPtr gun = board.getGun(static_cast<int>(*level));
     if (!gun) return;
+    // A gun put here is no new gun, even above every other: no announcement, no analytics event.
+    gun->newFlag = false;
+    board.saveGunDatas();
     board.setGunGotFlag(gun);
     // On which the home screen builds its board again.
     sendMsg(kEventAddGun);

@@ -122,13 +122,8 @@ class TestChangeSpeedLayer : public TestLayerBase, public TestPickerDelegate {
     spine->setName("petSpine");
     spine->setPosition(kPetOffset, 0);
     spine->setAnimation("walk", true);
-    if (spine_ != nullptr) {
-      // The new one takes the old one's bearing.
-      spine->setScaleX(spine_->getScaleX());
-      spine->setScaleY(spine_->getScaleY());
-      spine->setRotation(spine_->getRotation());
-      spine_->removeFromParent();
-    }
+    // The new one starts as made; the next leg turns it.
+    if (spine_ != nullptr) spine_->removeFromParent();
     spine_ = static_cast<Skeleton*>(pet_->view("imgSprite")->addChild(spine));
     setAnimSpeed(aspeed_);
   }

@@ -109,14 +109,20 @@ class TestMiddleAdLayer : public TestLayerBase, public TestPickerDelegate {
   void initLayout() override {
     const Size screen = screenSize();
     std::vector<TestPickerRecord> records;
-    for (const AdUnitRow& row : adIds_) records.push_back({.id = row.id, .name = row.name});
-    // On a screen 720 wide the field and its "选择" run past the right edge; a unit id typed in the field
-    // still chooses its row.
-    auto picker = create<TestPickerNode>(TestPickerOptions{.title = "广告位ID",
-                                                           .inputWidth = kPickerWidth,
-                                                           .target = this,
-                                                           .dataSource = std::move(records),
-                                                           .column = 2});
+    for (const AdUnitRow& row : adIds_) records.push_back({.id = row.id, .name = row.name, .isTextId = true});
+    TestPickerOptions options{.title = "广告位ID",
+                              .inputWidth = kPickerWidth,
+                              .target = this,
+                              .dataSource = std::move(records),
+                              .column = 2};
+    auto picker = create<TestPickerNode>(options);
+    // Where the screen has no room for the whole field, the field gives way, so that "选择" stays on it.
+    const float overflow =
+        kLeft + picker->getChildByName("btnPick")->getBoundingBox().maxX() - (screen.width - kLeft);
+    if (overflow > 0) {
+      options.inputWidth -= overflow;
+      picker = create<TestPickerNode>(std::move(options));
+    }
     picker->setName("adPicker");
     picker->setPosition(kLeft, screen.height - 200);
     getRootNode()->addChild(picker);

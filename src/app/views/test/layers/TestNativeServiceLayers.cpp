@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kSuccess = 200;
 constexpr float kHintGap = 10;
+/// That of a field of one line.
+constexpr float kRowHeight = 58;
 
 /// Copies a text to the pasteboard and shows what the pasteboard holds.
 class TestPasteboardLayer : public TestLayerBase {
@@ -70,15 +72,20 @@ class TestPushLayer : public TestLayerBase {
 
     std::string token = gAppMiddleMgr->device_getPushToken();
     if (token.empty()) token = "注册PushSDK失败，无法获取设备码";
-    addGroup(
-        "groupToken", y,
-        newInputButtonGroupNode("设备码", screen.width - 465, token, "复制", [](XKButton&, EditBox& input) {
+    // The token or the refusal shows whole: longer than its field, it goes on over more lines.
+    auto tokenGroup = newInputButtonGroupNode(
+        "设备码", screen.width - 465, token, "复制",
+        [](XKButton&, EditBox& input) {
           if (input.getText().empty()) {
             toast("没有复制内容");
             return;
           }
           gAppMiddleMgr->device_copyString(input.getText());
-        }));
+        },
+        {}, {}, /*wraps=*/true);
+    const float below = (tokenGroup->getContentSize().height - kRowHeight) / 2;
+    addGroup("groupToken", y - below, tokenGroup);
+    next(2 * below);
     addLine(fmt::format("别名：{}（别名会在注册登录账号时候设置）", getValue(kPid)), next(80));
     tags_ = addLine("已有普通标签：无", next(60));
     tags_->setName("labTags");
@@ -88,7 +95,7 @@ class TestPushLayer : public TestLayerBase {
             "操作普通标签", 200, "", "添加",
             [](XKButton&, EditBox& input) { withTags(input, &AppMiddleManager::device_addPushTags); }, "删除",
             [](XKButton&, EditBox& input) { withTags(input, &AppMiddleManager::device_deletePushTags); }));
-    addHint("labTagsHint", "（例：tag1 或 tag1,tag2,tag3）", *tagGroup);
+    addHint("labTagsHint", "（例：tag1 或 tag1,tag2,tag3）", *tagGroup, y);
     weightedTags_ = addLine("已有权重标签：无", next(80));
     weightedTags_->setName("labWeightedTags");
     Node* weightedGroup = addGroup(
@@ -100,7 +107,7 @@ class TestPushLayer : public TestLayerBase {
             [](XKButton&, EditBox& input) {
               withTags(input, &AppMiddleManager::device_deletePushWeightedTags);
             }));
-    addHint("labWeightedTagsHint", "（例：a=1 或 a=1,b=0,c=-1）", *weightedGroup);
+    addHint("labWeightedTagsHint", "（例：a=1 或 a=1,b=0,c=-1）", *weightedGroup, y);
 
     title_ = addInput("inputTitle", "标题", 300, "测试", next(100));
     content_ = addInput("inputContent", "内容", screen.width - 120, "这是一条本地推送测试消息", next(80));
@@ -178,9 +185,10 @@ class TestPushLayer : public TestLayerBase {
   std::shared_ptr<Node> newInputButtonGroupNode(std::string_view title, float inputWidth,
                                                 std::string_view text, std::string_view firstTitle,
                                                 GroupHandler firstHandler, std::string_view secondTitle = {},
-                                                GroupHandler secondHandler = {}) {
+                                                GroupHandler secondHandler = {}, bool wraps = false) {
     auto group = create<Node>();
-    auto input = newInput(title, inputWidth, text);
+    auto input =
+        create<TestInput>(title, inputWidth, text, TestInput::ChangeCallback{}, kWhite, false, wraps);
     EditBox* box = input->input;
     float x = input->getContentSize().width + 5;
     group->setContentSize(input->getContentSize());
@@ -210,11 +218,20 @@ class TestPushLayer : public TestLayerBase {
     return getRootNode()->addChild(group);
   }
 
-  /// An example of what the group takes, beside it; on a narrow screen it runs past the right edge.
-  void addHint(const char* name, const std::string& text, const Node& group) {
+  /// An example of what the group takes, beside it; where the screen has no room for it there, on a line of
+  /// its own under the group, which moves what follows down by as much.
+  void addHint(const char* name, const std::string& text, const Node& group, float& y) {
     Label* hint = addLine(text, group.getPositionY());
     hint->setName(name);
-    hint->setPositionX(group.getPositionX() + group.getContentSize().width + kHintGap);
+    const float besideX = group.getPositionX() + group.getContentSize().width + kHintGap;
+    const float room = screenSize().width - kHintGap;
+    if (besideX + hint->getContentSize().width <= room) {
+      hint->setPositionX(besideX);
+      return;
+    }
+    hint->setDimensions({room - group.getPositionX(), 0});
+    y -= (kRowHeight + hint->getContentSize().height) / 2 + kHintGap;
+    hint->setPositionY(y);
   }
 
   Label* addLine(const std::string& text, float y) {

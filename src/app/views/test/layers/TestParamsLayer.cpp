@@ -19,7 +19,7 @@ namespace {
 
 /// The controls of the title bar: small enough that the title, the print button and the switch fit beside
 /// "关闭".
-constexpr float kBarTextSize = 28;
+constexpr float kBarTextSize = 22;
 constexpr float kEdge = 10;
 constexpr float kGap = 20;
 
@@ -64,8 +64,8 @@ class TestParamsLayer : public TestGameStateLayerBase {
   void initLayout() override {
     TestGameStateLayerBase::initLayout();
     // Both stand in the title bar, which the rows leave free: the print button after the title, the switch
-    // before "关闭".
-    const float line = screenSize().height - 40;
+    // before "关闭", and both under the version line that a debug build shows at the top centre.
+    const float line = screenSize().height - 50;
     const float titleEnd =
         kEdge + (getEntry().name.empty() ? 0 : newLabel(getEntry().name, 34)->getContentSize().width);
     auto print = newButton("打印在线参数", kBarTextSize);
