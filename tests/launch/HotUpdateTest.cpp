@@ -244,5 +244,16 @@ TEST_F(HotUpdate, AHiddenDownloadEndsInTheBackgroundAndIsInstalledAtTheNextStart
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
 }
 
+TEST_F(HotUpdate, AFileWhoseNameIsNoPlainAddressIsStillFetched) {
+  for (const char* name : {"res/a b.txt", "res/a#b.txt", "res/a%b.txt", "res/a?b.txt", "res/中.txt"}) {
+    SCOPED_TRACE(name);
+    removePath(folder / "viduva");
+    publish({{name, "x"}}, /*isForced=*/true);
+    launch();
+    EXPECT_EQ(viduva().getStatus(), ViduvaStatus::COMPLETE);
+    EXPECT_EQ(stored(std::string("viduva/") + name), "x");
+  }
+}
+
 }  // namespace
 }  // namespace sg::launch
