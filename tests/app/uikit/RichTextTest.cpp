@@ -218,9 +218,17 @@ TEST_F(RichText, CountsEveryLineOnceThereAreMoreThanThree) {
 }
 
 TEST_F(RichText, BrokenMarkupStopsTheBuildAndTheNextTextWorks) {
-  for (const char* markup : {"a<font>b</font>", "a<div outline=3>b</div>", "a<div1 shadow=1,2,3>b</div1>"}) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"a<font>b</font>", {}},
+      {"a<div outline=3>b</div>", {"parser <div> property outline error"}},
+      {"a<div1 shadow=1,2,3>b</div1>", {"parser <div1> property shadow error"}},
+  };
+  for (const auto& [markup, errors] : cases) {
     RichLabel* label = show(markup);
     EXPECT_THAT(label->getElements(), testing::IsEmpty()) << markup;
+    // A malformed effect is an error of the game's, reported as any other.
+    EXPECT_EQ(player.diagnostics.errors(), errors) << markup;
+    player.diagnostics.clear();
     // The same text again is not built again: what was made before the fault stays as it was.
     const std::vector<NodePtr> made = label->getParts().front()->getChildren();
     label->setString(markup);
