@@ -217,6 +217,15 @@ TEST_F(RichText, CountsEveryLineOnceThereAreMoreThanThree) {
   EXPECT_EQ(label->getLinesCount(), 1);
 }
 
+TEST_F(RichText, AfterARunOfSeveralLinesAnElementStepsDownByItsOwnUnscaledHeight) {
+  const RichLabel* label =
+      show("<div1>上\n下</div1><img src='#public_gold_2.png' scale=2 />", {.type = RichLayoutType::kDiv1});
+  const Node& run = *label->getElementWithIndex(1);
+  const Node& picture = *label->getElementWithIndex(2);
+  ASSERT_EQ(picture.getScale(), 2);
+  EXPECT_FLOAT_EQ(run.getPositionY() - picture.getPositionY(), picture.getContentSize().height);
+}
+
 TEST_F(RichText, BrokenMarkupStopsTheBuildAndTheNextTextWorks) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"a<font>b</font>", {}},
