@@ -171,7 +171,8 @@ TEST_F(HotUpdate, AForcedUpdateWhoseListFailedOffersRetryAndQuit) {
   server.httpFaults().add({.path = "flist.zip", .times = 3});
   launch();
   EXPECT_THAT(buttons(), ElementsAre("退出游戏", "继续下载"));
-  EXPECT_EQ(textOf("Text_progress_point"), "游戏数据加载中:100%") << "no file is left to fetch while there is no list";
+  EXPECT_EQ(textOf("Text_progress_point"), "游戏数据加载中:100%")
+      << "no file is left to fetch while there is no list";
 
   press("Button_yellow");
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);

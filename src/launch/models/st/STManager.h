@@ -40,8 +40,8 @@ class STManager {
   void stViduvaAlertStatusChange(bool isForced, ViduvaStatus status);
   void stViduvaAlertOnClicked(bool isForced, ViduvaStatus status, std::string_view title);
   /// `result` is absent when the reply decided nothing.
-  void stUpdateCheck(CheckUpdateType type, std::optional<CheckUpdateResult> result, bool isForced, bool isSilent,
-                     bool isDownloaded);
+  void stUpdateCheck(CheckUpdateType type, std::optional<CheckUpdateResult> result, bool isForced,
+                     bool isSilent, bool isDownloaded);
   void stUpdateStatusChange(bool isForced, DownloadStatus status, std::string_view failure);
   void stUpdateAlertStatusChange(bool isForced, DownloadStatus status);
   void stUpdateAlertOnClicked(bool isForced, DownloadStatus status, std::string_view title);
