@@ -81,8 +81,8 @@ struct Application::Services {
   /// red packets are among them, since a greeting with one opens as the home screen does: the envelope, the
   /// envelope opened and the buttons that cash it out.
   SheetPreloader homeSheets{{"texture/battle.plist", "texture/guns.plist", "texture/unc_public.plist",
-                             "texture/red_packets.plist", "texture/envelope_open.plist",
-                             "texture/cashout.plist"}};
+                             "texture/unc_btn.plist", "texture/red_packets.plist",
+                             "texture/envelope_open.plist", "texture/cashout.plist"}};
   ScopedGlobal<STManager> publishedAnalytics{gXKSTMgr, managers.getSTManager()};
 };
 

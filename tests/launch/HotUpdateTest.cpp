@@ -171,7 +171,8 @@ TEST_F(HotUpdate, AForcedUpdateWhoseListFailedOffersRetryAndQuit) {
   server.httpFaults().add({.path = "flist.zip", .times = 3});
   launch();
   EXPECT_THAT(buttons(), ElementsAre("退出游戏", "继续下载"));
-  EXPECT_EQ(textOf("Text_progress_point"), "游戏数据加载中:0%");
+  EXPECT_EQ(textOf("Text_progress_point"), "游戏数据加载中:100%")
+      << "no file is left to fetch while there is no list";
 
   press("Button_yellow");
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
@@ -242,6 +243,17 @@ TEST_F(HotUpdate, AHiddenDownloadEndsInTheBackgroundAndIsInstalledAtTheNextStart
   press("Button_yellow");
   EXPECT_EQ(requests(".txt"), 0);
   EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
+}
+
+TEST_F(HotUpdate, AFileWhoseNameIsNoPlainAddressIsStillFetched) {
+  for (const char* name : {"res/a b.txt", "res/a#b.txt", "res/a%b.txt", "res/a?b.txt", "res/中.txt"}) {
+    SCOPED_TRACE(name);
+    removePath(folder / "viduva");
+    publish({{name, "x"}}, /*isForced=*/true);
+    launch();
+    EXPECT_EQ(viduva().getStatus(), ViduvaStatus::COMPLETE);
+    EXPECT_EQ(stored(std::string("viduva/") + name), "x");
+  }
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ ControllerBase::ControllerBase()
 ControllerBase::~ControllerBase() = default;
 
 void ControllerBase::init() {
-  addPlist("texture/unc_public.plist");
+  for (const char* sheet : {"texture/unc_alert.plist", "texture/unc_btn.plist", "texture/unc_public.plist"}) {
+    addPlist(sheet);
+  }
   if (const ControllerBase* predecessor = app->getController())
     *sceneHistory_ = predecessor->getSceneHistory();
   app->setController(*this);

@@ -49,7 +49,7 @@ bool LaunchAppMiddleManager::update_isSupportUpdate() {
   return backEnd_.ask<bool>("update_isSupportUpdate").value_or(true);
 }
 
-bool LaunchAppMiddleManager::update_download(const std::string& url) {
+bool LaunchAppMiddleManager::update_download(const std::string& url, std::string_view /*md5*/) {
   return native_.openUrl(url);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Scheduler.h"
 #include "launch/bridge/NativeBridge.h"
@@ -20,7 +21,8 @@ class LaunchAppMiddleManager final : public NativeBridge {
 
   bool update_isSupportUpdate();
   /// Opens the address in the browser. False when it is no web address or no browser answers.
-  bool update_download(const std::string& url);
+  /// Opens the address in the browser, which checks nothing: `md5` goes unused.
+  bool update_download(const std::string& url, std::string_view md5);
   void update_pauseDownload();
   /// The desktop plays a download out: ten per cent a second.
   void update_resumeDownload();

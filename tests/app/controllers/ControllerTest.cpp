@@ -64,7 +64,10 @@ TEST_F(Controller, ReleasesOnlyTheSheetsThatItsSuccessorDoesNotList) {
   ASSERT_TRUE(gSpriteFrames->isSheetLoaded("texture/launch.plist"));
   enterRecordingScene();
   EXPECT_FALSE(gSpriteFrames->isSheetLoaded("texture/launch.plist"));
-  EXPECT_TRUE(gSpriteFrames->isSheetLoaded("texture/unc_public.plist"));
+  for (const char* common :
+       {"texture/unc_alert.plist", "texture/unc_btn.plist", "texture/unc_public.plist"}) {
+    EXPECT_TRUE(gSpriteFrames->isSheetLoaded(common)) << common;
+  }
 }
 
 TEST_F(Controller, InheritsTheSceneHistory) {

@@ -217,10 +217,27 @@ TEST_F(RichText, CountsEveryLineOnceThereAreMoreThanThree) {
   EXPECT_EQ(label->getLinesCount(), 1);
 }
 
+TEST_F(RichText, AfterARunOfSeveralLinesAnElementStepsDownByItsOwnUnscaledHeight) {
+  const RichLabel* label =
+      show("<div1>上\n下</div1><img src='#public_gold_2.png' scale=2 />", {.type = RichLayoutType::kDiv1});
+  const Node& run = *label->getElementWithIndex(1);
+  const Node& picture = *label->getElementWithIndex(2);
+  ASSERT_EQ(picture.getScale(), 2);
+  EXPECT_FLOAT_EQ(run.getPositionY() - picture.getPositionY(), picture.getContentSize().height);
+}
+
 TEST_F(RichText, BrokenMarkupStopsTheBuildAndTheNextTextWorks) {
-  for (const char* markup : {"a<font>b</font>", "a<div outline=3>b</div>", "a<div1 shadow=1,2,3>b</div1>"}) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"a<font>b</font>", {}},
+      {"a<div outline=3>b</div>", {"parser <div> property outline error"}},
+      {"a<div1 shadow=1,2,3>b</div1>", {"parser <div1> property shadow error"}},
+  };
+  for (const auto& [markup, errors] : cases) {
     RichLabel* label = show(markup);
     EXPECT_THAT(label->getElements(), testing::IsEmpty()) << markup;
+    // A malformed effect is an error of the game's, reported as any other.
+    EXPECT_EQ(player.diagnostics.errors(), errors) << markup;
+    player.diagnostics.clear();
     // The same text again is not built again: what was made before the fault stays as it was.
     const std::vector<NodePtr> made = label->getParts().front()->getChildren();
     label->setString(markup);

@@ -88,6 +88,7 @@ void RichLabel::layout() {
   for (const Node* element : elements_) {
     const std::string_view text = textOf(element);
     boxes.push_back({.size = element->getBoundingBox().size(),
+                     .unscaledHeight = element->getContentSize().height,
                      .isLineBreak = text == "\n",
                      .hasLineBreak = text.find('\n') != std::string_view::npos});
   }

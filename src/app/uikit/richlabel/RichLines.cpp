@@ -48,7 +48,8 @@ float placeLine(std::span<const RichBox> boxes, std::span<Vec2> positions, float
   float subLines = 0;
   for (size_t index = 0; index < boxes.size(); ++index) {
     const Size size = boxes[index].size;
-    positions[index] = {x + size.width / 2, top - (1 - options.align.y) * height - subLines * size.height};
+    positions[index] = {x + size.width / 2,
+                        top - (1 - options.align.y) * height - subLines * boxes[index].unscaledHeight};
     width = std::max(width, x + size.width);
     x += size.width + options.charSpace;
     if (options.type == RichLayoutType::kDiv1 && boxes[index].hasLineBreak) {

@@ -11,7 +11,8 @@ namespace sg {
 
 /// What line layout needs to know of one character, run or picture.
 struct RichBox {
-  Size size;
+  Size size;                  ///< The bounding box: scale and rotation included.
+  float unscaledHeight = 0;   ///< The height of its own content, which steps it down after ends of sub-lines.
   bool isLineBreak = false;   ///< The element is one line-break character.
   bool hasLineBreak = false;  ///< Its text holds a line break anywhere.
 };

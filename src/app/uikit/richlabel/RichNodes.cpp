@@ -7,6 +7,7 @@
 #include "app/utils/Log.h"
 #include "app/utils/TextTemplate.h"
 #include "app/utils/Utils.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/base/Strings.h"
 #include "engine/files/Files.h"
 #include "engine/render/text/FontCache.h"
@@ -59,14 +60,16 @@ std::optional<TextOutline> parseOutline(std::string_view text) {
                      .width = parseMarkupNumber(fields[0]).value_or(0)};
 }
 
-/// Overwrites `effect` when the element has the attribute; false when that is malformed.
+/// Overwrites `effect` when the element has the attribute; false when that is malformed, which is reported as
+/// an error of the game's. The label's caller goes on, with the label's text unbuilt.
 template <class Effect>
 bool readEffect(const MarkupElement& element, std::string_view key,
                 std::optional<Effect> (*parse)(std::string_view), std::optional<Effect>& effect) {
   const auto text = element.text(key);
   if (!text) return true;
   effect = parse(*text);
-  if (!effect) printInfo("parser <{}> property {} error", element.labelname, key);
+  if (!effect)
+    gDiagnostics->reportError(fmt::format("parser <{}> property {} error", element.labelname, key));
   return effect.has_value();
 }
 

@@ -89,8 +89,9 @@ void STManager::stViduvaAlertOnClicked(bool isForced, ViduvaStatus status, std::
   logOnly(StEvent::kViduvaAlertOnClicked, isForced, status, title);
 }
 
-void STManager::stUpdateCheck(CheckUpdateType type, CheckUpdateResult result, bool isForced) {
-  logOnly(StEvent::kUpdateCheck, type, result, isForced);
+void STManager::stUpdateCheck(CheckUpdateType type, std::optional<CheckUpdateResult> result, bool isForced,
+                              bool isSilent, bool isDownloaded) {
+  logOnly(StEvent::kUpdateCheck, type, result ? fieldText(*result) : "", isForced, isSilent, isDownloaded);
 }
 
 void STManager::stUpdateStatusChange(bool isForced, DownloadStatus status, std::string_view failure) {

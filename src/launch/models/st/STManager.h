@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,9 @@ class STManager {
   void stViduvaStatusChange(bool isForced, bool isBig, ViduvaStatus status);
   void stViduvaAlertStatusChange(bool isForced, ViduvaStatus status);
   void stViduvaAlertOnClicked(bool isForced, ViduvaStatus status, std::string_view title);
-  void stUpdateCheck(CheckUpdateType type, CheckUpdateResult result, bool isForced);
+  /// `result` is absent when the reply decided nothing.
+  void stUpdateCheck(CheckUpdateType type, std::optional<CheckUpdateResult> result, bool isForced,
+                     bool isSilent, bool isDownloaded);
   void stUpdateStatusChange(bool isForced, DownloadStatus status, std::string_view failure);
   void stUpdateAlertStatusChange(bool isForced, DownloadStatus status);
   void stUpdateAlertOnClicked(bool isForced, DownloadStatus status, std::string_view title);

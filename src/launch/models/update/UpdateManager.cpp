@@ -66,10 +66,11 @@ void UpdateManager::didGetData(const std::optional<UpdateOffer>& offer) {
       progress_ = 0;
     }
   }
-  gLaunchMgr->getSTManager().stUpdateCheck(checkType_, checkStatus_, newAppForce_);
+  gLaunchMgr->getSTManager().stUpdateCheck(checkType_, offer ? std::optional(checkStatus_) : std::nullopt,
+                                           newAppForce_, newAppSilence_, false);
 }
 
-void UpdateManager::requestVersion(bool isAuto) {
+bool UpdateManager::requestVersion(bool isAuto) {
   checkType_ = isAuto ? CheckUpdateType::AUTO : CheckUpdateType::MANUAL;
   checkStatus_ = CheckUpdateResult::WAIT_UPDATE;
 
@@ -85,6 +86,7 @@ void UpdateManager::requestVersion(bool isAuto) {
     if (wait <= 0) return responseVersion(reply, isAuto);
     debugWait_ = gScheduler->after(wait, [this, reply, isAuto] { responseVersion(reply, isAuto); });
   });
+  return true;
 }
 
 void UpdateManager::responseVersion(JsonView reply, bool isAuto) {
@@ -111,7 +113,7 @@ bool UpdateManager::startDownload() {
   // The player has asked for it, so it is neither silent nor bound to WiFi.
   bridge().update_setSilenceDownload(newAppSilence_);
   bridge().update_setWifiOnlyDownload(newAppSilence_);
-  return bridge().update_download(getNewAppUrl());
+  return bridge().update_download(getNewAppUrl(), getNewAppMd5());
 }
 
 void UpdateManager::pauseDownload() {

@@ -50,8 +50,8 @@ class UpdateManager : private LaunchListener {
 
   /// Decides on this channel's offer. Nothing stands for a failed request, and changes nothing.
   void didGetData(const std::optional<UpdateOffer>& offer);
-  /// Asks the parameter server for an offer; `kResponseCheckUpdate` follows.
-  void requestVersion(bool isAuto);
+  /// Asks the parameter server for an offer; `kResponseCheckUpdate` follows. Answers true: the query is sent.
+  bool requestVersion(bool isAuto);
 
   CheckUpdateResult getCheckStatus() const { return checkStatus_; }
   void setCheckStatus(CheckUpdateResult result) { checkStatus_ = result; }

@@ -159,7 +159,7 @@ bool ViduvaManager::replaceTempToUpdate() const {
 }
 
 double ViduvaManager::getProgress() const {
-  if (!serverFlist_) return 0;
+  // Before any list nothing is queued either, so nothing is left to fetch.
   if (replaceArr_.empty()) return 1;
   return static_cast<double>(replaceArr_.size() - flistArr_.size()) / static_cast<double>(replaceArr_.size());
 }

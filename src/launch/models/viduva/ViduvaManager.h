@@ -34,7 +34,8 @@ class ViduvaManager {
   void startDownloadFile();
 
   ViduvaStatus getStatus() const { return status_; }
-  /// The share of the files to replace that are on the device: 0 without a list, 1 when there are none.
+  /// The share of the files to replace that are on the device: 1 when there are none, a list not yet read
+  /// included.
   double getProgress() const;
   size_t getRemainFileCount() const { return flistArr_.size(); }
   /// The bytes of all the files to replace, fetched or not.
