@@ -32,6 +32,20 @@ TEST_F(Statistics, ARefusedEventUsesUpItsNumberWhichWrapsRound) {
   EXPECT_EQ(store.getValueForKey(kLuanchStnumber), 0);
 }
 
+TEST_F(Statistics, AnEventIsMadeOfTheStoredIdsTheDevicesAnswersAndTheRunningScene) {
+  start();
+  auto& store = gLaunchMgr->getUserDefaultManager();
+  store.setValueForKey(kLuanchUid, 1024);
+  store.setValueForKey(kLuanchUuid, "p-1024");
+  EXPECT_EQ(STManager::getUid(), 1024);
+  EXPECT_EQ(STManager::getUUID(), "p-1024");
+  EXPECT_EQ(STManager::getOperatorName(), "未知");
+  EXPECT_EQ(STManager::getApnTypeName(), "WiFi");
+  EXPECT_EQ(STManager::getSceneName(), "UNKNOWN") << "no scene before the first frame";
+  play(0.1);
+  EXPECT_EQ(STManager::getSceneName(), "LogoScene");
+}
+
 TEST_F(Statistics, OnlyAJsonObjectWithACodeIsAnAnswer) {
   launch();
   const std::pair<server::Response, int> cases[] = {

@@ -17,15 +17,18 @@
 #include "app/models/mail/MailManager.h"
 #include "app/models/notice/NoticeManager.h"
 #include "app/models/red/RedManager.h"
+#include "app/models/sign/LocalSignManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/network/NetCode.h"
 #include "app/uikit/alert/PayStateObserver.h"
 #include "app/utils/Log.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/bridge/AppMiddleManager.h"
+#include "app/utils/bridge/BridgeEvents.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
@@ -41,7 +44,13 @@ namespace {
 
 // Why the start-up chain runs, as the log tells it.
 constexpr int kOnEntry = 0;
+constexpr int kOnSignInfo = 1;
 constexpr int kOnForeground = 6;
+constexpr int kOnAdInfo = 7;
+
+/// The slot of the menus' native advertisement, and the one that the scene's own layer shows again.
+constexpr int kMenuAdPosition = 1;
+constexpr int kSceneAdPosition = 5;
 
 /// Long enough to swallow the second tap of a double tap.
 constexpr double kHallMenuClickGap = 0.15;
@@ -80,6 +89,11 @@ void HomeController::initEventListener() {
     if (reply.ok()) getAlertRootLayer()->showGotAmountAlert(reply.data->items);
   });
   regMsg(kResponseRecRdDpBoxRw, &HomeController::handleResponseRecDropBoxRw);
+  regMsg(kResponseSignAward, &HomeController::handleSignAward);
+  regMsg(kResponseSignInfo, &HomeController::handleSignInfo);
+  regMsg(kMiddleAdShowed, &HomeController::handleAdShowed);
+  regMsg(kResponseAdGetInfo, &HomeController::handleAdGetInfo);
+  regMsg(kEventGetOfflineReward, &HomeController::handleGetOfflineReward);
   regMsg(EVENT_PAUSE_TABLE_SEAT, &HomeController::handleEnterBackground);
   regMsg(EVENT_UI_DID_PUSH_ALERT, [this](const PushedAlert& pushed) { handleUiDidPushAlert(*pushed.layer); });
   regMsg(EVENT_UI_CLOSE_ALL_ALERT, &HomeController::handleUiCloseAllAlert);
@@ -185,6 +199,35 @@ void HomeController::refreshHomeMenu() {
   menu->initRightMenu();
   menu->initBottomMenu();
   menu->reloadUnread();
+}
+
+void HomeController::handleSignAward(const LocalSignAward& award) {
+  if (award.code == NetCode::OK) {
+    getAlertRootLayer()->showGainAwardAlert(award.items);
+  } else {
+    getToastRootLayer()->addToastByConfigId(
+        award.code == NetCode::SIGN_ROULETTE::AWARD_ALREADY ? ToastId::kAwardGot : ToastId::kNetworkError);
+  }
+}
+
+void HomeController::handleSignInfo() {
+  showStartAlert(kOnSignInfo);
+}
+
+void HomeController::handleAdShowed(const AdEventMsg& message) {
+  if (message.code != NetCode::OK || message.positionId != kMenuAdPosition) return;
+  if (SceneMenuNode* menu = getSceneRootLayer()->getMenuNode()) menu->resetAdNativeNode();
+}
+
+void HomeController::handleAdGetInfo(const Reply<>& reply) {
+  if (!reply.ok()) return;
+  showStartAlert(kOnAdInfo);
+  getSceneRootLayer()->reloadAdvertisement(kSceneAdPosition);
+  if (SceneMenuNode* menu = getSceneRootLayer()->getMenuNode()) menu->resetAdNativeNode();
+}
+
+void HomeController::handleGetOfflineReward(const std::optional<OfflineData>& earnings) {
+  if (earnings) getAlertRootLayer()->showOfflineScoreAlert(*earnings);
 }
 
 void HomeController::handleEnterBackground() {

@@ -5,13 +5,22 @@
 
 #include "app/controllers/ControllerBase.h"
 #include "app/models/st/StValue.h"
+#include "app/network/Reply.h"
 #include "app/utils/AppBase.h"
 
 namespace sg {
 
 class AlertLayerBase;
 class HomeMainLayer;
+struct AdEventMsg;
+struct LocalSignAward;
+struct OfflineData;
 struct RedBoxClaim;
+
+// Replies that the home screen answers and that no part of the game sends yet: a new list of advertisements,
+// and offline earnings paid by someone other than the start-up chain (which opens its own popup).
+inline constexpr Event<Reply<>> kResponseAdGetInfo{"responseAdGetInfo"};
+inline constexpr Event<std::optional<OfflineData>> kEventGetOfflineReward{"event_get_offline_reward"};
 
 /// The controller of the home scene: it runs the chain of start-up popups, and shows the rewards that the
 /// server's replies bring.
@@ -50,6 +59,11 @@ class HomeController : public ControllerBase {
   template <class... Replies>
   void showItemsOf(Event<Replies>... events);
   void handleResponseRecDropBoxRw(const RedBoxClaim& claim);
+  void handleSignAward(const LocalSignAward& award);
+  void handleSignInfo();
+  void handleAdShowed(const AdEventMsg& message);
+  void handleAdGetInfo(const Reply<>& reply);
+  void handleGetOfflineReward(const std::optional<OfflineData>& earnings);
   void handleEnterBackground();
   void handleUiDidPushAlert(const AlertLayerBase& alert);
   void handleUiCloseAllAlert();

@@ -15,6 +15,8 @@ class SceneMenuNode {
   virtual void initRightMenu() = 0;
   virtual void initBottomMenu() = 0;
   virtual void reloadUnread() = 0;
+  /// Shows the native advertisement of the menus again, after a video or a new list of advertisements.
+  virtual void resetAdNativeNode() = 0;
 
  protected:
   ~SceneMenuNode() = default;
@@ -33,6 +35,9 @@ class SceneRootLayer : public LayerBase {
   /// The player's name or picture may have changed.
   virtual void reloadProfile() {}
   virtual void reloadView() {}
+  /// Shows again the advertisements of the layer's own slot `positionId`; a layer without any has nothing to
+  /// do.
+  virtual void reloadAdvertisement(int /*positionId*/) {}
   /// True when the layer used the back key to close something of its own.
   virtual bool backOnClicked() { return false; }
 

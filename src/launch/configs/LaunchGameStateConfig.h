@@ -5,6 +5,7 @@
 
 #include "common/store/StoreKey.h"
 #include "engine/base/Json.h"
+#include "launch/configs/LaunchTestKeyConfig.h"
 
 // What the launch store holds.
 namespace sg::launch {
@@ -29,7 +30,7 @@ inline constexpr StoreKey<int64_t> kLuanchUid{"uid"};
 inline constexpr StoreKey<std::string> kLuanchUuid{"uuid"};
 
 /// The percentage from which the desktop's simulated package download starts.
-inline constexpr StoreKey<double> kTestTimeOut{"TestTimeOut", 100};
+inline constexpr StoreKey<double> kTestTimeOut{LauchTestKey::TestTimeOut, 100};
 
 // These count only while `kIsDebug` is on. The first is the server path that the debug panel chose.
 inline constexpr StoreKey<std::string> kLaunchSrvPath{"kLaunchSrvPath"};

@@ -6,11 +6,16 @@
 
 #include "app/controllers/HomeController.h"
 #include "app/models/ManagerRegistry.h"
+#include "app/models/game/Income.h"
 #include "app/models/notice/NoticeManager.h"
+#include "app/models/sign/LocalSignManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/network/NetCode.h"
 #include "app/uikit/alert/PayStateObserver.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaults.h"
+#include "app/utils/bridge/BridgeEvents.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/SceneRootLayer.h"
 #include "engine/base/Json.h"
@@ -107,6 +112,7 @@ struct RecordingMenu final : SceneMenuNode {
   void initRightMenu() override { calls.push_back("right"); }
   void initBottomMenu() override { calls.push_back("bottom"); }
   void reloadUnread() override { calls.push_back("unread"); }
+  void resetAdNativeNode() override { calls.push_back("ad"); }
   std::vector<std::string> calls;
 };
 
@@ -118,6 +124,67 @@ TEST_F(HomeControl, RefreshingTheMenusBuildsEachEdgeAgainAndThenItsMarks) {
   home().refreshHomeMenu();
   home().getSceneRootLayer()->setMenuNode(nullptr);
   EXPECT_THAT(menu.calls, ElementsAre("left", "right", "bottom", "unread"));
+}
+
+TEST_F(HomeControl, TheMenusAdvertisementComesBackAfterItsOwnVideoAndANewListOfAdvertisements) {
+  RecordingMenu menu;
+  home().getSceneRootLayer()->setMenuNode(&menu);
+  sendMsg(kMiddleAdShowed, {.code = NetCode::OK, .positionId = 2});
+  sendMsg(kMiddleAdShowed, {.code = 201, .positionId = 1});
+  sendMsg(kResponseAdGetInfo, {.code = NetCode::UNKNOWN});
+  EXPECT_THAT(menu.calls, ElementsAre());
+  sendMsg(kMiddleAdShowed, {.code = NetCode::OK, .positionId = 1});
+  EXPECT_THAT(menu.calls, ElementsAre("ad"));
+  EXPECT_FALSE(player.hasPopup());
+
+  // A new list also runs the start-up chain: the packet that the new player turned down comes back.
+  gMgr->getUserManager().setRegisterRwFlag(false);
+  sendMsg(kResponseAdGetInfo, {.code = NetCode::OK});
+  home().getSceneRootLayer()->setMenuNode(nullptr);
+  EXPECT_THAT(menu.calls, ElementsAre("ad", "ad"));
+  EXPECT_EQ(openPopup(), "HongzuanRegisterAlertLayer");
+}
+
+TEST_F(HomeControl, OfflineEarningsPaidElsewhereOpenTheirPopup) {
+  sendMsg(kEventGetOfflineReward, std::nullopt);
+  EXPECT_FALSE(player.hasPopup());
+  sendMsg(kEventGetOfflineReward,
+          OfflineData{.time = 3600, .score = 1200, .detail = {{.level = 2, .score = 1200}}});
+  EXPECT_EQ(openPopup(), "OfflineAlertLayer");
+}
+
+class LocalSignAtHome : public HomeControl {
+ protected:
+  void SetUp() override {
+    HomeControl::SetUp();
+    made.emplace().init();
+    made->clearLocalData();
+  }
+  void TearDown() override { made.reset(); }
+
+  // Made here: the registry runs the server's sign-in.
+  std::optional<LocalSignManager> made;
+};
+
+TEST_F(LocalSignAtHome, TheRecordRunsTheChainAndADaysGoldShowsOnceThenItsRefusal) {
+  gMgr->getUserManager().setRegisterRwFlag(false);
+  made->requestSignInfo();
+  EXPECT_EQ(openPopup(), "HongzuanRegisterAlertLayer");
+  player.dismissPopups();
+
+  made->signDrawSuccess(1);
+  ASSERT_TRUE(made->requestGetSignAward(1, 50));
+  EXPECT_EQ(openPopup(), "GotItemsAlertLayer");
+  EXPECT_EQ(alertRoot().getAlertArr().size(), 1U);
+  player.dismissPopups();
+
+  ASSERT_TRUE(made->requestGetSignAward(1, 50));
+  EXPECT_FALSE(player.hasPopup());
+  EXPECT_TRUE(player.reads("这份奖励已经领过了"));
+
+  sendMsg(kResponseSignAward, {.code = NetCode::UNKNOWN, .day = 2});
+  EXPECT_FALSE(player.hasPopup());
+  EXPECT_TRUE(player.reads("网络异常，请稍后再试"));
 }
 
 class DebugHomeControl : public HomeControl {

@@ -19,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 using Overlays = BlankStage;
 
@@ -67,6 +68,22 @@ TEST_F(Overlays, AToastTextAskedForWithoutParametersIsWhatItsLastFillLeft) {
   EXPECT_EQ(toasts.getToastData(ToastId::kReceiveFreeEggs)->content, "获得了5把免费枪械！");
   EXPECT_EQ(toasts.getToastData(ToastId::kReceiveFreeEggs, {{"count", "2"}})->content, "获得了2把免费枪械！")
       << "a fill starts again from the stored text";
+}
+
+TEST_F(Overlays, TheToastTableIsReadWithItsLastFillsAndReplacedWhole) {
+  ToastManager& toasts = gMgr->getToastManager();
+  toasts.getToastData(ToastId::kReceiveFreeEggs, {{"count", "5"}});
+  const ToastRow& filled = toasts.getToastDataDict().at(ToastId::kReceiveFreeEggs);
+  EXPECT_EQ(filled.data.content, "获得了5把免费枪械！");
+  EXPECT_NE(filled.tmpContent.find("#count#"), std::string::npos);
+
+  toasts.setToastDataDict({{ToastId::kAwardGot, {"第#day#天已领", {"第#day#天已领", 1}}}});
+  EXPECT_THAT(toasts.getToastDataDict(), SizeIs(1));
+  toastRoot().addToastByConfigId(ToastId::kReceiveFreeEggs, {{"count", "5"}});
+  toastRoot().addToastByConfigId(ToastId::kAwardGot, {{"day", "3"}});
+  EXPECT_THAT(player.texts(), ElementsAre("第3天已领"));
+  player.wait(1.5);
+  EXPECT_THAT(player.texts(), IsEmpty());
 }
 
 TEST_F(Overlays, EveryToastIdHasAText) {

@@ -6,6 +6,8 @@
 #include "common/GameCalendar.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "launch/LaunchManager.h"
 #include "launch/bridge/LaunchAppMiddleManager.h"
 #include "launch/network/LaunchHttpManager.h"
@@ -39,10 +41,8 @@ void logOnly(StEvent id, const Fields&... fields) {
 }  // namespace
 
 void STManager::stClientActivate() {
-  auto& bridge = gLaunchMgr->getAppMiddleManager();
-  addEvent(StEvent::kClientActivate,
-           labelOf(dateString(getClientActivateTime()), bridge.getApnTypeName(),
-                   bridge.device_getDeviceInfo(), bridge.device_getUDID(), bridge.device_getIDFA()));
+  addEvent(StEvent::kClientActivate, labelOf(dateString(getClientActivateTime()), getApnTypeName(),
+                                             getDeviceInfo(), getUDID(), getIDFA()));
 }
 
 bool STManager::addEvent(StEvent id, std::string label) {
@@ -54,10 +54,10 @@ bool STManager::addEvent(StEvent id, std::string label) {
 
   LogEvent event{
       .id = static_cast<int64_t>(id), .time = gClock->now(), .label = std::move(label), .seq = seq};
-  return gLaunchMgr->getHttpManager().sendLogServer({.uid = store.getValueForKey(kLuanchUid),
+  return gLaunchMgr->getHttpManager().sendLogServer({.uid = getUid(),
                                                      .ver = bridge.getVersion(),
                                                      .chn = bridge.device_getChannelId(),
-                                                     .uuid = store.getValueForKey(kLuanchUuid),
+                                                     .uuid = getUUID(),
                                                      .events = {std::move(event)}});
 }
 
@@ -67,6 +67,43 @@ int64_t STManager::getClientActivateTime() {
     store.setValueForKey(kLuanchClientActivateTime, gClock->now());
   }
   return store.getValueForKey(kLuanchClientActivateTime);
+}
+
+int64_t STManager::getUid() {
+  return gLaunchMgr->getUserDefaultManager().getValueForKey(kLuanchUid);
+}
+
+std::string STManager::getUUID() {
+  return gLaunchMgr->getUserDefaultManager().getValueForKey(kLuanchUuid);
+}
+
+std::string STManager::getUDID() {
+  return gLaunchMgr->getAppMiddleManager().device_getUDID();
+}
+
+std::string STManager::getIDFA() {
+  return gLaunchMgr->getAppMiddleManager().device_getIDFA();
+}
+
+std::string STManager::getIMEI() {
+  return gLaunchMgr->getAppMiddleManager().device_getIMEI();
+}
+
+std::string STManager::getDeviceInfo() {
+  return gLaunchMgr->getAppMiddleManager().device_getDeviceInfo();
+}
+
+std::string STManager::getApnTypeName() {
+  return gLaunchMgr->getAppMiddleManager().getApnTypeName();
+}
+
+std::string STManager::getOperatorName() {
+  return gLaunchMgr->getAppMiddleManager().getOperatorName();
+}
+
+std::string STManager::getSceneName() {
+  const Scene* scene = gDirector->getRunningScene();
+  return scene ? scene->getClassName() : "UNKNOWN";
 }
 
 int64_t STManager::getActivateDay() {

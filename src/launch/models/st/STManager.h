@@ -45,6 +45,25 @@ class STManager {
   void stUpdateStatusChange(bool isForced, DownloadStatus status, std::string_view failure);
   void stUpdateAlertStatusChange(bool isForced, DownloadStatus status);
   void stUpdateAlertOnClicked(bool isForced, DownloadStatus status, std::string_view title);
+
+  // What the events are made of: the launch store's ids and the device's answers.
+  static int64_t getUid();
+  static std::string getUUID();
+  static std::string getUDID();
+  static std::string getIDFA();
+  static std::string getIMEI();
+  static std::string getDeviceInfo();
+  static std::string getApnTypeName();
+  static std::string getOperatorName();
+  /// The running scene's class, "UNKNOWN" before the first.
+  static std::string getSceneName();
+  /// The launcher knows no gold: always -1.
+  static double getGold() { return -1; }
+  std::optional<int64_t> getGameEnterTime() const { return gameEnterTime_; }
+  void setGameEnterTime(int64_t time) { gameEnterTime_ = time; }
+
+ private:
+  std::optional<int64_t> gameEnterTime_;
 };
 
 }  // namespace sg::launch
