@@ -1,17 +1,10 @@
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SIXTEEN_ASAN 1
-#endif
-#endif
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/mail/MailManager.h"
@@ -31,6 +24,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/features/MailState.h"
 #include "support/Journey.h"
+#include "support/ProcessMemory.h"
 #include "support/Veteran.h"
 
 namespace sg {
@@ -316,16 +310,6 @@ TEST_F(Mailbox, ALetterShowsAnEmojiOfSeveralCharactersAsOnePicture) {
       << "each a piece of its own";
 }
 
-/// Of this process, in megabytes, from /proc: "VmRSS" now, or "VmHWM" at its peak.
-double residentMegabytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field) && line[field.size()] == ':')
-      return std::stod(line.substr(field.size() + 1)) / 1024;
-  }
-  return 0;
-}
-
 /// A thousand emoji, each unlike the others, so that none of their pictures is drawn twice.
 std::string thousandEmoji() {
   std::u32string emoji;
@@ -345,8 +329,7 @@ TEST_F(Mailbox, ALetterOfAThousandLargeEmojiDrawsOnlyWhatShows) {
   Engine& engine = player.runtime().engine();
   engine.capture();
   // From here the peak counts.
-  std::ofstream("/proc/self/clear_refs") << "5";
-  [[maybe_unused]] const double before = residentMegabytes("VmRSS");
+  [[maybe_unused]] const double before = restartPeak();
 
   player.press("btnCell");
   player.until("MailDetailAlertLayer");
@@ -377,8 +360,7 @@ TEST_P(MailboxOnScreen, ARunOfAThousandLargeEmojiDrawsOnlyWhatShowsAndLetsItGoOn
   player.pressInMenu("btnMail");
   Engine& engine = player.runtime().engine();
   engine.capture();
-  std::ofstream("/proc/self/clear_refs") << "5";
-  [[maybe_unused]] const double before = residentMegabytes("VmRSS");
+  [[maybe_unused]] const double before = restartPeak();
 
   player.press("btnCell");
   player.until("MailDetailAlertLayer");
