@@ -5,6 +5,7 @@ pkg_check_modules(Gles REQUIRED IMPORTED_TARGET GLOBAL glesv2)
 pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET GLOBAL harfbuzz)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET GLOBAL librsvg-2.0)
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET GLOBAL libzstd)
+pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET GLOBAL libutf8proc)
 # The feature macros that these ask for change nothing here, but would void the precompiled header.
 set_target_properties(PkgConfig::Sdl PkgConfig::Rsvg PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 

@@ -74,8 +74,8 @@ TheDriverAnswersEveryLine() {
   cmp tree1 tree2
 }
 
-# The debug menu's clock page has a field. A script types into it, corrects itself with Backspace and Delete, and
-# ends with Enter; then no field takes keys.
+# The debug menu's clock page has a field. A script types into it, corrects itself with Backspace and Delete, moves
+# the caret with the arrows, and ends with Enter; then no field takes keys.
 TheDriverCorrectsWhatItTyped() {
   coproc script { exec "$drive" --debug --now 1800000000 2>log; }
   local reply line date x y height status=0
@@ -108,12 +108,17 @@ TheDriverCorrectsWhatItTyped() {
   must tap "$((${x%.*} + 2)),$((${y%.*} + ${height%.*} / 2))"
   for line in 'key delete' 'key delete' 'key delete' 'key delete' 'key delete' texts; do must "$line"; done
   [[ $reply == *"\"${date:5} 10:30:00\""* ]] || fail "Delete left $reply"
+  # The arrows move the caret by a character, as far as the ends of the text.
+  for line in 'key left' 'key right' 'key right' 'key right' 'key left' 'type x' texts; do must "$line"; done
+  [[ $reply == *"\"${date:5:2}x${date:7} 10:30:00\""* ]] || fail "the arrows left $reply"
+  for line in 'key backspace' texts; do must "$line"; done
+  [[ $reply == *"\"${date:5} 10:30:00\""* ]] || fail "Backspace after the arrows left $reply"
 
   must key enter
   refused 'key backspace' 'no field is being edited'
   refused 'type 1' 'no field is being edited'
   refused 'key home' 'there is no key "home"'
-  refused 'key' 'usage: key backspace|delete|enter'
+  refused 'key' 'usage: key backspace|delete|enter|left|right'
   must texts
   [[ $reply == *"\"${date:5} 10:30:00\""* ]] || fail "Enter left $reply"
   exec {script[1]}>&-

@@ -36,8 +36,11 @@ struct Arguments {
 };
 
 /// The keys that a script can press in a field, by the names it gives them.
-constexpr std::pair<std::string_view, Key> kKeys[] = {
-    {"backspace", Key::kBackspace}, {"delete", Key::kDelete}, {"enter", Key::kEnter}};
+constexpr std::pair<std::string_view, Key> kKeys[] = {{"backspace", Key::kBackspace},
+                                                      {"delete", Key::kDelete},
+                                                      {"enter", Key::kEnter},
+                                                      {"left", Key::kLeft},
+                                                      {"right", Key::kRight}};
 
 Key keyNamed(std::string_view name) {
   const auto* key = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
@@ -67,7 +70,7 @@ constexpr Command kCommands[] = {
     {"drag TARGET TARGET", 2, 2,
      [](Driver& driver, const Arguments& args) { driver.drag(args.words[0], args.words[1]); }},
     {"type TEXT", 1, kRestOfLine, [](Driver& driver, const Arguments& args) { driver.type(args.text); }},
-    {"key backspace|delete|enter", 1, 1,
+    {"key backspace|delete|enter|left|right", 1, 1,
      [](Driver& driver, const Arguments& args) { driver.key(keyNamed(args.words[0])); }},
     {"back", 0, 0, [](Driver& driver, const Arguments&) { driver.back(); }},
     {"accelerate X Y Z", 3, 3,

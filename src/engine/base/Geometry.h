@@ -30,6 +30,9 @@ struct Rect {
   constexpr bool contains(Vec2 point) const {
     return point.x >= x && point.x <= maxX() && point.y >= y && point.y <= maxY();
   }
+  constexpr bool contains(const Rect& other) const {
+    return other.x >= x && other.maxX() <= maxX() && other.y >= y && other.maxY() <= maxY();
+  }
   constexpr bool intersects(const Rect& other) const {
     return x <= other.maxX() && other.x <= maxX() && y <= other.maxY() && other.y <= maxY();
   }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include <utf8cpp/utf8.h>
+#include <utf8proc.h>
 
 namespace sg {
 namespace {
@@ -18,6 +19,11 @@ std::string_view firstCharacter(std::string_view text) {
   size_t size = 1;
   while (size < announced && size < text.size() && (text[size] & 0xc0) == 0x80) ++size;
   return text.substr(0, size);
+}
+
+/// The character of the bytes that `firstCharacter` found.
+char32_t characterOf(std::string_view bytes) {
+  return isValidUtf8(bytes) ? utf8::unchecked::peek_next(bytes.begin()) : kReplacement;
 }
 
 }  // namespace
@@ -35,7 +41,7 @@ std::u32string decodeUtf8(std::string_view text) {
   std::u32string characters;
   while (!text.empty()) {
     const std::string_view bytes = firstCharacter(text);
-    characters.push_back(isValidUtf8(bytes) ? utf8::unchecked::peek_next(bytes.begin()) : kReplacement);
+    characters.push_back(characterOf(bytes));
     text.remove_prefix(bytes.size());
   }
   return characters;
@@ -71,35 +77,22 @@ std::string_view utf8Prefix(std::string_view text, size_t count) {
 
 namespace {
 
-constexpr char32_t kZeroWidthJoiner = 0x200d;
-
-bool isRegionalLetter(char32_t character) {
-  return character >= 0x1f1e6 && character <= 0x1f1ff;
-}
-
-/// Characters that never stand alone: they change the picture before them.
-bool modifiesThePrevious(char32_t character) {
-  return (character >= 0xfe00 && character <= 0xfe0f)        // variation selectors
-         || (character >= 0x1f3fb && character <= 0x1f3ff)   // skin tones
-         || character == 0x20e3                              // the keycap
-         || (character >= 0xe0020 && character <= 0xe007f);  // tags
+/// Whether a cluster ends between the two characters. `state` carries what the rules must remember along a
+/// run, such as how many regional letters came before, and starts at 0 at the start of a cluster.
+bool breaksBetween(char32_t previous, char32_t next, utf8proc_int32_t& state) {
+  const auto codePoint = [](char32_t character) {
+    return static_cast<utf8proc_int32_t>(character > 0x10ffff ? kReplacement : character);
+  };
+  return utf8proc_grapheme_break_stateful(codePoint(previous), codePoint(next), &state);
 }
 
 }  // namespace
 
 size_t clusterEnd(std::u32string_view text, size_t start) {
   if (start >= text.size()) return text.size();
+  utf8proc_int32_t state = 0;
   size_t end = start + 1;
-  if (isRegionalLetter(text[start]) && end < text.size() && isRegionalLetter(text[end])) return end + 1;
-  while (end < text.size()) {
-    if (modifiesThePrevious(text[end])) {
-      ++end;
-    } else if (text[end] == kZeroWidthJoiner) {
-      end = std::min(end + 2, text.size());
-    } else {
-      break;
-    }
-  }
+  while (end < text.size() && !breaksBetween(text[end - 1], text[end], state)) ++end;
   return end;
 }
 
@@ -115,16 +108,21 @@ size_t clusterStart(std::u32string_view text, size_t index) {
 
 std::string_view utf8WholeBytes(std::string_view text, size_t size) {
   size = std::min(size, text.size());
-  const std::u32string characters = decodeUtf8(text);
-  size_t bytes = 0;
-  for (size_t start = 0; start < characters.size();) {
-    const size_t end = clusterEnd(characters, start);
-    const size_t clusterBytes = utf8Prefix(text.substr(bytes), end - start).size();
-    if (bytes + clusterBytes > size) break;
-    bytes += clusterBytes;
-    start = end;
+  // Only as far as the cluster that holds the cut: the rest of a long text changes nothing.
+  size_t kept = 0;
+  utf8proc_int32_t state = 0;
+  char32_t previous = 0;
+  for (size_t at = 0; at < text.size();) {
+    const std::string_view bytes = firstCharacter(text.substr(at));
+    const char32_t character = characterOf(bytes);
+    if (at > 0 && breaksBetween(previous, character, state)) {
+      if (at > size) return text.substr(0, kept);
+      kept = at;
+    }
+    previous = character;
+    at += bytes.size();
   }
-  return text.substr(0, bytes);
+  return text.substr(0, size == text.size() ? size : kept);
 }
 
 std::string_view utf8FirstCluster(std::string_view text) {

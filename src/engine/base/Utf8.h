@@ -21,9 +21,10 @@ std::string_view utf8Prefix(std::string_view text, size_t count);
 /// The bytes of each character, as views into `text`.
 std::vector<std::string_view> utf8Characters(std::string_view text);
 
-// An emoji of several characters is one picture: a base with a skin tone or a variation selector, a family
-// joined by zero-width joiners, a keycap, a flag of two regional letters or one of tags. Such a cluster is
-// cut, erased and stepped over whole; a character of any other kind is a cluster of its own.
+// A cluster is what a reader takes for one character: a letter with its accents, a Hangul syllable of jamo, a
+// consonant with its vowel sign, an emoji with its skin tone, a family joined by zero-width joiners, a keycap
+// or a flag. Unicode's rules for extended grapheme clusters tell them; a cluster is cut, erased and stepped
+// over whole.
 
 /// One past the end of the cluster that begins at `start`.
 size_t clusterEnd(std::u32string_view text, size_t start);

@@ -149,6 +149,11 @@ bool Renderer::isInSight(const Rect& rect, const Transform& transform) const {
   return Bounds::around(corners).overlaps(scissor_);
 }
 
+Rect Renderer::sightIn(const Transform& transform) const {
+  return transform.inverse().apply(
+      Rect{scissor_.left, scissor_.bottom, scissor_.right - scissor_.left, scissor_.top - scissor_.bottom});
+}
+
 void Renderer::clipToRect(const Rect& rect, const std::function<void()>& drawContent) {
   const Bounds outer = std::exchange(scissor_, scissor_.clipped(Bounds::of(rect)));
   if (!scissor_.isEmpty()) drawContent();

@@ -44,6 +44,9 @@ class Renderer {
   /// Whether what lies within `rect`, in the coordinates of `transform`, could show: on the screen, and
   /// within the rectangles that clip it.
   bool isInSight(const Rect& rect, const Transform& transform) const;
+  /// What could show, on the screen and within the rectangles that clip it, as the upright box around it in
+  /// the coordinates of `transform`.
+  Rect sightIn(const Transform& transform) const;
 
   float getPixelsPerUnit() const { return pixelsPerUnit_; }
   std::span<const Batch> batches() const { return list_.batches(); }

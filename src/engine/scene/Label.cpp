@@ -156,8 +156,14 @@ void Label::layOut() {
 void Label::draw(Renderer& renderer, const DrawState& state) {
   // Out of sight, it asks the atlas for no letter: a long text in a list or a letter draws only what shows.
   if (!renderer.isInSight(inkBox_, state.transform)) return;
-  if (!mesh_ || mesh_->isStale()) {
-    mesh_ = std::make_unique<TextMesh>(layout_, *font_, shownSize_, style_, renderer.getPixelsPerUnit());
+  const Rect sight = renderer.sightIn(state.transform);
+  if (!mesh_ || mesh_->isStale() || !mesh_->covers(sight)) {
+    // A text much larger than what shows of it takes its letters from a window of twice the sight, so that
+    // it is made again only when it has moved by half of that.
+    const Rect window{sight.x - sight.width / 2, sight.y - sight.height / 2, 2 * sight.width,
+                      2 * sight.height};
+    mesh_ = std::make_unique<TextMesh>(layout_, *font_, shownSize_, style_, renderer.getPixelsPerUnit(),
+                                       window.contains(inkBox_) ? std::nullopt : std::optional(window));
   }
   mesh_->draw(renderer, style_, state);
 }

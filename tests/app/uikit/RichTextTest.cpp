@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/network/DownloadManager.h"
+#include "app/uikit/richlabel/LabelParser.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "engine/anim/Actions.h"
 #include "engine/base/FileIo.h"
@@ -26,6 +27,26 @@ std::string describe(std::string_view markup, RichLayoutType type = RichLayoutTy
     text += "]" + element.content + " ";
   }
   return text;
+}
+
+TEST(Markup, AServersMarkupIsCutToItsBoundOutsideItsTags) {
+  // Letters enough to bring the text that follows them to the bound.
+  const auto fill = [](size_t others) { return std::string(kLongestMarkupCharacters - others, 'a'); };
+  struct Case {
+    std::string markup;
+    std::string cut;
+  };
+  for (const Case& c : std::vector<Case>{
+           {fill(0), fill(0)},
+           {fill(0) + "b", fill(0) + "..."},
+           {"<div1 bold=true>" + fill(16) + "b</div1>", "<div1 bold=true>" + fill(16) + "...</div1>"},
+           {fill(1) + "e\u0301", fill(1) + "..."},
+           // A tag that the cut would split goes whole, and the dots then stand in a text tag of their own.
+           {fill(4) + "<div fontsize=30>b</div>", fill(4) + "..."},
+           {"<div>" + fill(14) + "</div><img src=a />", "<div>" + fill(14) + "</div><div>...</div>"},
+       }) {
+    EXPECT_EQ(cutMarkup(c.markup), c.cut) << c.markup.substr(0, 40);
+  }
 }
 
 TEST(Markup, FlattensIntoRunsAndPictures) {

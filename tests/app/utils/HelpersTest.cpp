@@ -90,6 +90,24 @@ TEST(Characters, TextIsCutBetweenWholeCharactersOfAnyLength) {
   EXPECT_FALSE(checkChinessWord("中3"));
 }
 
+TEST(Characters, TextFromAServerIsCutToItsBoundBetweenWholeClusters) {
+  const std::string longest(kLongestLineCharacters, 'a');
+  expectTexts({{cutName("七个汉字的名字"), "七个汉字的名字"},
+               {cutName("八个汉字的长名字"), "八个汉字的长名..."},
+               {cutName("fourteen_lettr"), "fourteen_lettr"},
+               {cutName("fifteen_letters"), "fifteen_letter..."},
+               // A cluster that would reach past the widest name goes whole.
+               {cutName("abcdefghijkl😀"), "abcdefghijkl😀"},
+               {cutName("abcdefghijklm😀"), "abcdefghijklm..."},
+               {cutName("abcdefghijklme\u0301"), "abcdefghijklm..."},
+               {cutName(""), ""},
+               {cutLine(longest), longest},
+               {cutLine(longest + "b"), longest + "..."},
+               {cutLine(longest.substr(1) + "e\u0301"), longest.substr(1) + "..."}});
+  // However long the name, only its head is read.
+  EXPECT_EQ(cutName(std::string(10'000'000, 'x')), std::string(kLongestNameUnits, 'x') + "...");
+}
+
 TEST(Validation, IdentityNumbersNeedARegionADateAndTheirCheckCharacter) {
   const std::array regions{110105};
   EXPECT_TRUE(checkIDCard("11010519491231002X", regions));

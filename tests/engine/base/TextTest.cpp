@@ -15,7 +15,7 @@ TEST(Utf8, CutsBetweenWholeCharacters) {
   EXPECT_EQ(encodeUtf8(decodeUtf8("aé枪😀")), "aé枪😀");
 }
 
-TEST(Utf8, AnEmojiOfSeveralCharactersIsCutWhole) {
+TEST(Utf8, ACharacterOfSeveralCodePointsIsCutWhole) {
   struct Case {
     std::string_view text;
     size_t characters;
@@ -33,6 +33,14 @@ TEST(Utf8, AnEmojiOfSeveralCharactersIsCutWhole) {
            {"👨‍👩‍👧x", 5, "👨‍👩‍👧"},
            {"🏴󠁧󠁢󠁳󠁣󠁴󠁿", 6, ""},
            {"a枪😀", 2, "a枪"},
+           {"e\u0301x", 1, ""},  // an accent written after its letter
+           {"e\u0301x", 2, "e\u0301"},
+           {"\u1100\u1161\u11a8!", 2, ""},  // a Hangul syllable of three jamo
+           {"\u1100\u1161\u11a8!", 3, "\u1100\u1161\u11a8"},
+           // The consonant keeps its virama and the next its vowel sign, the two clusters of this syllable.
+           {"\u0915\u094d\u0937\u093f", 1, ""},
+           {"\u0915\u094d\u0937\u093f", 3, "\u0915\u094d"},
+           {"\u0915\u094d\u0937\u093f", 4, "\u0915\u094d\u0937\u093f"},
        }) {
     EXPECT_EQ(utf8WholePrefix(c.text, c.characters), c.kept) << c.text << " at " << c.characters;
   }

@@ -399,6 +399,35 @@ TEST_F(LabelTest, AnEmojiSequenceIsOnePictureWithOneAdvance) {
   }
 }
 
+TEST_F(LabelTest, ATextFarLargerThanTheScreenShowsEachPartAsItComesIntoSight) {
+  // Letters for several screens, and a face at the end.
+  std::string text;
+  for (int letter = 0; letter < 200; ++letter) text += "金";
+  auto* label = scene().add<Label>(LabelOptions{.text = text + "😀", .size = 40, .color = kWhite});
+  label->setAnchorPoint({0, 0.5F});
+  label->setPosition({0, 300});
+  const Color empty = pixelAt({20, 500});
+  const auto count = [this](const std::function<bool(Color)>& matches) {
+    return boxOf(engine.capture(), matches).count;
+  };
+  const auto isLetter = [empty](Color pixel) { return pixel.r > empty.r + 100; };
+
+  // Along to the end, a third of the screen at a time, as a dragged list goes: letters show all the way.
+  const float screen = gDirector->getVisibleSize().width;
+  const float end = label->getContentSize().width;
+  for (float left = 0; left + end - 43 > screen; left -= screen / 3) {
+    label->setPositionX(left);
+    EXPECT_GT(count(isLetter), 2000) << left;
+    EXPECT_EQ(count(isEmojiYellow), 0) << left;
+  }
+  label->setPositionX(screen - end);
+  EXPECT_GT(count(isEmojiYellow), 500) << "the face, once it is on the screen";
+  // And back to the start at once.
+  label->setPositionX(0);
+  EXPECT_GT(count(isLetter), 2000);
+  EXPECT_EQ(count(isEmojiYellow), 0);
+}
+
 TEST_F(LabelTest, WrappingKeepsAnEmojiSequenceWhole) {
   constexpr float kEmoji = 40 * 136.0F / 128;
   auto* label = scene().add<Label>(LabelOptions{.text = "金👨‍👩‍👧👍🏽", .size = 40});

@@ -1,16 +1,10 @@
 #include <chrono>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SIXTEEN_ASAN 1
-#endif
-#endif
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/mail/MailManager.h"
@@ -30,6 +24,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/features/MailState.h"
 #include "support/Journey.h"
+#include "support/ProcessMemory.h"
 #include "support/Veteran.h"
 
 namespace sg {
@@ -339,24 +334,18 @@ TEST_F(Mailbox, ALetterShowsAnEmojiOfSeveralCharactersAsOnePicture) {
       << "each a piece of its own";
 }
 
-/// Of this process, in megabytes, from /proc: "VmRSS" now, or "VmHWM" at its peak.
-double residentMegabytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field) && line[field.size()] == ':')
-      return std::stod(line.substr(field.size() + 1)) / 1024;
-  }
-  return 0;
-}
-
-TEST_F(Mailbox, ALetterOfAThousandLargeEmojiDrawsOnlyWhatShows) {
+/// A thousand emoji, each unlike the others, so that none of their pictures is drawn twice.
+std::string thousandEmoji() {
   std::u32string emoji;
   for (char32_t character = 0x1f300; character < 0x1f600; ++character) emoji += character;
   for (char32_t character = 0x1f900; emoji.size() < 1000; ++character) emoji += character;
+  return encodeUtf8(emoji);
+}
+
+TEST_F(Mailbox, ALetterOfAThousandLargeEmojiDrawsOnlyWhatShows) {
   player.finishTutorial();
-  player.server().game().editPlayer([&emoji](server::Player& record) {
-    record.state<server::MailState>().mails.at(0).content =
-        "<div fontsize=200>" + encodeUtf8(emoji) + "</div>";
+  player.server().game().editPlayer([](server::Player& record) {
+    record.state<server::MailState>().mails.at(0).content = "<div fontsize=200>" + thousandEmoji() + "</div>";
   });
   player.wait(300);
   player.dismissPopups();
@@ -364,8 +353,7 @@ TEST_F(Mailbox, ALetterOfAThousandLargeEmojiDrawsOnlyWhatShows) {
   Engine& engine = player.runtime().engine();
   engine.capture();
   // From here the peak counts.
-  std::ofstream("/proc/self/clear_refs") << "5";
-  [[maybe_unused]] const double before = residentMegabytes("VmRSS");
+  [[maybe_unused]] const double before = restartPeak();
 
   player.press("btnCell");
   player.until("MailDetailAlertLayer");
@@ -380,6 +368,54 @@ TEST_F(Mailbox, ALetterOfAThousandLargeEmojiDrawsOnlyWhatShows) {
   EXPECT_LT(residentMegabytes("VmHWM") - before, 150);
 #endif
 }
+
+/// A screen of the width and height given.
+class MailboxOnScreen : public Mailbox, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(MailboxOnScreen, ARunOfAThousandLargeEmojiDrawsOnlyWhatShowsAndLetsItGoOnceClosed) {
+  player.options.game.windowSize = GetParam();
+  player.finishTutorial();
+  player.server().game().editPlayer([](server::Player& record) {
+    record.state<server::MailState>().mails.at(0).content =
+        "<div1 fontsize=200>" + thousandEmoji() + "</div1>";
+  });
+  player.wait(300);
+  player.dismissPopups();
+  player.pressInMenu("btnMail");
+  Engine& engine = player.runtime().engine();
+  engine.capture();
+  [[maybe_unused]] const double before = restartPeak();
+
+  player.press("btnCell");
+  player.until("MailDetailAlertLayer");
+  std::chrono::steady_clock::duration slowest{};
+  for (int frame = 0; frame < 3; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.capture();
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+  }
+  EXPECT_LT(slowest, std::chrono::milliseconds(200));
+  player.snapshot("mail-thousand-emoji-run");
+  [[maybe_unused]] const double open = residentMegabytes("VmHWM") - before;
+
+  // The letter and its list close, and what they drew has gone ten seconds on.
+  player.dismissPopups();
+  player.wait(10);
+  engine.capture();
+  [[maybe_unused]] const double held = residentMegabytes("VmRSS") - before;
+  std::printf("a frame at most %.0f ms, %.1f MB more at the peak, %.1f MB held once closed\n",
+              std::chrono::duration<double, std::milli>(slowest).count(), open, held);
+#ifndef SIXTEEN_ASAN
+  EXPECT_LT(open, 60);
+  EXPECT_LT(held, 15);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MailboxOnScreen,
+                         testing::Values(PixelSize{720, 1280}, PixelSize{1080, 1440}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace sg

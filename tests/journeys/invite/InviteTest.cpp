@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include <fmt/format.h>
@@ -7,8 +9,10 @@
 #include "app/models/user/UserManager.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/EditBox.h"
+#include "main/Runtime.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
@@ -16,6 +20,7 @@
 #include "server/store/Accounts.h"
 #include "support/ChildProcess.h"
 #include "support/Journey.h"
+#include "support/ProcessMemory.h"
 
 namespace sg {
 namespace {
@@ -190,6 +195,59 @@ TEST_F(InviteeList, AListOfMoreThanTenEndsWithALineThatAPullPastTheEndShows) {
   EXPECT_FALSE(player.reads("已经到底啦^_^"));
   EXPECT_TRUE(readsWhilePulling("已经到底啦^_^"));
   EXPECT_FALSE(player.reads("正在加载更多好友..."));
+}
+
+TEST_F(InviteeList, ANameOfAMillionCharactersIsCutToTheLongestThatAPlayerMayChoose) {
+  const std::string name(1'000'000, 'a');
+  player.finishTutorial();
+  player.dismissPopups();
+  player.server().game().faults().add({.message = "FetchInviteChildList",
+                                       .data = nlohmann::json{{"child_list",
+                                                               {{{"idx", 1},
+                                                                 {"name", name},
+                                                                 {"invite_tp", 1799028000},
+                                                                 {"login_tp", 1799028000},
+                                                                 {"level", 3}}}}}
+                                                   .dump(),
+                                       .times = 1});
+  player.press("btn_more");
+  player.until("pnl_more/btnInvite");
+  Engine& engine = player.runtime().engine();
+  engine.capture();
+  [[maybe_unused]] const double before = restartPeak();
+
+  // Every frame from here, as the popup asks for the list and shows it, is played and drawn.
+  std::chrono::steady_clock::duration slowest{};
+  const auto frame = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    player.step();
+    engine.capture();
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+  };
+  const auto tapAndPlay = [&](std::string_view target, std::string_view until) {
+    const Vec2 point = screen::find(target)->getWorldBoundingBox().center();
+    gInput->touchBegan(point);
+    frame();
+    gInput->touchEnded(point);
+    for (int played = 0; played < 90 && !player.sees(until); ++played) frame();
+    ASSERT_TRUE(player.sees(until));
+    for (int played = 0; played < 30; ++played) frame();
+  };
+  tapAndPlay("pnl_more/btnInvite", "ShareAlertLayer/btnTab3");
+  tapAndPlay("ShareAlertLayer/btnTab3", "labLevel");
+  player.snapshot("invitee-long-name");
+  [[maybe_unused]] const double peak = residentMegabytes("VmHWM") - before;
+  std::printf("a frame at most %.0f ms, %.1f MB more at the peak\n",
+              std::chrono::duration<double, std::milli>(slowest).count(), peak);
+
+  EXPECT_TRUE(player.reads("aaaaaaaaaaaaaa...")) << "fourteen units, as a rename allows";
+  EXPECT_FALSE(player.reads("aaaaaaaaaaaaaaa"));
+  // The frame that brings the reply holds the built-in server's writing of the megabyte and the game's two
+  // readings of it, some 110 and 80 ms; laying out the list takes next to nothing.
+  EXPECT_LT(slowest, std::chrono::milliseconds(400));
+#ifndef SIXTEEN_ASAN
+  EXPECT_LT(peak, 40);
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/uikit/richlabel/RichLabel.h"
+#include "app/utils/text/Characters.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -72,11 +73,14 @@ NodePtr NormalAlertLayer::createMessage(float width) const {
                                                    .maxWidth = width,
                                                    .lineSpace = 5,
                                                    .align = align});
-    rich->setString(msg);
+    rich->setString(cutMarkup(msg));
     return rich;
   }
-  auto plain = create<Label>(LabelOptions{
-      .text = msg, .size = kFontSize, .color = kTextColor, .align = align, .dimensions = {width, 0}});
+  auto plain = create<Label>(LabelOptions{.text = cutLine(msg),
+                                          .size = kFontSize,
+                                          .color = kTextColor,
+                                          .align = align,
+                                          .dimensions = {width, 0}});
   plain->setLineHeight(42);
   return plain;
 }

@@ -8,6 +8,7 @@
 
 #include "app/utils/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
 
 namespace sg {
 namespace {
@@ -196,6 +197,24 @@ std::string wrapMarkup(std::string_view text, RichLayoutType type) {
 
 std::vector<std::string> openMarkupTags(std::string_view text) {
   return Parser(text).openTags();
+}
+
+std::string cutMarkup(std::string_view markup) {
+  const std::string_view head = utf8Prefix(markup, kLongestMarkupCharacters);
+  if (head.size() == markup.size()) return std::string(markup);
+  std::string_view kept = utf8WholeBytes(markup, head.size());
+  // A tag begun before the cut goes whole.
+  if (const size_t opened = kept.rfind('<');
+      opened != std::string_view::npos && kept.find('>', opened) == std::string_view::npos)
+    kept = kept.substr(0, opened);
+  std::string cut(kept);
+  const std::vector<std::string> open = openMarkupTags(kept);
+  const bool isInText =
+      open.empty() ? cut.find('<') == std::string::npos : open.back() == "div" || open.back() == "div1";
+  cut += isInText ? "..." : "<div>...</div>";
+  std::for_each(open.rbegin(), open.rend(),
+                [&cut](const std::string& tag) { cut += fmt::format("</{}>", tag); });
+  return cut;
 }
 
 std::optional<float> parseMarkupNumber(std::string_view text) {

@@ -39,6 +39,12 @@ std::string wrapMarkup(std::string_view text, RichLayoutType type);
 /// stands, not wrapped.
 std::vector<std::string> openMarkupTags(std::string_view text);
 
+/// The most characters of markup from a server, its tags included.
+inline constexpr size_t kLongestMarkupCharacters = 4000;
+/// As much of the markup as that bound lets through, cut between whole clusters and never within a tag, with
+/// "..." and the tags still open closed at the cut.
+std::string cutMarkup(std::string_view markup);
+
 /// A finite decimal number, or a hexadecimal one after "0x".
 std::optional<float> parseMarkupNumber(std::string_view text);
 

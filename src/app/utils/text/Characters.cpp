@@ -39,6 +39,20 @@ NicknameLength getNicknameCharCount(std::string_view text, int maxUnits) {
   return length;
 }
 
+std::string cutName(std::string_view name) {
+  // One character past the widest name tells whether it is cut; the rest is never looked at.
+  const std::string_view head = utf8Prefix(name, kLongestNameUnits + 1);
+  const NicknameLength length = getNicknameCharCount(head, kLongestNameUnits);
+  if (length.units <= kLongestNameUnits && head.size() == name.size()) return std::string(name);
+  return std::string(utf8WholeBytes(name, length.prefix.size())) + "...";
+}
+
+std::string cutLine(std::string_view line) {
+  const std::string_view head = utf8Prefix(line, kLongestLineCharacters);
+  if (head.size() == line.size()) return std::string(line);
+  return std::string(utf8WholeBytes(line, head.size())) + "...";
+}
+
 double getCharLen(std::string_view text, double unitWidth) {
   return getNicknameCharCount(text, 0).units * unitWidth / 2;
 }

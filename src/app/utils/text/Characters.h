@@ -25,6 +25,20 @@ struct NicknameLength {
 
 NicknameLength getNicknameCharCount(std::string_view text, int maxUnits);
 
+// What a server sends may be of any length. A label lays out only as much as these bounds let through, cut
+// between whole clusters and followed by "..." where something had to go.
+
+/// The widest name that a player may choose, in the units of `getNicknameCharCount`: seven Chinese
+/// characters.
+inline constexpr int kLongestNameUnits = 14;
+/// The most characters of any other line of text from a server.
+inline constexpr size_t kLongestLineCharacters = 2000;
+
+/// A player's name, as wide as a rename allows.
+std::string cutName(std::string_view name);
+/// Any other line.
+std::string cutLine(std::string_view line);
+
 /// The text's width when a wide character is `unitWidth` across.
 double getCharLen(std::string_view text, double unitWidth);
 

@@ -36,7 +36,7 @@ void MarqueeBox::showMessage() {
   const auto message = gMgr->getMarqueeManager().getMessage();
   if (!message) return startMsgCheck();
 
-  label_->setString(*message);
+  label_->setString(cutMarkup(*message));
   label_->setPosition(getContentSize().width, getContentSize().height / 2);
   bg_->setVisible(true);
   stopAllActions();

@@ -7,6 +7,7 @@
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/AssetNames.h"
+#include "app/utils/text/Characters.h"
 #include "app/views/AlertRootLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ListView.h"
@@ -18,7 +19,7 @@ struct ElementMaker {
   float width;
 
   NodePtr operator()(const NoticeText& text) const {
-    return create<Label>(LabelOptions{.text = text.text,
+    return create<Label>(LabelOptions{.text = cutLine(text.text),
                                       .size = text.size,
                                       .color = text.color,
                                       .align = text.align,

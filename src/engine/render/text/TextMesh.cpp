@@ -112,11 +112,15 @@ std::optional<Bounds> TextMesh::placedGlyph(Vec2 origin, const Rect& rect) {
 }
 
 TextMesh::TextMesh(const TextLayout& layout, Font& font, float fontSize, const TextStyle& style,
-                   float pixelsPerUnit)
+                   float pixelsPerUnit, std::optional<Rect> window)
     : fontSize_(fontSize),
       pixelsPerUnit_(pixelsPerUnit),
       slant_(style.isItalic ? kItalicSlant : 0),
-      generation_(gFonts->atlas().getGeneration()) {
+      generation_(gFonts->atlas().getGeneration()),
+      window_(window) {
+  // An outline, a glow or a slant reaches less than a letter's size, a shadow as far as it is moved.
+  reach_ = fontSize;
+  if (style.shadow) reach_ += std::max(std::abs(style.shadow->offset.x), std::abs(style.shadow->offset.y));
   const float size = fontSize * pixelsPerUnit;
   float spread = style.isBold ? kBoldSpread * size : 0;
   letters_ = makeCoat(layout, font, {.size = size, .spread = spread});
@@ -145,12 +149,18 @@ bool TextMesh::isStale() const {
 TextMesh::Coat TextMesh::makeCoat(const TextLayout& layout, Font& font, GlyphKey look) const {
   Coat coat;
   look.font = &font;
+  const float lineBox = fontSize_ * kLineBoxPerSize;
   for (const TextLine& line : layout.lines) {
+    if (!holds({line.origin.x, line.origin.y, line.width, lineBox})) continue;
     const size_t firstRun = coat.size();
     float pen = 0;
     for (const char32_t character : line.text) {
       look.character = character;
-      if (Glyph glyph = gFonts->atlas().getGlyph(look); glyph.page) {
+      const float advance = font.getAdvance(character) * look.size;
+      const Rect room{line.origin.x + pen / pixelsPerUnit_, line.origin.y, advance / pixelsPerUnit_, lineBox};
+      if (!holds(room)) {
+        // Passed over: the atlas never hears of it.
+      } else if (Glyph glyph = gFonts->atlas().getGlyph(look); glyph.page) {
         if (coat.size() == firstRun || coat.back().page != glyph.page) {
           const Vec2 baseline = baselineOf(line);
           coat.push_back({.page = glyph.page,
@@ -161,10 +171,16 @@ TextMesh::Coat TextMesh::makeCoat(const TextLayout& layout, Font& font, GlyphKey
         glyph.rect.x += std::round(pen);
         coat.back().quads.push_back({glyph.rect, glyph.uv});
       }
-      pen += font.getAdvance(character) * look.size + layout.letterSpacing * pixelsPerUnit_;
+      pen += advance + layout.letterSpacing * pixelsPerUnit_;
     }
   }
   return coat;
+}
+
+bool TextMesh::holds(const Rect& room) const {
+  if (!window_) return true;
+  return window_->intersects(
+      {room.x - reach_, room.y - reach_, room.width + 2 * reach_, room.height + 2 * reach_});
 }
 
 Vec2 TextMesh::baselineOf(const TextLine& line) const {

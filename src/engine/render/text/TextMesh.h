@@ -18,12 +18,18 @@ inline constexpr float kLineBoxPerSize = 1.2F;
 
 /// The quads of a laid-out text at the screen's scale, so that one texel of a glyph is one pixel of the
 /// screen. Where it can, the mesh paints the whole text, every coat of it, onto the text sheet once, and
-/// draws that as one quad; else it draws each coat letter by letter.
+/// draws that as one quad; else it draws each coat letter by letter. A mesh made for a window holds only the
+/// letters whose room, with their effects, reaches into it: a text far larger than the screen asks the glyph
+/// atlas for no more than what could show.
 class TextMesh {
  public:
-  TextMesh(const TextLayout& layout, Font& font, float fontSize, const TextStyle& style, float pixelsPerUnit);
+  /// `window` is in the text's units, from its origin; none takes every letter.
+  TextMesh(const TextLayout& layout, Font& font, float fontSize, const TextStyle& style, float pixelsPerUnit,
+           std::optional<Rect> window = std::nullopt);
 
   bool isStale() const;
+  /// Whether it holds every letter that lies within `sight`, in the text's units.
+  bool covers(const Rect& sight) const { return !window_ || window_->contains(sight); }
   /// Only the colours of `style` may differ from the style that the mesh was made for.
   void draw(Renderer& renderer, const TextStyle& style, DrawState state);
   /// Whether the text is drawn as one picture from the text sheet.
@@ -55,6 +61,8 @@ class TextMesh {
   };
 
   Coat makeCoat(const TextLayout& layout, Font& font, GlyphKey look) const;
+  /// Whether a letter with this room, in the text's units, is one that the mesh holds.
+  bool holds(const Rect& room) const;
   Vec2 baselineOf(const TextLine& line) const;
   void addRules(const TextLayout& layout, float height);
   std::vector<Layer> layersOf(const TextStyle& style) const;
@@ -72,6 +80,9 @@ class TextMesh {
   float pixelsPerUnit_;
   float slant_;
   int generation_;
+  std::optional<Rect> window_;
+  /// In the text's units: how far a letter's effects may reach beyond its room.
+  float reach_ = 0;
   Coat glow_;
   Coat outline_;
   Coat letters_;

@@ -9,6 +9,7 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/user/TrainManager.h"
 #include "app/uikit/Countdown.h"
+#include "app/utils/text/Characters.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/ToastRootLayer.h"
 #include "app/views/alert/boosts/DiamondOffer.h"
@@ -49,7 +50,7 @@ TrainCell::TrainCell(const TrainData& training, Offer& offer) : offer_(offer) {
   setContentSize(kSize);
   setName(fmt::format("train{}", static_cast<int>(training.id)));
   addChild(loadLayout("ccs/app/alert/node_train_cell"));
-  view<Label>("labTitle")->setString(training.desc);
+  view<Label>("labTitle")->setString(cutLine(training.desc));
 }
 
 AttributeTrainCell::AttributeTrainCell(const TrainData& training, Offer& offer)

@@ -11,6 +11,7 @@
 #include "app/models/st/STManager.h"
 #include "app/uikit/Countdown.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/text/Characters.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/cashout/WalletDialogOpener.h"
@@ -100,7 +101,7 @@ class HongzuanWumkexAlert : public AlertLayerBase {
     NodePtr row = view("Panel_item")->clone();
     row->setName(fmt::format("task{}", static_cast<int>(task.group)));
     row->setVisible(true);
-    const std::string goal = replaceAll(task.desc, "X", std::to_string(task.condition));
+    const std::string goal = replaceAll(cutLine(task.desc), "X", std::to_string(task.condition));
     row->view<Label>("Text_1")->setString(fmt::format("{}({}/{})", goal, progress, task.condition));
     row->view("Text_3")->setVisible(false);
 

@@ -8,6 +8,7 @@
 #include "app/models/invite/ShareManager.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/XKTime.h"
+#include "app/utils/text/Characters.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/TableView.h"
@@ -34,7 +35,7 @@ class ShareFriendCell : public TableViewCell {
 
   void showFriend(const InviteChild& child) {
     arrange(true, kCellSize.height);
-    view<Label>("labName")->setString(child.name);
+    view<Label>("labName")->setString(cutName(child.name));
     view<Label>("labInviteTime")->setString(XKTime::GetTimeString(kDateFormat, child.inviteTp));
     view<Label>("labLoginTime")->setString(XKTime::GetTimeString(kDateFormat, child.loginTp));
     view<Label>("labLevel")->setString("级别：" + std::to_string(child.level));

@@ -8,6 +8,7 @@
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/XKTime.h"
+#include "app/utils/text/Characters.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/mail/MailText.h"
 #include "engine/scene/Label.h"
@@ -28,9 +29,9 @@ void fillCell(Node& cell, const MailData& mail) {
   cell.view("pnlMark")->setVisible(!mail.wantsAttention());
   if (mail.kind != MailKind::kLetter && mail.kind != MailKind::kNotice) return;
 
-  cell.view<Label>("labTitle")->setString(abridgeText(mail.title, kTitleUnits));
+  cell.view<Label>("labTitle")->setString(abridgeText(cutLine(mail.title), kTitleUnits));
   cell.view<Label>("labTime")->setString(XKTime::GetTimeString("%Y/%m/%d", mail.tp));
-  cell.view<RichLabel>("labDetail")->setString(abridgeMarkup(mail.content, kDetailUnits));
+  cell.view<RichLabel>("labDetail")->setString(abridgeMarkup(cutMarkup(mail.content), kDetailUnits));
   cell.view("imgState")->setVisible(mail.status == MailStatus::kClaimed);
   if (!mail.attachment.empty()) {
     showAttachment(cell, mail.attachment.front());

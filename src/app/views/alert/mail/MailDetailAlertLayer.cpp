@@ -62,7 +62,7 @@ class MailDetailAlertLayer : public AlertLayerBase {
                                                           .lineSpace = 5});
     ScrollText* text = area->addChild(createScrollText(area->getContentSize(), label));
     text->setAnchorPoint({0, 0});
-    text->setString(mail_->content);
+    text->setString(cutMarkup(mail_->content));
   }
 
   void addAttachments() {

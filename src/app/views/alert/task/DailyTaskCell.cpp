@@ -41,7 +41,7 @@ void DailyTaskCell::refreshView() {
   if (!task) return;
 
   group_ = task->group;
-  view<RichLabel>("labDesc")->setString(task->desc);
+  view<RichLabel>("labDesc")->setString(cutMarkup(task->desc));
   view<Label>("labRw")->setString(fmt::format("{}活跃度", task->activation));
   view<Label>("labProgress")->setString(fmt::format("{}/{}", task->progress, task->maxProgress));
   const int percent = 100 * task->progress / std::max(task->maxProgress, 1);

@@ -82,7 +82,7 @@ class OnlineTaskCell : public Node {
     setName(fmt::format("onlineTask{}", task.taskId));
     setContentSize(addChild(loadLayout("ccs/app/alert/node_task_online_cell"))->getContentSize());
     view<Sprite>("imgIcon")->setSpriteFrame(fmt::format("#alert_task_{:02}.png", task.taskId));
-    view<RichLabel>("labDesc")->setString(task.desc);
+    view<RichLabel>("labDesc")->setString(cutMarkup(task.desc));
     view<Label>("labOnlineTime")
         ->setString(getShortestStr(static_cast<double>(task.time) / kSecondsPerMinute) + "分钟");
     view<Widget>("btnResearch")->setClickHandler([this] { startResearchClicked(); });
