@@ -242,10 +242,10 @@ TEST_F(InviteeList, ANameOfAMillionCharactersIsCutToTheLongestThatAPlayerMayChoo
 
   EXPECT_TRUE(player.reads("aaaaaaaaaaaaaa...")) << "fourteen units, as a rename allows";
   EXPECT_FALSE(player.reads("aaaaaaaaaaaaaaa"));
-  // The frame that brings the reply holds the built-in server's writing of the megabyte and the game's two
-  // readings of it, some 110 and 80 ms; laying out the list takes next to nothing.
-  EXPECT_LT(slowest, std::chrono::milliseconds(400));
 #ifndef SIXTEEN_ASAN
+  // The frame that brings the reply holds the built-in server's writing of the megabyte and the game's two
+  // readings of it; laying out the list takes next to nothing.
+  EXPECT_LT(slowest, std::chrono::milliseconds(100));
   EXPECT_LT(peak, 40);
 #endif
 }
