@@ -278,6 +278,25 @@ TEST_F(Popups, AHiddenPopupShrinksAndClearsItsDimAtOnceAndLeavesAHundredthOfASec
   EXPECT_FALSE(popup);
 }
 
+TEST_F(Popups, ItsContentGrowsInAfterItsDelayAndShrinksAwayOverTheTimeGiven) {
+  AlertLayerBase& popup = *say("一");
+  Node& content = *popup.getRootNode();
+  popup.rootNodeShow(0.3, 0.2);
+  EXPECT_FALSE(content.isVisible());
+  player.wait(0.25);
+  EXPECT_TRUE(content.isVisible());
+  EXPECT_LT(content.getScale(), 1);
+  player.wait(0.4);
+  EXPECT_EQ(content.getScale(), 1);
+
+  popup.rootNodeHide(0.2);
+  player.wait(0.1);
+  EXPECT_GT(content.getScale(), 0);
+  player.wait(0.2);
+  EXPECT_EQ(content.getScale(), 0);
+  EXPECT_FALSE(popup.getHiding()) << "only the content went";
+}
+
 TEST_F(Popups, TheNetworkErrorOpensOnAClearedScreenEvenWhenClearingItFailedToo) {
   alertRoot().pushAlertLayer(create<Troubled>());
   EXPECT_NE(alertRoot().showNetworkError("test"), nullptr);

@@ -34,9 +34,30 @@ void AlertLayerBase::init() {
 void AlertLayerBase::show(double delay) {
   if (hiding_) return;
   blockLayer_->show(0, kShownDimOpacity, delay);
-  rootNode_->setScale(1);
-  rootNode_->setVisible(delay <= 0);
-  if (delay > 0) rootNode_->performWithDelay([this] { rootNode_->setVisible(true); }, delay);
+  rootNodeShow(0, delay);
+}
+
+void AlertLayerBase::rootNodeShow(double duration, double delay) {
+  const bool grows = duration > 0;
+  rootNode_->setVisible(false);
+  rootNode_->setScale(grows ? 0 : 1);
+  const auto appear = [this, grows, duration] {
+    rootNode_->setVisible(true);
+    if (grows) rootNode_->runAction(scaleTo(duration, 1));
+  };
+  if (delay > 0) {
+    rootNode_->performWithDelay(appear, delay);
+  } else {
+    appear();
+  }
+}
+
+void AlertLayerBase::rootNodeHide(double duration) {
+  if (duration > 0) {
+    rootNode_->runAction(scaleTo(duration, 0));
+  } else {
+    rootNode_->setScale(0);
+  }
 }
 
 void AlertLayerBase::setCanBlockLayerLongClick(bool isOn) {
@@ -63,7 +84,7 @@ void AlertLayerBase::hide() {
   if (alertTarget_) alertTarget_->didCloseAlertLayer(*this);
   if (std::exchange(hiding_, true)) return;
   // Gone from sight at once; until it leaves, its dim still swallows touches.
-  rootNode_->setScale(0);
+  rootNodeHide(0);
   blockLayer_->hide(0);
   performWithDelay([this] { removeFromParent(); }, kRemovalDelay);
 }

@@ -70,6 +70,10 @@ class AlertLayerBase : public LayerBase, public BlockLayerDelegate {
 
   /// Deepens the dim, and with a delay keeps the popup unseen for that long.
   void show(double delay = 0);
+  /// Brings the content in after the delay: at full size, or growing from nothing over `duration`.
+  void rootNodeShow(double duration, double delay = 0);
+  /// Takes the content out of sight: shrinking to nothing over `duration`, or at once.
+  void rootNodeHide(double duration);
   /// The player's way out: the controller hides the popup, and may go on to the next one.
   virtual void close();
   /// Takes the popup away without asking anybody.
