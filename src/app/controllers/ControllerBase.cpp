@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/configs/AlertIdConfig.h"
 #include "app/configs/BuildConfig.h"
 #include "app/configs/EventConfig.h"
 #include "app/controllers/protocals/ActionProtocal.h"
@@ -90,6 +91,8 @@ std::shared_ptr<SceneRootLayer> ControllerBase::initSceneRootLayer() {
 void ControllerBase::initEventListener() {
   connection_->startListening();
   regMsg(APP_ENTER_FOREGROUND_EVENT, &ControllerBase::handleEnterForeground);
+  regMsg(kResponseSocketEntry, &ControllerBase::handleLoginSuccess);
+  regMsg(kHandleGetAdAward, &ControllerBase::handleGetAdAward);
   regMsg(kResponseChangeDiamond, &ControllerBase::handleResponseChangeDiamond);
   regMsg(kResponseMarqueeInfo, [this] { sceneRootLayer_->scrollShowMarquee(); });
   if (!kIsRelease) regMsg(kEventDebug, [this](const ErrorReport& report) { handleDebug(report.msg); });
@@ -190,12 +193,33 @@ void ControllerBase::handleEnterForeground() {
   enterTime_ = XKTime::GetCurrentTime();
 }
 
+void ControllerBase::handleGetAdAward(const Reply<AdAwardGrant>& reply) {
+  if (reply.ok()) alertRootLayer_->showGainAwardAlert(reply.data->items);
+}
+
 void ControllerBase::handleDidResponseSelfInfo() {
   reloadProfile();
 }
 
 void ControllerBase::handleDidResponseUserInfo(const UserInfoNotice& msg) {
   if (msg.isSelfInfo) reloadProfile();
+}
+
+void ControllerBase::handleBagInfo() {
+  reloadProfile();
+}
+
+void ControllerBase::handleHeadChange() {
+  reloadProfile();
+}
+
+void ControllerBase::handleLoginSuccess(const Reply<>& reply) {
+  loadingRootLayer_->hideLoading();
+  if (reply.ok()) {
+    alertRootLayer_->removeAlertLayerWithId(AlertId::kNetworkError);
+  } else {
+    alertRootLayer_->showNetworkError(fmt::format("code={}", reply.code));
+  }
 }
 
 void ControllerBase::handleDebug(const std::string& report) {

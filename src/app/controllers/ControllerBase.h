@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/configs/AdPositionIdConfig.h"
+#include "app/configs/RewardItem.h"
+#include "app/network/Reply.h"
 #include "app/uikit/ViewBase.h"
 #include "engine/base/Json.h"
 #include "engine/base/Scheduler.h"
@@ -37,6 +39,16 @@ struct UserInfoNotice {
 struct PayReport {
   const Json& data;
 };
+
+/// What a rewarded video paid, as the server granted it.
+struct AdAwardGrant {
+  std::vector<RewardItem> items;
+};
+
+// Every scene answers these, but no part of this game sends them yet: the server's answer to the socket's
+// sign-in, and a video's reward that the server granted.
+inline constexpr Event<Reply<>> kResponseSocketEntry{"responseSocketEntry"};
+inline constexpr Event<Reply<AdAwardGrant>> kHandleGetAdAward{"handle_get_ad_award"};
 
 /// Nothing in this game hears these yet: it sells nothing.
 inline constexpr Event<PayReport> kDidCancelPay{"didCancelPay"};
@@ -110,9 +122,14 @@ class ControllerBase : public NodeBase {
   void onExitTransitionStart() override;
   void onCleanup() override;
   virtual void handleEnterForeground();
-  // No reply of this game's server brings news of a record: these wait for one.
+  /// Shows the items of a video's reward.
+  virtual void handleGetAdAward(const Reply<AdAwardGrant>& reply);
+  // No reply of this game's server brings news of a record, of the bag or of the player's picture: these wait
+  // for one.
   virtual void handleDidResponseSelfInfo();
   virtual void handleDidResponseUserInfo(const UserInfoNotice& msg);
+  void handleBagInfo();
+  void handleHeadChange();
 
   /// Whether the scene's own answer to the back key may run.
   void setEnableBack(bool isEnabled) { enableBack_ = isEnabled; }
@@ -120,6 +137,7 @@ class ControllerBase : public NodeBase {
  private:
   void didClickedBackKey();
   void handleDebug(const std::string& report);
+  void handleLoginSuccess(const Reply<>& reply);
   void handleResponseChangeDiamond(const DiamondChange& change);
 
   SceneRootLayer* sceneRootLayer_ = nullptr;

@@ -22,6 +22,7 @@
 #include "app/models/task/TaskManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/NetCode.h"
+#include "app/uikit/alert/DetailedInfoView.h"
 #include "app/uikit/alert/PayStateObserver.h"
 #include "app/utils/Log.h"
 #include "app/utils/OnlineParamManager.h"
@@ -45,6 +46,10 @@ namespace {
 // Why the start-up chain runs, as the log tells it.
 constexpr int kOnEntry = 0;
 constexpr int kOnSignInfo = 1;
+constexpr int kOnNoticeInfo = 2;
+constexpr int kOnUseItem = 3;
+constexpr int kOnSelfInfo = 4;
+constexpr int kOnUserInfo = 5;
 constexpr int kOnForeground = 6;
 constexpr int kOnAdInfo = 7;
 
@@ -59,7 +64,8 @@ constexpr double kHallMenuClickGap = 0.15;
 
 HomeController::HomeController(SceneParams params) : params_(std::move(params)) {
   setEnableAutoLogin(true);
-  setValue(kFirstEnterHomeFlag, false);
+  firstEnterHomeFlag_ = getValue(kFirstEnterHomeFlag, true);
+  if (firstEnterHomeFlag_) setValue(kFirstEnterHomeFlag, false);
 }
 
 std::shared_ptr<SceneRootLayer> HomeController::initSceneRootLayer() {
@@ -201,6 +207,45 @@ void HomeController::refreshHomeMenu() {
   menu->reloadUnread();
 }
 
+void HomeController::handleNoticeInfo() {
+  showStartAlert(kOnNoticeInfo);
+}
+
+void HomeController::handleUseItem() {
+  showStartAlert(kOnUseItem);
+}
+
+void HomeController::handleDidResponseSelfInfo() {
+  ControllerBase::handleDidResponseSelfInfo();
+  showSelfInfoAgain(kOnSelfInfo);
+}
+
+void HomeController::handleDidResponseUserInfo(const UserInfoNotice& msg) {
+  ControllerBase::handleDidResponseUserInfo(msg);
+  if (msg.isSelfInfo) showSelfInfoAgain(kOnUserInfo);
+}
+
+void HomeController::showSelfInfoAgain(int reason) {
+  for (AlertLayerBase* alert : getAlertRootLayer()->getAlertArr()) {
+    if (auto* info = dynamic_cast<DetailedInfoView*>(alert)) {
+      info->reloadView();
+      return;
+    }
+  }
+  showStartAlert(reason);
+}
+
+void HomeController::handleUserSystemInfo() {
+  refreshHomeMenu();
+  getLoadingRootLayer()->hideLoading();
+}
+
+void HomeController::handleGetAdAward(const Reply<AdAwardGrant>& reply) {
+  ControllerBase::handleGetAdAward(reply);
+  if (!reply.ok()) return;
+  if (SceneMenuNode* menu = getSceneRootLayer()->getMenuNode()) menu->resetAdNativeNode(true);
+}
+
 void HomeController::handleSignAward(const LocalSignAward& award) {
   if (award.code == NetCode::OK) {
     getAlertRootLayer()->showGainAwardAlert(award.items);
@@ -216,14 +261,14 @@ void HomeController::handleSignInfo() {
 
 void HomeController::handleAdShowed(const AdEventMsg& message) {
   if (message.code != NetCode::OK || message.positionId != kMenuAdPosition) return;
-  if (SceneMenuNode* menu = getSceneRootLayer()->getMenuNode()) menu->resetAdNativeNode();
+  if (SceneMenuNode* menu = getSceneRootLayer()->getMenuNode()) menu->resetAdNativeNode(false);
 }
 
 void HomeController::handleAdGetInfo(const Reply<>& reply) {
   if (!reply.ok()) return;
   showStartAlert(kOnAdInfo);
   getSceneRootLayer()->reloadAdvertisement(kSceneAdPosition);
-  if (SceneMenuNode* menu = getSceneRootLayer()->getMenuNode()) menu->resetAdNativeNode();
+  if (SceneMenuNode* menu = getSceneRootLayer()->getMenuNode()) menu->resetAdNativeNode(false);
 }
 
 void HomeController::handleGetOfflineReward(const std::optional<OfflineData>& earnings) {

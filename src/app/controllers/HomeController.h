@@ -46,6 +46,21 @@ class HomeController : public ControllerBase {
   /// page. `node` holds the delay.
   bool isCanClickHallMenu(Node& node);
   void refreshHomeMenu();
+  /// True when this is the first home scene ever on this installation.
+  bool getFirstEnterHomeFlag() const { return firstEnterHomeFlag_; }
+
+  // No event of this game reaches these yet: news of the notice, of an item used, of the player's record and
+  // of the system's account state.
+  void handleNoticeInfo();
+  void handleUseItem();
+  /// Has an open popup of the player's record show it again; else runs the start-up chain.
+  void handleDidResponseSelfInfo() override;
+  void handleDidResponseUserInfo(const UserInfoNotice& msg) override;
+  void handleUserSystemInfo();
+
+ protected:
+  /// Also shows the menus' advertisement again.
+  void handleGetAdAward(const Reply<AdAwardGrant>& reply) override;
 
  private:
   std::shared_ptr<SceneRootLayer> initSceneRootLayer() override;
@@ -55,6 +70,7 @@ class HomeController : public ControllerBase {
   void handleEnterForeground() override;
 
   void explainArrival();
+  void showSelfInfoAgain(int reason);
   /// Has the items of each successful reply shown.
   template <class... Replies>
   void showItemsOf(Event<Replies>... events);
@@ -70,6 +86,7 @@ class HomeController : public ControllerBase {
 
   SceneParams params_;
   HomeMainLayer* mainLayer_ = nullptr;
+  bool firstEnterHomeFlag_ = true;
   bool clickedHallMenu_ = false;
 };
 

@@ -15,8 +15,9 @@ class SceneMenuNode {
   virtual void initRightMenu() = 0;
   virtual void initBottomMenu() = 0;
   virtual void reloadUnread() = 0;
-  /// Shows the native advertisement of the menus again, after a video or a new list of advertisements.
-  virtual void resetAdNativeNode() = 0;
+  /// Shows the native advertisement of the menus again, after a video or a new list of advertisements;
+  /// `afterAward` is true when a video's reward has just been paid.
+  virtual void resetAdNativeNode(bool afterAward) = 0;
 
  protected:
   ~SceneMenuNode() = default;

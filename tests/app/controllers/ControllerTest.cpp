@@ -3,7 +3,9 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/network/NetCode.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/LoadingRootLayer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "support/BlankStage.h"
 
@@ -12,9 +14,24 @@ namespace {
 
 using testing::ElementsAre;
 
+struct ProfileCountingLayer : SceneRootLayer {
+  using SceneRootLayer::SceneRootLayer;
+  void reloadProfile() override { ++reloads; }
+  int reloads = 0;
+};
+
 struct RecordingController : ControllerBase {
+  using ControllerBase::handleBagInfo;
+  using ControllerBase::handleDidResponseSelfInfo;
+  using ControllerBase::handleDidResponseUserInfo;
+  using ControllerBase::handleHeadChange;
+
+  std::shared_ptr<SceneRootLayer> initSceneRootLayer() override {
+    return create<ProfileCountingLayer>(*this);
+  }
   void backOnClicked() override { ++backs; }
   void showStartAlert(int reason) override { startReasons.push_back(reason); }
+  int profileReloads() const { return static_cast<ProfileCountingLayer*>(getSceneRootLayer())->reloads; }
 
   int backs = 0;
   std::vector<int> startReasons;
@@ -56,6 +73,41 @@ TEST_F(Controller, GoesOnWithItsStartUpChainOnlyAfterCertainPopups) {
   alertRoot().showGainAwardAlert({});
   player.press("btnOK");
   EXPECT_THAT(recorder.startReasons, ElementsAre(23));
+}
+
+// No event brings these yet; each would bring news that the profile may show.
+TEST_F(Controller, NewsOfTheRecordTheBagOrThePictureReloadsTheProfile) {
+  RecordingController& recorder = enterRecordingScene();
+  const int before = recorder.profileReloads();
+  recorder.handleDidResponseUserInfo({.isSelfInfo = false});
+  EXPECT_EQ(recorder.profileReloads(), before);
+  recorder.handleDidResponseUserInfo({.isSelfInfo = true});
+  recorder.handleDidResponseSelfInfo();
+  recorder.handleBagInfo();
+  recorder.handleHeadChange();
+  EXPECT_EQ(recorder.profileReloads(), before + 4);
+}
+
+TEST_F(Controller, TheSocketsSignInEndsTheWaitAndClosesOrOpensTheNetworkError) {
+  LoadingRootLayer& loading = *controller().getLoadingRootLayer();
+  loading.showLoading({.text = "正在登录..."});
+  sendMsg(kResponseSocketEntry, {.code = NetCode::OK});
+  EXPECT_EQ(loading.getLoadingLayer(), nullptr);
+  EXPECT_EQ(controller().getAlertCount(), 0);
+
+  sendMsg(kResponseSocketEntry, {.code = 3});
+  EXPECT_NE(alertRoot().getAlertLayerWithId(AlertId::kNetworkError), nullptr);
+  sendMsg(kResponseSocketEntry, {.code = NetCode::OK});
+  EXPECT_EQ(alertRoot().getAlertLayerWithId(AlertId::kNetworkError), nullptr);
+}
+
+TEST_F(Controller, AVideosRewardShowsItsItemsUnlessRefused) {
+  sendMsg(kHandleGetAdAward, {.code = 7});
+  EXPECT_EQ(controller().getAlertCount(), 0);
+  sendMsg(kHandleGetAdAward,
+          {.code = NetCode::OK, .data = AdAwardGrant{{{.id = ItemId::kGold, .count = 300}}}});
+  ASSERT_EQ(controller().getAlertCount(), 1);
+  EXPECT_EQ(alertRoot().getAlertArr().back()->getClassName(), "GotItemsAlertLayer");
 }
 
 TEST_F(Controller, ReleasesOnlyTheSheetsThatItsSuccessorDoesNotList) {

@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/configs/GameStateConfig.h"
 #include "app/controllers/HomeController.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/Income.h"
@@ -11,12 +13,14 @@
 #include "app/models/sign/LocalSignManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/NetCode.h"
+#include "app/uikit/alert/DetailedInfoView.h"
 #include "app/uikit/alert/PayStateObserver.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/BridgeEvents.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/LoadingRootLayer.h"
 #include "app/views/SceneRootLayer.h"
 #include "engine/base/Json.h"
 #include "support/Journey.h"
@@ -27,6 +31,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class HomeControl : public Journey {
  protected:
@@ -112,7 +117,7 @@ struct RecordingMenu final : SceneMenuNode {
   void initRightMenu() override { calls.push_back("right"); }
   void initBottomMenu() override { calls.push_back("bottom"); }
   void reloadUnread() override { calls.push_back("unread"); }
-  void resetAdNativeNode() override { calls.push_back("ad"); }
+  void resetAdNativeNode(bool afterAward) override { calls.push_back(afterAward ? "ad after award" : "ad"); }
   std::vector<std::string> calls;
 };
 
@@ -143,6 +148,38 @@ TEST_F(HomeControl, TheMenusAdvertisementComesBackAfterItsOwnVideoAndANewListOfA
   home().getSceneRootLayer()->setMenuNode(nullptr);
   EXPECT_THAT(menu.calls, ElementsAre("ad", "ad"));
   EXPECT_EQ(openPopup(), "HongzuanRegisterAlertLayer");
+}
+
+TEST_F(HomeControl, AVideosRewardShowsItsItemsAndThenTheMenusAdvertisement) {
+  RecordingMenu menu;
+  home().getSceneRootLayer()->setMenuNode(&menu);
+  sendMsg(kHandleGetAdAward, {.code = NetCode::UNKNOWN});
+  EXPECT_THAT(menu.calls, ElementsAre());
+  sendMsg(kHandleGetAdAward,
+          {.code = NetCode::OK, .data = AdAwardGrant{{{.id = ItemId::kGold, .count = 300}}}});
+  home().getSceneRootLayer()->setMenuNode(nullptr);
+  EXPECT_THAT(menu.calls, ElementsAre("ad after award"));
+  EXPECT_EQ(openPopup(), "GotItemsAlertLayer");
+}
+
+TEST_F(HomeControl, NewsOfTheAccountRebuildsTheMenusAndEndsTheWait) {
+  RecordingMenu menu;
+  home().getSceneRootLayer()->setMenuNode(&menu);
+  home().getLoadingRootLayer()->showLoading({.text = "正在登录..."});
+  home().handleUserSystemInfo();
+  home().getSceneRootLayer()->setMenuNode(nullptr);
+  EXPECT_THAT(menu.calls, ElementsAre("left", "right", "bottom", "unread"));
+  EXPECT_EQ(home().getLoadingRootLayer()->getLoadingLayer(), nullptr);
+}
+
+TEST_F(HomeControl, OnlyTheFirstHomeSceneOfAnInstallationIsTheFirst) {
+  EXPECT_TRUE(home().getFirstEnterHomeFlag());
+  EXPECT_FALSE(getValue(kFirstEnterHomeFlag, true));
+  player.wait(1);
+  ASSERT_TRUE(app->enterScene(SceneId::kHome));
+  player.wait(1);
+  player.until("HomeScene");
+  EXPECT_FALSE(home().getFirstEnterHomeFlag());
 }
 
 TEST_F(HomeControl, OfflineEarningsPaidElsewhereOpenTheirPopup) {
@@ -205,6 +242,43 @@ class DebugHomeControl : public HomeControl {
     return text;
   }
 };
+
+struct RecordPopup final : AlertLayerBase, DetailedInfoView {
+  RecordPopup() : AlertLayerBase({}) {}
+  void reloadView() override { ++reloads; }
+  int reloads = 0;
+};
+
+// No event brings this news yet. Each would run the start-up chain, which here offers the packet that the new
+// player turned down.
+TEST_F(DebugHomeControl, NewsFromNoRoadRunsTheStartUpChainWithItsReason) {
+  const std::vector<std::pair<std::function<void()>, std::string>> news{
+      {[] { home().handleNoticeInfo(); }, "showStartAlert 2"},
+      {[] { home().handleUseItem(); }, "showStartAlert 3"},
+      {[] { home().handleDidResponseSelfInfo(); }, "showStartAlert 4"},
+      {[] { home().handleDidResponseUserInfo({.isSelfInfo = true}); }, "showStartAlert 5"}};
+  for (const auto& [tell, line] : news) {
+    gMgr->getUserManager().setRegisterRwFlag(false);
+    tell();
+    EXPECT_EQ(openPopup(), "HongzuanRegisterAlertLayer") << line;
+    EXPECT_THAT(appLog(), HasSubstr(line));
+    player.dismissPopups();
+  }
+  gMgr->getUserManager().setRegisterRwFlag(false);
+  home().handleDidResponseUserInfo({.isSelfInfo = false});
+  EXPECT_FALSE(player.hasPopup());
+}
+
+TEST_F(DebugHomeControl, AnOpenRecordShowsItselfAgainInsteadOfTheChain) {
+  auto* popup = static_cast<RecordPopup*>(alertRoot().pushAlertLayer(create<RecordPopup>()));
+  home().handleDidResponseSelfInfo();
+  home().handleDidResponseUserInfo({.isSelfInfo = true});
+  home().handleDidResponseUserInfo({.isSelfInfo = false});
+  EXPECT_EQ(popup->reloads, 2);
+  const std::string log = appLog();
+  EXPECT_THAT(log, Not(HasSubstr("showStartAlert 4")));
+  EXPECT_THAT(log, Not(HasSubstr("showStartAlert 5")));
+}
 
 TEST_F(DebugHomeControl, LogsTheBackgroundThePopupsAndTheNews) {
   player.background(10);
