@@ -30,6 +30,7 @@
 #include "engine/scene/Director.h"
 #include "launch/LaunchManager.h"
 #include "launch/models/viduva/ViduvaVersion.h"
+#include "support/DebugLog.h"
 #include "support/Journey.h"
 
 namespace sg {
@@ -48,13 +49,7 @@ class AppLife : public Journey {
     return table;
   }
 
-  static std::string debugLog() {
-    std::string log;
-    for (const auto& file : std::filesystem::directory_iterator(gFiles->getWritablePath())) {
-      if (file.path().filename().string().starts_with("app_")) log += *readFile(file);
-    }
-    return log;
-  }
+  static std::string debugLog() { return debugLogIn(gFiles->getWritablePath()); }
 };
 
 TEST_F(AppLife, ASwitchOfSceneIsRefusedWhileAnotherIsUnderWay) {

@@ -1,7 +1,4 @@
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +20,7 @@
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/SceneRootLayer.h"
 #include "engine/base/Json.h"
+#include "support/DebugLog.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -231,16 +229,7 @@ class DebugHomeControl : public HomeControl {
     HomeControl::SetUp();
   }
 
-  std::string appLog() const {
-    std::string text;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.path())) {
-      if (!entry.path().filename().string().starts_with("app_")) continue;
-      std::ostringstream file;
-      file << std::ifstream(entry.path()).rdbuf();
-      text += file.str();
-    }
-    return text;
-  }
+  std::string appLog() const { return debugLogIn(dataFolder.path()); }
 };
 
 struct RecordPopup final : AlertLayerBase, DetailedInfoView {

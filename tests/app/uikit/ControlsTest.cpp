@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/GuideHand.h"
@@ -9,6 +6,7 @@
 #include "app/views/public/ScrollButtonNode.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/BlankStage.h"
+#include "support/DebugLog.h"
 #include "support/EngineFixture.h"
 
 namespace sg {
@@ -44,16 +42,7 @@ class Controls : public BlankStage {
   }
 
   /// Everything that the debug log holds so far.
-  std::string appLog() const {
-    std::string text;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.path())) {
-      if (!entry.path().filename().string().starts_with("app_")) continue;
-      std::ostringstream file;
-      file << std::ifstream(entry.path()).rdbuf();
-      text += file.str();
-    }
-    return text;
-  }
+  std::string appLog() const { return debugLogIn(dataFolder.path()); }
 
   static Vec2 centreOf(const Node* node) { return node->getWorldBoundingBox().center(); }
 

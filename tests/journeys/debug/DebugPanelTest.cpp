@@ -1,9 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +47,7 @@
 #include "server/Server.h"
 #include "server/game/GameServer.h"
 #include "server/http/HttpFaults.h"
+#include "support/DebugLog.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -517,13 +516,7 @@ TEST_F(DebugPanel, EveryPreviewOpensItsPopupAsItIsInFrontOfThePage) {
 
 /// Everything that the debug log holds so far.
 std::string debugLog() {
-  std::string text;
-  for (const auto& file : std::filesystem::directory_iterator(gAppMiddleMgr->device_getUserDataSavePath())) {
-    if (!file.path().filename().string().starts_with("app_")) continue;
-    std::ifstream in(file.path());
-    text += std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return text;
+  return debugLogIn(gAppMiddleMgr->device_getUserDataSavePath());
 }
 
 TEST_F(DebugPanel, TheSkeletonViewerLogsEachEventOfItsFigureWithThePetId) {

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <ostream>
@@ -12,11 +11,11 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
-#include "engine/base/FileIo.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
 #include "server/game/GameServer.h"
+#include "support/DebugLog.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -173,11 +172,7 @@ TEST_F(LostReply, ARewardShowsTheServersMoney) {
 
 /// What a debug game has written to its log files.
 std::string debugLog() {
-  std::string log;
-  for (const auto& file : std::filesystem::directory_iterator(gAppMiddleMgr->device_getUserDataSavePath())) {
-    if (file.path().filename().string().starts_with("app_")) log += readFile(file).value_or("");
-  }
-  return log;
+  return debugLogIn(gAppMiddleMgr->device_getUserDataSavePath());
 }
 
 /// A diamond balance that the wallet cannot hold: the reply is taken for an unreadable one.
