@@ -126,16 +126,16 @@ TEST_F(HomeBoard, TheBinPaysForAnyGunButTheBest) {
 
   hold(2, "btn_buy");
   const double before = gold();
-  const Node* lowerPanel = screen::find("pnl_buttom");
-  const Vec2 bin =
-      lowerPanel->convertToNodeSpace(screen::find("img_recycle")->getWorldBoundingBox().center());
+  const Node* binParent = screen::find("img_recycle")->getParent();
+  const Vec2 bin = binParent->convertToNodeSpace(screen::find("img_recycle")->getWorldBoundingBox().center());
   gInput->touchEnded(*screen::pointOf("img_recycle"));
   const double price = game().catalog().getGunConfig(4)->cPrice;
   EXPECT_EQ(gold(), before + price);
 
-  // The gain floats up from above the bin: a coin, then the sum in white outlined in dark grey.
+  // The gain floats up from above the bin, in the bin's parent: a coin, then the sum in white outlined in
+  // dark grey.
   const RichLabel* gain = nullptr;
-  for (const NodePtr& child : lowerPanel->getChildren())
+  for (const NodePtr& child : binParent->getChildren())
     if (const auto* label = dynamic_cast<const RichLabel*>(child.get())) gain = label;
   ASSERT_NE(gain, nullptr);
   EXPECT_EQ(gain->getString(),
@@ -146,7 +146,7 @@ TEST_F(HomeBoard, TheBinPaysForAnyGunButTheBest) {
   EXPECT_EQ(gain->getPosition(), bin + Vec2(0, 93));
   player.snapshot("recycled");
   player.wait(1);
-  EXPECT_TRUE(std::ranges::none_of(lowerPanel->getChildren(), [](const NodePtr& child) {
+  EXPECT_TRUE(std::ranges::none_of(binParent->getChildren(), [](const NodePtr& child) {
     return dynamic_cast<const RichLabel*>(child.get()) != nullptr;
   })) << "the gain is gone";
   player.restart();

@@ -163,15 +163,14 @@ void HomeGrid::recycle(GunNode& cell) {
 }
 
 void HomeGrid::floatRecycleGold(double gold) {
-  // In the lower panel, whose grid would cover it in the bin's own parent.
-  Node* lowerPanel = panel_->getParent();
-  const Vec2 bin = screen_.view("img_recycle")->getWorldBoundingBox().center();
-  auto* gain = lowerPanel->add<RichLabel>(RichLabelOptions{.style = {.fontSize = kRecycleGoldFontSize}});
+  const Node* bin = screen_.view("img_recycle");
+  Node* binParent = bin->getParent();
+  auto* gain = binParent->add<RichLabel>(RichLabelOptions{.style = {.fontSize = kRecycleGoldFontSize}});
   gain->setAnchorPoint({0.5F, 0.5F});
   gain->setString(
       fmt::format("<img src='#public_gold_2.png' scale=0.6 /><div1 fontsize=22 outline=2,#303030>+{}</div1>",
                   getNumberStr(gold)));
-  gain->setPosition(lowerPanel->convertToNodeSpace(bin) + kRecycleGoldOffset);
+  gain->setPosition(binParent->convertToNodeSpace(bin->getWorldBoundingBox().center()) + kRecycleGoldOffset);
   gain->setOpacity(0);
   gain->runAction(sequence(fadeIn(kRecycleGoldShowTime), moveBy(kRecycleGoldRiseTime, kRecycleGoldRise),
                            fadeOut(kRecycleGoldFadeTime), removeSelf()));
