@@ -1,6 +1,7 @@
 #include "app/controllers/ControllerBase.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -27,6 +28,8 @@
 #include "app/views/SceneRootLayer.h"
 #include "app/views/TestRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "engine/anim/Actions.h"
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/files/Files.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -41,6 +44,13 @@ constexpr int kGuideZ = 100;
 constexpr int kAlertZ = 200;
 constexpr int kLoadingZ = 300;
 constexpr int kToastZ = 400;
+
+/// Little shakes, each back where it began; `shakeAction` takes one at random.
+constexpr std::array<std::array<Vec2, 4>, 3> kShakes{{
+    {{{0, 0}, {-1, 1}, {0, 1}, {0, 0}}},
+    {{{0, 0}, {1, 1}, {-1, 0}, {0, 0}}},
+    {{{0, 0}, {1, -1}, {-1, 1}, {0, 0}}},
+}};
 
 /// By then the old scene has been freed, and its textures are unused.
 constexpr double kTexturePurgeDelay = 0.1;
@@ -61,6 +71,7 @@ ControllerBase::ControllerBase()
 ControllerBase::~ControllerBase() = default;
 
 void ControllerBase::init() {
+  print_app("***** {}:ctor *****", getClassName());
   for (const char* sheet : {"texture/unc_alert.plist", "texture/unc_btn.plist", "texture/unc_public.plist"}) {
     addPlist(sheet);
   }
@@ -76,6 +87,8 @@ void ControllerBase::init() {
   loadingRootLayer_ = addChild(create<LoadingRootLayer>(*this), kLoadingZ);
   toastRootLayer_ = addChild(create<ToastRootLayer>(), kToastZ);
   sceneRootLayer_ = addChild(initSceneRootLayer(), kSceneZ);
+  // A debug build shows its version on the loading layer; there is no layer for it alone.
+  print_app("ControllerBase:initVersionRootLayer");
   reloadProfile();
 
   setKeyListener([this](Key key) {
@@ -94,7 +107,7 @@ void ControllerBase::initEventListener() {
   regMsg(kResponseSocketEntry, &ControllerBase::handleLoginSuccess);
   regMsg(kHandleGetAdAward, &ControllerBase::handleGetAdAward);
   regMsg(kResponseChangeDiamond, &ControllerBase::handleResponseChangeDiamond);
-  regMsg(kResponseMarqueeInfo, [this] { sceneRootLayer_->scrollShowMarquee(); });
+  regMsg(kResponseMarqueeInfo, &ControllerBase::handleMarqueeInfo);
   if (!kIsRelease) regMsg(kEventDebug, [this](const ErrorReport& report) { handleDebug(report.msg); });
 }
 
@@ -107,6 +120,14 @@ void ControllerBase::onEnterTransitionFinish() {
   enterTime_ = XKTime::GetCurrentTime();
 }
 
+void ControllerBase::onEnter() {
+  print_app("***** {}:onEnter *****", getClassName());
+}
+
+void ControllerBase::onExit() {
+  print_app("***** {}:onExit *****", getClassName());
+}
+
 void ControllerBase::onExitTransitionStart() {
   print_app("***** {}:onExitTransitionStart *****", getClassName());
   NodeBase::onExitTransitionStart();
@@ -115,6 +136,7 @@ void ControllerBase::onExitTransitionStart() {
 }
 
 void ControllerBase::onCleanup() {
+  print_app("***** {}:onCleanup *****", getClassName());
   if (!willEnterController_) return;
   willEnterController_->texturePurge_ =
       gScheduler->after(kTexturePurgeDelay, [] { gTextures->removeUnusedTextures(); });
@@ -134,10 +156,12 @@ size_t ControllerBase::getAlertCount() const {
 }
 
 void ControllerBase::reloadProfile() {
+  print_app("ControllerBase:reloadProfile");
   if (sceneRootLayer_) sceneRootLayer_->reloadProfile();
 }
 
 void ControllerBase::reloadView() {
+  print_app("ControllerBase:reloadView");
   if (sceneRootLayer_) sceneRootLayer_->reloadView();
 }
 
@@ -168,7 +192,35 @@ void ControllerBase::addPlist(std::string_view path) {
   gSpriteFrames->addSpriteFrames(path);
 }
 
+void ControllerBase::shakeAction(const ShakeOptions& options) {
+  std::vector<Vec2> points = options.offPosList;
+  if (points.empty()) {
+    const auto& shake = kShakes[gRandom->integer(0, std::ssize(kShakes) - 1)];
+    points.assign(shake.begin(), shake.end());
+  }
+  for (Vec2& point : points) point = point * (1 + options.strength);
+  stopAllActions();
+  runAction(catmullRomTo(options.time, std::move(points)));
+}
+
+void ControllerBase::loginAgain() {
+  connection_->connectAgain();
+}
+
+void ControllerBase::gainAwardAlertDidClickedConfirm(AlertLayerBase& alert) {
+  alert.hide();
+}
+
+void ControllerBase::gainAwardAlertDidClickedClose(AlertLayerBase& alert) {
+  alert.hide();
+}
+
+void ControllerBase::updateLevelAlertDidClickedClose(AlertLayerBase& alert) {
+  alert.hide();
+}
+
 void ControllerBase::setDidShowWebView(bool isShown) {
+  print_app("ControllerBase:setDidShowWebView {}", isShown);
   didShowWebView_ = isShown;
   if (!isShown) return;
   alertRootLayer_->popAllAlertLayer();
@@ -176,6 +228,7 @@ void ControllerBase::setDidShowWebView(bool isShown) {
 }
 
 void ControllerBase::didClickedBackKey() {
+  print_app("ControllerBase:didClickedBackKey");
   if (loadingRootLayer_->backKeyOnClicked() || alertRootLayer_->backKeyOnClicked()) return;
   // A press that was meant for the last scene, or for another application, must not leave this one.
   if (enableBack_ && XKTime::GetCurrentTime() > enterTime_ + gBackAfterTime) backOnClicked();
@@ -228,6 +281,11 @@ void ControllerBase::handleDebug(const std::string& report) {
   alertRootLayer_->addAlertLayer({.titleImg = "alert_title_cxcw",
                                   .msg = replaceAll(replaceAll(text, "<", "《"), ">", "》"),
                                   .rightBtnIcon = "btn_word_qd.png"});
+}
+
+void ControllerBase::handleMarqueeInfo() {
+  print_app("***** ControllerBase:handleMarqueeInfo *****");
+  sceneRootLayer_->scrollShowMarquee();
 }
 
 void ControllerBase::handleResponseChangeDiamond(const DiamondChange& change) {

@@ -17,6 +17,7 @@ namespace sg {
 
 class ActionProtocal;
 class AlertDelegate;
+class AlertLayerBase;
 class AlertLayerProtocal;
 class AlertRootLayer;
 class ConnectProtocal;
@@ -54,6 +55,15 @@ inline constexpr Event<Reply<AdAwardGrant>> kHandleGetAdAward{"handle_get_ad_awa
 inline constexpr Event<PayReport> kDidCancelPay{"didCancelPay"};
 inline constexpr Event<PayReport> kDidPaySuccussfulAndDone{"didPaySuccussfulAndDone"};
 
+/// How the whole scene shakes, as when something lands hard.
+struct ShakeOptions {
+  double time = 0.1;
+  /// Each point of the path is taken this many times more.
+  float strength = 10;
+  /// The points the scene passes through, before they are strengthened; one of three little shakes when none.
+  std::vector<Vec2> offPosList;
+};
+
 /// Owns a scene's stack of root layers, routes the back key, and reacts to what every scene must react to.
 class ControllerBase : public NodeBase {
  public:
@@ -82,6 +92,18 @@ class ControllerBase : public NodeBase {
   void doEventAction(const EventAction& action) const;
   /// The scene's own answer to the back key, when no popup or overlay took it.
   virtual void backOnClicked() {}
+  /// A back button of the scene's menu does what the back key does once nothing else takes it.
+  void sceneMenuDidClickedBack() { backOnClicked(); }
+  /// Shakes the scene along a short path back to where it stands. It cuts short any other action of the
+  /// controller.
+  void shakeAction(const ShakeOptions& options = {});
+  /// Signs in to the server again.
+  void loginAgain();
+  // The buttons of a reward popup, and the close button of a level-up popup, only close it: the game has no
+  // achievements or titles that a new level could bring.
+  void gainAwardAlertDidClickedConfirm(AlertLayerBase& alert);
+  void gainAwardAlertDidClickedClose(AlertLayerBase& alert);
+  void updateLevelAlertDidClickedClose(AlertLayerBase& alert);
   /// Opens the scene's next start-up popup, if it has such a chain. `reason` is for the log.
   virtual void showStartAlert(int /*reason*/) {}
   /// Shares a picture of the screen to WeChat, where a scene has something worth showing.
@@ -120,6 +142,8 @@ class ControllerBase : public NodeBase {
   void initEventListener() override;
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
+  void onEnter() override;
+  void onExit() override;
   void onCleanup() override;
   virtual void handleEnterForeground();
   /// Shows the items of a video's reward.
@@ -139,6 +163,7 @@ class ControllerBase : public NodeBase {
   void handleDebug(const std::string& report);
   void handleLoginSuccess(const Reply<>& reply);
   void handleResponseChangeDiamond(const DiamondChange& change);
+  void handleMarqueeInfo();
 
   SceneRootLayer* sceneRootLayer_ = nullptr;
   GuideRootLayer* guideRootLayer_ = nullptr;

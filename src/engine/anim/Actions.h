@@ -54,6 +54,8 @@ TweenPtr moveTo(double seconds, Vec2 position);
 TweenPtr moveBy(double seconds, Vec2 offset);
 TweenPtr bezierTo(double seconds, const BezierPath& path);
 TweenPtr bezierBy(double seconds, const BezierPath& offsets);
+/// A smooth curve through the positions, each reached after an equal share of the time.
+TweenPtr catmullRomTo(double seconds, std::vector<Vec2> points);
 TweenPtr jumpTo(double seconds, Vec2 position, float height, int jumps = 1);
 TweenPtr jumpBy(double seconds, Vec2 offset, float height, int jumps = 1);
 

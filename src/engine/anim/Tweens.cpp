@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -39,6 +40,24 @@ Path curve(const BezierPath& offsets) {
     const float rest = 1 - t;
     return 3 * rest * rest * t * offsets.control1 + 3 * rest * t * t * offsets.control2 +
            t * t * t * offsets.end;
+  };
+}
+
+/// Through every point, with each end taken as its own neighbour.
+Path spline(std::vector<Vec2> points) {
+  return [points = std::move(points)](float t) {
+    const int last = static_cast<int>(points.size()) - 1;
+    if (last <= 0) return points.empty() ? Vec2{} : points.front();
+    const float along = t * static_cast<float>(last);
+    const int segment = std::clamp(static_cast<int>(along), 0, last - 1);
+    const float s = along - static_cast<float>(segment);
+    const auto at = [&](int index) { return points[std::clamp(index, 0, last)]; };
+    const Vec2 p0 = at(segment - 1);
+    const Vec2 p1 = at(segment);
+    const Vec2 p2 = at(segment + 1);
+    const Vec2 p3 = at(segment + 2);
+    return 0.5F * (2.0F * p1 + s * (p2 - p0) + s * s * (2.0F * p0 - 5.0F * p1 + 4.0F * p2 - p3) +
+                   s * s * s * (3.0F * p1 - p0 - 3.0F * p2 + p3));
   };
 }
 
@@ -103,6 +122,15 @@ TweenPtr bezierTo(double seconds, const BezierPath& path) {
 
 TweenPtr bezierBy(double seconds, const BezierPath& offsets) {
   return travel(seconds, [offsets](Vec2) { return curve(offsets); });
+}
+
+TweenPtr catmullRomTo(double seconds, std::vector<Vec2> points) {
+  return travel(seconds, [points = std::move(points)](Vec2 start) {
+    std::vector<Vec2> offsets;
+    offsets.reserve(points.size());
+    for (const Vec2 point : points) offsets.push_back(point - start);
+    return spline(std::move(offsets));
+  });
 }
 
 TweenPtr jumpTo(double seconds, Vec2 position, float height, int jumps) {

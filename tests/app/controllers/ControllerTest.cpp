@@ -1,17 +1,26 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "app/configs/EventConfig.h"
 #include "app/controllers/protocals/SceneProtocal.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/marquee/MarqueeManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/network/NetCode.h"
+#include "app/utils/Log.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
+#include "engine/anim/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "support/BlankStage.h"
+#include "support/EngineFixture.h"
 
 namespace sg {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 
 struct ProfileCountingLayer : SceneRootLayer {
@@ -64,6 +73,81 @@ TEST_F(Controller, GetsTheBackKeyLastAndNotJustAfterEnteringOrReturning) {
   player.wait(0.2);
   player.back();
   EXPECT_EQ(recorder.backs, 1);
+}
+
+TEST_F(Controller, TheMenusBackButtonIsTheScenesOwnBackAtOnce) {
+  RecordingController& recorder = enterRecordingScene();
+  recorder.sceneMenuDidClickedBack();
+  EXPECT_EQ(recorder.backs, 1);
+}
+
+TEST_F(Controller, WritesItsLifeAndItsAnswersInTheLog) {
+  const TempDir folder;
+  {
+    const AppLog log(folder.path());
+    RecordingController& recorder = enterRecordingScene();
+    player.back();
+    recorder.reloadView();
+    sendMsg(kResponseMarqueeInfo, {.code = NetCode::OK});
+    recorder.setDidShowWebView(true);
+    app->enterScene(SceneId::kHome);
+    player.until("HomeScene");
+  }
+  std::ostringstream lines;
+  for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+    if (file.path().filename().string().starts_with("app_")) lines << std::ifstream(file.path()).rdbuf();
+  }
+  for (const char* line :
+       {"***** RecordingController:ctor *****", "***** RecordingController:onEnter *****",
+        "ControllerBase:initVersionRootLayer", "ControllerBase:reloadProfile",
+        "ControllerBase:didClickedBackKey", "ControllerBase:reloadView",
+        "***** ControllerBase:handleMarqueeInfo *****", "ControllerBase:setDidShowWebView true",
+        "***** RecordingController:onExit *****", "***** RecordingController:onCleanup *****"}) {
+    EXPECT_NE(lines.str().find(line), std::string::npos) << line;
+  }
+}
+
+TEST_F(Controller, ShakesThroughItsStrengthenedPointsBackToWhereItStands) {
+  ControllerBase& shaken = controller();
+  shaken.runAction(moveBy(10, {100, 0}));
+  shaken.shakeAction({.time = 0.3, .strength = 1, .offPosList = {{0, 0}, {5, 0}, {5, 5}, {0, 0}}});
+  player.wait(0.1);
+  EXPECT_THAT(shaken.getPosition(), IsAt(10, 0));
+  player.wait(0.1);
+  EXPECT_THAT(shaken.getPosition(), IsAt(10, 10));
+  player.wait(1);
+  EXPECT_THAT(shaken.getPosition(), IsAt(0, 0)) << "the move it cut short goes no further";
+
+  shaken.shakeAction({.time = 0.3});
+  player.wait(0.1);
+  EXPECT_THAT(shaken.getPosition(), AnyOf(IsAt(-11, 11), IsAt(11, 11), IsAt(11, -11)));
+  player.wait(0.2);
+  EXPECT_THAT(shaken.getPosition(), IsAt(0, 0));
+}
+
+TEST_F(Controller, TheRewardAndLevelUpButtonsCloseTheirPopup) {
+  for (const auto button :
+       {&ControllerBase::gainAwardAlertDidClickedConfirm, &ControllerBase::gainAwardAlertDidClickedClose,
+        &ControllerBase::updateLevelAlertDidClickedClose}) {
+    AlertLayerBase* alert = alertRoot().showGainAwardAlert({{.id = ItemId::kGold, .count = 300}});
+    ASSERT_NE(alert, nullptr);
+    player.wait(1);
+    (controller().*button)(*alert);
+    player.wait(1);
+    EXPECT_EQ(controller().getAlertCount(), 0);
+  }
+}
+
+// Nothing would take a connecting overlay down once the new session stands: its time-out would end that
+// session with the network-error popup.
+TEST_F(Controller, SigningInAgainRenewsTheSessionWithoutAWait) {
+  controller().loginAgain();
+  EXPECT_TRUE(gMgr->getLoginManager().getIsLogining());
+  player.wait(20);
+  EXPECT_TRUE(controller().checkNetword());
+  EXPECT_FALSE(gMgr->getLoginManager().getIsLogining());
+  EXPECT_EQ(controller().getLoadingRootLayer()->getLoadingLayer(), nullptr);
+  EXPECT_EQ(controller().getAlertCount(), 0);
 }
 
 TEST_F(Controller, GoesOnWithItsStartUpChainOnlyAfterCertainPopups) {

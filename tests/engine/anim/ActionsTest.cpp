@@ -143,6 +143,7 @@ TEST_F(ActionsTest, PathsPassThroughTheirMiddleAndEndOnTheirTarget) {
     EXPECT_THAT(node->getPosition(), IsAt(200, 100));
   };
   expectPath(bezierTo(1, {{100, 180}, {200, 180}, {200, 100}}), {150, 160});
+  expectPath(catmullRomTo(1, {{100, 100}, {150, 160}, {200, 100}}), {150, 160});
   expectPath(jumpTo(1, {200, 100}, 50), {150, 150});
   expectPath(ease(moveTo(1, {200, 100}), easing::in(2)), {125, 100});
   expectPath(spawn(moveBy(1, {100, 40}), moveBy(1, {0, -40})), {150, 100});

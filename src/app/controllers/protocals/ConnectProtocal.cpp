@@ -64,7 +64,8 @@ bool ConnectProtocal::checkConnectStatus() {
 }
 
 void ConnectProtocal::connectAgain() {
-  if (login().loginAgain() && login().getIsLogining()) showConnecting();
+  // Without an overlay: nothing takes one down when the new session stands, and its time-out would end it.
+  login().loginAgain();
 }
 
 bool ConnectProtocal::autoConnectAgain() {
