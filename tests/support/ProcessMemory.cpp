@@ -1,5 +1,7 @@
 #include "support/ProcessMemory.h"
 
+#include <time.h>
+
 #include <fstream>
 #include <string>
 
@@ -17,6 +19,12 @@ double residentMegabytes(std::string_view field) {
 double restartPeak() {
   std::ofstream("/proc/self/clear_refs") << "5";
   return residentMegabytes("VmRSS");
+}
+
+ThreadClock::time_point ThreadClock::now() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time_point(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
 }
 
 }  // namespace sg

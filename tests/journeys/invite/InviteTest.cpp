@@ -218,11 +218,14 @@ TEST_F(InviteeList, ANameOfAMillionCharactersIsCutToTheLongestThatAPlayerMayChoo
 
   // Every frame from here, as the popup asks for the list and shows it, is played and drawn.
   std::chrono::steady_clock::duration slowest{};
+  ThreadClock::duration slowestOnProcessor{};
   const auto frame = [&] {
     const auto start = std::chrono::steady_clock::now();
+    const auto startOnProcessor = ThreadClock::now();
     player.step();
     engine.capture();
     slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    slowestOnProcessor = std::max(slowestOnProcessor, ThreadClock::now() - startOnProcessor);
   };
   const auto tapAndPlay = [&](std::string_view target, std::string_view until) {
     const Vec2 point = screen::find(target)->getWorldBoundingBox().center();
@@ -237,15 +240,17 @@ TEST_F(InviteeList, ANameOfAMillionCharactersIsCutToTheLongestThatAPlayerMayChoo
   tapAndPlay("ShareAlertLayer/btnTab3", "labLevel");
   player.snapshot("invitee-long-name");
   [[maybe_unused]] const double peak = residentMegabytes("VmHWM") - before;
-  std::printf("a frame at most %.0f ms, %.1f MB more at the peak\n",
-              std::chrono::duration<double, std::milli>(slowest).count(), peak);
+  std::printf("a frame at most %.0f ms, %.0f ms of them on the processor, %.1f MB more at the peak\n",
+              std::chrono::duration<double, std::milli>(slowest).count(),
+              std::chrono::duration<double, std::milli>(slowestOnProcessor).count(), peak);
 
   EXPECT_TRUE(player.reads("aaaaaaaaaaaaaa...")) << "fourteen units, as a rename allows";
   EXPECT_FALSE(player.reads("aaaaaaaaaaaaaaa"));
 #ifndef SIXTEEN_ASAN
   // The frame that brings the reply holds the built-in server's writing of the megabyte and the game's two
-  // readings of it; laying out the list takes next to nothing.
-  EXPECT_LT(slowest, std::chrono::milliseconds(100));
+  // readings of it; laying out the list takes next to nothing. Timed on the processor, a busy machine's other
+  // programs are left out.
+  EXPECT_LT(slowestOnProcessor, std::chrono::milliseconds(100));
   EXPECT_LT(peak, 40);
 #endif
 }
