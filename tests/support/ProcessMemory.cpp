@@ -1,9 +1,9 @@
 #include "support/ProcessMemory.h"
 
-#include <time.h>
-
 #include <fstream>
 #include <string>
+
+#include <time.h>
 
 namespace sg {
 
