@@ -342,18 +342,24 @@ std::string thousandEmoji() {
   return encodeUtf8(emoji);
 }
 
-TEST_F(Mailbox, ALetterOfAThousandLargeEmojiDrawsOnlyWhatShows) {
+/// Plays the tutorial, gives the first letter this text and opens the mailbox on it, painted. Answers what
+/// the process holds then, from which the peak counts again.
+double openMailboxWithFirstLetter(Player& player, const std::string& content) {
   player.finishTutorial();
-  player.server().game().editPlayer([](server::Player& record) {
-    record.state<server::MailState>().mails.at(0).content = "<div fontsize=200>" + thousandEmoji() + "</div>";
+  player.server().game().editPlayer([&content](server::Player& record) {
+    record.state<server::MailState>().mails.at(0).content = content;
   });
   player.wait(300);
   player.dismissPopups();
   player.pressInMenu("btnMail");
+  player.runtime().engine().capture();
+  return restartPeak();
+}
+
+TEST_F(Mailbox, ALetterOfAThousandLargeEmojiDrawsOnlyWhatShows) {
+  [[maybe_unused]] const double before =
+      openMailboxWithFirstLetter(player, "<div fontsize=200>" + thousandEmoji() + "</div>");
   Engine& engine = player.runtime().engine();
-  engine.capture();
-  // From here the peak counts.
-  [[maybe_unused]] const double before = restartPeak();
 
   player.press("btnCell");
   player.until("MailDetailAlertLayer");
@@ -374,17 +380,9 @@ class MailboxOnScreen : public Mailbox, public testing::WithParamInterface<Pixel
 
 TEST_P(MailboxOnScreen, ARunOfAThousandLargeEmojiDrawsOnlyWhatShowsAndLetsItGoOnceClosed) {
   player.options.game.windowSize = GetParam();
-  player.finishTutorial();
-  player.server().game().editPlayer([](server::Player& record) {
-    record.state<server::MailState>().mails.at(0).content =
-        "<div1 fontsize=200>" + thousandEmoji() + "</div1>";
-  });
-  player.wait(300);
-  player.dismissPopups();
-  player.pressInMenu("btnMail");
+  [[maybe_unused]] const double before =
+      openMailboxWithFirstLetter(player, "<div1 fontsize=200>" + thousandEmoji() + "</div1>");
   Engine& engine = player.runtime().engine();
-  engine.capture();
-  [[maybe_unused]] const double before = restartPeak();
 
   player.press("btnCell");
   player.until("MailDetailAlertLayer");
