@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -9,14 +8,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
-#include <unistd.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#define SIXTEEN_ASAN 1
-#endif
-#endif
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/advertisement/AdManager.h"
@@ -27,7 +18,12 @@
 #include "server/Server.h"
 #include "server/params/LogServer.h"
 #include "support/Journey.h"
+#include "support/ProcessMemory.h"
 #include "support/Veteran.h"
+
+#ifdef SIXTEEN_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace sg {
 namespace {
@@ -64,11 +60,8 @@ size_t heapBytes() {
 #endif
 
 size_t residentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  size_t pages = 0;
-  size_t resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+  return static_cast<size_t>(residentMegabytes("VmRSS") * kBytesPerMegabyte);
 }
 
 /// SIXTEEN_DAY_HOURS sets the length of play; the long checks play a whole day.
