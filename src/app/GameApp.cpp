@@ -29,6 +29,7 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/advertisement/AdPopups.h"
 #include "engine/base/Reversed.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -148,11 +149,11 @@ void GameApp::addAlertLayer(const NormalAlertConfig& config) {
 }
 
 void GameApp::showSelfAdAlertLayer(const VideoRequest& request, const launch::OwnAd& ad) {
-  if (AlertRootLayer* alerts = alertsOf(getController())) alerts->showSelfAdAlertLayer(request, ad);
+  if (AlertRootLayer* alerts = alertsOf(getController())) alerts->ads().showSelfAdAlertLayer(request, ad);
 }
 
 void GameApp::showAdAlertLayer(const VideoRequest& request) {
-  if (AlertRootLayer* alerts = alertsOf(getController())) alerts->showAdAlertLayer(request);
+  if (AlertRootLayer* alerts = alertsOf(getController())) alerts->ads().showAdAlertLayer(request);
 }
 
 bool GameApp::isAlertOpen(AlertId id) const {

@@ -13,6 +13,14 @@
 #include "app/models/user/UserManager.h"
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
+#include "app/views/alert/fragment/FragmentPopups.h"
+#include "app/views/alert/invite/InvitePopups.h"
+#include "app/views/alert/mail/MailPopups.h"
+#include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/task/TaskPopups.h"
+#include "app/views/alert/wheel/WheelPopups.h"
 #include "engine/widgets/EditBox.h"
 #include "reliability/ServerFaults.h"
 #include "server/Server.h"
@@ -42,9 +50,9 @@ MailManager& mail() {
   return gMgr->getMailManager();
 }
 
-/// Opens a popup, and lets it make its own requests.
-void show(ServerFaults& sweep, AlertLayerBase* (AlertRootLayer::*open)()) {
-  if (!(alertRoot().*open)()) throw tools::DriverError("the popup does not open");
+/// Lets a popup that has just opened make its own requests.
+void show(ServerFaults& sweep, AlertLayerBase* opened) {
+  if (!opened) throw tools::DriverError("the popup does not open");
   sweep.actor().wait(1);
 }
 
@@ -127,7 +135,7 @@ std::vector<Road> accountRoads() {
       {.message = "SyncClientExtData", .send = [](ServerFaults&) { user().cloudCopy().requestUpload(); }},
       {.message = "FetchClientExtData", .send = [](ServerFaults&) { user().cloudCopy().requestDownload(); }},
       {.message = "OpenAd",
-       .open = [](ServerFaults& sweep) { alertRoot().showNewPetHongzuanAlert(10 + sweep.attempt); },
+       .open = [](ServerFaults& sweep) { alertRoot().red().showNewPetHongzuanAlert(10 + sweep.attempt); },
        .send = [](ServerFaults& sweep) { watchFor(sweep, "btnOpen"); },
        .repeats = true,
        .paysBeside = true},
@@ -135,23 +143,23 @@ std::vector<Road> accountRoads() {
 }
 
 std::vector<Road> redPacketRoads() {
-  const auto openBox = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showHongzuanBoxAlert); };
+  const auto openBox = [](ServerFaults& sweep) { show(sweep, alertRoot().red().showHongzuanBoxAlert()); };
   const auto openBoxOnTheBoard = [](ServerFaults& sweep) {
-    alertRoot().showHongzuanDPBoxAlert(redBox());
+    alertRoot().red().showHongzuanDPBoxAlert(redBox());
     sweep.actor().wait(1);
   };
   return {
       {.message = "RcNewPlayerAmount",
-       .open = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showRegisterHongzuanAlert); },
+       .open = [](ServerFaults& sweep) { show(sweep, alertRoot().red().showRegisterHongzuanAlert()); },
        .send = [](ServerFaults& sweep) { watchFor(sweep, "btnOpen"); },
        .pays = Pays::Amount,
        .record = [](server::Player& record) { record.newAmountFlag = 0; }},
       {.message = "RcLevelReward",
-       .open = [](ServerFaults&) { alertRoot().showNewPetHongzuanAlert(10); },
+       .open = [](ServerFaults&) { alertRoot().red().showNewPetHongzuanAlert(10); },
        .send = [](ServerFaults& sweep) { watchFor(sweep, "btnOpen"); },
        .pays = Pays::Amount},
       {.message = "RcStageReward",
-       .open = [](ServerFaults&) { alertRoot().showStageAmountAlert(5); },
+       .open = [](ServerFaults&) { alertRoot().red().showStageAmountAlert(5); },
        .send = [](ServerFaults& sweep) { watchFor(sweep, "btnOpen"); },
        .pays = Pays::Amount},
       {.message = "FetchAmountBoxData", .send = openBox},
@@ -161,16 +169,16 @@ std::vector<Road> redPacketRoads() {
        .pays = Pays::Amount,
        .repeats = true},
       {.message = "FetchCornucopiaData",
-       .send = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showMoreAwordBoxAlert); }},
+       .send = [](ServerFaults& sweep) { show(sweep, alertRoot().red().showMoreAwordBoxAlert()); }},
       {.message = "RcCornucopiaReward",
-       .open = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showMoreAwordBoxAlert); },
+       .open = [](ServerFaults& sweep) { show(sweep, alertRoot().red().showMoreAwordBoxAlert()); },
        .send = [](ServerFaults& sweep) { watchFor(sweep, "btnVideo"); },
        .pays = Pays::Amount,
        .repeats = true},
       {.message = "FetchLuckDrawData",
-       .send = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showHongzuanDrawAlert); }},
+       .send = [](ServerFaults& sweep) { show(sweep, alertRoot().wheel().showHongzuanDrawAlert()); }},
       {.message = "RcLuckDrawReward",
-       .open = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showHongzuanDrawAlert); },
+       .open = [](ServerFaults& sweep) { show(sweep, alertRoot().wheel().showHongzuanDrawAlert()); },
        .send =
            [](ServerFaults& sweep) {
              watchFor(sweep, "btnVideo");
@@ -200,9 +208,11 @@ std::vector<Road> redPacketRoads() {
 }
 
 std::vector<Road> cashoutRoads() {
-  const auto openCashout = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showHongzuanAlert); };
+  const auto openCashout = [](ServerFaults& sweep) {
+    show(sweep, alertRoot().cashout().showHongzuanAlert());
+  };
   const auto openActivity = [](ServerFaults& sweep) {
-    show(sweep, &AlertRootLayer::showHongzuanWumkexAlert);
+    show(sweep, alertRoot().cashout().showHongzuanWumkexAlert());
   };
   const auto activityDone = [](server::Player& record) {
     record.state<server::FreeTaskState>() = {.amount = 2000, .levels = {{6, 5}}};
@@ -265,9 +275,11 @@ std::vector<Road> cashoutRoads() {
 }
 
 std::vector<Road> dailyRoads() {
-  const auto openSign = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showSignAlertLayer); };
-  const auto openTasks = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showTaskAlert); };
-  const auto openPhone = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showFreeMobilePhoneAlert); };
+  const auto openSign = [](ServerFaults& sweep) { show(sweep, alertRoot().wheel().showSignAlertLayer()); };
+  const auto openTasks = [](ServerFaults& sweep) { show(sweep, alertRoot().tasks().showTaskAlert()); };
+  const auto openPhone = [](ServerFaults& sweep) {
+    show(sweep, alertRoot().fragment().showFreeMobilePhoneAlert());
+  };
   return {
       {.message = "RcSignReward",
        .open = openSign,
@@ -316,8 +328,8 @@ std::vector<Road> dailyRoads() {
 }
 
 std::vector<Road> socialRoads() {
-  const auto openShare = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showShareAlert); };
-  const auto openMail = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showMailAlert); };
+  const auto openShare = [](ServerFaults& sweep) { show(sweep, alertRoot().invite().showShareAlert()); };
+  const auto openMail = [](ServerFaults& sweep) { show(sweep, alertRoot().mail().showMailAlert()); };
   return {
       // Each fetch asks again a minute after it last went out.
       {.message = "FetchInviteData",
@@ -352,7 +364,7 @@ std::vector<Road> socialRoads() {
        .send = [](ServerFaults& sweep) { sweep.actor().press("MailDetailAlertLayer/btnGet"); },
        .pays = Pays::Diamonds},
       {.message = "feedback",
-       .open = [](ServerFaults& sweep) { show(sweep, &AlertRootLayer::showFeedbackAlert); },
+       .open = [](ServerFaults& sweep) { show(sweep, alertRoot().account().showFeedbackAlert()); },
        .send = [](ServerFaults&) { mail().requestFeedback("打到第五关时卡住了"); }},
   };
 }

@@ -15,6 +15,9 @@
 #include "BusyHome.h"
 #include "Floor.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
+#include "app/views/alert/guns/GunPopups.h"
+#include "app/views/alert/mail/MailPopups.h"
 #include "driver/Screen.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/FileIo.h"
@@ -181,13 +184,14 @@ Json busyMemory(const std::filesystem::path& dataFolder) {
     }
   };
   drawFor(300);
-  for (const auto show : {&AlertRootLayer::showTujianAlert, &AlertRootLayer::showHongzuanAlert}) {
-    (alertRoot().*show)();
+  for (const auto show : {+[] { return alertRoot().guns().showTujianAlert(); },
+                          +[] { return alertRoot().cashout().showHongzuanAlert(); }}) {
+    show();
     drawFor(30);
     home.dismissPopups();
   }
   // The mailbox and its newest letter, whose emoji come from the colour face.
-  alertRoot().showMailAlert();
+  alertRoot().mail().showMailAlert();
   drawFor(30);
   home.driver().tap("MailAlertLayer/text:维护补偿");
   drawFor(30);

@@ -8,11 +8,30 @@
 #include "app/models/mail/MailManager.h"
 #include "app/utils/bridge/AdRequests.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/advertisement/AdPopups.h"
+#include "app/views/alert/account/AccountPopups.h"
+#include "app/views/alert/boosts/BoostPopups.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/cashout/VuskCashout.h"
+#include "app/views/alert/exchange/ExchangePopups.h"
+#include "app/views/alert/fight/FightPopups.h"
+#include "app/views/alert/fragment/FragmentPopups.h"
+#include "app/views/alert/guns/GunPopups.h"
+#include "app/views/alert/help/HelpPopups.h"
+#include "app/views/alert/invite/InvitePopups.h"
+#include "app/views/alert/login/LoginPopups.h"
+#include "app/views/alert/mail/MailPopups.h"
+#include "app/views/alert/market/MarketPopups.h"
+#include "app/views/alert/offers/OfferPopups.h"
+#include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/reward/RewardPopups.h"
+#include "app/views/alert/task/TaskPopups.h"
+#include "app/views/alert/wheel/WheelPopups.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomePurchases.h"
 #include "app/views/public/NoticeAlertLayer.h"
+#include "app/views/public/PublicPopups.h"
 #include "driver/Screen.h"
 #include "launch/models/CustDatas.h"
 
@@ -71,78 +90,81 @@ std::vector<PopupOpening> popupOpenings() {
       {"message", [] { return alertRoot().addAlertLayer({.msg = "您有一条消息"}); }},
       {"exit", [] { return alertRoot().showExit(); }},
       {"save info", [] { return alertRoot().showSaveInfo(); }},
-      {"notice", [notice] { return alertRoot().showNotice(notice); }},
+      {"notice", [notice] { return alertRoot().general().showNotice(notice); }},
       {"award",
        [gold, diamonds] {
-         return alertRoot().showGainAwardAlert({gold, diamonds});
+         return alertRoot().rewards().showGainAwardAlert({gold, diamonds});
        }},
-      {"amount", [amount] { return alertRoot().showGotAmountAlert({amount}); }},
+      {"amount", [amount] { return alertRoot().rewards().showGotAmountAlert({amount}); }},
       {"offline score",
        [] {
-         return alertRoot().showOfflineScoreAlert(
+         return alertRoot().boosts().showOfflineScoreAlert(
              {.time = 7200, .score = 3.4e21, .detail = {{58, 58, 2.1e21}}});
        }},
-      {"speed-up", [] { return alertRoot().showGameSpeedUpAlert(); }},
-      {"train", [] { return alertRoot().showTrainAlert(); }},
-      {"super evolution", [] { return alertRoot().showSuperUpAlert(offeringSuperEvolution()); }},
-      {"new gun", [] { return alertRoot().showGotNewGunAlert(gunOnBoard(false)); }},
-      {"auto merge", [] { return alertRoot().showAutoMergeAlert(); }},
-      {"online reward", [] { return alertRoot().showOnlineReward(); }},
-      {"free guns", [] { return alertRoot().showFreeGunsAlert(40, 2); }},
-      {"sudden event", [] { return alertRoot().showLiaoshiAlert(); }},
-      {"fight result", [gold] { return alertRoot().showFightResultAlert(true, {gold}, 1, 283); }},
-      {"shop, 100 rows", [] { return alertRoot().showShopAlert(home().purchases()); }},
-      {"book", [] { return alertRoot().showTujianAlert(); }},
-      {"gun details", [] { return alertRoot().showGunDetailAlert(everyGun(), 58); }},
+      {"speed-up", [] { return alertRoot().boosts().showGameSpeedUpAlert(); }},
+      {"train", [] { return alertRoot().boosts().showTrainAlert(); }},
+      {"super evolution", [] { return alertRoot().offers().showSuperUpAlert(offeringSuperEvolution()); }},
+      {"new gun", [] { return alertRoot().guns().showGotNewGunAlert(gunOnBoard(false)); }},
+      {"auto merge", [] { return alertRoot().boosts().showAutoMergeAlert(); }},
+      {"online reward", [] { return alertRoot().offers().showOnlineReward(); }},
+      {"free guns", [] { return alertRoot().offers().showFreeGunsAlert(40, 2); }},
+      {"sudden event", [] { return alertRoot().offers().showLiaoshiAlert(); }},
+      {"fight result", [gold] { return alertRoot().fight().showFightResultAlert(true, {gold}, 1, 283); }},
+      {"shop, 100 rows", [] { return alertRoot().guns().showShopAlert(home().purchases()); }},
+      {"book", [] { return alertRoot().guns().showTujianAlert(); }},
+      {"gun details", [] { return alertRoot().guns().showGunDetailAlert(everyGun(), 58); }},
       {"gun info",
        [] {
          const GunPtr gun = gunOnBoard(false);
-         return alertRoot().showGunInfo(*gun, {200, 300, 150, 150});
+         return alertRoot().guns().showGunInfo(*gun, {200, 300, 150, 150});
        }},
-      {"help", [] { return alertRoot().showHelpAlert(); }},
-      {"own advertisement", [video] { return alertRoot().showSelfAdAlertLayer(video, {.time = 5}); }},
-      {"advertisement", [video] { return alertRoot().showAdAlertLayer(video); }},
-      {"register packet", [] { return alertRoot().showRegisterHongzuanAlert(); }},
-      {"new top gun packet", [] { return alertRoot().showNewPetHongzuanAlert(59); }},
-      {"stage packet", [] { return alertRoot().showStageAmountAlert(283); }},
-      {"red box", [] { return alertRoot().showHongzuanDPBoxAlert(gunOnBoard(true)); }},
-      {"packet box", [] { return alertRoot().showHongzuanBoxAlert(); }},
-      {"cash-out", [] { return alertRoot().showHongzuanAlert(); }},
-      {"cash-out rules", [] { return alertRoot().showHongzuanRuleAlert(); }},
-      {"cash-out order", [] { return alertRoot().showVuskCashoutAlert({.optId = 1, .amount = 30}); }},
-      {"cash-out to WeChat", [] { return alertRoot().showWxCashoutAlert({.optId = 1, .amount = 30}); }},
-      {"cash-out to WeChat, help", [] { return alertRoot().showWxCashoutHelpAlert(); }},
-      {"cash-out to Alipay", [] { return alertRoot().showAliCashoutAlert({.optId = 1, .amount = 30}); }},
-      {"cash-out to Alipay, done", [] { return alertRoot().showAliCashoutRetAlert(); }},
-      {"cash-out history", [] { return alertRoot().showTXHisAlert(); }},
-      {"no-threshold packet", [] { return alertRoot().showHongzuanWumkexAlert(); }},
-      {"more awards", [] { return alertRoot().showMoreAwordBoxAlert(); }},
-      {"packet investment", [] { return alertRoot().showHongzuanInvestAlert(); }},
-      {"packet prizes", [amount] { return alertRoot().showHongzuanLHBoxAlert({amount}); }},
-      {"rich packet", [] { return alertRoot().showHongzuanRichAlert(); }},
-      {"plunder count", [] { return alertRoot().showAddPlunderCountAlert(); }},
-      {"market", [] { return alertRoot().showNewMarketLayer(); }},
-      {"market award", [diamonds] { return alertRoot().showNewMarketAwardItem({diamonds}); }},
-      {"gold exchange", [] { return alertRoot().showGoldExchangeAlert(); }},
-      {"gold short", [] { return alertRoot().showGoldNotenough(); }},
-      {"tasks", [] { return alertRoot().showTaskAlert(); }},
-      {"sign-in", [] { return alertRoot().showSignAlertLayer(); }},
-      {"lucky wheel", [] { return alertRoot().showHongzuanDrawAlert(); }},
-      {"invitation", [] { return alertRoot().showShareAlert(); }},
-      {"free phone", [] { return alertRoot().showFreeMobilePhoneAlert(); }},
-      {"free phone help", [] { return alertRoot().showFreePhonePhoneHelpAlert(); }},
-      {"mail", [] { return alertRoot().showMailAlert(); }},
+      {"help", [] { return alertRoot().help().showHelpAlert(); }},
+      {"own advertisement", [video] { return alertRoot().ads().showSelfAdAlertLayer(video, {.time = 5}); }},
+      {"advertisement", [video] { return alertRoot().ads().showAdAlertLayer(video); }},
+      {"register packet", [] { return alertRoot().red().showRegisterHongzuanAlert(); }},
+      {"new top gun packet", [] { return alertRoot().red().showNewPetHongzuanAlert(59); }},
+      {"stage packet", [] { return alertRoot().red().showStageAmountAlert(283); }},
+      {"red box", [] { return alertRoot().red().showHongzuanDPBoxAlert(gunOnBoard(true)); }},
+      {"packet box", [] { return alertRoot().red().showHongzuanBoxAlert(); }},
+      {"cash-out", [] { return alertRoot().cashout().showHongzuanAlert(); }},
+      {"cash-out rules", [] { return alertRoot().red().showHongzuanRuleAlert(); }},
+      {"cash-out order",
+       [] { return alertRoot().cashout().showVuskCashoutAlert({.optId = 1, .amount = 30}); }},
+      {"cash-out to WeChat",
+       [] { return alertRoot().cashout().showWxCashoutAlert({.optId = 1, .amount = 30}); }},
+      {"cash-out to WeChat, help", [] { return alertRoot().cashout().showWxCashoutHelpAlert(); }},
+      {"cash-out to Alipay",
+       [] { return alertRoot().cashout().showAliCashoutAlert({.optId = 1, .amount = 30}); }},
+      {"cash-out to Alipay, done", [] { return alertRoot().cashout().showAliCashoutRetAlert(); }},
+      {"cash-out history", [] { return alertRoot().cashout().showTXHisAlert(); }},
+      {"no-threshold packet", [] { return alertRoot().cashout().showHongzuanWumkexAlert(); }},
+      {"more awards", [] { return alertRoot().red().showMoreAwordBoxAlert(); }},
+      {"packet investment", [] { return alertRoot().red().showHongzuanInvestAlert(); }},
+      {"packet prizes", [amount] { return alertRoot().red().showHongzuanLHBoxAlert({amount}); }},
+      {"rich packet", [] { return alertRoot().red().showHongzuanRichAlert(); }},
+      {"plunder count", [] { return alertRoot().fight().showAddPlunderCountAlert(); }},
+      {"market", [] { return alertRoot().market().showNewMarketLayer(); }},
+      {"market award", [diamonds] { return alertRoot().market().showNewMarketAwardItem({diamonds}); }},
+      {"gold exchange", [] { return alertRoot().exchange().showGoldExchangeAlert(); }},
+      {"gold short", [] { return alertRoot().exchange().showGoldNotenough(); }},
+      {"tasks", [] { return alertRoot().tasks().showTaskAlert(); }},
+      {"sign-in", [] { return alertRoot().wheel().showSignAlertLayer(); }},
+      {"lucky wheel", [] { return alertRoot().wheel().showHongzuanDrawAlert(); }},
+      {"invitation", [] { return alertRoot().invite().showShareAlert(); }},
+      {"free phone", [] { return alertRoot().fragment().showFreeMobilePhoneAlert(); }},
+      {"free phone help", [] { return alertRoot().fragment().showFreePhonePhoneHelpAlert(); }},
+      {"mail", [] { return alertRoot().mail().showMailAlert(); }},
       {"mail detail",
        [] {
          const MailPtr letter = newestLetter();
-         return letter ? alertRoot().showMailDetail(letter) : nullptr;
+         return letter ? alertRoot().mail().showMailDetail(letter) : nullptr;
        }},
-      {"attestation", [] { return alertRoot().showAttestAlert(); }},
-      {"profile", [] { return alertRoot().showProfileAlert(); }},
-      {"settings", [] { return alertRoot().showSettingAlert(); }},
-      {"feedback", [] { return alertRoot().showFeedbackAlert(); }},
+      {"attestation", [] { return alertRoot().account().showAttestAlert(); }},
+      {"profile", [] { return alertRoot().account().showProfileAlert(); }},
+      {"settings", [] { return alertRoot().account().showSettingAlert(); }},
+      {"feedback", [] { return alertRoot().account().showFeedbackAlert(); }},
       {"network error", [] { return alertRoot().showNetworkError("measured"); }},
-      {"login help", [] { return alertRoot().showLoginHelpAlertLayer(); }},
+      {"login help", [] { return alertRoot().login().showLoginHelpAlertLayer(); }},
   };
 }
 

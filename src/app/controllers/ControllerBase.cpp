@@ -28,6 +28,7 @@
 #include "app/views/SceneRootLayer.h"
 #include "app/views/TestRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "engine/anim/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -247,7 +248,7 @@ void ControllerBase::handleEnterForeground() {
 }
 
 void ControllerBase::handleGetAdAward(const Reply<AdAwardGrant>& reply) {
-  if (reply.ok()) alertRootLayer_->showGainAwardAlert(reply.data->items);
+  if (reply.ok()) alertRootLayer_->rewards().showGainAwardAlert(reply.data->items);
 }
 
 void ControllerBase::handleDidResponseSelfInfo() {
@@ -294,9 +295,9 @@ void ControllerBase::handleResponseChangeDiamond(const DiamondChange& change) {
   const DiamondDeal& deal = change.updData;
   // The gold itself is the user manager's to add.
   if (change.positionId == kDiamondExgGold) {
-    alertRootLayer_->showGainAwardAlert(deal.itemList);
+    alertRootLayer_->rewards().showGainAwardAlert(deal.itemList);
   } else if (deal.item && (change.positionId > PositionId{0} || change.positionId == kDiamondBuyGold)) {
-    alertRootLayer_->showGainAwardAlert({*deal.item});
+    alertRootLayer_->rewards().showGainAwardAlert({*deal.item});
   }
 }
 

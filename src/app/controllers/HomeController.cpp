@@ -34,11 +34,15 @@
 #include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
+#include "app/views/alert/boosts/BoostPopups.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "app/views/guide/GuideLayer.h"
 #include "app/views/guide/MainGuideLayer.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomeRootLayer.h"
 #include "app/views/home/board/HomeAirdrops.h"
+#include "app/views/public/PublicPopups.h"
 
 namespace sg {
 namespace {
@@ -77,7 +81,7 @@ std::shared_ptr<SceneRootLayer> HomeController::initSceneRootLayer() {
 template <class... Replies>
 void HomeController::showItemsOf(Event<Replies>... events) {
   const auto show = [this](const auto& reply) {
-    if (reply.ok()) getAlertRootLayer()->showGainAwardAlert(reply.data->items);
+    if (reply.ok()) getAlertRootLayer()->rewards().showGainAwardAlert(reply.data->items);
   };
   (regMsg(events, show), ...);
 }
@@ -86,13 +90,14 @@ void HomeController::initEventListener() {
   ControllerBase::initEventListener();
   showItemsOf(kResponseRCMailAttachment, kResponseRcDailyTaskBox, kResponseRcOnlineTaskReward,
               kResponseRecInviteAchieve, kResponseRcFragmentSign);
-  regMsg(kEventGetItemAward,
-         [this](const std::vector<RewardItem>& items) { getAlertRootLayer()->showGainAwardAlert(items); });
+  regMsg(kEventGetItemAward, [this](const std::vector<RewardItem>& items) {
+    getAlertRootLayer()->rewards().showGainAwardAlert(items);
+  });
   regMsg(kResponseAirBoxReward, [this](const AirBoxReward& reward) {
-    if (reward.ok()) getAlertRootLayer()->showGainAwardAlert(reward.items);
+    if (reward.ok()) getAlertRootLayer()->rewards().showGainAwardAlert(reward.items);
   });
   regMsg(kResponseRecRdBoxRw, [this](const Reply<RdBoxPrize>& reply) {
-    if (reply.ok()) getAlertRootLayer()->showGotAmountAlert(reply.data->items);
+    if (reply.ok()) getAlertRootLayer()->rewards().showGotAmountAlert(reply.data->items);
   });
   regMsg(kResponseRecRdDpBoxRw, &HomeController::handleResponseRecDropBoxRw);
   regMsg(kResponseSignAward, &HomeController::handleSignAward);
@@ -159,7 +164,8 @@ std::optional<bool> HomeController::autoShowNotice() {
   }
   if (notices.getIsShowed()) return {};
   notices.setIsShowed();
-  if (!notices.getNoticeData() || !getAlertRootLayer()->showNotice(*notices.getNoticeData())) return {};
+  if (!notices.getNoticeData() || !getAlertRootLayer()->general().showNotice(*notices.getNoticeData()))
+    return {};
   print_app("显示公告");
   gXKSTMgr->stLEShowNoticeAlert();
   return true;
@@ -175,7 +181,7 @@ void HomeController::didCancelPay(const Json& data) {
 }
 
 void HomeController::profileDidClickedKefu() {
-  getAlertRootLayer()->showFeedbackAlert();
+  getAlertRootLayer()->account().showFeedbackAlert();
 }
 
 void HomeController::profileDidClickedSocialCenter() {
@@ -248,7 +254,7 @@ void HomeController::handleGetAdAward(const Reply<AdAwardGrant>& reply) {
 
 void HomeController::handleSignAward(const LocalSignAward& award) {
   if (award.code == NetCode::OK) {
-    getAlertRootLayer()->showGainAwardAlert(award.items);
+    getAlertRootLayer()->rewards().showGainAwardAlert(award.items);
   } else {
     getToastRootLayer()->addToastByConfigId(
         award.code == NetCode::SIGN_ROULETTE::AWARD_ALREADY ? ToastId::kAwardGot : ToastId::kNetworkError);
@@ -272,7 +278,7 @@ void HomeController::handleAdGetInfo(const Reply<>& reply) {
 }
 
 void HomeController::handleGetOfflineReward(const std::optional<OfflineData>& earnings) {
-  if (earnings) getAlertRootLayer()->showOfflineScoreAlert(*earnings);
+  if (earnings) getAlertRootLayer()->boosts().showOfflineScoreAlert(*earnings);
 }
 
 void HomeController::handleEnterBackground() {
@@ -294,7 +300,7 @@ void HomeController::backOnClicked() {
 
 void HomeController::handleResponseRecDropBoxRw(const RedBoxClaim& claim) {
   if (!claim.ok()) return;
-  getAlertRootLayer()->showGotAmountAlert(claim.items);
+  getAlertRootLayer()->rewards().showGotAmountAlert(claim.items);
   mainLayer_->airdrops().didGunDataRdBoxGotRw(claim.seatId);
 }
 

@@ -10,6 +10,11 @@
 #include "app/utils/UserDefaults.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/GuideRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
+#include "app/views/alert/boosts/BoostPopups.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
+#include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/wheel/WheelPopups.h"
 #include "app/views/home/HomeTutorial.h"
 
 namespace sg {
@@ -42,7 +47,7 @@ bool StartAlertChain::autoShowNewRd() {
   UserManager& user = gMgr->getUserManager();
   if (user.getNewRecvRdFlag() != 0 || user.getRegisterRwFlag()) return false;
   user.setRegisterRwFlag(true);
-  controller_.getAlertRootLayer()->showRegisterHongzuanAlert();
+  controller_.getAlertRootLayer()->red().showRegisterHongzuanAlert();
   return true;
 }
 
@@ -58,7 +63,7 @@ bool StartAlertChain::autoShowRdAlert() {
     return false;
   }
   game.setValueForKey(kHongzuanAlertShowed, true);
-  controller_.getAlertRootLayer()->showHongzuanAlert();
+  controller_.getAlertRootLayer()->cashout().showHongzuanAlert();
   return true;
 }
 
@@ -70,7 +75,7 @@ bool StartAlertChain::autoShowOffline() {
   if (secondsAway <= kUnpaidAbsence) return false;
   const OfflineData earnings = income.calOfflineData(secondsAway, true);
   if (earnings.score <= 0) return false;
-  controller_.getAlertRootLayer()->showOfflineScoreAlert(earnings);
+  controller_.getAlertRootLayer()->boosts().showOfflineScoreAlert(earnings);
   return true;
 }
 
@@ -80,7 +85,7 @@ bool StartAlertChain::autoShowSign() {
       sign.isTodayDrawed()) {
     return false;
   }
-  controller_.getAlertRootLayer()->showSignAlertLayer();
+  controller_.getAlertRootLayer()->wheel().showSignAlertLayer();
   return true;
 }
 
@@ -90,7 +95,7 @@ bool StartAlertChain::autoShowAttest() {
     return false;
   }
   setTodayValue(kAttestAlertShowed, true);
-  controller_.getAlertRootLayer()->showAttestAlert();
+  controller_.getAlertRootLayer()->account().showAttestAlert();
   return true;
 }
 

@@ -17,6 +17,26 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/GuideRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
+#include "app/views/advertisement/AdPopups.h"
+#include "app/views/alert/account/AccountPopups.h"
+#include "app/views/alert/boosts/BoostPopups.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
+#include "app/views/alert/exchange/ExchangePopups.h"
+#include "app/views/alert/fight/FightPopups.h"
+#include "app/views/alert/fragment/FragmentPopups.h"
+#include "app/views/alert/guns/GunPopups.h"
+#include "app/views/alert/help/HelpPopups.h"
+#include "app/views/alert/invite/InvitePopups.h"
+#include "app/views/alert/login/LoginPopups.h"
+#include "app/views/alert/mail/MailPopups.h"
+#include "app/views/alert/market/MarketPopups.h"
+#include "app/views/alert/offers/OfferPopups.h"
+#include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/reward/RewardPopups.h"
+#include "app/views/alert/staff/StaffPopups.h"
+#include "app/views/alert/task/TaskPopups.h"
+#include "app/views/alert/wheel/WheelPopups.h"
+#include "app/views/public/PublicPopups.h"
 #include "launch/configs/LaunchGlobals.h"
 
 namespace sg {
@@ -90,6 +110,86 @@ void AlertRootLayer::stShow_(std::string label) {
 
 void AlertRootLayer::stDelayShow_(const std::string& label) {
   gXKSTMgr->stLERmbFuncActived(label, FunnelStep::kOffered);
+}
+
+AccountPopups AlertRootLayer::account() {
+  return AccountPopups(*this);
+}
+
+AdPopups AlertRootLayer::ads() {
+  return AdPopups(*this);
+}
+
+BoostPopups AlertRootLayer::boosts() {
+  return BoostPopups(*this);
+}
+
+CashoutPopups AlertRootLayer::cashout() {
+  return CashoutPopups(*this);
+}
+
+ExchangePopups AlertRootLayer::exchange() {
+  return ExchangePopups(*this);
+}
+
+FightPopups AlertRootLayer::fight() {
+  return FightPopups(*this);
+}
+
+FragmentPopups AlertRootLayer::fragment() {
+  return FragmentPopups(*this);
+}
+
+PublicPopups AlertRootLayer::general() {
+  return PublicPopups(*this);
+}
+
+GunPopups AlertRootLayer::guns() {
+  return GunPopups(*this);
+}
+
+HelpPopups AlertRootLayer::help() {
+  return HelpPopups(*this);
+}
+
+InvitePopups AlertRootLayer::invite() {
+  return InvitePopups(*this);
+}
+
+LoginPopups AlertRootLayer::login() {
+  return LoginPopups(*this);
+}
+
+MailPopups AlertRootLayer::mail() {
+  return MailPopups(*this);
+}
+
+MarketPopups AlertRootLayer::market() {
+  return MarketPopups(*this);
+}
+
+OfferPopups AlertRootLayer::offers() {
+  return OfferPopups(*this);
+}
+
+RedPopups AlertRootLayer::red() {
+  return RedPopups(*this);
+}
+
+RewardPopups AlertRootLayer::rewards() {
+  return RewardPopups(*this);
+}
+
+StaffPopups AlertRootLayer::staff() {
+  return StaffPopups(*this);
+}
+
+TaskPopups AlertRootLayer::tasks() {
+  return TaskPopups(*this);
+}
+
+WheelPopups AlertRootLayer::wheel() {
+  return WheelPopups(*this);
 }
 
 AlertRootLayer& alertRoot() {

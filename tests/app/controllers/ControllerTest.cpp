@@ -12,6 +12,7 @@
 #include "app/utils/Log.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "engine/anim/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "support/BlankStage.h"
@@ -129,7 +130,7 @@ TEST_F(Controller, TheRewardAndLevelUpButtonsCloseTheirPopup) {
   for (const auto button :
        {&ControllerBase::gainAwardAlertDidClickedConfirm, &ControllerBase::gainAwardAlertDidClickedClose,
         &ControllerBase::updateLevelAlertDidClickedClose}) {
-    AlertLayerBase* alert = alertRoot().showGainAwardAlert({{.id = ItemId::kGold, .count = 300}});
+    AlertLayerBase* alert = alertRoot().rewards().showGainAwardAlert({{.id = ItemId::kGold, .count = 300}});
     ASSERT_NE(alert, nullptr);
     player.wait(1);
     (controller().*button)(*alert);
@@ -152,9 +153,9 @@ TEST_F(Controller, SigningInAgainRenewsTheSessionWithoutAWait) {
 
 TEST_F(Controller, GoesOnWithItsStartUpChainOnlyAfterCertainPopups) {
   RecordingController& recorder = enterRecordingScene();
-  alertRoot().showGotAmountAlert({{.id = ItemId::kAmount, .count = 1}});
+  alertRoot().rewards().showGotAmountAlert({{.id = ItemId::kAmount, .count = 1}});
   player.press("btnOK");
-  alertRoot().showGainAwardAlert({});
+  alertRoot().rewards().showGainAwardAlert({});
   player.press("btnOK");
   EXPECT_THAT(recorder.startReasons, ElementsAre(23));
 }

@@ -19,6 +19,7 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
 #include "app/views/SceneRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
 #include "engine/base/Json.h"
 #include "support/DebugLog.h"
 #include "support/Journey.h"
@@ -87,7 +88,7 @@ TEST_F(HomeControl, ACancelledPaymentIsAnnouncedAndAnOpenPurchaseShowsItsStateAg
   MsgListener listener;
   listener.regMsg(kDidCancelPay, [&](const PayReport& report) { heard.push_back(toJsonText(report.data)); });
   auto* popup = static_cast<PayingPopup*>(alertRoot().pushAlertLayer(create<PayingPopup>()));
-  alertRoot().showFeedbackAlert();
+  alertRoot().account().showFeedbackAlert();
 
   home().didCancelPay(parseJson(R"({"goodsId":"gift_6"})"));
   EXPECT_THAT(heard, ElementsAre(R"({"goodsId":"gift_6"})"));
@@ -271,7 +272,7 @@ TEST_F(DebugHomeControl, AnOpenRecordShowsItselfAgainInsteadOfTheChain) {
 
 TEST_F(DebugHomeControl, LogsTheBackgroundThePopupsAndTheNews) {
   player.background(10);
-  alertRoot().showFeedbackAlert();
+  alertRoot().account().showFeedbackAlert();
   player.dismissPopups();
   home().homeMenuDidClickedNews();
   const std::string log = appLog();

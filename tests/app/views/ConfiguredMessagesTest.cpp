@@ -12,7 +12,9 @@
 #include "app/utils/UserDefaults.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
+#include "app/views/alert/guns/GunPopups.h"
 #include "app/views/public/NoticeAlertLayer.h"
+#include "app/views/public/PublicPopups.h"
 #include "support/BlankStage.h"
 
 namespace sg {
@@ -47,9 +49,9 @@ TEST_F(ConfiguredMessages, CustomerServiceIsGivenThePlayerAndTheVersions) {
 }
 
 TEST_F(ConfiguredMessages, ANoticeMayLeadToTheFeedbackPage) {
-  alertRoot().showNotice({.content = {NoticeText{.text = "说说你的想法"}},
-                          .btnTitle = "去反馈",
-                          .actionInfo = {EventActionId::kShowFeedbackAlertLayer}});
+  alertRoot().general().showNotice({.content = {NoticeText{.text = "说说你的想法"}},
+                                    .btnTitle = "去反馈",
+                                    .actionInfo = {EventActionId::kShowFeedbackAlertLayer}});
   player.press("text:去反馈");
   player.until("text:意见反馈");
   EXPECT_EQ(controller().getAlertCount(), 1);
@@ -100,7 +102,7 @@ TEST_F(ConfiguredMessages, AShowIsCountedOnceTheFrameIsOver) {
   player.step();
   EXPECT_THAT(labels(), testing::ElementsAre("16_1;1;nil;nil"));
 
-  EXPECT_EQ(alertRoot().showPetHatchingAlert(GunData{}), nullptr);
+  EXPECT_EQ(alertRoot().guns().showPetHatchingAlert(GunData{}), nullptr);
   EXPECT_EQ(controller().getAlertCount(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "app/uikit/GridViewLayer.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/fight/FightBuffNode.h"
+#include "app/views/alert/fight/FightPopups.h"
 #include "app/views/alert/fight/FrogRewardAlertLayer.h"
 #include "app/views/alert/merge/MergeGunNode.h"
 #include "app/views/alert/merge/MergePetAlertLayer.h"
@@ -100,7 +101,7 @@ TEST_F(FightViews, AnEffectAloneOnTheScreenLeavesByItsButtonOrTheBackKeyOnly) {
 
 TEST_F(FightViews, TheEmptyPopupsShowOnlyTheDimAndLeaveByTheBackKey) {
   AlertLayerBase* result =
-      alertRoot().showFightResultAlert(true, {{.id = ItemId::kGold, .count = 500}}, 1, 12);
+      alertRoot().fight().showFightResultAlert(true, {{.id = ItemId::kGold, .count = 500}}, 1, 12);
   ASSERT_NE(result, nullptr);
   AlertLayerBase* frog = alertRoot().pushAlertLayer(create<FrogRewardAlertLayer>());
   ASSERT_NE(frog, nullptr);

@@ -7,6 +7,8 @@
 #include "app/models/game/GameManager.h"
 #include "app/utils/AssetNames.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/guns/GunPopups.h"
+#include "app/views/alert/offers/OfferPopups.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -85,7 +87,7 @@ TEST_F(GunPopups, TheSuperEvolutionShowsTheGunBeforeAndAfterItsJumpAndItsCloseBu
   record->superLevel = 6;
   record->superType = row(6).type;
   record->superPicId = row(6).picId;
-  AlertLayerBase* popup = alertRoot().showSuperUpAlert(record);
+  AlertLayerBase* popup = alertRoot().offers().showSuperUpAlert(record);
   ASSERT_NE(popup, nullptr);
   player.wait(0.5);
   player.snapshot("super-lvup");
@@ -128,7 +130,7 @@ TEST_F(GunPopups, TheNewGunShowsItsRowAndItsRedPacketOnlyFromTheFirstRewardedLev
     GunPtr record = gun(item.level);
     // The picture is the record's, whatever its row's.
     record->picId = row(item.level + 1).picId;
-    AlertLayerBase* popup = alertRoot().showGotNewGunAlert(record);
+    AlertLayerBase* popup = alertRoot().guns().showGotNewGunAlert(record);
     ASSERT_NE(popup, nullptr);
     player.wait(0.5);
     player.snapshot("got-newgun-" + std::to_string(item.level));
@@ -166,7 +168,7 @@ TEST_F(GunPopups, TheNewGunShowsItsRowAndItsRedPacketOnlyFromTheFirstRewardedLev
 }
 
 TEST_F(GunPopups, EveryGunsDescriptionTakesOneLineOfTheNewGunPopup) {
-  AlertLayerBase* popup = alertRoot().showGotNewGunAlert(gun(1));
+  AlertLayerBase* popup = alertRoot().guns().showGotNewGunAlert(gun(1));
   ASSERT_NE(popup, nullptr);
   auto* info = popup->findViewByName<Label>("labInfo");
   ASSERT_NE(info, nullptr);
@@ -185,7 +187,7 @@ TEST_F(GunPopups, TheFreeGunsOfferShowsTheBuyButtonsGunAndItsBadgeOnlyForFour) {
   for (const Case& item :
        {Case{1, "幸运女神降临，可免费获得此枪支"}, Case{4, "幸运女神降临，可免费获得4只枪支"}}) {
     SCOPED_TRACE(item.count);
-    AlertLayerBase* popup = alertRoot().showFreeGunsAlert(7, item.count);
+    AlertLayerBase* popup = alertRoot().offers().showFreeGunsAlert(7, item.count);
     ASSERT_NE(popup, nullptr);
     player.wait(0.5);
     player.snapshot("free-guns-" + std::to_string(item.count));

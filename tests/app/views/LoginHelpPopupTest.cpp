@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/login/LoginPopups.h"
 #include "server/Server.h"
 #include "server/params/Tables.h"
 #include "support/BlankStage.h"
@@ -31,7 +32,7 @@ TEST_F(LoginHelpPopup, ListsTheDevicesQuestionsNumberedWithTheirAnswersAndCloses
       {"id": 8, "question": "别的渠道的问题", "answer": "不该出现", "channel": [12]},
       {"id": 9, "question": "进度还在吗？",
        "answer": "进度会保存在账号里。在新手机上用原来的账号登录，进度会自动恢复；很长的回答会在卡片里换行，卡片随之长高。"}])");
-  ASSERT_NE(alertRoot().showLoginHelpAlertLayer(), nullptr);
+  ASSERT_NE(alertRoot().login().showLoginHelpAlertLayer(), nullptr);
   player.wait(0.5);
   player.snapshot("alert-login-help");
 
@@ -48,7 +49,7 @@ TEST_F(LoginHelpPopup, ListsTheDevicesQuestionsNumberedWithTheirAnswersAndCloses
 
 TEST_F(LoginHelpPopup, SaysSoWhenThereAreNoQuestions) {
   startWithQuestions("[]");
-  alertRoot().showLoginHelpAlertLayer();
+  alertRoot().login().showLoginHelpAlertLayer();
   player.wait(0.5);
   EXPECT_TRUE(player.sees("labEmpty"));
   player.back();
@@ -58,7 +59,7 @@ TEST_F(LoginHelpPopup, SaysSoWhenThereAreNoQuestions) {
 TEST_F(LoginHelpPopup, TheShippedQuestionsScrollIntoViewToTheLast) {
   player.start();
   showBlankStage();
-  alertRoot().showLoginHelpAlertLayer();
+  alertRoot().login().showLoginHelpAlertLayer();
   player.wait(0.5);
   player.snapshot("alert-login-help-shipped");
   EXPECT_TRUE(player.reads("1. 打开游戏后一直无法登录怎么办？"));

@@ -6,7 +6,18 @@
 #include "app/models/login/LoginManager.h"
 #include "app/uikit/alert/NormalAlertLayer.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
+#include "app/views/alert/exchange/ExchangePopups.h"
+#include "app/views/alert/fragment/FragmentPopups.h"
+#include "app/views/alert/guns/GunPopups.h"
+#include "app/views/alert/help/HelpPopups.h"
+#include "app/views/alert/mail/MailPopups.h"
+#include "app/views/alert/market/MarketPopups.h"
+#include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "app/views/public/NoticeAlertLayer.h"
+#include "app/views/public/PublicPopups.h"
 #include "support/BlankStage.h"
 #include "support/EngineFixture.h"
 
@@ -128,8 +139,9 @@ TEST_F(Popups, AFeaturesPageRecountsTheRedPointsOnceWhenItClosesAndAMessageNever
   int recounts = 0;
   MsgListener listener;
   listener.regMsg(kEventRefreshRedPoint, [&] { ++recounts; });
-  for (const auto open : {&AlertRootLayer::showMailAlert, &AlertRootLayer::showTXHisAlert}) {
-    AlertLayerBase* page = (alertRoot().*open)();
+  for (const auto open : {+[] { return alertRoot().mail().showMailAlert(); },
+                          +[] { return alertRoot().cashout().showTXHisAlert(); }}) {
+    AlertLayerBase* page = open();
     ASSERT_NE(page, nullptr);
     player.step();
     const int before = recounts;
@@ -224,22 +236,23 @@ TEST_F(Popups, PagesThatArePushedOnlyKeepTheLightDimAndTheOthersDeepenIt) {
   constexpr int kLight = 178;
   constexpr int kDeep = 217;
   const std::pair<std::function<AlertLayerBase*()>, int> cases[] = {
-      {[] { return alertRoot().showNewMarketLayer(); }, kLight},
-      {[] { return alertRoot().showDiamondNotenough(); }, kLight},
-      {[] { return alertRoot().showGoldExchange(); }, kLight},
-      {[] { return alertRoot().showFreeMobilePhoneAlert(); }, kLight},
-      {[] { return alertRoot().showFreePhonePhoneHelpAlert(); }, kLight},
-      {[] { return alertRoot().showTXHisAlert(); }, kLight},
-      {[] { return alertRoot().showWxCashoutHelpAlert(); }, kLight},
-      {[] { return alertRoot().showAliCashoutRetAlert(); }, kLight},
-      {[] { return alertRoot().showMailAlert(); }, kLight},
-      {[] { return alertRoot().showGoldNotenough(); }, kLight},
-      {[] { return alertRoot().showNewMarketAwardItem({{.id = ItemId::kGold, .count = 100}}); }, kLight},
-      {[] { return alertRoot().showHongzuanRuleAlert(); }, kLight},
-      {[] { return alertRoot().showFeedbackAlert(); }, kLight},
-      {[] { return alertRoot().showGainAwardAlert(rewards(1)); }, kLight},
-      {[] { return alertRoot().showTujianAlert(); }, kDeep},
-      {[] { return alertRoot().showHelpAlert(); }, kDeep},
+      {[] { return alertRoot().market().showNewMarketLayer(); }, kLight},
+      {[] { return alertRoot().market().showDiamondNotenough(); }, kLight},
+      {[] { return alertRoot().market().showGoldExchange(); }, kLight},
+      {[] { return alertRoot().fragment().showFreeMobilePhoneAlert(); }, kLight},
+      {[] { return alertRoot().fragment().showFreePhonePhoneHelpAlert(); }, kLight},
+      {[] { return alertRoot().cashout().showTXHisAlert(); }, kLight},
+      {[] { return alertRoot().cashout().showWxCashoutHelpAlert(); }, kLight},
+      {[] { return alertRoot().cashout().showAliCashoutRetAlert(); }, kLight},
+      {[] { return alertRoot().mail().showMailAlert(); }, kLight},
+      {[] { return alertRoot().exchange().showGoldNotenough(); }, kLight},
+      {[] { return alertRoot().market().showNewMarketAwardItem({{.id = ItemId::kGold, .count = 100}}); },
+       kLight},
+      {[] { return alertRoot().red().showHongzuanRuleAlert(); }, kLight},
+      {[] { return alertRoot().account().showFeedbackAlert(); }, kLight},
+      {[] { return alertRoot().rewards().showGainAwardAlert(rewards(1)); }, kLight},
+      {[] { return alertRoot().guns().showTujianAlert(); }, kDeep},
+      {[] { return alertRoot().help().showHelpAlert(); }, kDeep},
       {[] { return alertRoot().showExit(); }, kDeep}};
   for (size_t index = 0; index < std::size(cases); ++index) {
     AlertLayerBase* popup = cases[index].first();
@@ -324,7 +337,8 @@ TEST_F(Popups, TheNetworkErrorClearsTheScreenLogsOutAndLeavesOnlyByItsButtons) {
 
 TEST_F(Popups, EveryRewardUpToTwelveHasAPlaceOfItsOwn) {
   for (const size_t count : {1, 2, 3, 4, 5, 6, 10, 12, 13}) {
-    const auto& cells = alertRoot().showGainAwardAlert(rewards(count))->view("pnlMain")->getChildren();
+    const auto& cells =
+        alertRoot().rewards().showGainAwardAlert(rewards(count))->view("pnlMain")->getChildren();
     player.wait(2);
     player.snapshot("rewards-" + std::to_string(count));
     ASSERT_EQ(cells.size(), std::min<size_t>(count, 12));
@@ -341,7 +355,7 @@ TEST_F(Popups, EveryRewardUpToTwelveHasAPlaceOfItsOwn) {
 }
 
 TEST_F(Popups, RewardsAppearATenthOfASecondApartInTheirPlacesAtFullSize) {
-  const auto& cells = alertRoot().showGainAwardAlert(rewards(3))->view("pnlMain")->getChildren();
+  const auto& cells = alertRoot().rewards().showGainAwardAlert(rewards(3))->view("pnlMain")->getChildren();
   ASSERT_EQ(cells.size(), 3U);
   const auto shown = [&] {
     std::vector<float> xs;
@@ -362,12 +376,12 @@ TEST_F(Popups, RewardsAppearATenthOfASecondApartInTheirPlacesAtFullSize) {
 }
 
 TEST_F(Popups, RewardsShowTheirAmountsBeforeTheMultiple) {
-  alertRoot().showGainAwardAlert(rewards(3));
+  alertRoot().rewards().showGainAwardAlert(rewards(3));
   player.wait(1);
   EXPECT_EQ(player.textOf("pnlMain"), "123.45 万X2301.50元");
   player.back();
 
-  alertRoot().showGotAmountAlert({{.id = ItemId::kAmount, .count = 38}});
+  alertRoot().rewards().showGotAmountAlert({{.id = ItemId::kAmount, .count = 38}});
   player.wait(1);
   player.snapshot("reward-amount");
   EXPECT_EQ(player.textOf("labRmb"), "0.38元");
@@ -378,13 +392,13 @@ TEST_F(Popups, ANoticeRunsAKnownActionAndOtherwiseOnlyCloses) {
                                 NoticeSpace{20}, NoticeText{.text = "一百种枪械等你来合成。"}},
                     .btnTitle = "前往",
                     .actionInfo = {EventActionId::kOpenWebLink, "https://example.com/news"}};
-  alertRoot().showNotice(notice);
+  alertRoot().general().showNotice(notice);
   player.wait(0.5);
   player.snapshot("notice");
   player.press("text:前往");
 
   notice.actionInfo.id = EventActionId{3};
-  alertRoot().showNotice(notice);
+  alertRoot().general().showNotice(notice);
   player.press("text:确   定");
   EXPECT_THAT(native.openedUrls, ElementsAre("https://example.com/news"));
   EXPECT_EQ(controller().getAlertCount(), 0);

@@ -14,6 +14,7 @@
 #include "app/uikit/alert/AlertFrameNode.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/staff/StaffPopups.h"
 #include "app/views/public/AlertButtonsNode.h"
 #include "app/views/public/ClockNode.h"
 #include "app/views/public/ImgValueNode.h"
@@ -351,9 +352,9 @@ TEST_F(PublicNodes, TheTermsCloseByTheirButtonTheBackKeyOrATapOnTheDim) {
 }
 
 TEST_F(PublicNodes, TheStaffPagesOpenFromTheCatalogueAndClose) {
-  for (const auto& [show, title] : {std::pair{&AlertRootLayer::showStockmanAlert, "管理员"},
-                                    std::pair{&AlertRootLayer::showFeederAlert, "饲养员"}}) {
-    AlertLayerBase* shown = (alertRoot().*show)();
+  for (const auto& [show, title] : {std::pair{&StaffPopups::showStockmanAlert, "管理员"},
+                                    std::pair{&StaffPopups::showFeederAlert, "饲养员"}}) {
+    AlertLayerBase* shown = (alertRoot().staff().*show)();
     ASSERT_NE(shown, nullptr);
     const NodePtr page = shown->shared_from_this();
     player.wait(0.5);

@@ -4,6 +4,7 @@
 #include "app/models/game/GameSpeedManager.h"
 #include "app/models/game/RulesFixture.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/boosts/BoostPopups.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -25,7 +26,7 @@ class SpeedupPopup : public RulesFixture {
 
 TEST_F(SpeedupPopup, ShowsTheStepThatRanLastAndOffersTheNextUntilTheFifthHasRun) {
   begin();
-  ASSERT_NE(alertRoot().showGameSpeedUpAlert(), nullptr);
+  ASSERT_NE(alertRoot().boosts().showGameSpeedUpAlert(), nullptr);
   player.wait(0.5);
 
   const std::vector<std::string> bonuses = {"+50%", "+150%", "+0%", "+0%", "+0%"};

@@ -7,6 +7,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/EditBox.h"
 #include "server/Server.h"
@@ -118,7 +119,7 @@ TEST_F(Account, TheSettingsLeadToTheAgreementsAndOutOfTheGame) {
 }
 
 TEST_F(Account, FeedbackNeedsSomeTextAndItsContactsCantBeCopiedOnTheDesktop) {
-  alertRoot().showFeedbackAlert();
+  alertRoot().account().showFeedbackAlert();
   player.press("btnCopy2");
   EXPECT_TRUE(player.reads("复制失败，请再试一次")) << "the desktop has no pasteboard";
 

@@ -13,6 +13,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
 #include "app/views/alert/account/ChangeNameAlertLayer.h"
 #include "engine/input/Touch.h"
 #include "engine/native/Platform.h"
@@ -36,7 +37,7 @@ class Profile : public Journey {
   server::GameFaults& faults() { return player.server().game().faults(); }
 
   void openProfile() {
-    ASSERT_NE(alertRoot().showProfileAlert(), nullptr);
+    ASSERT_NE(alertRoot().account().showProfileAlert(), nullptr);
     player.until("ProfileAlertLayer/labName");
   }
   void openRename() {

@@ -15,6 +15,7 @@
 #include "app/views/advertisement/ADAlertLayer.h"
 #include "app/views/advertisement/ADNormalLayer.h"
 #include "app/views/advertisement/ADTestNode.h"
+#include "app/views/advertisement/AdPopups.h"
 #include "app/views/test/TestPages.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -87,7 +88,7 @@ TEST_F(AdFrames, TheNativeFrameWaitsForItsAdvertisementAndAsksBeforeAnEarlyClose
 
 TEST_F(AdFrames, EachFrameClosesOnItsAdvertisementsOwnEndOrFailureAndShowsAfterTwoSecondsAtTheLatest) {
   openPage();
-  EXPECT_EQ(alerts().showADAlertLayer({.positionId = kAdPosRelieve}), nullptr)
+  EXPECT_EQ(alerts().ads().showADAlertLayer({.positionId = kAdPosRelieve}), nullptr)
       << "a position without a frame";
 
   const struct {
@@ -131,7 +132,7 @@ TEST_F(AdFrames, AVideoFrameShowsAtOnceAndItsButtonPlaysThePositionsVideoToTheEn
   player.untilGone("ADAlertLayer");
 
   // The whole-screen background leaves its panel as it is and offers no video of its own.
-  ASSERT_NE(alerts().showADAlertLayer({.positionId = kAdPosFreeGuns, .uiId = 4}), nullptr);
+  ASSERT_NE(alerts().ads().showADAlertLayer({.positionId = kAdPosFreeGuns, .uiId = 4}), nullptr);
   player.step();
   EXPECT_TRUE(isBackgroundShown());
   EXPECT_TRUE(player.sees("ADAlertLayer/panel_ad"));
@@ -288,7 +289,7 @@ TEST_F(AdSlots, TheTaskSlotStaysOverPopupsAndABannerSlotNeverRefreshes) {
 
 TEST_F(AdSlots, AFramedNativeAdvertisementIsDrawnInItsBackgroundsPanel) {
   player.wait(1);
-  ASSERT_NE(alerts().showADAlertLayer({.positionId = kAdPosOffline, .uiId = 1}), nullptr);
+  ASSERT_NE(alerts().ads().showADAlertLayer({.positionId = kAdPosOffline, .uiId = 1}), nullptr);
   player.step();
   const auto calls = callsOf("ad_loadAndShowNative");
   ASSERT_THAT(calls, SizeIs(1));

@@ -6,6 +6,9 @@
 #include "app/models/user/TrainManager.h"
 #include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/boosts/BoostPopups.h"
+#include "app/views/alert/market/MarketPopups.h"
+#include "app/views/alert/offers/OfferPopups.h"
 
 namespace sg {
 namespace {
@@ -19,7 +22,7 @@ class Limits : public AdJourney {
   static const DailyVideos& ladder() { return gMgr->getShopManager().diamondUpgrade(); }
 
   void openMarket() {
-    if (!alertRoot().showNewMarketLayer()) throw tools::DriverError("the market does not open");
+    if (!alertRoot().market().showNewMarketLayer()) throw tools::DriverError("the market does not open");
     player.wait(1);
   }
 };
@@ -101,7 +104,7 @@ TEST_F(Limits, MidnightGivesTheMarketAndTheTrainingTheirVideosBackAndEndsTheirCo
     EXPECT_FALSE(daily(video).getCanSeeAd());
   }
   player.dismissPopups();
-  ASSERT_TRUE(alertRoot().showTrainAlert());
+  ASSERT_TRUE(alertRoot().boosts().showTrainAlert());
   player.wait(1);
   player.press("TrainAlertLayer/btnAD");
   player.watchVideo();
@@ -121,7 +124,7 @@ TEST_F(Limits, MidnightGivesTheMarketAndTheTrainingTheirVideosBackAndEndsTheirCo
   player.dismissPopups();
   EXPECT_GT(trainings().getTrainRemCount(), trainingsLeft);
   EXPECT_TRUE(trainings().getTrainRandomCanSeeAd());
-  ASSERT_TRUE(alertRoot().showTrainAlert());
+  ASSERT_TRUE(alertRoot().boosts().showTrainAlert());
   player.wait(1);
   EXPECT_TRUE(player.sees("TrainAlertLayer/btnAD"));
 }
@@ -131,7 +134,7 @@ TEST_F(Limits, ASuddenEventsCoolDownOutlastsARestartAndMidnight) {
   start({.guns = {12}});
   player.clock.setWallTime(kNextMidnight - 120);
   ASSERT_TRUE(offers(kAdPosLiaoshi));
-  ASSERT_TRUE(alertRoot().showLiaoshiAlert());
+  ASSERT_TRUE(alertRoot().offers().showLiaoshiAlert());
   player.wait(1);
   const int64_t shown = XKTime::GetCurrentTime();
   player.press("btnVideo");

@@ -13,6 +13,12 @@
 #include "app/models/user/TrainManager.h"
 #include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/boosts/BoostPopups.h"
+#include "app/views/alert/market/MarketPopups.h"
+#include "app/views/alert/offers/OfferPopups.h"
+#include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/task/TaskPopups.h"
+#include "app/views/alert/wheel/WheelPopups.h"
 #include "server/game/GameFaults.h"
 #include "server/params/LogServer.h"
 
@@ -127,42 +133,44 @@ std::vector<PositionRoad> roads() {
              const GunPtr gun = at.gunOfLevel(5);
              gun->superLevel = gun->superPicId = 8;
              gun->superType = 4;
-             at.open(alertRoot().showSuperUpAlert(gun));
+             at.open(alertRoot().offers().showSuperUpAlert(gun));
            },
        .button = "btnVideo",
        .balance = [](Positions& at) { return at.levels(); }},
       {.position = kAdPosNewGunAmount,
-       .open = [](Positions& at) { at.open(alertRoot().showNewPetHongzuanAlert(kTop)); },
+       .open = [](Positions& at) { at.open(alertRoot().red().showNewPetHongzuanAlert(kTop)); },
        .button = "btnOpen",
        .balance = [](Positions& at) { return at.amount(); },
        .claim = "RcLevelReward"},
       {.position = kAdPosOffline,
        .open =
-           [](Positions& at) { at.open(alertRoot().showOfflineScoreAlert({.time = 3600, .score = 1000})); },
+           [](Positions& at) {
+             at.open(alertRoot().boosts().showOfflineScoreAlert({.time = 3600, .score = 1000}));
+           },
        .button = "OfflineAlertLayer/btnVideo",
        .balance = [](Positions& at) { return at.gold(); }},
       {.position = kAdPosDiamondStore1,
-       .open = [](Positions& at) { at.open(alertRoot().showNewMarketLayer()); },
+       .open = [](Positions& at) { at.open(alertRoot().market().showNewMarketLayer()); },
        .button = "Panel_1/btnAD",
        .balance = [](Positions& at) { return at.diamonds(); },
        .claim = "UpdateDiamond"},
       {.position = kAdPosDiamondStore2,
-       .open = [](Positions& at) { at.open(alertRoot().showNewMarketLayer()); },
+       .open = [](Positions& at) { at.open(alertRoot().market().showNewMarketLayer()); },
        .button = "Panel_3/btnAD_0",
        .balance = [](Positions& at) { return at.diamonds(); },
        .claim = "UpdateDiamond"},
       {.position = kAdPosGoldExg1,
-       .open = [](Positions& at) { at.open(alertRoot().showNewMarketLayer()); },
+       .open = [](Positions& at) { at.open(alertRoot().market().showNewMarketLayer()); },
        .button = "Panel_2/btnAD",
        .balance = [](Positions& at) { return at.gold(); }},
       {.position = kAdPosFreeGuns,
-       .open = [](Positions& at) { at.open(alertRoot().showFreeGunsAlert(6, 2)); },
+       .open = [](Positions& at) { at.open(alertRoot().offers().showFreeGunsAlert(6, 2)); },
        .button = "btnVideo",
        .balance = [](Positions& at) { return at.freeGuns(); }},
       {.position = kAdPosOnlineTaskAward,
        .open =
            [](Positions& at) {
-             at.open(alertRoot().showTaskAlert());
+             at.open(alertRoot().tasks().showTaskAlert());
              at.actor().press("btnTab2");
              at.actor().press("onlineTask2/btnResearch");
              at.actor().until("onlineTask2/btnAD", 660);
@@ -176,12 +184,12 @@ std::vector<PositionRoad> roads() {
        .balance = [](Positions& at) { return at.gold(); },
        .atHome = true},
       {.position = kAdPosOnlineReward,
-       .open = [](Positions& at) { at.open(alertRoot().showOnlineReward()); },
+       .open = [](Positions& at) { at.open(alertRoot().offers().showOnlineReward()); },
        .button = "btnVideo",
        .balance = [](Positions& at) { return at.goldAndDiamonds(); },
        .claim = "RcAirBoxReward"},
       {.position = kAdPosLiaoshi,
-       .open = [](Positions& at) { at.open(alertRoot().showLiaoshiAlert()); },
+       .open = [](Positions& at) { at.open(alertRoot().offers().showLiaoshiAlert()); },
        .button = "btnVideo",
        .balance = [](Positions& at) { return at.goldAndDiamonds(); },
        .subId = 1},
@@ -189,57 +197,57 @@ std::vector<PositionRoad> roads() {
        .open =
            [](Positions& at) {
              // The day's first start is free.
-             at.open(alertRoot().showAutoMergeAlert());
+             at.open(alertRoot().boosts().showAutoMergeAlert());
              at.actor().press("btnVideo");
              at.actor().untilGone("AutoMergeAlertLayer");
              at.actor().waitFor([&] { return at.autoMergeEnd().client < XKTime::GetCurrentTime(); }, 3600);
-             at.open(alertRoot().showAutoMergeAlert());
+             at.open(alertRoot().boosts().showAutoMergeAlert());
            },
        .button = "btnVideo",
        .balance = [](Positions& at) { return at.autoMergeEnd(); }},
       {.position = kAdRegisterRD,
-       .open = [](Positions& at) { at.open(alertRoot().showRegisterHongzuanAlert()); },
+       .open = [](Positions& at) { at.open(alertRoot().red().showRegisterHongzuanAlert()); },
        .button = "btnOpen",
        .balance = [](Positions& at) { return at.amount(); },
        .claim = "RcNewPlayerAmount",
        .record = [](server::Player& record) { record.newAmountFlag = 0; }},
       {.position = kAdStagePass,
-       .open = [](Positions& at) { at.open(alertRoot().showStageAmountAlert(5)); },
+       .open = [](Positions& at) { at.open(alertRoot().red().showStageAmountAlert(5)); },
        .button = "btnOpen",
        .balance = [](Positions& at) { return at.amount(); },
        .claim = "RcStageReward"},
       {.position = kAdRdDpBox,
-       .open = [](Positions& at) { at.open(alertRoot().showHongzuanDPBoxAlert(at.redBox())); },
+       .open = [](Positions& at) { at.open(alertRoot().red().showHongzuanDPBoxAlert(at.redBox())); },
        .button = "btnVedio",
        .balance = [](Positions& at) { return at.amount(); },
        .claim = "RcAirAmountReward"},
       {.position = kAdPosTrain,
-       .open = [](Positions& at) { at.open(alertRoot().showTrainAlert()); },
+       .open = [](Positions& at) { at.open(alertRoot().boosts().showTrainAlert()); },
        .button = "TrainAlertLayer/btnAD",
        .balance = [](Positions& at) { return at.trainLevels(); },
        .gain = 1},
       {.position = kAdPosSpeedUp,
-       .open = [](Positions& at) { at.open(alertRoot().showGameSpeedUpAlert()); },
+       .open = [](Positions& at) { at.open(alertRoot().boosts().showGameSpeedUpAlert()); },
        .button = "SpeedupAlertLayer/btnAD",
        .balance = [](Positions& at) { return at.speedUpTime(); }},
       {.position = kAdPosSignAct,
-       .open = [](Positions& at) { at.open(alertRoot().showSignAlertLayer()); },
+       .open = [](Positions& at) { at.open(alertRoot().wheel().showSignAlertLayer()); },
        .button = "node_c1/btnGet",
        .balance = [](Positions& at) { return at.amount(); },
        .claim = "RcSignActivityReward",
        .record = [](server::Player& record) { record.signTotal = 2; }},
       {.position = kAdPosSignDraw,
-       .open = [](Positions& at) { at.open(alertRoot().showSignAlertLayer()); },
+       .open = [](Positions& at) { at.open(alertRoot().wheel().showSignAlertLayer()); },
        .button = "btnDraw",
        .balance = [](Positions& at) { return at.amount(); },
        .claim = "RcSignReward"},
       {.position = kAdRdBox,
-       .open = [](Positions& at) { at.open(alertRoot().showHongzuanBoxAlert()); },
+       .open = [](Positions& at) { at.open(alertRoot().red().showHongzuanBoxAlert()); },
        .button = "btnVideo",
        .balance = [](Positions& at) { return at.amount(); },
        .claim = "RcAmountBoxReward"},
       {.position = kAdRdDraw,
-       .open = [](Positions& at) { at.open(alertRoot().showHongzuanDrawAlert()); },
+       .open = [](Positions& at) { at.open(alertRoot().wheel().showHongzuanDrawAlert()); },
        .button = "btnVideo",
        .balance = [](Positions& at) { return at.amount(); },
        .claim = "RcLuckDrawReward"},

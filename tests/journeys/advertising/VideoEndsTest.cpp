@@ -14,6 +14,11 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/boosts/BoostPopups.h"
+#include "app/views/alert/market/MarketPopups.h"
+#include "app/views/alert/offers/OfferPopups.h"
+#include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/wheel/WheelPopups.h"
 #include "engine/widgets/Widget.h"
 #include "server/game/GameFaults.h"
 #include "server/http/HttpFaults.h"
@@ -146,14 +151,16 @@ struct OfferedVideo {
 
 TEST_F(VideoEnds, WithoutAConnectionEveryOfferEndsInTheNetworkError) {
   const std::vector<OfferedVideo> offers = {
-      {"MarketAlertLayer", [] { return alertRoot().showNewMarketLayer(); }, "Panel_1/btnAD"},
-      {"SpeedupAlertLayer", [] { return alertRoot().showGameSpeedUpAlert(); }, "SpeedupAlertLayer/btnAD"},
-      {"FreeGunsAlertLayer", [] { return alertRoot().showFreeGunsAlert(6, 2); }, "btnVideo"},
-      {"HongzuanBoxAlertLayer", [] { return alertRoot().showHongzuanBoxAlert(); }, "btnVideo"},
-      {"HongzuanDrawAlertLayer", [] { return alertRoot().showHongzuanDrawAlert(); }, "btnVideo"},
-      {"OfflineAlertLayer", [] { return alertRoot().showOfflineScoreAlert({.time = 600, .score = 100}); },
+      {"MarketAlertLayer", [] { return alertRoot().market().showNewMarketLayer(); }, "Panel_1/btnAD"},
+      {"SpeedupAlertLayer", [] { return alertRoot().boosts().showGameSpeedUpAlert(); },
+       "SpeedupAlertLayer/btnAD"},
+      {"FreeGunsAlertLayer", [] { return alertRoot().offers().showFreeGunsAlert(6, 2); }, "btnVideo"},
+      {"HongzuanBoxAlertLayer", [] { return alertRoot().red().showHongzuanBoxAlert(); }, "btnVideo"},
+      {"HongzuanDrawAlertLayer", [] { return alertRoot().wheel().showHongzuanDrawAlert(); }, "btnVideo"},
+      {"OfflineAlertLayer",
+       [] { return alertRoot().boosts().showOfflineScoreAlert({.time = 600, .score = 100}); },
        "OfflineAlertLayer/btnVideo"},
-      {"EnvelopeAlertLayer", [] { return alertRoot().showRegisterHongzuanAlert(); }, "btnOpen"},
+      {"EnvelopeAlertLayer", [] { return alertRoot().red().showRegisterHongzuanAlert(); }, "btnOpen"},
   };
   player.startPlaying(asVeteran({.guns = {12, 5}}));
   // The connection is lost for good, and the player plays on alone.
@@ -196,28 +203,28 @@ TEST_F(VideoEnds, AVideoTurnedDownForWantOfANetworkLeavesEachPopupAsItsOwnRulesS
     const GunPtr gun = board().getGunDatas().front();
     gun->superLevel = gun->superPicId = gun->level + 2;
     gun->superType = 4;
-    return alertRoot().showSuperUpAlert(gun);
+    return alertRoot().offers().showSuperUpAlert(gun);
   };
   const std::vector<TurnedDownVideo> cases = {
       {"FreeGunsAlertLayer",
-       [] { return alertRoot().showFreeGunsAlert(6, 2); },
+       [] { return alertRoot().offers().showFreeGunsAlert(6, 2); },
        "btnVideo",
        {{"btnVideo", false}, {"btnClose", true}}},
       {"SuperLvupAlertLayer", superOffer, "btnVideo", {{"btnVideo", false}, {"btnClose", true}}},
       {"OfflineAlertLayer",
-       [] { return alertRoot().showOfflineScoreAlert({.time = 600, .score = 100}); },
+       [] { return alertRoot().boosts().showOfflineScoreAlert({.time = 600, .score = 100}); },
        "OfflineAlertLayer/btnVideo",
        {{"OfflineAlertLayer/btnVideo", false}, {"OfflineAlertLayer/btnDiamond", true}}},
       {"TrainAlertLayer",
-       [] { return alertRoot().showTrainAlert(); },
+       [] { return alertRoot().boosts().showTrainAlert(); },
        "TrainAlertLayer/btnAD",
        {{"TrainAlertLayer/btnAD", false}}},
       {"HongzuanBoxAlertLayer",
-       [] { return alertRoot().showHongzuanBoxAlert(); },
+       [] { return alertRoot().red().showHongzuanBoxAlert(); },
        "btnVideo",
        {{"btnVideo", false}}},
       {"HongzuanDrawAlertLayer",
-       [] { return alertRoot().showHongzuanDrawAlert(); },
+       [] { return alertRoot().wheel().showHongzuanDrawAlert(); },
        "btnVideo",
        {{"btnVideo", false}, {"btnDraw", false}}},
   };
@@ -254,11 +261,11 @@ TEST_F(VideoEnds, DuringAVideoOnlyTheSuperJumpKeepsItsPopupFromClosing) {
     const GunPtr gun = board().getGunDatas().front();
     gun->superLevel = gun->superPicId = gun->level + 2;
     gun->superType = 4;
-    return alertRoot().showSuperUpAlert(gun);
+    return alertRoot().offers().showSuperUpAlert(gun);
   };
   const std::vector<std::tuple<std::string, std::function<AlertLayerBase*()>, bool>> cases = {
-      {"FreeGunsAlertLayer", [] { return alertRoot().showFreeGunsAlert(6, 2); }, true},
-      {"TufaShijianAlertLayer", [] { return alertRoot().showLiaoshiAlert(); }, true},
+      {"FreeGunsAlertLayer", [] { return alertRoot().offers().showFreeGunsAlert(6, 2); }, true},
+      {"TufaShijianAlertLayer", [] { return alertRoot().offers().showLiaoshiAlert(); }, true},
       {"SuperLvupAlertLayer", superOffer, false},
   };
   for (const auto& [name, open, isClosable] : cases) {
@@ -297,7 +304,7 @@ TEST_F(VideoEnds, AClaimThatComesToNothingGivesTheButtonBack) {
   player.startPlaying(asVeteran({.guns = {12, 5}}));
   for (const auto& [name, end] : cases) {
     SCOPED_TRACE(name);
-    ASSERT_NE(alertRoot().showHongzuanBoxAlert(), nullptr);
+    ASSERT_NE(alertRoot().red().showHongzuanBoxAlert(), nullptr);
     player.wait(1);
     const int64_t amount = user().getUserAmount();
     player.press("btnVideo");

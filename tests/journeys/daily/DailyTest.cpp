@@ -12,6 +12,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/fragment/FragmentPopups.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
@@ -309,7 +310,7 @@ TEST_F(Daily, TheFragmentPageOpenedAfterTheActivityLeavesNothingBehind) {
   startAtHome();
   player.restart(15 * 24 * 3600);
   player.dismissPopups();
-  EXPECT_EQ(alertRoot().showFreeMobilePhoneAlert(), nullptr);
+  EXPECT_EQ(alertRoot().fragment().showFreeMobilePhoneAlert(), nullptr);
   player.wait(1);
   EXPECT_FALSE(player.sees("FreePhonePhoneAlertLayer"));
   EXPECT_TRUE(alertRoot().getAlertArr().empty());

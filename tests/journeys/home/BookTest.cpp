@@ -2,6 +2,7 @@
 
 #include "HomeJourney.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/guns/GunPopups.h"
 #include "app/views/alert/guns/TujianAlertLayer.h"
 #include "driver/Screen.h"
 #include "engine/scene/Sprite.h"
@@ -14,7 +15,7 @@ using Book = HomeJourney;
 
 TEST_F(Book, ChoosingAnotherTypeBuildsTheListAgainAsItWas) {
   startWith({.guns = {13}});
-  auto* book = dynamic_cast<TujianAlertLayer*>(alertRoot().showTujianAlert());
+  auto* book = dynamic_cast<TujianAlertLayer*>(alertRoot().guns().showTujianAlert());
   ASSERT_NE(book, nullptr);
   player.until("TujianAlertLayer/level1");
   ASSERT_EQ(book->getGotGunDatas().size(), 13U);

@@ -8,6 +8,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/boosts/BoostPopups.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
@@ -93,7 +94,7 @@ TEST_F(Boosts, TheAutoMergeButtonWaitsOutTheRunningMergeAndThenOffersTheVideo) {
   player.dismissPopups();
   // The day's first start is free; the popup shows what the second costs.
   gMgr->getAdManager().autoMerge().startAutoMerge();
-  ASSERT_NE(alertRoot().showAutoMergeAlert(), nullptr);
+  ASSERT_NE(alertRoot().boosts().showAutoMergeAlert(), nullptr);
   player.until("AutoMergeAlertLayer/labRemTime");
   player.snapshot("automerge-running");
 

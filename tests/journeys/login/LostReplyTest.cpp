@@ -11,6 +11,8 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/exchange/ExchangePopups.h"
+#include "app/views/alert/red/RedPopups.h"
 #include "engine/widgets/Widget.h"
 #include "server/Server.h"
 #include "server/game/GameFaults.h"
@@ -73,7 +75,7 @@ const Purchase kPurchases[] = {
      [] { return static_cast<double>(gMgr->getSpeedCtrlManager().getAttachSpeedState().nexLevel); }},
     {"GoldExchange",
      [](Player& player) {
-       alertRoot().showGoldExchangeAlert();
+       alertRoot().exchange().showGoldExchangeAlert();
        player.until("GoldExchangeAlertLayer");
        return std::string("pnl1/btnExchange");
      },
@@ -157,7 +159,7 @@ TEST_F(LostReply, AMailClaimIsShownClaimedWithTheServersBalances) {
 
 TEST_F(LostReply, ARewardShowsTheServersMoney) {
   player.startPlaying(asVeteran({.guns = {12}}));
-  alertRoot().showNewPetHongzuanAlert(10);
+  alertRoot().red().showNewPetHongzuanAlert(10);
   game().faults().add({.message = "RcLevelReward", .effect = Effect::LoseReply, .times = 1});
   const int64_t amount = record().amount;
 

@@ -5,6 +5,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/exchange/ExchangePopups.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Widget.h"
@@ -22,7 +23,7 @@ class GoldExchange : public Journey {
  protected:
   void visit(int64_t diamonds) {
     player.startPlaying(asVeteran({.guns = {kLevel}, .diamonds = diamonds}));
-    ASSERT_NE(alertRoot().showGoldExchangeAlert(), nullptr);
+    ASSERT_NE(alertRoot().exchange().showGoldExchangeAlert(), nullptr);
     player.until("GoldExchangeAlertLayer");
     coin = gMgr->getShopManager().getGoldExchangeConfig(kLevel);
   }

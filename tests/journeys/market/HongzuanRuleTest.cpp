@@ -1,4 +1,5 @@
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/red/RedPopups.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -9,7 +10,7 @@ using HongzuanRule = Journey;
 
 TEST_F(HongzuanRule, ShowsTheThreeRulesAndCloses) {
   player.startPlaying(asVeteran({.guns = {5}}));
-  ASSERT_NE(alertRoot().showHongzuanRuleAlert(), nullptr);
+  ASSERT_NE(alertRoot().red().showHongzuanRuleAlert(), nullptr);
   player.until("HongzuanRuleAlertLayer");
   player.snapshot("hongzuan-rules");
   for (const char* phrase : {"1.", "2.", "3.", "10级", "30天"}) {

@@ -10,6 +10,7 @@
 #include "app/utils/XKTime.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/market/MarketPopups.h"
 #include "engine/base/Json.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
@@ -162,7 +163,7 @@ TEST_F(Market, AVideosRewardWaitsForTheDiamondChangeInFlight) {
 
 TEST_F(Market, ResultsAreTurnedOverOneByOne) {
   visit();
-  alertRoot().showNewMarketAwardItem(
+  alertRoot().market().showNewMarketAwardItem(
       std::vector<RewardItem>(11, {.id = ItemId::kGold, .count = 12000, .rate = 2}));
   player.wait(1.2);
   EXPECT_EQ(screen::findAll("imgItem").size(), 2);

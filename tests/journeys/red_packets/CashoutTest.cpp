@@ -4,6 +4,7 @@
 #include "app/models/login/LoginManager.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/XKTime.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Engine.h"
@@ -31,11 +32,11 @@ class CashingOut : public RedPacketJourney {
   }
 
   void openCashout() {
-    alertRoot().showHongzuanAlert();
+    alertRoot().cashout().showHongzuanAlert();
     player.wait(0.5);
   }
   void openActivity() {
-    alertRoot().showHongzuanWumkexAlert();
+    alertRoot().cashout().showHongzuanWumkexAlert();
     player.wait(0.5);
   }
 };

@@ -1,4 +1,5 @@
 #include "app/models/red/RedManager.h"
+#include "app/views/alert/red/RedPopups.h"
 #include "journeys/red_packets/RedPacketJourney.h"
 
 namespace sg {
@@ -7,7 +8,7 @@ namespace {
 class Cornucopia : public RedPacketJourney {
  protected:
   void openCornucopia() {
-    alertRoot().showMoreAwordBoxAlert();
+    alertRoot().red().showMoreAwordBoxAlert();
     player.until("HongzuanMoreawAlertLayer/btnVideo");
     player.wait(0.5);
   }

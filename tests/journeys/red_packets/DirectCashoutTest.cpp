@@ -4,6 +4,7 @@
 
 #include "app/models/red/CashoutData.h"
 #include "app/utils/bridge/AppMiddleManager.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "engine/widgets/EditBox.h"
 #include "journeys/red_packets/RedPacketJourney.h"
@@ -34,11 +35,11 @@ class DirectCashingOut : public RedPacketJourney {
   static EditBox& box(std::string_view name) { return dynamic_cast<EditBox&>(*screen::find(name)); }
 
   void openWx(const DirectCashout& params) {
-    ASSERT_NE(alertRoot().showWxCashoutAlert(params), nullptr);
+    ASSERT_NE(alertRoot().cashout().showWxCashoutAlert(params), nullptr);
     player.until("WXCashoutAlertLayer");
   }
   void openAli(const DirectCashout& params) {
-    ASSERT_NE(alertRoot().showAliCashoutAlert(params), nullptr);
+    ASSERT_NE(alertRoot().cashout().showAliCashoutAlert(params), nullptr);
     player.until("AliCashoutAlertLayer");
   }
   void fill(std::string_view field, const std::string& text) {
@@ -211,7 +212,7 @@ TEST_F(DirectCashingOut, TheActivitysAmountGoesByItsOwnMessagesAndIsAnsweredByTh
 }
 
 TEST_F(DirectCashingOut, TheHelpPageOnlyCloses) {
-  ASSERT_NE(alertRoot().showWxCashoutHelpAlert(), nullptr);
+  ASSERT_NE(alertRoot().cashout().showWxCashoutHelpAlert(), nullptr);
   player.until("WXCashoutHelpAlertLayer");
   look("wx-cashout-help");
   EXPECT_TRUE(player.reads("十六枪福利社"));

@@ -5,10 +5,13 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/bridge/BridgeEvents.h"
+#include "app/views/alert/exchange/ExchangePopups.h"
 #include "app/views/alert/exchange/GoldNotEnough.h"
+#include "app/views/alert/fight/FightPopups.h"
 #include "app/views/alert/market/DiamondStoreAlertLayer.h"
 #include "app/views/alert/red/GotRedpackAlertLayer.h"
 #include "app/views/alert/red/HehuaNufangAlertLayer.h"
+#include "app/views/alert/red/RedPopups.h"
 #include "app/views/alert/skill/BuySkillPointAlertLayer.h"
 #include "journeys/red_packets/RedPacketJourney.h"
 
@@ -71,7 +74,7 @@ TEST_F(DormantRewards, ABossPacketShowsItsAmountOnceItsVideoIsWatched) {
 TEST_F(DormantRewards, ABossPacketOpensWithTheVideoOfANewLevelsPacketToo) {
   start();
   openAlone<GotRedpackAlertLayer>(5, 30);
-  alertRoot().showNewPetHongzuanAlert(10);
+  alertRoot().red().showNewPetHongzuanAlert(10);
   player.press("btnOpen");
   player.watchVideo();
   player.press("nodeOpened/btnOK");
@@ -107,7 +110,7 @@ TEST_F(DormantRewards, SkillPointsArePricedAboveTheirButtonsAndBuyNothing) {
 
 TEST_F(DormantRewards, TheGoldShortageOpensTheAdvancedWaysOnceTheirLevelsAreReached) {
   start({.guns = {9}});
-  alertRoot().showGoldNotenough();
+  alertRoot().exchange().showGoldNotenough();
   player.until("GoldNotEnoughAlertLayer");
   EXPECT_EQ(player.textOf("labExchange"), "少量钻石换大量金币");
   EXPECT_EQ(player.textOf("labPlunder"), "【挑战】赢取对手的金币");
@@ -122,7 +125,7 @@ TEST_F(DormantRewards, TheGoldShortageOpensTheAdvancedWaysOnceTheirLevelsAreReac
 
 TEST_F(DormantRewards, BelowLevelEightTheGoldShortageKeepsBothAdvancedWaysShut) {
   start({.guns = {5}});
-  alertRoot().showGoldNotenough();
+  alertRoot().exchange().showGoldNotenough();
   player.until("GoldNotEnoughAlertLayer");
   EXPECT_EQ(player.textOf("labPlunder"), "【挑战】功能8级开放");
   EXPECT_EQ(player.textOf("labTower"), "【试炼】功能10级开放");
@@ -130,7 +133,7 @@ TEST_F(DormantRewards, BelowLevelEightTheGoldShortageKeepsBothAdvancedWaysShut) 
 
 TEST_F(DormantRewards, TheGoldShortageTellsTheTowersStateAndLeadsToTheMarket) {
   start({.guns = {12}});
-  alertRoot().showGoldNotenough();
+  alertRoot().exchange().showGoldNotenough();
   player.until("GoldNotEnoughAlertLayer");
   look("gold-shortage");
   EXPECT_EQ(player.textOf("labTower"), "关卡进度 : 15/15(可重置)");
@@ -154,9 +157,9 @@ TEST_F(DormantRewards, TheGoldShortageTellsTheTowersStateAndLeadsToTheMarket) {
 TEST_F(DormantRewards, TheEmptyPopupsShowOnlyTheDimAndLeaveByTheBackKey) {
   start();
   std::vector<AlertLayerBase*> popups{
-      alertRoot().showAddPlunderCountAlert(), alertRoot().showHongzuanInvestAlert(),
-      alertRoot().showHongzuanLHBoxAlert({{.id = ItemId::kAmount, .count = 5}}),
-      alertRoot().showHongzuanRichAlert(), openAlone<HehuaNufangAlertLayer>()};
+      alertRoot().fight().showAddPlunderCountAlert(), alertRoot().red().showHongzuanInvestAlert(),
+      alertRoot().red().showHongzuanLHBoxAlert({{.id = ItemId::kAmount, .count = 5}}),
+      alertRoot().red().showHongzuanRichAlert(), openAlone<HehuaNufangAlertLayer>()};
   auto* store = openAlone<DiamondStoreAlertLayer>();
   EXPECT_EQ(store->getDataSource(), nullptr);
   popups.push_back(store);

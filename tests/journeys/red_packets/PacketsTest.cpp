@@ -4,6 +4,7 @@
 #include "app/models/login/LoginManager.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/XKTime.h"
+#include "app/views/alert/red/RedPopups.h"
 #include "engine/base/Strings.h"
 #include "journeys/red_packets/RedPacketJourney.h"
 
@@ -32,30 +33,30 @@ class Packets : public RedPacketJourney {
   void expectBalanceAtHome() { EXPECT_EQ(gMgr->getUserManager().getUserAmount(), game().player().amount); }
 
   void openBox() {
-    alertRoot().showHongzuanBoxAlert();
+    alertRoot().red().showHongzuanBoxAlert();
     player.wait(0.5);
   }
 };
 
 TEST_F(Packets, ANewPlayerOpensTheWelcomePacket) {
   player.start();
-  alertRoot().showRegisterHongzuanAlert();
+  alertRoot().red().showRegisterHongzuanAlert();
   openEnvelope("packet-register");
 }
 
 TEST_F(Packets, ANewLevelAndAStageEachPayAPacket) {
   start();
-  alertRoot().showNewPetHongzuanAlert(10);
+  alertRoot().red().showNewPetHongzuanAlert(10);
   openEnvelope("packet-level");
 
-  alertRoot().showStageAmountAlert(5);
-  EXPECT_EQ(alertRoot().showStageAmountAlert(10), nullptr);
+  alertRoot().red().showStageAmountAlert(5);
+  EXPECT_EQ(alertRoot().red().showStageAmountAlert(10), nullptr);
   openEnvelope("packet-stage");
 }
 
 TEST_F(Packets, AnEnvelopeOffersItsSealAgainWhateverWentWrong) {
   start();
-  alertRoot().showRegisterHongzuanAlert();
+  alertRoot().red().showRegisterHongzuanAlert();
   player.wait(0.1);
   player.press("btnOpen");
   EXPECT_GT(screen::find("nodeSeal")->getScale(), 1) << "the seal stops where its pulse had taken it";
@@ -78,7 +79,7 @@ TEST_F(Packets, OnAnAndroidPhoneTheCloseButtonComesLateAndNoNetworkLeavesTheVide
   logInOnAndroid(asVeteran({.guns = {10}, .redBoxes = 1}));
   player.wait(1);
   alertRoot().popAllAlertLayer();
-  alertRoot().showRegisterHongzuanAlert();
+  alertRoot().red().showRegisterHongzuanAlert();
   player.wait(2.5);
   EXPECT_FALSE(player.sees("HongzuanRegisterAlertLayer/btnClose"));
   player.wait(1);
@@ -99,7 +100,7 @@ TEST_F(Packets, OnAnAndroidPhoneTheCloseButtonComesLateAndNoNetworkLeavesTheVide
 
   player.back();
   player.untilGone("HongzuanRegisterAlertLayer");
-  alertRoot().showHongzuanDPBoxAlert(gMgr->getGameManager().board().getGunDatas().back());
+  alertRoot().red().showHongzuanDPBoxAlert(gMgr->getGameManager().board().getGunDatas().back());
   player.press("btnVedio");
   player.wait(1);
   ASSERT_TRUE(player.sees("btnVedio")) << join(player.texts(), " | ");
@@ -108,7 +109,7 @@ TEST_F(Packets, OnAnAndroidPhoneTheCloseButtonComesLateAndNoNetworkLeavesTheVide
 
 TEST_F(Packets, ARedBoxOnTheBoardPaysAndLeaves) {
   start({.guns = {10}, .redBoxes = 1});
-  alertRoot().showHongzuanDPBoxAlert(gMgr->getGameManager().board().getGunDatas().back());
+  alertRoot().red().showHongzuanDPBoxAlert(gMgr->getGameManager().board().getGunDatas().back());
   look("packet-seat");
 
   game().faults().add({.message = "RcAirAmountReward", .code = 14, .times = 1});
@@ -136,7 +137,7 @@ TEST_P(SeatBoxTaps, ASeatBoxThatIsNotAcceptedSaysWhyAndPlaysNoVideo) {
   // As the board file keeps a box that the server has not heard of yet.
   box->status = RedBoxStatus::kUnreported;
   game().faults().add(GetParam().announcement);
-  alertRoot().showHongzuanDPBoxAlert(box);
+  alertRoot().red().showHongzuanDPBoxAlert(box);
   player.wait(1);
 
   player.press("btnVedio");

@@ -6,6 +6,7 @@
 #include "app/utils/Log.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
 
 namespace sg {
 
@@ -13,7 +14,7 @@ void ActionProtocal::doEventAction(const EventAction& action) const {
   using enum EventActionId;
   switch (action.id) {
     case kShowHomeScene: app->enterScene(SceneId::kHome); break;
-    case kShowFeedbackAlertLayer: controller_.getAlertRootLayer()->showFeedbackAlert(); break;
+    case kShowFeedbackAlertLayer: controller_.getAlertRootLayer()->account().showFeedbackAlert(); break;
     case kShowContactAlertLayer: controller_.getAlertRootLayer()->showCallService(); break;
     case kOpenWebLink: gAppMiddleMgr->openUrl(action.link); break;
     default:

@@ -8,6 +8,7 @@
 #include "app/uikit/alert/BlockLayer.h"
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/advertisement/AdPopups.h"
 
 namespace sg {
 namespace {
@@ -104,8 +105,8 @@ void ADAlertLayer::close() {
   AlertLayerBase::close();
 }
 
-AlertLayerBase* AlertRootLayer::showADAlertLayer(const ADAlertParams& params) {
-  return open<ADAlertLayer>(params);
+AlertLayerBase* AdPopups::showADAlertLayer(const ADAlertParams& params) {
+  return root_.open<ADAlertLayer>(params);
 }
 
 }  // namespace sg

@@ -5,6 +5,7 @@
 #include "app/utils/bridge/AdRequests.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/advertisement/AdAlertLayer.h"
+#include "app/views/advertisement/AdPopups.h"
 #include "app/views/advertisement/SimulatedAdText.h"
 #include "engine/widgets/Widget.h"
 
@@ -46,8 +47,8 @@ class ADTestAlertLayer : public AdAlertLayer {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showAdAlertLayer(const VideoRequest& request) {
-  return open<ADTestAlertLayer>(request);
+AlertLayerBase* AdPopups::showAdAlertLayer(const VideoRequest& request) {
+  return root_.open<ADTestAlertLayer>(request);
 }
 
 }  // namespace sg

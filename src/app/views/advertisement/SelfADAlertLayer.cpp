@@ -6,6 +6,7 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/advertisement/AdAlertLayer.h"
+#include "app/views/advertisement/AdPopups.h"
 #include "engine/widgets/Widget.h"
 #include "launch/configs/LaunchGlobals.h"
 #include "launch/models/CustDatas.h"
@@ -104,8 +105,8 @@ class SelfADAlertLayer : public AdAlertLayer {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showSelfAdAlertLayer(const VideoRequest& request, const launch::OwnAd& ad) {
-  return open<SelfADAlertLayer>(request, ad);
+AlertLayerBase* AdPopups::showSelfAdAlertLayer(const VideoRequest& request, const launch::OwnAd& ad) {
+  return root_.open<SelfADAlertLayer>(request, ad);
 }
 
 }  // namespace sg

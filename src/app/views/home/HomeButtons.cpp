@@ -8,6 +8,18 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
+#include "app/views/alert/boosts/BoostPopups.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
+#include "app/views/alert/fragment/FragmentPopups.h"
+#include "app/views/alert/guns/GunPopups.h"
+#include "app/views/alert/help/HelpPopups.h"
+#include "app/views/alert/invite/InvitePopups.h"
+#include "app/views/alert/mail/MailPopups.h"
+#include "app/views/alert/market/MarketPopups.h"
+#include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/task/TaskPopups.h"
+#include "app/views/alert/wheel/WheelPopups.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomePurchases.h"
 #include "engine/scene/Director.h"
@@ -21,14 +33,14 @@ constexpr int kCatcherZ = 1;
 
 void openMail() {
   setTodayValue(kMailUnreadFlg, true);
-  alertRoot().showMailAlert();
+  alertRoot().mail().showMailAlert();
 }
 
 void openAttestation() {
   if (gMgr->getUserManager().getPlayerIDCard()) {
     toastRoot().addToast("已经进行过实名认证");
   } else {
-    alertRoot().showAttestAlert();
+    alertRoot().account().showAttestAlert();
   }
 }
 
@@ -40,24 +52,24 @@ HomeButtons::HomeButtons(HomeMainLayer& screen) : HomePart(screen) {
 }
 
 void HomeButtons::wireFeatures() {
-  wire("imgAddGold", "金币", [] { alertRoot().showNewMarketLayer(); });
-  wire("imgAddDiamond", "钻石", [] { alertRoot().showDiamondNotenough(); });
-  wire("Image_btn_rmb", "红包", [] { alertRoot().showHongzuanAlert(); });
+  wire("imgAddGold", "金币", [] { alertRoot().market().showNewMarketLayer(); });
+  wire("imgAddDiamond", "钻石", [] { alertRoot().market().showDiamondNotenough(); });
+  wire("Image_btn_rmb", "红包", [] { alertRoot().cashout().showHongzuanAlert(); });
 
-  wire("btn_rdbox", "红包宝箱", [] { alertRoot().showHongzuanBoxAlert(); });
-  wire("btn_rddraw", "红包抽奖", [] { alertRoot().showHongzuanDrawAlert(); });
-  wire("btn_wmkhb", "无门槛红包", [] { alertRoot().showHongzuanWumkexAlert(); });
-  wire("btn_swcj", "实物抽奖", [] { alertRoot().showFreeMobilePhoneAlert(); });
-  wire("btn_task", "任务", [] { alertRoot().showTaskAlert(); });
+  wire("btn_rdbox", "红包宝箱", [] { alertRoot().red().showHongzuanBoxAlert(); });
+  wire("btn_rddraw", "红包抽奖", [] { alertRoot().wheel().showHongzuanDrawAlert(); });
+  wire("btn_wmkhb", "无门槛红包", [] { alertRoot().cashout().showHongzuanWumkexAlert(); });
+  wire("btn_swcj", "实物抽奖", [] { alertRoot().fragment().showFreeMobilePhoneAlert(); });
+  wire("btn_task", "任务", [] { alertRoot().tasks().showTaskAlert(); });
 
   // The shop is reported once it is open.
   wire("btn_store", "", [this] {
-    alertRoot().showShopAlert(screen_.purchases());
+    alertRoot().guns().showShopAlert(screen_.purchases());
     gXKSTMgr->stLEHomeButtonClicked("枪械室");
   });
-  wire("btn_train", "训练", [] { alertRoot().showTrainAlert(); });
-  wire("btn_rdspeed", "收益加速", [] { alertRoot().showGameSpeedUpAlert(); });
-  wire("btn_auto", "自动合成", [] { alertRoot().showAutoMergeAlert(); });
+  wire("btn_train", "训练", [] { alertRoot().boosts().showTrainAlert(); });
+  wire("btn_rdspeed", "收益加速", [] { alertRoot().boosts().showGameSpeedUpAlert(); });
+  wire("btn_auto", "自动合成", [] { alertRoot().boosts().showAutoMergeAlert(); });
 }
 
 void HomeButtons::wireMoreMenu() {
@@ -74,14 +86,14 @@ void HomeButtons::wireMoreMenu() {
   catcher_ = top->addChild(catcher, kCatcherZ);
   catcher_->setVisible(false);
 
-  wire("btnSign", "签到", [] { alertRoot().showSignAlertLayer(); });
+  wire("btnSign", "签到", [] { alertRoot().wheel().showSignAlertLayer(); });
   wire("btnMail", "邮件", openMail);
-  wire("btnInvite", "邀请", [] { alertRoot().showShareAlert(); });
-  wire("btnTujian", "图鉴", [] { alertRoot().showTujianAlert(); });
-  wire("btnRule", "规则", [] { alertRoot().showHelpAlert(); });
+  wire("btnInvite", "邀请", [] { alertRoot().invite().showShareAlert(); });
+  wire("btnTujian", "图鉴", [] { alertRoot().guns().showTujianAlert(); });
+  wire("btnRule", "规则", [] { alertRoot().help().showHelpAlert(); });
   wire("btnCall", "客服", [] { gAppMiddleMgr->device_callService(); });
   wire("btnSmrz", "", openAttestation);
-  wire("btnSetting", "", [] { alertRoot().showSettingAlert(); });
+  wire("btnSetting", "", [] { alertRoot().account().showSettingAlert(); });
 }
 
 void HomeButtons::wire(std::string_view name, std::string label, std::function<void()> action) {

@@ -8,6 +8,9 @@
 #include "app/models/user/UserManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/alert/market/MarketPopups.h"
+#include "app/views/alert/offers/OfferPopups.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "app/views/home/HomeBuyButton.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/board/HomeGrid.h"
@@ -55,7 +58,7 @@ void HomePurchases::buyGunByGold(int level, Origin origin) {
 void HomePurchases::offerRelief() {
   if (!gMgr->getAdManager().positions().checkAdAllowShowByPositionId(kAdPosRelieve)) {
     toastRoot().addToast("金币不足");
-    alertRoot().showNewMarketLayer();
+    alertRoot().market().showNewMarketLayer();
     return;
   }
   GameManager& game = gMgr->getGameManager();
@@ -96,12 +99,12 @@ void HomePurchases::receiveGun(const GunPtr& gun, Origin origin) {
   if (!game.board().isCanGetGun()) game.airdrops().stopLandEggHandle();
 
   if (origin == Origin::kShop) {
-    alertRoot().showGainAwardAlert({RewardItem{.count = 1, .level = gun->level}});
+    alertRoot().rewards().showGainAwardAlert({RewardItem{.count = 1, .level = gun->level}});
     return;
   }
   const int level = screen_.buyButton().getGunLevel();
   if (const int count = gMgr->getAdManager().chances().checkForFreeGun(level); count > 0) {
-    alertRoot().showFreeGunsAlert(level, count);
+    alertRoot().offers().showFreeGunsAlert(level, count);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/models/st/STManager.h"
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/offers/OfferPopups.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/widgets/layout/Layouts.h"
@@ -51,7 +52,7 @@ void HomeSupplyBox::showOnlineNode() {
 void HomeSupplyBox::open() {
   gXKSTMgr->stLEHomeButtonClicked("空投物资");
   std::exchange(box_, nullptr)->removeFromParent();
-  alertRoot().showOnlineReward();
+  alertRoot().offers().showOnlineReward();
 }
 
 }  // namespace sg

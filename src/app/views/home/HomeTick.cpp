@@ -12,6 +12,7 @@
 #include "app/utils/XKTime.h"
 #include "app/utils/text/TimeText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/offers/OfferPopups.h"
 #include "app/views/home/HomeBattle.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/board/HomeAutoMerge.h"
@@ -81,7 +82,7 @@ void HomeTick::checkSuddenEvent() {
 }
 
 void HomeTick::showWaitingEvent() {
-  if (std::exchange(isEventWaiting_, false)) alertRoot().showLiaoshiAlert();
+  if (std::exchange(isEventWaiting_, false)) alertRoot().offers().showLiaoshiAlert();
 }
 
 void HomeTick::handleSpeedupStart(const SpeedupStart& speedup) {

@@ -9,6 +9,7 @@
 #include "app/utils/AssetNames.h"
 #include "app/utils/text/Characters.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/public/PublicPopups.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ListView.h"
 
@@ -76,8 +77,8 @@ void NoticeAlertLayer::gotoOnClicked() {
   app->getController()->doEventAction(notice_.actionInfo);
 }
 
-AlertLayerBase* AlertRootLayer::showNotice(NoticeData notice) {
-  return push<NoticeAlertLayer>(std::move(notice));
+AlertLayerBase* PublicPopups::showNotice(NoticeData notice) {
+  return root_.push<NoticeAlertLayer>(std::move(notice));
 }
 
 }  // namespace sg

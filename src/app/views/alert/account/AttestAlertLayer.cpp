@@ -12,6 +12,7 @@
 #include "app/utils/text/Characters.h"
 #include "app/utils/text/Validation.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/EditBox.h"
 
@@ -114,9 +115,9 @@ class AttestAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showAttestAlert(int index) {
-  if (getAlertLayerWithId(AlertId::kAttest)) return nullptr;
-  return open<AttestAlertLayer>(static_cast<AttestAlertLayer::Page>(index));
+AlertLayerBase* AccountPopups::showAttestAlert(int index) {
+  if (root_.getAlertLayerWithId(AlertId::kAttest)) return nullptr;
+  return root_.open<AttestAlertLayer>(static_cast<AttestAlertLayer::Page>(index));
 }
 
 }  // namespace sg

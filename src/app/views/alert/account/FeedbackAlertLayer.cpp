@@ -10,6 +10,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
 #include "common/Settings.h"
 #include "engine/widgets/EditBox.h"
 #include "launch/LaunchManager.h"
@@ -62,8 +63,8 @@ class FeedbackAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showFeedbackAlert() {
-  return push<FeedbackAlertLayer>();
+AlertLayerBase* AccountPopups::showFeedbackAlert() {
+  return root_.push<FeedbackAlertLayer>();
 }
 
 }  // namespace sg

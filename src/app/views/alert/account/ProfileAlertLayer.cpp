@@ -16,6 +16,7 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
 #include "app/views/alert/account/ChangeNameAlertLayer.h"
 #include "engine/widgets/Widget.h"
 
@@ -74,7 +75,7 @@ class ProfileAlertLayer : public AlertLayerBase, public ChangeNameDelegate {
     showEarnings(topLevel);
     showAttestation();
     onClick("btnChange", [this] { changeOnClicked(); });
-    onClick("btnAttest", [] { alertRoot().showAttestAlert(1); });
+    onClick("btnAttest", [] { alertRoot().account().showAttestAlert(1); });
   }
 
   void initEventListener() override {
@@ -126,8 +127,8 @@ class ProfileAlertLayer : public AlertLayerBase, public ChangeNameDelegate {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showProfileAlert() {
-  return open<ProfileAlertLayer>();
+AlertLayerBase* AccountPopups::showProfileAlert() {
+  return root_.open<ProfileAlertLayer>();
 }
 
 }  // namespace sg

@@ -14,6 +14,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
 #include "common/Settings.h"
 #include "launch/LaunchManager.h"
 #include "launch/configs/LaunchGlobals.h"
@@ -103,8 +104,8 @@ class SettingAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showSettingAlert() {
-  return open<SettingAlertLayer>();
+AlertLayerBase* AccountPopups::showSettingAlert() {
+  return root_.open<SettingAlertLayer>();
 }
 
 }  // namespace sg

@@ -7,6 +7,7 @@
 #include "app/uikit/alert/Offer.h"
 #include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/boosts/BoostPopups.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Widget.h"
 
@@ -61,8 +62,8 @@ class AutoMergeAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showAutoMergeAlert() {
-  return open<AutoMergeAlertLayer>();
+AlertLayerBase* BoostPopups::showAutoMergeAlert() {
+  return root_.open<AutoMergeAlertLayer>();
 }
 
 }  // namespace sg

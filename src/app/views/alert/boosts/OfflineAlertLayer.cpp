@@ -13,8 +13,10 @@
 #include "app/utils/text/NumberText.h"
 #include "app/utils/text/TimeText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/boosts/BoostPopups.h"
 #include "app/views/alert/boosts/DiamondOffer.h"
 #include "app/views/alert/guns/GunPortrait.h"
+#include "app/views/alert/market/MarketPopups.h"
 #include "engine/anim/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Widget.h"
@@ -103,7 +105,7 @@ class OfflineAlertLayer : public AlertLayerBase {
     setText("labDRate", fmt::format("领{}倍", terms_->dRate));
     colourPrice();
     onClick("btnDiamond", [this] {
-      if (!hasDiamonds(terms_->dValue)) alertRoot().showDiamondNotenough();
+      if (!hasDiamonds(terms_->dValue)) alertRoot().market().showDiamondNotenough();
       buyForDiamonds(offer_,
                      {kDiamondAddOfflineRw,
                       terms_->dValue,
@@ -147,12 +149,12 @@ class OfflineAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showOfflineScoreAlert(OfflineData data) {
-  removeAlertLayerWithId(AlertId::kOfflineScore);
-  return open<OfflineAlertLayer>(std::move(data));
+AlertLayerBase* BoostPopups::showOfflineScoreAlert(OfflineData data) {
+  root_.removeAlertLayerWithId(AlertId::kOfflineScore);
+  return root_.open<OfflineAlertLayer>(std::move(data));
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeOfflineScoreAlert(OfflineData data) {
+std::shared_ptr<AlertLayerBase> BoostPopups::makeOfflineScoreAlert(OfflineData data) {
   return create<OfflineAlertLayer>(std::move(data));
 }
 

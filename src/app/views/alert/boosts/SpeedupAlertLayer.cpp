@@ -14,6 +14,7 @@
 #include "app/uikit/Countdown.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/boosts/BoostPopups.h"
 #include "app/views/alert/boosts/DiamondOffer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -115,8 +116,8 @@ class SpeedupAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showGameSpeedUpAlert() {
-  return open<SpeedupAlertLayer>();
+AlertLayerBase* BoostPopups::showGameSpeedUpAlert() {
+  return root_.open<SpeedupAlertLayer>();
 }
 
 }  // namespace sg

@@ -8,6 +8,7 @@
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/alert/Offer.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/boosts/BoostPopups.h"
 #include "app/views/alert/boosts/TrainCells.h"
 
 namespace sg {
@@ -68,9 +69,9 @@ class TrainAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showTrainAlert() {
-  getController().addPlist("texture/trainicon.plist");
-  return open<TrainAlertLayer>();
+AlertLayerBase* BoostPopups::showTrainAlert() {
+  root_.getController().addPlist("texture/trainicon.plist");
+  return root_.open<TrainAlertLayer>();
 }
 
 }  // namespace sg

@@ -9,6 +9,7 @@
 #include "app/utils/text/Characters.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/EditBox.h"
@@ -67,7 +68,7 @@ class AliCashoutAlertLayer : public AlertLayerBase {
                                                 : model.requestAliCashout(payee, cashout_.optId);
     };
     offer_.request(send, kResponseAliCashout, [this](const CashoutReply&) {
-      alertRoot().showAliCashoutRetAlert();
+      alertRoot().cashout().showAliCashoutRetAlert();
       hide();
     });
   }
@@ -78,8 +79,8 @@ class AliCashoutAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showAliCashoutAlert(const DirectCashout& cashout) {
-  return push<AliCashoutAlertLayer>(cashout);
+AlertLayerBase* CashoutPopups::showAliCashoutAlert(const DirectCashout& cashout) {
+  return root_.push<AliCashoutAlertLayer>(cashout);
 }
 
 }  // namespace sg

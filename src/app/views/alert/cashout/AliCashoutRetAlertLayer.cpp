@@ -1,4 +1,5 @@
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 
 namespace sg {
 namespace {
@@ -16,8 +17,8 @@ class AliCashoutRetAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showAliCashoutRetAlert() {
-  return push<AliCashoutRetAlertLayer>();
+AlertLayerBase* CashoutPopups::showAliCashoutRetAlert() {
+  return root_.push<AliCashoutRetAlertLayer>();
 }
 
 }  // namespace sg

@@ -15,6 +15,8 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "app/views/alert/cashout/WalletDialogOpener.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Widget.h"
@@ -71,7 +73,7 @@ void showPayoutNotice() {
 
 void showHistory() {
   gXKSTMgr->stLEHongzuanAlertClicked("提现记录");
-  alertRoot().showTXHisAlert();
+  alertRoot().cashout().showTXHisAlert();
 }
 
 /// The cash-out screen: the balance, the tiers, and what the chosen one still asks of the player.
@@ -148,7 +150,7 @@ class HongzuanAlertLayer : public AlertLayerBase {
     }
     if (option.amount > kMostWithoutAttestation && !user().getPlayerIDCard()) {
       app->addToast("需先完成实名认证后，才能提现");
-      alertRoot().showAttestAlert();
+      alertRoot().account().showAttestAlert();
       return;
     }
     walletDialog_.open({.optId = option.optId, .amount = option.amount, .way = way});
@@ -172,8 +174,8 @@ class HongzuanAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showHongzuanAlert() {
-  return open<HongzuanAlertLayer>();
+AlertLayerBase* CashoutPopups::showHongzuanAlert() {
+  return root_.open<HongzuanAlertLayer>();
 }
 
 }  // namespace sg

@@ -14,7 +14,9 @@
 #include "app/utils/text/Characters.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "app/views/alert/cashout/WalletDialogOpener.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -41,7 +43,7 @@ class HongzuanWumkexAlert : public AlertLayerBase {
   void initLayout() override {
     onClick("Button_1", [this] { withdraw(VuskWay::kVuskAuthWX); });
     onClick("Button_2", [this] { withdraw(VuskWay::kVuskAuthZFB); });
-    onClick("btnTXHis", [] { alertRoot().showTXHisAlert(); });
+    onClick("btnTXHis", [] { alertRoot().cashout().showTXHisAlert(); });
     reloadView();
   }
 
@@ -122,7 +124,7 @@ class HongzuanWumkexAlert : public AlertLayerBase {
     if (!reply.ok()) return app->addToast("领取失败");
 
     const RedPayout payout{.addAmount = reply.data->addAmount};
-    if (AlertLayerBase* popup = alertRoot().showGotAmountAlert(payout.items())) {
+    if (AlertLayerBase* popup = alertRoot().rewards().showGotAmountAlert(payout.items())) {
       popup->view<Label>("labWhere")->setString("已存入活动红包");
     }
     reloadView();
@@ -142,11 +144,11 @@ class HongzuanWumkexAlert : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showHongzuanWumkexAlert() {
-  return open<HongzuanWumkexAlert>();
+AlertLayerBase* CashoutPopups::showHongzuanWumkexAlert() {
+  return root_.open<HongzuanWumkexAlert>();
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeHongzuanWumkexAlert() {
+std::shared_ptr<AlertLayerBase> CashoutPopups::makeHongzuanWumkexAlert() {
   return create<HongzuanWumkexAlert>();
 }
 

@@ -11,6 +11,7 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "app/views/alert/cashout/CopyCode.h"
 #include "common/GameCalendar.h"
 #include "engine/scene/Label.h"
@@ -106,8 +107,8 @@ class TXHisAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showTXHisAlert() {
-  return push<TXHisAlertLayer>();
+AlertLayerBase* CashoutPopups::showTXHisAlert() {
+  return root_.push<TXHisAlertLayer>();
 }
 
 }  // namespace sg

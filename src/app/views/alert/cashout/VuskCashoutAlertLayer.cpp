@@ -7,6 +7,7 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "app/views/alert/cashout/VuskCashout.h"
 #include "engine/widgets/Widget.h"
 
@@ -104,8 +105,8 @@ class VuskCashoutAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showVuskCashoutAlert(const VuskCashout& cashout) {
-  return push<VuskCashoutAlertLayer>(cashout);
+AlertLayerBase* CashoutPopups::showVuskCashoutAlert(const VuskCashout& cashout) {
+  return root_.push<VuskCashoutAlertLayer>(cashout);
 }
 
 }  // namespace sg

@@ -8,6 +8,7 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "app/views/alert/cashout/CopyCode.h"
 #include "app/views/alert/cashout/DirectCashout.h"
 
@@ -71,8 +72,8 @@ class WXCashoutAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showWxCashoutAlert(const DirectCashout& cashout) {
-  return push<WXCashoutAlertLayer>(cashout);
+AlertLayerBase* CashoutPopups::showWxCashoutAlert(const DirectCashout& cashout) {
+  return root_.push<WXCashoutAlertLayer>(cashout);
 }
 
 }  // namespace sg

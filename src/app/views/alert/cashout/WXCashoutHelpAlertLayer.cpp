@@ -1,4 +1,5 @@
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 
 namespace sg {
 namespace {
@@ -11,8 +12,8 @@ class WXCashoutHelpAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showWxCashoutHelpAlert() {
-  return push<WXCashoutHelpAlertLayer>();
+AlertLayerBase* CashoutPopups::showWxCashoutHelpAlert() {
+  return root_.push<WXCashoutHelpAlertLayer>();
 }
 
 }  // namespace sg

@@ -8,6 +8,7 @@
 #include "app/utils/AppBase.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/LoadingRootLayer.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 
 namespace sg {
 namespace {
@@ -47,7 +48,7 @@ void WalletDialogOpener::showPending() {
   }
   gXKSTMgr->stLEHongzuanAlertClicked((cashout->way == VuskWay::kVuskAuthWX ? "微信提现" : "支付宝提现") +
                                      labelSuffix_);
-  alertRoot().showVuskCashoutAlert(*cashout);
+  alertRoot().cashout().showVuskCashoutAlert(*cashout);
 }
 
 }  // namespace sg

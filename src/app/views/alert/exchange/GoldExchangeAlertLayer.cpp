@@ -16,6 +16,8 @@
 #include "app/utils/RandomDraws.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/exchange/ExchangePopups.h"
+#include "app/views/alert/help/HelpPopups.h"
 #include "app/views/public/ImgValueNode.h"
 #include "engine/anim/Actions.h"
 #include "engine/base/Random.h"
@@ -62,7 +64,7 @@ class GoldExchangeAlertLayer : public AlertLayerBase {
  private:
   void initLayout() override {
     setText("labExchange", getNumberStr(exchangeValue_));
-    onClick("btnHelp", [] { alertRoot().showHelpAlert(5); });
+    onClick("btnHelp", [] { alertRoot().help().showHelpAlert(5); });
     for (const auto& [name, count] : {std::pair{"pnl1", 1}, std::pair{"pnl2", 10}}) {
       view(name)->view<Widget>("btnExchange")->setClickHandler([this, count = count] { exchange(count); });
     }
@@ -183,9 +185,9 @@ class GoldExchangeAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showGoldExchangeAlert() {
-  if (getAlertLayerWithId(AlertId::kFeederInfo)) return nullptr;
-  return open<GoldExchangeAlertLayer>();
+AlertLayerBase* ExchangePopups::showGoldExchangeAlert() {
+  if (root_.getAlertLayerWithId(AlertId::kFeederInfo)) return nullptr;
+  return root_.open<GoldExchangeAlertLayer>();
 }
 
 }  // namespace sg

@@ -7,7 +7,9 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/exchange/ExchangePopups.h"
 #include "app/views/alert/exchange/GoldNotEnough.h"
+#include "app/views/alert/market/MarketPopups.h"
 
 namespace sg {
 namespace {
@@ -35,7 +37,7 @@ class GoldNotEnoughAlertLayer : public AlertLayerBase {
   void initLayout() override {
     view<RichLabel>("labExchange")->setString("少量钻石换<div1 fontcolor=#187f00>大量金币</div1>");
     onClick("btnGoldExchange", [this] {
-      alertRoot().showGoldExchange();
+      alertRoot().market().showGoldExchange();
       hide();
     });
     onClick("btnPlunder", [this] { askController(&GoldShortageDelegate::alertDidClickedPlunder); });
@@ -63,8 +65,8 @@ class GoldNotEnoughAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showGoldNotenough() {
-  return push<GoldNotEnoughAlertLayer>();
+AlertLayerBase* ExchangePopups::showGoldNotenough() {
+  return root_.push<GoldNotEnoughAlertLayer>();
 }
 
 }  // namespace sg

@@ -1,4 +1,5 @@
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/fight/FightPopups.h"
 
 namespace sg {
 namespace {
@@ -12,8 +13,8 @@ class AddPlunderCountAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showAddPlunderCountAlert() {
-  return open<AddPlunderCountAlertLayer>();
+AlertLayerBase* FightPopups::showAddPlunderCountAlert() {
+  return root_.open<AddPlunderCountAlertLayer>();
 }
 
 }  // namespace sg

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/fight/FightPopups.h"
 
 namespace sg {
 namespace {
@@ -27,9 +28,9 @@ class FightResultAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showFightResultAlert(bool win, std::vector<RewardItem> rewards, int fightMode,
-                                                     int gkNo) {
-  return open<FightResultAlertLayer>(
+AlertLayerBase* FightPopups::showFightResultAlert(bool win, std::vector<RewardItem> rewards, int fightMode,
+                                                  int gkNo) {
+  return root_.open<FightResultAlertLayer>(
       FightResult{.win = win, .rewards = std::move(rewards), .fightMode = fightMode, .gkNo = gkNo});
 }
 

@@ -11,6 +11,8 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/fragment/DrawLamp.h"
 #include "app/views/alert/fragment/FragmentPanels.h"
+#include "app/views/alert/fragment/FragmentPopups.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Stack.h"
 #include "engine/widgets/Widget.h"
@@ -42,7 +44,7 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
 
  private:
   void initLayout() override {
-    onIdleClick("btnHow", [] { alertRoot().showFreePhonePhoneHelpAlert(); });
+    onIdleClick("btnHow", [] { alertRoot().fragment().showFreePhonePhoneHelpAlert(); });
     // The server turns a full set into its prize at once, so there are never enough to exchange by hand.
     onIdleClick("btnExchenge", [] { app->addToast("手机碎片数量不足！"); });
     onIdleClick("btnLocalation", [] { app->addToast("手机碎片数量不足！"); });
@@ -134,7 +136,7 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
     activity().setFragmentDrawData(prize.counts);
     reloadView();
     view<Widget>("btnDraw")->setEnabled(true);
-    const auto showPrize = [item = prize.item] { alertRoot().showGainAwardAlert({item}); };
+    const auto showPrize = [item = prize.item] { alertRoot().rewards().showGainAwardAlert({item}); };
     // The page has just closed if the activity ended while the lamp ran.
     if (getHiding()) return showPrize();
     performWithDelay(showPrize, kPrizeDelay);
@@ -154,16 +156,16 @@ class FreeMobilePhoneHelpAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showFreeMobilePhoneAlert() {
-  return push<FreePhonePhoneAlertLayer>();
+AlertLayerBase* FragmentPopups::showFreeMobilePhoneAlert() {
+  return root_.push<FreePhonePhoneAlertLayer>();
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeFreeMobilePhoneAlert() {
+std::shared_ptr<AlertLayerBase> FragmentPopups::makeFreeMobilePhoneAlert() {
   return create<FreePhonePhoneAlertLayer>();
 }
 
-AlertLayerBase* AlertRootLayer::showFreePhonePhoneHelpAlert() {
-  return push<FreeMobilePhoneHelpAlertLayer>();
+AlertLayerBase* FragmentPopups::showFreePhonePhoneHelpAlert() {
+  return root_.push<FreeMobilePhoneHelpAlertLayer>();
 }
 
 }  // namespace sg

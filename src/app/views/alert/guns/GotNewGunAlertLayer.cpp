@@ -2,7 +2,9 @@
 #include "app/models/game/GameManager.h"
 #include "app/utils/AudioManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/guns/GunPopups.h"
 #include "app/views/alert/guns/GunPortrait.h"
+#include "app/views/alert/red/RedPopups.h"
 
 namespace sg {
 namespace {
@@ -29,7 +31,7 @@ class GotNewGunAlertLayer : public AlertLayerBase {
 
   void confirm() {
     // The red packet opens first, so that the start-up popups go on waiting.
-    if (reward_.amount > 0) alertRoot().showNewPetHongzuanAlert(reward_.level);
+    if (reward_.amount > 0) alertRoot().red().showNewPetHongzuanAlert(reward_.level);
     close();
   }
 
@@ -40,13 +42,13 @@ class GotNewGunAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showGotNewGunAlert(GunPtr gun) {
-  AlertLayerBase* popup = pushAlertLayer(makeGotNewGunAlert(*gun));
+AlertLayerBase* GunPopups::showGotNewGunAlert(GunPtr gun) {
+  AlertLayerBase* popup = root_.pushAlertLayer(makeGotNewGunAlert(*gun));
   if (popup) popup->show();
   return popup;
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeGotNewGunAlert(const GunData& gun) {
+std::shared_ptr<AlertLayerBase> GunPopups::makeGotNewGunAlert(const GunData& gun) {
   const GameManager& game = gMgr->getGameManager();
   return create<GotNewGunAlertLayer>(game.catalog().nearestConfig(gun.level), gun.picId,
                                      game.getLevelRewardData(gun.level));

@@ -9,6 +9,7 @@
 #include "app/utils/AudioManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/guns/GunPopups.h"
 #include "app/views/alert/guns/GunPortrait.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -94,8 +95,8 @@ class GunDetailAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showGunDetailAlert(std::vector<const GunConfig*> configs, int curIdx) {
-  return push<GunDetailAlertLayer>(std::move(configs), curIdx);
+AlertLayerBase* GunPopups::showGunDetailAlert(std::vector<const GunConfig*> configs, int curIdx) {
+  return root_.push<GunDetailAlertLayer>(std::move(configs), curIdx);
 }
 
 }  // namespace sg

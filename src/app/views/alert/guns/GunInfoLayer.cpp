@@ -6,6 +6,7 @@
 #include "app/models/user/TrainManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/guns/GunPopups.h"
 #include "app/views/alert/guns/GunPortrait.h"
 #include "app/views/alert/guns/TooltipLayer.h"
 
@@ -45,8 +46,8 @@ class GunInfoLayer : public TooltipLayer {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showGunInfo(const GunData& gun, Rect cellInWorld) {
-  auto* tooltip = push<GunInfoLayer>(gMgr->getGameManager().catalog().nearestConfig(gun.level));
+AlertLayerBase* GunPopups::showGunInfo(const GunData& gun, Rect cellInWorld) {
+  auto* tooltip = root_.push<GunInfoLayer>(gMgr->getGameManager().catalog().nearestConfig(gun.level));
   if (tooltip) tooltip->setItemCellRect(cellInWorld);
   return tooltip;
 }

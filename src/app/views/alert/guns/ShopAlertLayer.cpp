@@ -6,6 +6,7 @@
 #include "app/uikit/alert/Offer.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/alert/guns/GunPopups.h"
 #include "app/views/alert/guns/ShopCellNode.h"
 #include "app/views/home/GunBuyer.h"
 
@@ -69,8 +70,8 @@ class ShopAlertLayer : public AlertLayerBase, public ShopCellDelegate {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showShopAlert(GunBuyer& buyer) {
-  return open<ShopAlertLayer>(buyer);
+AlertLayerBase* GunPopups::showShopAlert(GunBuyer& buyer) {
+  return root_.open<ShopAlertLayer>(buyer);
 }
 
 }  // namespace sg

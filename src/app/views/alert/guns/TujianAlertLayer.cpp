@@ -10,6 +10,7 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
 #include "app/views/alert/guns/GunLevelList.h"
+#include "app/views/alert/guns/GunPopups.h"
 #include "app/views/alert/guns/GunPortrait.h"
 #include "engine/widgets/Widget.h"
 
@@ -75,11 +76,11 @@ void TujianAlertLayer::reloadView() {
 void TujianAlertLayer::cellOnClicked(const GunConfig& gun) {
   if (gun.level > topGunLevel_) return toastRoot().addToastByConfigId(ToastId::kHasnotGained);
   const int gotIndex = static_cast<int>(std::ranges::find(gotGunDatas_, &gun) - gotGunDatas_.begin()) + 1;
-  alertRoot().showGunDetailAlert(gotGunDatas_, gotIndex);
+  alertRoot().guns().showGunDetailAlert(gotGunDatas_, gotIndex);
 }
 
-AlertLayerBase* AlertRootLayer::showTujianAlert() {
-  return open<TujianAlertLayer>();
+AlertLayerBase* GunPopups::showTujianAlert() {
+  return root_.open<TujianAlertLayer>();
 }
 
 }  // namespace sg

@@ -7,6 +7,7 @@
 #include "app/models/st/STManager.h"
 #include "app/uikit/effects/ScrollText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/help/HelpPopups.h"
 #include "app/views/alert/help/HelpTables.h"
 #include "engine/scene/Label.h"
 
@@ -84,8 +85,8 @@ class HelpAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showHelpAlert(int tab) {
-  return open<HelpAlertLayer>(std::clamp<int>(tab, kBasicsTab, kExchangeTab));
+AlertLayerBase* HelpPopups::showHelpAlert(int tab) {
+  return root_.open<HelpAlertLayer>(std::clamp<int>(tab, kBasicsTab, kExchangeTab));
 }
 
 }  // namespace sg

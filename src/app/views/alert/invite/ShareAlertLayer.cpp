@@ -13,6 +13,7 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/invite/InvitePopups.h"
 #include "app/views/alert/invite/ShareAwardNode.h"
 #include "app/views/alert/invite/ShareFriendNode.h"
 #include "app/views/public/RedPointNode.h"
@@ -152,9 +153,9 @@ class ShareAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showShareAlert() {
-  if (!gParamsManager->isRdOpen()) return addAlertLayerWithConfig(AlertId::kShareGame);
-  return open<ShareAlertLayer>();
+AlertLayerBase* InvitePopups::showShareAlert() {
+  if (!gParamsManager->isRdOpen()) return root_.addAlertLayerWithConfig(AlertId::kShareGame);
+  return root_.open<ShareAlertLayer>();
 }
 
 }  // namespace sg

@@ -3,6 +3,7 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginHelpManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/login/LoginPopups.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/layout/Layouts.h"
@@ -34,8 +35,8 @@ class LoginHelpAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showLoginHelpAlertLayer() {
-  return open<LoginHelpAlertLayer>();
+AlertLayerBase* LoginPopups::showLoginHelpAlertLayer() {
+  return root_.open<LoginHelpAlertLayer>();
 }
 
 }  // namespace sg

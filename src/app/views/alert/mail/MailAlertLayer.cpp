@@ -10,6 +10,7 @@
 #include "app/utils/XKTime.h"
 #include "app/utils/text/Characters.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/mail/MailPopups.h"
 #include "app/views/alert/mail/MailText.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -100,7 +101,7 @@ class MailAlertLayer : public AlertLayerBase {
       mail->status = MailStatus::kRead;
       gMgr->getMailManager().requestReadMail(mail->id);
     }
-    alertRoot().showMailDetail(mail);
+    alertRoot().mail().showMailDetail(mail);
     reloadView();
   }
 
@@ -110,8 +111,8 @@ class MailAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showMailAlert() {
-  return push<MailAlertLayer>();
+AlertLayerBase* MailPopups::showMailAlert() {
+  return root_.push<MailAlertLayer>();
 }
 
 }  // namespace sg

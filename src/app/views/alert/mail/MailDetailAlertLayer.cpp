@@ -9,6 +9,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/mail/MailPopups.h"
 #include "app/views/alert/mail/MailText.h"
 #include "engine/widgets/layout/Layouts.h"
 
@@ -100,8 +101,8 @@ class MailDetailAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showMailDetail(MailPtr mail) {
-  return push<MailDetailAlertLayer>(std::move(mail));
+AlertLayerBase* MailPopups::showMailDetail(MailPtr mail) {
+  return root_.push<MailDetailAlertLayer>(std::move(mail));
 }
 
 }  // namespace sg

@@ -5,6 +5,7 @@
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/market/MarketPopups.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -46,8 +47,8 @@ class GotMarketItemAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showNewMarketAwardItem(std::vector<RewardItem> results) {
-  return push<GotMarketItemAlertLayer>(std::move(results));
+AlertLayerBase* MarketPopups::showNewMarketAwardItem(std::vector<RewardItem> results) {
+  return root_.push<GotMarketItemAlertLayer>(std::move(results));
 }
 
 }  // namespace sg

@@ -12,6 +12,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/market/MarketPopups.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/CheckBox.h"
@@ -139,8 +140,8 @@ class MarketAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showNewMarketLayer() {
-  return push<MarketAlertLayer>();
+AlertLayerBase* MarketPopups::showNewMarketLayer() {
+  return root_.push<MarketAlertLayer>();
 }
 
 }  // namespace sg

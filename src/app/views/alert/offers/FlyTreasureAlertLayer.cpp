@@ -6,6 +6,7 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/offers/OfferPopups.h"
 #include "app/views/alert/offers/VideoOfferAlertLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -52,11 +53,11 @@ class FlyTreasureAlertLayer : public VideoOfferAlertLayer {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showOnlineReward() {
-  return open<FlyTreasureAlertLayer>();
+AlertLayerBase* OfferPopups::showOnlineReward() {
+  return root_.open<FlyTreasureAlertLayer>();
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeOnlineReward() {
+std::shared_ptr<AlertLayerBase> OfferPopups::makeOnlineReward() {
   return create<FlyTreasureAlertLayer>();
 }
 

@@ -4,6 +4,7 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
 #include "app/views/alert/guns/GunPortrait.h"
+#include "app/views/alert/offers/OfferPopups.h"
 #include "app/views/alert/offers/VideoOfferAlertLayer.h"
 
 namespace sg {
@@ -33,11 +34,11 @@ class FreeGunsAlertLayer : public VideoOfferAlertLayer {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showFreeGunsAlert(int level, int count) {
-  return open<FreeGunsAlertLayer>(level, count);
+AlertLayerBase* OfferPopups::showFreeGunsAlert(int level, int count) {
+  return root_.open<FreeGunsAlertLayer>(level, count);
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeFreeGunsAlert(int level, int count) {
+std::shared_ptr<AlertLayerBase> OfferPopups::makeFreeGunsAlert(int level, int count) {
   return create<FreeGunsAlertLayer>(level, count);
 }
 

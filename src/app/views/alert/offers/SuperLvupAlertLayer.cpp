@@ -6,6 +6,7 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
 #include "app/views/alert/guns/GunPortrait.h"
+#include "app/views/alert/offers/OfferPopups.h"
 #include "app/views/alert/offers/VideoOfferAlertLayer.h"
 
 namespace sg {
@@ -44,11 +45,11 @@ class SuperLvupAlertLayer : public VideoOfferAlertLayer {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showSuperUpAlert(GunPtr gun) {
-  return gun->superLevel ? open<SuperLvupAlertLayer>(std::move(gun)) : nullptr;
+AlertLayerBase* OfferPopups::showSuperUpAlert(GunPtr gun) {
+  return gun->superLevel ? root_.open<SuperLvupAlertLayer>(std::move(gun)) : nullptr;
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeSuperUpAlert(GunPtr gun) {
+std::shared_ptr<AlertLayerBase> OfferPopups::makeSuperUpAlert(GunPtr gun) {
   return gun->superLevel ? create<SuperLvupAlertLayer>(std::move(gun)) : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "app/models/game/GameManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/offers/OfferPopups.h"
 #include "app/views/alert/offers/VideoOfferAlertLayer.h"
 #include "app/views/public/ImgValueNode.h"
 #include "engine/base/Random.h"
@@ -48,13 +49,13 @@ class TufaShijianAlertLayer : public VideoOfferAlertLayer {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showLiaoshiAlert() {
-  AlertLayerBase* popup = pushAlertLayer(makeLiaoshiAlert());
+AlertLayerBase* OfferPopups::showLiaoshiAlert() {
+  AlertLayerBase* popup = root_.pushAlertLayer(makeLiaoshiAlert());
   if (popup) popup->show();
   return popup;
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeLiaoshiAlert() {
+std::shared_ptr<AlertLayerBase> OfferPopups::makeLiaoshiAlert() {
   const AdManager& ads = gMgr->getAdManager();
   const NewsData* news = ads.getLiaoshiData();
   const NewsReward* goldBase = ads.getLiaoshiReward(gMgr->getGameManager().board().getTopGunLevel());

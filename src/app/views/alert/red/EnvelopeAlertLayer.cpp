@@ -7,6 +7,7 @@
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/red/RedPopups.h"
 #include "engine/anim/Actions.h"
 
 namespace sg {
@@ -107,26 +108,26 @@ class HongzuanStageAlertLayer : public EnvelopeAlertLayer {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showRegisterHongzuanAlert() {
-  return open<HongzuanRegisterAlertLayer>();
+AlertLayerBase* RedPopups::showRegisterHongzuanAlert() {
+  return root_.open<HongzuanRegisterAlertLayer>();
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeRegisterHongzuanAlert() {
+std::shared_ptr<AlertLayerBase> RedPopups::makeRegisterHongzuanAlert() {
   return create<HongzuanRegisterAlertLayer>();
 }
 
-AlertLayerBase* AlertRootLayer::showNewPetHongzuanAlert(int level) {
-  return open<HongzuanLvupAlertLayer>(level);
+AlertLayerBase* RedPopups::showNewPetHongzuanAlert(int level) {
+  return root_.open<HongzuanLvupAlertLayer>(level);
 }
 
-AlertLayerBase* AlertRootLayer::showStageAmountAlert(int stageId) {
-  if (getAlertLayerWithId(AlertId::kStageAmount)) return nullptr;
-  AlertLayerBase* popup = pushAlertLayer(create<HongzuanStageAlertLayer>(stageId), /*lowZ=*/true);
+AlertLayerBase* RedPopups::showStageAmountAlert(int stageId) {
+  if (root_.getAlertLayerWithId(AlertId::kStageAmount)) return nullptr;
+  AlertLayerBase* popup = root_.pushAlertLayer(create<HongzuanStageAlertLayer>(stageId), /*lowZ=*/true);
   if (popup) popup->show();
   return popup;
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeStageAmountAlert(int stageId) {
+std::shared_ptr<AlertLayerBase> RedPopups::makeStageAmountAlert(int stageId) {
   return create<HongzuanStageAlertLayer>(stageId);
 }
 

@@ -6,6 +6,7 @@
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/red/RdStockDisplay.h"
+#include "app/views/alert/red/RedPopups.h"
 #include "engine/widgets/Widget.h"
 
 namespace sg {
@@ -62,8 +63,8 @@ class HongzuanBoxAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showHongzuanBoxAlert() {
-  return open<HongzuanBoxAlertLayer>();
+AlertLayerBase* RedPopups::showHongzuanBoxAlert() {
+  return root_.open<HongzuanBoxAlertLayer>();
 }
 
 }  // namespace sg

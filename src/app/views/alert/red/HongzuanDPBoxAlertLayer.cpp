@@ -8,6 +8,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/AudioManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/red/RedPopups.h"
 
 namespace sg {
 namespace {
@@ -59,9 +60,9 @@ class HongzuanDPBoxAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showHongzuanDPBoxAlert(GunPtr gun) {
+AlertLayerBase* RedPopups::showHongzuanDPBoxAlert(GunPtr gun) {
   gAudioMgr->playSound("click");
-  return open<HongzuanDPBoxAlertLayer>(std::move(gun));
+  return root_.open<HongzuanDPBoxAlertLayer>(std::move(gun));
 }
 
 }  // namespace sg

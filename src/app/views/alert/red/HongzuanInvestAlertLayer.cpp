@@ -1,4 +1,5 @@
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/red/RedPopups.h"
 
 namespace sg {
 namespace {
@@ -11,8 +12,8 @@ class HongbaoInvestAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showHongzuanInvestAlert() {
-  return open<HongbaoInvestAlertLayer>();
+AlertLayerBase* RedPopups::showHongzuanInvestAlert() {
+  return root_.open<HongbaoInvestAlertLayer>();
 }
 
 }  // namespace sg

@@ -3,6 +3,7 @@
 
 #include "app/utils/AudioManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/red/RedPopups.h"
 
 namespace sg {
 namespace {
@@ -22,9 +23,9 @@ class HongzuanLHBoxAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showHongzuanLHBoxAlert(std::vector<RewardItem> items) {
+AlertLayerBase* RedPopups::showHongzuanLHBoxAlert(std::vector<RewardItem> items) {
   gAudioMgr->playSound("click");
-  return open<HongzuanLHBoxAlertLayer>(std::move(items));
+  return root_.open<HongzuanLHBoxAlertLayer>(std::move(items));
 }
 
 }  // namespace sg

@@ -12,6 +12,7 @@
 #include "app/utils/AppBase.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/red/RedPopups.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Widget.h"
 
@@ -96,8 +97,8 @@ class HongzuanMoreawAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showMoreAwordBoxAlert() {
-  return open<HongzuanMoreawAlertLayer>();
+AlertLayerBase* RedPopups::showMoreAwordBoxAlert() {
+  return root_.open<HongzuanMoreawAlertLayer>();
 }
 
 }  // namespace sg

@@ -1,4 +1,5 @@
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/red/RedPopups.h"
 
 namespace sg {
 namespace {
@@ -11,8 +12,8 @@ class RichgameAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showHongzuanRichAlert() {
-  return open<RichgameAlertLayer>();
+AlertLayerBase* RedPopups::showHongzuanRichAlert() {
+  return root_.open<RichgameAlertLayer>();
 }
 
 }  // namespace sg

@@ -6,6 +6,7 @@
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/red/RedPopups.h"
 
 namespace sg {
 namespace {
@@ -40,8 +41,8 @@ class HongzuanRuleAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showHongzuanRuleAlert() {
-  return push<HongzuanRuleAlertLayer>();
+AlertLayerBase* RedPopups::showHongzuanRuleAlert() {
+  return root_.push<HongzuanRuleAlertLayer>();
 }
 
 }  // namespace sg

@@ -1,6 +1,7 @@
 #include "app/utils/AudioManager.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/reward/RewardPopups.h"
 
 namespace sg {
 namespace {
@@ -24,8 +25,8 @@ class GotAmountAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showGotAmountAlert(const std::vector<RewardItem>& items) {
-  return items.empty() ? nullptr : push<GotAmountAlertLayer>(static_cast<int64_t>(items.front().count));
+AlertLayerBase* RewardPopups::showGotAmountAlert(const std::vector<RewardItem>& items) {
+  return items.empty() ? nullptr : root_.push<GotAmountAlertLayer>(static_cast<int64_t>(items.front().count));
 }
 
 }  // namespace sg

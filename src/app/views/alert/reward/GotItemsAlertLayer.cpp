@@ -5,6 +5,7 @@
 #include "app/utils/AudioManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/reward/GotItemNode.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "engine/anim/Actions.h"
 
 namespace sg {
@@ -61,11 +62,11 @@ class GotItemsAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showGainAwardAlert(std::vector<RewardItem> items) {
-  return push<GotItemsAlertLayer>(std::move(items));
+AlertLayerBase* RewardPopups::showGainAwardAlert(std::vector<RewardItem> items) {
+  return root_.push<GotItemsAlertLayer>(std::move(items));
 }
 
-std::shared_ptr<AlertLayerBase> AlertRootLayer::makeGainAwardAlert(std::vector<RewardItem> items) {
+std::shared_ptr<AlertLayerBase> RewardPopups::makeGainAwardAlert(std::vector<RewardItem> items) {
   return create<GotItemsAlertLayer>(std::move(items));
 }
 

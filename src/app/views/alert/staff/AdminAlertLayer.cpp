@@ -1,5 +1,6 @@
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/staff/StaffPopups.h"
 
 namespace sg {
 namespace {
@@ -12,8 +13,8 @@ class AdminAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showStockmanAlert() {
-  return open<AdminAlertLayer>();
+AlertLayerBase* StaffPopups::showStockmanAlert() {
+  return root_.open<AdminAlertLayer>();
 }
 
 }  // namespace sg

@@ -1,5 +1,6 @@
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/staff/StaffPopups.h"
 
 namespace sg {
 namespace {
@@ -12,8 +13,8 @@ class FeederAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showFeederAlert() {
-  return open<FeederAlertLayer>();
+AlertLayerBase* StaffPopups::showFeederAlert() {
+  return root_.open<FeederAlertLayer>();
 }
 
 }  // namespace sg

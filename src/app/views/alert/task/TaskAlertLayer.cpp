@@ -14,6 +14,7 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/task/DailyTaskCell.h"
 #include "app/views/alert/task/TaskList.h"
+#include "app/views/alert/task/TaskPopups.h"
 #include "app/views/alert/task/TaskTimeNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -146,9 +147,9 @@ class TaskAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showTaskAlert() {
+AlertLayerBase* TaskPopups::showTaskAlert() {
   app->getController()->addPlist("texture/taskicon.plist");
-  return open<TaskAlertLayer>();
+  return root_.open<TaskAlertLayer>();
 }
 
 }  // namespace sg

@@ -14,7 +14,9 @@
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/red/RdStockDisplay.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "app/views/alert/wheel/DrawWheelSpin.h"
+#include "app/views/alert/wheel/WheelPopups.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Widget.h"
 
@@ -99,7 +101,7 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
     wheel_.spinTo(prize.index, [this, pointer, items = prize.items] {
       setClosable(true);
       pointer->setEnabled(true);
-      alertRoot().showGotAmountAlert(items);
+      alertRoot().rewards().showGotAmountAlert(items);
       reloadView();
     });
   }
@@ -126,8 +128,8 @@ class HongzuanDrawAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showHongzuanDrawAlert() {
-  return open<HongzuanDrawAlertLayer>();
+AlertLayerBase* WheelPopups::showHongzuanDrawAlert() {
+  return root_.open<HongzuanDrawAlertLayer>();
 }
 
 }  // namespace sg

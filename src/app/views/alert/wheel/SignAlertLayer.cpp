@@ -14,7 +14,9 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "app/views/alert/wheel/DrawWheelSpin.h"
+#include "app/views/alert/wheel/WheelPopups.h"
 #include "engine/anim/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -183,7 +185,7 @@ class SignAlertLayer : public AlertLayerBase {
   }
 
   void showPrize(const std::vector<RewardItem>& items) {
-    alertRoot().showGotAmountAlert(items);
+    alertRoot().rewards().showGotAmountAlert(items);
     reloadView();
   }
 
@@ -200,8 +202,8 @@ class SignAlertLayer : public AlertLayerBase {
 
 }  // namespace
 
-AlertLayerBase* AlertRootLayer::showSignAlertLayer() {
-  return open<SignAlertLayer>();
+AlertLayerBase* WheelPopups::showSignAlertLayer() {
+  return root_.open<SignAlertLayer>();
 }
 
 }  // namespace sg

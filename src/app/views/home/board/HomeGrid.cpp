@@ -11,7 +11,9 @@
 #include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/guns/GunPopups.h"
 #include "app/views/alert/merge/MergeGunNode.h"
+#include "app/views/alert/offers/OfferPopups.h"
 #include "app/views/home/HomeActivityButtons.h"
 #include "app/views/home/HomeBuyButton.h"
 #include "app/views/home/HomeMainLayer.h"
@@ -139,7 +141,7 @@ void HomeGrid::merge(GunNode& from, GunNode& into, const GunPtr& newGun) {
   if (newGun->newFlag) {
     purgeTexturesSoon();
   } else if (newGun->superLevel) {
-    alertRoot().showSuperUpAlert(newGun);
+    alertRoot().offers().showSuperUpAlert(newGun);
   }
   screen_.reloadSpeed();
 }
@@ -186,9 +188,9 @@ void HomeGrid::handleGotNewGun(const GunPtr& gun) {
   screen_.buyButton().reloadPrice();
   screen_.activityButtons().showRdBoxAndDraw();
   if (gun->superLevel) {
-    alertRoot().showSuperUpAlert(gun);
+    alertRoot().offers().showSuperUpAlert(gun);
   } else if (gun->level >= kFirstAnnouncedLevel) {
-    alertRoot().showGotNewGunAlert(gun);
+    alertRoot().guns().showGotNewGunAlert(gun);
   }
 }
 

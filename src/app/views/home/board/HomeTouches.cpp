@@ -11,6 +11,8 @@
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/alert/guns/GunPopups.h"
+#include "app/views/alert/red/RedPopups.h"
 #include "app/views/guide/HomeGuideNode.h"
 #include "app/views/home/HomeBattle.h"
 #include "app/views/home/HomeBuyButton.h"
@@ -163,9 +165,9 @@ void HomeTouches::restGunNodeOnClick(GunNode& cell) {
   if (gun->state == GunState::kBoxed) {
     cell.receiptGun();
   } else if (gun->isActive() && isTutorialOver()) {
-    alertRoot().showGunInfo(*gun, cell.getWorldBoundingBox());
+    alertRoot().guns().showGunInfo(*gun, cell.getWorldBoundingBox());
   } else if (gun->isRedBox() && gun->quality == 0) {
-    alertRoot().showHongzuanDPBoxAlert(gun);
+    alertRoot().red().showHongzuanDPBoxAlert(gun);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "app/views/advertisement/ADAlertLayer.h"
 #include "app/views/advertisement/ADNormalLayer.h"
 #include "app/views/advertisement/ADTestNode.h"
+#include "app/views/advertisement/AdPopups.h"
 #include "app/views/test/TestPages.h"
 
 namespace sg {
@@ -36,7 +37,7 @@ class TestAdFrameLayer : public TestLayerBase {
     for (const auto& frame : frames) {
       placeButton(frame.name, frame.title, kButtonSize, {screen.width / 2, y},
                   [position = frame.position, uiId = frame.uiId] {
-                    app->getController()->getAlertRootLayer()->showADAlertLayer(
+                    app->getController()->getAlertRootLayer()->ads().showADAlertLayer(
                         {.positionId = position, .uiId = uiId});
                   });
       y -= 90;

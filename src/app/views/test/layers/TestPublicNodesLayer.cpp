@@ -7,6 +7,7 @@
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/staff/StaffPopups.h"
 #include "app/views/public/AlertButtonsNode.h"
 #include "app/views/public/ClockNode.h"
 #include "app/views/public/ItemNode.h"
@@ -107,8 +108,9 @@ class TestPublicNodesLayer : public TestLayerBase {
         terms->setName("termsPreview");
       }
     });
-    placeButton("btnStockman", "管理员", 30, {360, top - 800}, [] { alertRoot().showStockmanAlert(); });
-    placeButton("btnFeeder", "饲养员", 30, {560, top - 800}, [] { alertRoot().showFeederAlert(); });
+    placeButton("btnStockman", "管理员", 30, {360, top - 800},
+                [] { alertRoot().staff().showStockmanAlert(); });
+    placeButton("btnFeeder", "饲养员", 30, {560, top - 800}, [] { alertRoot().staff().showFeederAlert(); });
   }
 
   SampleCouponBag bag_;

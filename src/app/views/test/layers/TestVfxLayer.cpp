@@ -13,6 +13,13 @@
 #include "app/models/game/Income.h"
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/boosts/BoostPopups.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
+#include "app/views/alert/fragment/FragmentPopups.h"
+#include "app/views/alert/guns/GunPopups.h"
+#include "app/views/alert/offers/OfferPopups.h"
+#include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/reward/RewardPopups.h"
 #include "app/views/test/TestPages.h"
 
 namespace sg {
@@ -32,7 +39,7 @@ void preview(const std::shared_ptr<AlertLayerBase>& popup) {
 }
 
 void showItem(ItemId id, double count) {
-  preview(AlertRootLayer::makeGainAwardAlert({RewardItem{.id = id, .count = count}}));
+  preview(RewardPopups::makeGainAwardAlert({RewardItem{.id = id, .count = count}}));
 }
 
 /// Opens the game's reward and offer popups with sample values, so that they can be looked at without playing
@@ -57,15 +64,15 @@ class TestVfxLayer : public TestLayerBase {
         {"获得金币", [] { showItem(ItemId::kGold, 1009988); }},
         {"获得钻石", [] { showItem(ItemId::kDiamond, 4098); }},
         {"超级进化", [this] { showSuperEvolution(); }},
-        {"免费壹枪", [this] { preview(AlertRootLayer::makeFreeGunsAlert(lowLevel_, 1)); }},
-        {"免费肆枪", [this] { preview(AlertRootLayer::makeFreeGunsAlert(lowLevel_, 4)); }},
-        {"离线收益", [this] { preview(AlertRootLayer::makeOfflineScoreAlert(offline_)); }},
+        {"免费壹枪", [this] { preview(OfferPopups::makeFreeGunsAlert(lowLevel_, 1)); }},
+        {"免费肆枪", [this] { preview(OfferPopups::makeFreeGunsAlert(lowLevel_, 4)); }},
+        {"离线收益", [this] { preview(BoostPopups::makeOfflineScoreAlert(offline_)); }},
         {"空中宝箱", [] { showAirdrop(); }},
-        {"通关红包", [] { preview(AlertRootLayer::makeStageAmountAlert(10)); }},
-        {"突发事件", [] { preview(AlertRootLayer::makeLiaoshiAlert()); }},
-        {"新人红包", [] { preview(AlertRootLayer::makeRegisterHongzuanAlert()); }},
-        {"免费手机", [] { preview(AlertRootLayer::makeFreeMobilePhoneAlert()); }},
-        {"无门槛", [] { preview(AlertRootLayer::makeHongzuanWumkexAlert()); }},
+        {"通关红包", [] { preview(RedPopups::makeStageAmountAlert(10)); }},
+        {"突发事件", [] { preview(OfferPopups::makeLiaoshiAlert()); }},
+        {"新人红包", [] { preview(RedPopups::makeRegisterHongzuanAlert()); }},
+        {"免费手机", [] { preview(FragmentPopups::makeFreeMobilePhoneAlert()); }},
+        {"无门槛", [] { preview(CashoutPopups::makeHongzuanWumkexAlert()); }},
         {"手机碎片", [] { showItem(ItemId::kPhoneFragment, 2); }},
         {"红包碎片", [] { showItem(ItemId::kRedFragment, 2); }},
         {"网络异常", [] { alertRoot().showNetworkError("调试网络错误"); }},
@@ -82,20 +89,20 @@ class TestVfxLayer : public TestLayerBase {
   }
 
   /// A fixed sample picture, one level above the board's top, whatever the gun table holds.
-  void showNewGun() const { preview(AlertRootLayer::makeGotNewGunAlert(*sampleGun(11, topLevel_ + 1))); }
+  void showNewGun() const { preview(GunPopups::makeGotNewGunAlert(*sampleGun(11, topLevel_ + 1))); }
 
   void showSuperEvolution() const {
     GunPtr gun = sampleGun(2, lowLevel_);
     gun->superLevel = gun->level + 2;
     gun->superType = gun->type;
     gun->superPicId = gMgr->getGameManager().catalog().getGunPicId(gun->level + 2);
-    preview(AlertRootLayer::makeSuperUpAlert(gun));
+    preview(OfferPopups::makeSuperUpAlert(gun));
   }
 
   static void showAirdrop() {
     OnlineReward& airdrop = gMgr->getAdManager().onlineReward();
     airdrop.setOnlineReward(airdrop.createOnlineRewards());
-    preview(AlertRootLayer::makeOnlineReward());
+    preview(OfferPopups::makeOnlineReward());
   }
 
   int topLevel_;
