@@ -370,17 +370,21 @@ TEST_F(HomeScreen, EveryFeatureButtonOpensItsPopup) {
     EXPECT_FALSE(player.sees("pnl_more"));
     player.dismissPopups();
   };
-  for (const char* button :
-       {"imgAddGold", "imgAddDiamond", "Image_btn_rmb", "btn_rdbox", "btn_rddraw", "btn_wmkhb", "btn_swcj",
-        "btn_task", "btn_store", "btn_train", "btn_rdspeed", "btn_auto", "seat1"}) {
-    player.press(button);
-    expectPopup(button);
+  for (const HomeButton& button : homeButtons()) {
+    if (button.inMenu) {
+      player.pressInMenu(button.name);
+    } else {
+      player.press(button.name);
+    }
+    if (button.toast.empty()) {
+      expectPopup(button.name);
+    } else {
+      EXPECT_TRUE(player.waitFor([&] { return player.reads(button.toast); }, 2)) << button.name;
+      EXPECT_FALSE(player.hasPopup()) << button.name;
+    }
   }
-  for (const char* button :
-       {"btnSign", "btnMail", "btnInvite", "btnTujian", "btnRule", "btnSmrz", "btnSetting"}) {
-    player.pressInMenu(button);
-    expectPopup(button);
-  }
+  player.press("seat1");
+  expectPopup("seat1");
 }
 
 TEST_F(HomeScreen, ATapBesideTheMenuClosesItAndStillCounts) {

@@ -16,38 +16,10 @@
 namespace sg {
 namespace {
 
-/// A button of the home screen, the tabs of what it opens, and whether it must open something even with no
-/// server to ask.
-struct Feature {
-  std::string_view button;
-  std::vector<std::string_view> tabs{};
-  bool inMenu = false;
-  bool opensAlone = true;
-};
-
-const std::vector<Feature>& features() {
-  static const std::vector<Feature> all = {
-      {"imgAddGold"},
-      {"imgAddDiamond"},
-      {"Image_btn_rmb", {"btnTXHis"}},
-      {"btn_rdbox"},
-      {"btn_rddraw"},
-      {"btn_wmkhb"},
-      {"btn_swcj"},
-      {"btn_task", {"btnTab2", "btnTab1"}},
-      {"btn_store"},
-      {"btn_train"},
-      {"btn_rdspeed"},
-      {"btn_auto"},
-      {"seat2"},
-      {"btnSign", {}, true},
-      {"btnMail", {}, true},
-      {"btnInvite", {"btnTab2", "btnTab3"}, true},
-      {"btnTujian", {}, true},
-      {"btnRule", {"btnTab2", "btnTab3"}, true},
-      {"btnSmrz", {}, true},
-      {"btnSetting", {}, true},
-  };
+/// The buttons of the home layout, then a gun's seat, which the board makes.
+std::vector<HomeButton> features() {
+  std::vector<HomeButton> all = homeButtons();
+  all.push_back({.name = "seat2"});
   return all;
 }
 
@@ -56,17 +28,22 @@ class Tour : public HomeJourney {
   /// Presses every button of the home screen and of its menu, goes through the tabs of what opens, pictures
   /// each, and closes it again. A new player sees fewer buttons, and alone, a button may answer with a toast.
   void openEverything(std::string_view prefix, bool isAlone = false, bool isNew = false) {
-    for (const Feature& feature : features()) {
-      const std::string name = fmt::format("{}-{}", prefix, feature.button);
+    for (const HomeButton& feature : features()) {
+      const std::string name = fmt::format("{}-{}", prefix, feature.name);
       if (feature.inMenu) player.press("btn_more");
-      const std::string button =
-          feature.inMenu ? fmt::format("pnl_more/{}", feature.button) : std::string(feature.button);
+      const std::string button = feature.inMenu ? fmt::format("pnl_more/{}", feature.name) : feature.name;
       if (!player.sees(button)) {
-        EXPECT_TRUE(isNew) << feature.button << " is missing";
+        EXPECT_TRUE(isNew) << feature.name << " is missing";
         if (feature.inMenu) player.press("btnCatcher");
         continue;
       }
       player.press(button);
+      if (!feature.toast.empty()) {
+        EXPECT_TRUE(player.waitFor([&] { return player.reads(feature.toast); }, 2)) << feature.name;
+        EXPECT_FALSE(player.hasPopup()) << feature.name;
+        player.snapshot(name);
+        continue;
+      }
       const bool opened = player.waitFor([&] { return player.hasPopup(); }, 2);
       if (isAlone && !opened) {
         player.snapshot(name);
@@ -77,17 +54,19 @@ class Tour : public HomeJourney {
         closeAll();
         continue;
       }
-      ASSERT_TRUE(opened) << feature.button;
-      EXPECT_FALSE(player.sees("pnl_more")) << feature.button;
+      ASSERT_TRUE(opened) << feature.name;
+      EXPECT_FALSE(player.sees("pnl_more")) << feature.name;
       player.wait(0.6);
       player.snapshot(name);
       for (std::string_view tab : feature.tabs) {
+        // Alone, the offer to log in again may come at any time, and clears the screen.
+        if (isAlone && player.sees("NormalAlertLayer/btnLeft")) break;
         player.press(tab);
         player.wait(0.6);
         player.snapshot(fmt::format("{}-{}", name, tab));
       }
       closeAll();
-      EXPECT_EQ(player.scene(), "HomeScene") << feature.button;
+      EXPECT_EQ(player.scene(), "HomeScene") << feature.name;
     }
     const Json stats = player.stats();
     EXPECT_EQ(stats["errors"], 0);
