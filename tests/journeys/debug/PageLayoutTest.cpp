@@ -296,7 +296,7 @@ TEST_F(DebugPages, EveryFieldShowsItsTextWhole) {
   }
 }
 
-TEST_F(DebugPages, EveryFieldOfTheGamesPopupsShowsItsTextWhole) {
+TEST_F(Journey, EveryFieldOfTheGamesPopupsShowsItsTextWhole) {
   player.startPlaying(asVeteran());
   const struct {
     const char* layout;
