@@ -8,7 +8,6 @@
 namespace sg {
 namespace {
 
-constexpr float kPadding = 14;
 constexpr char32_t kPasswordMark = U'•';
 
 }  // namespace
@@ -88,7 +87,7 @@ void EditBox::onLookChanged() {
 
 void EditBox::onSizeChanged() {
   const Size size = getContentSize();
-  const Vec2 padding{kPadding, options_.inputMode == InputMode::kMultiLine ? kPadding : 0};
+  const Vec2 padding{options_.padding, options_.inputMode == InputMode::kMultiLine ? options_.padding : 0};
   display_->setPosition(padding);
   display_->setContentSize({size.width - 2 * padding.x, size.height - 2 * padding.y});
   show();

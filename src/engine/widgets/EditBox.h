@@ -32,6 +32,9 @@ struct EditBoxOptions {
   Color placeHolderFontColor = Color::rgb(0x9b9b9b);
   /// The hint's size; `fontSize` when absent.
   std::optional<float> placeHolderFontSize;
+  /// Between the box's sides and its text, and above and below the lines of a box of several. A box that
+  /// stands in a frame drawn around it needs none of its own.
+  float padding = 14;
   /// In characters; 0 for no limit.
   size_t maxLength = 0;
   InputMode inputMode = InputMode::kSingleLine;

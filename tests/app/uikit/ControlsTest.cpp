@@ -1,10 +1,19 @@
+#include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "app/uikit/GridViewLayer.h"
 #include "app/uikit/GuideHand.h"
 #include "app/uikit/buttons/ButtonHelper.h"
 #include "app/views/public/RedPointNode.h"
 #include "app/views/public/ScrollButtonNode.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "main/Runtime.h"
 #include "support/BlankStage.h"
 #include "support/DebugLog.h"
 #include "support/EngineFixture.h"
@@ -196,12 +205,13 @@ TEST_F(Controls, ARedPointStartsHiddenAndStopsCountingAt99) {
   badge->setContent(100);
   EXPECT_EQ(player.textOf("RedPointNode"), "99+");
   // The count is centred across its pill and set 6 below its middle, as the game's face asks.
-  const Rect pill = screen::find("RedPointNode/Scale9Sprite")->getWorldBoundingBox();
-  const Rect count = screen::find("RedPointNode/Label")->getWorldBoundingBox();
-  EXPECT_NEAR(count.center().x, pill.center().x, 0.5);
-  EXPECT_NEAR(count.center().y, pill.center().y - 6, 0.5);
+  const Node* pill = screen::find("RedPointNode/Scale9Sprite");
+  const Node* count = screen::find("RedPointNode/Label");
+  EXPECT_NEAR(count->getPositionX(), pill->getPositionX(), 0.5);
+  EXPECT_NEAR(count->getPositionY(), pill->getPositionY() - 6, 0.5);
   badge->setContent(7);
-  EXPECT_NEAR(screen::find("RedPointNode/Label")->getWorldBoundingBox().center().y, pill.center().y - 6, 0.5);
+  EXPECT_NEAR(count->getPositionY(), pill->getPositionY() - 6, 0.5);
+  EXPECT_TRUE(dynamic_cast<const Label*>(count)->getStyle().isBold);
 }
 
 TEST_F(Controls, TheGuideHandPressesThenSlides) {
@@ -213,6 +223,70 @@ TEST_F(Controls, TheGuideHandPressesThenSlides) {
   EXPECT_THAT(hand->getPosition(), IsAt(350, 100));
   EXPECT_EQ(clicks, 1);
 }
+
+/// Red points on the screens of three phones, whose pixels are as many as the design's units or more.
+class RedPointCount : public Controls, public testing::WithParamInterface<PixelSize> {
+ protected:
+  RedPointCount() { player.options.game.windowSize = GetParam(); }
+
+  /// The box of the white pixels within a margin around the rectangle, in design units; none without any.
+  std::optional<Rect> whiteAround(const Rect& box, float margin) {
+    const Viewport& viewport = gDirector->getViewport();
+    const Vec2 topLeft = viewport.toPixel({box.x - margin, box.maxY() + margin});
+    const Vec2 bottomRight = viewport.toPixel({box.maxX() + margin, box.y - margin});
+    const Image picture = player.runtime().engine().capture();
+    int left = picture.size.width;
+    int right = -1;
+    int top = picture.size.height;
+    int bottom = -1;
+    for (int y = std::max(0, static_cast<int>(topLeft.y));
+         y < std::min(picture.size.height, static_cast<int>(bottomRight.y)); ++y) {
+      for (int x = std::max(0, static_cast<int>(topLeft.x));
+           x < std::min(picture.size.width, static_cast<int>(bottomRight.x)); ++x) {
+        const Color pixel = picture.at(x, y);
+        if (std::min({pixel.r, pixel.g, pixel.b}) < 200) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + 1);
+      }
+    }
+    if (right < 0) return std::nullopt;
+    // From pixels, rows from the top, back to design units.
+    const float perUnit = (bottomRight.x - topLeft.x) / (box.width + 2 * margin);
+    return Rect{box.x - margin + (static_cast<float>(left) - topLeft.x) / perUnit,
+                box.maxY() + margin - (static_cast<float>(bottom) - topLeft.y) / perUnit,
+                static_cast<float>(right - left) / perUnit, static_cast<float>(bottom - top) / perUnit};
+  }
+};
+
+TEST_P(RedPointCount, StandsInsideItsPillAndInItsMiddle) {
+  auto* badge = stage().add<RedPointNode>(RedPointOptions{.content = 0});
+  badge->setPosition(200, 300);
+  badge->show();
+  for (const int count : {7, 42, 100}) {
+    SCOPED_TRACE(count);
+    badge->setContent(count);
+    player.step();
+    player.snapshot(fmt::format("red-point-{}-{}x{}", count, GetParam().width, GetParam().height));
+    const Rect pill = screen::find("RedPointNode/Scale9Sprite")->getWorldBoundingBox();
+    const auto figures = whiteAround(pill, 12);
+    ASSERT_TRUE(figures);
+    // The pill's red body stops 1.5 short of its box all round.
+    EXPECT_GE(figures->y, pill.y + 1.5F);
+    EXPECT_LE(figures->maxY(), pill.maxY() - 1.5F);
+    EXPECT_GE(figures->x, pill.x + 1.5F);
+    EXPECT_LE(figures->maxX(), pill.maxX() - 1.5F);
+    EXPECT_NEAR(figures->center().y, pill.center().y, 1.5);
+    EXPECT_NEAR(figures->center().x, pill.center().x, 1.5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RedPointCount,
+                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1600}, PixelSize{1080, 1440}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace sg

@@ -388,5 +388,25 @@ TEST_F(PublicNodes, AnIconValueStaysCentredAndFallsBackToItsOwnLook) {
   EXPECT_EQ(label->getStyle().outline->width, 3);
 }
 
+TEST_F(PublicNodes, EveryIconValueKeepsFourBetweenItsIconAndItsValue) {
+  for (const auto& [file, holder] :
+       {std::pair{"ccs/app/home/layer_home", "btn_buy"}, std::pair{"ccs/app/home/layer_home", "img_recycle"},
+        std::pair{"ccs/app/alert/node_shop_cell", "btnGold"},
+        std::pair{"ccs/app/alert/layer_gold_exchange", "pnl1"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", file, holder));
+    Node* layout = stage().addChild(loadLayout(file));
+    Node* pair = layout->findDescendant(holder)->findDescendant("nodeRich");
+    ASSERT_NE(pair, nullptr);
+    ImgValueNode price(*pair->getParent());
+    price.setValue("1234");
+    player.step();
+    const Rect icon = pair->view("image")->getWorldBoundingBox();
+    const Rect value = pair->view("label")->getWorldBoundingBox();
+    EXPECT_NEAR(value.x - icon.maxX(), 4, 0.01);
+    EXPECT_NEAR(icon.center().y, value.center().y, 0.5) << "they stand on one line";
+    layout->removeFromParent();
+  }
+}
+
 }  // namespace
 }  // namespace sg

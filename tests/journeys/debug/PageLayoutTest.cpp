@@ -10,6 +10,9 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestPages.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/EditBoxText.h"
+#include "engine/widgets/layout/Layouts.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -201,6 +204,126 @@ TEST_F(DebugPages, EveryPageFitsTheScreenKeepsItsTextsApartAndVeilsWhatLiesUnder
       // A page that ends the game or changes the scene leaves nothing to go on with.
       break;
     }
+  }
+}
+
+/// A field and the widest text that its page puts or asks for there.
+struct FieldText {
+  const char* page;
+  /// The field, or a node above it.
+  const char* field;
+  const char* text;
+};
+
+constexpr FieldText kFieldTexts[] = {
+    {"TestChangeTimeLayer", "pnlCurTime", "2026-12-30 18:30:52"},
+    {"TestAddItemsLayer", "inputCount", "10000"},
+    {"TestAddItemsLayer", "inputLevel", "100"},
+    {"TestSpineLayer", "petPicker", "100"},
+    {"public.TestAlertLayer", "alertPicker", "100"},
+    {"TestLaunchDataValueLayer", "row_clientActivateTime", "2026-12-30 18:30"},
+    {"TestLaunchDataValueLayer", "row_uid", "1772416800"},
+    {"TestNormalValueLayer", "row_testDeltaTime", "-86400000"},
+    {"TestQuanzhongLayer", "weight1", "100"},
+    {"TestChangeSpeedLayer", "labWSpeed", "1000"},
+    {"TestPushLayer", "inputDelay", "3600"},
+    {"TestFightLayer", "nodeTotal", "100000"},
+    {"TestPlunderLayer", "inputPid", "100000001"},
+    {"public.TestGoldDropAnimateNode", "field1", "100"},
+    {"public.TestGoldDropAnimateNode", "field2", "10.5"},
+    {"TestTTFShowLayer", "txtMaxWidth", "1000"},
+    {"TestTTFShowLayer", "txtMBColor", "#531311FF"},
+    {"TestTTFShowLayer", "txtOffsetX", "-10"},
+    // Sizes of advertisements have three digits, and positions one or two.
+    {"TestMiddleAdLayer", "inputPosition", "10"},
+    {"TestMiddleAdLayer", "inputWidth", "540"},
+    {"TestMiddleAdLayer", "inputHeight", "452"},
+    {"TestGdtAdLayer", "inputWidth", "600"},
+    {"TestGdtAdLayer", "adPicker", "1234567890123456"},
+    {"TestOppoAdLayer", "inputHeight", "100"},
+};
+
+/// The first field at or below the node of that name.
+EditBox* fieldIn(Node& root, std::string_view name) {
+  Node* holder = root.findDescendant(name);
+  if (!holder) return nullptr;
+  EditBox* found = nullptr;
+  holder->walk([&found](Node& node) {
+    if (!found) found = dynamic_cast<EditBox*>(&node);
+  });
+  return found;
+}
+
+/// Where the field shows its text, or its hint while it is empty, cut at the field's sides.
+std::optional<std::string> cutText(const EditBox& field) {
+  for (const NodePtr& part : field.getParts()) {
+    if (!dynamic_cast<const EditBoxText*>(part.get())) continue;
+    const Rect room = part->getWorldBoundingBox();
+    const Rect text = part->getChildren().at(0)->getWorldBoundingBox();
+    if (text.x < room.x - 0.5F || text.maxX() > room.maxX() + 0.5F) {
+      return fmt::format("\"{}\" is {:.1f} wide where the field shows {:.1f}", field.getText(), text.width,
+                         room.width);
+    }
+    return std::nullopt;
+  }
+  return "no text shows";
+}
+
+TEST_F(DebugPages, EveryFieldShowsItsTextWhole) {
+  player.isRelease = false;
+  player.startPlaying(asVeteran());
+  player.press("btnTestEnter");
+  player.until("TestHomeLayer");
+  for (const char* name : kPages) {
+    const auto page =
+        createTestPage({.name = "调试页", .viewName = std::string("app.views.test.layers.") + name});
+    ASSERT_NE(alertRoot().pushAlertLayer(page), nullptr);
+    player.wait(0.5);
+    for (const FieldText& row : kFieldTexts) {
+      if (std::string_view(row.page) != name) continue;
+      SCOPED_TRACE(fmt::format("{} {}", row.page, row.field));
+      EditBox* field = fieldIn(*page, row.field);
+      ASSERT_NE(field, nullptr);
+      field->setText(row.text);
+      EXPECT_EQ(field->getText(), row.text);
+      player.step();
+      if (const auto cut = cutText(*field)) ADD_FAILURE() << *cut;
+    }
+    player.snapshot(std::string("fields-") + name);
+    page->hide();
+    player.wait(0.2);
+    if (!player.sees("TestHomeLayer")) break;
+  }
+}
+
+TEST_F(Journey, EveryFieldOfTheGamesPopupsShowsItsTextWhole) {
+  player.startPlaying(asVeteran());
+  const struct {
+    const char* layout;
+    const char* field;
+    const char* text;
+  } fields[] = {
+      {"ccs/app/alert/layer_ali_cashout_alert", "editAccount", "sixteen.guns@example.com"},
+      {"ccs/app/alert/layer_ali_cashout_alert", "editName", "欧阳娜娜"},
+      {"ccs/app/alert/layer_attest_alert", "nodeName", "欧阳娜娜"},
+      {"ccs/app/alert/layer_attest_alert", "nodeUid", "11010519491231002X"},
+      // At most seven Chinese characters, or fourteen letters and digits.
+      {"ccs/app/alert/layer_change_name_alert", "inputName", "七个汉字的名字"},
+      {"ccs/app/alert/layer_change_name_alert", "inputName", "MMMMMMMMMMMMMM"},
+      {"ccs/app/alert/layer_share_alert", "editInviter", "ABCDEFGHIJ0123456789"},
+      {"ccs/app/alert/layer_share_alert", "editInviter", ""},
+  };
+  for (const auto& row : fields) {
+    SCOPED_TRACE(fmt::format("{} {} \"{}\"", row.layout, row.field, row.text));
+    const NodePtr layout = loadLayout(row.layout);
+    gDirector->getRunningScene()->addChild(layout);
+    EditBox* field = fieldIn(*layout, row.field);
+    ASSERT_NE(field, nullptr);
+    field->setText(row.text);
+    EXPECT_EQ(field->getText(), row.text);
+    player.step();
+    if (const auto cut = cutText(*field)) ADD_FAILURE() << *cut;
+    layout->removeFromParent();
   }
 }
 

@@ -192,6 +192,42 @@ TEST_F(HomeScreen, TheGoldPulsesUpByHalfWhateverTheSum) {
   }
 }
 
+/// The gold's pulse on the screens of two phones, a desktop's window and a tall phone.
+class GoldPulse : public HomeScreen, public testing::WithParamInterface<PixelSize> {
+ protected:
+  GoldPulse() { player.options.game.windowSize = GetParam(); }
+};
+
+TEST_P(GoldPulse, KeepsOffItsPlusButtonWhileTheIncomeComesIn) {
+  startInPeace({.guns = {9, 9, 8, 8, 7, 7}, .gold = 1719800});
+  const Node* label = screen::find("node_gold/labGold");
+  const Rect plus = screen::find("node_gold/imgAddGold")->getWorldBoundingBox();
+  const Rect coin = screen::find("node_gold/imgIcon")->getWorldBoundingBox();
+  float largest = 0;
+  float rightmost = 0;
+  float leftmost = coin.maxX();
+  // The income pays every gun's share at a time of its own, so the gold pulses again and again.
+  for (int frame = 0; frame < 6 * 30; ++frame, player.step()) {
+    const Rect shown = label->getWorldBoundingBox();
+    rightmost = std::max(rightmost, shown.maxX());
+    leftmost = std::min(leftmost, shown.x);
+    if (label->getScale() > largest) {
+      largest = label->getScale();
+      player.snapshot(fmt::format("gold-pulse-{}x{}", GetParam().width, GetParam().height));
+    }
+  }
+  EXPECT_GT(largest, 1.45F) << "the gold pulsed";
+  EXPECT_LE(rightmost, plus.x) << player.textOf("node_gold/labGold");
+  EXPECT_GE(leftmost, coin.x) << "it grows over its coin at most";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GoldPulse,
+                         testing::Values(PixelSize{720, 1280}, PixelSize{1080, 1440}, PixelSize{1920, 1080},
+                                         PixelSize{720, 1800}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
 TEST_F(HomeScreen, TheDiamondsAndTheRedPacketsAreWrittenInBold) {
   startInPeace({.guns = {3}});
   for (const auto& [label, isBold] :

@@ -1,5 +1,7 @@
 #include "app/views/home/HomeTopBar.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/models/ManagerRegistry.h"
@@ -20,11 +22,16 @@ constexpr double kCoinFlightTime = 0.8;
 constexpr float kPopScale = 1.5F;
 constexpr double kPopTime = 0.1;
 constexpr double kShrinkTime = 0.2;
+/// Between the pulsing gold and its "+" button.
+constexpr float kPulseClearance = 2;
 
 }  // namespace
 
 HomeTopBar::HomeTopBar(HomeMainLayer& screen)
-    : HomePart(screen), nodeGold_(screen.view("node_gold")), labGold_(nodeGold_->view<Label>("labGold")) {
+    : HomePart(screen),
+      nodeGold_(screen.view("node_gold")),
+      labGold_(nodeGold_->view<Label>("labGold")),
+      addGold_(nodeGold_->view("imgAddGold")) {
   // The gold keeps the font of the layout.
   for (const char* label : {"labDiamond", "labValue"}) screen.view<Label>(label)->enableBold();
 }
@@ -37,7 +44,7 @@ void HomeTopBar::initEventListener() {
 
 void HomeTopBar::refreshCurrencyValue() {
   const UserManager& user = gMgr->getUserManager();
-  labGold_->setString(getNumberStr(user.getUserGold()));
+  setGoldText(getNumberStr(user.getUserGold()));
   screen_.view<Label>("labDiamond")->setString(getNumberStr(static_cast<double>(user.getUserDiamond())));
   screen_.view<Label>("labValue")->setString(getCurrencyStr(user.getUserAmount()));
 }
@@ -47,8 +54,22 @@ void HomeTopBar::showIncome(double goldPerSecond) {
 }
 
 void HomeTopBar::showGold(double gold) {
-  labGold_->setString(getNumberStr(gold));
+  setGoldText(getNumberStr(gold));
   labGold_->runAction(sequence(scaleTo(kPopTime, kPopScale), scaleTo(kShrinkTime, 1)));
+}
+
+void HomeTopBar::setGoldText(const std::string& text) {
+  const float oldWidth = labGold_->getContentSize().width;
+  const float middle = labGold_->getPositionX() + (0.5F - labGold_->getAnchorPoint().x) * oldWidth;
+  labGold_->setString(text);
+  // The pulse grows the figure about its middle while the button leaves it room, and about a point further
+  // right as the figure widens, so that it grows away from the button instead of under it.
+  const float width = labGold_->getContentSize().width;
+  const float room = addGold_->getBoundingBox().x - kPulseClearance - (middle - width / 2);
+  const float pivot =
+      width > 0 ? std::clamp((width * kPopScale - room) / (width * (kPopScale - 1)), 0.5F, 1.0F) : 0.5F;
+  labGold_->setAnchorPoint({pivot, labGold_->getAnchorPoint().y});
+  labGold_->setPositionX(middle + (pivot - 0.5F) * width);
 }
 
 void HomeTopBar::collectGold(Vec2 fromWorldPoint, double gold) {

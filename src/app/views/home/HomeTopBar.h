@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/views/home/HomePart.h"
 #include "engine/base/Geometry.h"
 
@@ -22,9 +24,12 @@ class HomeTopBar : public HomePart {
 
  private:
   void showGold(double gold);
+  /// Keeps the figure where the layout centres it, and sets where its pulse grows from.
+  void setGoldText(const std::string& text);
 
   Node* nodeGold_;
   Label* labGold_;
+  Node* addGold_;
 };
 
 }  // namespace sg

@@ -12,7 +12,8 @@ namespace {
 constexpr int kHighestCount = 99;
 constexpr float kPillHeight = 31;
 constexpr float kPillPadding = 11;
-/// The game's own face sits high in its line, so its count is set lower in the pill.
+/// The count is set this much below the pill's middle when the game's own face draws it, a face that sets its
+/// figures this much above the middle of its box.
 constexpr float kTrueTypeDrop = 6;
 
 }  // namespace
@@ -23,6 +24,7 @@ RedPointNode::RedPointNode(const RedPointOptions& options) {
   if (options.content) {
     background_ = add<Scale9Sprite>("#public_redpoint_2.png");
     label_ = add<Label>(LabelOptions{.size = 24});
+    label_->enableBold();
     setContent(*options.content);
   } else {
     background_ = add<Sprite>("#public_redpoint_1.png");
@@ -44,7 +46,12 @@ void RedPointNode::resize(Size size) {
   setContentSize(size);
   background_->setContentSize(size);
   background_->setPosition(size.center());
-  if (label_) label_->setPosition(size.center() - Vec2{0, gFonts->usesTrueType() ? kTrueTypeDrop : 0});
+  if (!label_) return;
+  const float drop = gFonts->usesTrueType() ? kTrueTypeDrop : 0;
+  // Our face centres its figures in its box, so its box stands as high above the count's place as that face's
+  // figures do, and the count sits in the pill's middle.
+  label_->setAnchorPoint({0.5F, 0.5F - drop / label_->getContentSize().height});
+  label_->setPosition(size.center() - Vec2{0, drop});
 }
 
 }  // namespace sg

@@ -162,6 +162,7 @@ NodePtr TestGameStateLayerBase::gridCellAtIndex(int index) {
                                                     .text = text,
                                                     .fontSize = 32,
                                                     .textColor = Color::rgb(0xff0000),
+                                                    .padding = 0,
                                                     .inputMode = InputMode::kEmailAddress});
     field->setName("inputValue");
     field->setAnchorPoint({0.5F, 0.5F});

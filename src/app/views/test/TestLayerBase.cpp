@@ -42,6 +42,8 @@ TestInput::TestInput(std::string_view title, float width, std::string_view text,
                                       .text = std::string(text),
                                       .fontSize = kInputFontSize,
                                       .textColor = Color::rgb(0xff0000),
+                                      // The grey box around it keeps its text off the edges.
+                                      .padding = 0,
                                       .inputMode = wraps ? InputMode::kMultiLine : InputMode::kSingleLine});
   const float height = wraps ? std::max(kInputHeight, input->getHeightForText()) : kInputHeight;
   input->setContentSize({width - 4, height});
@@ -141,7 +143,8 @@ std::shared_ptr<EditBox> TestLayerBase::newEditbox(Size size) {
                                             .fontSize = kEditboxFontSize,
                                             .fontName = kEditboxFont,
                                             .textColor = Color::rgb(0xff0000),
-                                            .placeHolderFontColor = Color::rgb(0x9b9b9b)});
+                                            .placeHolderFontColor = Color::rgb(0x9b9b9b),
+                                            .padding = 0});
   box->setAnchorPoint({0, 0.5F});
   return box;
 }
