@@ -4,6 +4,7 @@
 #include "app/models/game/GameManager.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
+#include "app/views/alert/red/StageFightTarget.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomeTopBar.h"
 
@@ -57,10 +58,7 @@ bool HomeBattle::offerStagePacket(int stageId) {
   toastRoot().addToast("恭喜通关，获得红包啦~~");
   AlertLayerBase* popup = alertRoot().showStageAmountAlert(stageId);
   if (!popup) return false;
-  // However it goes: a network error closes all popups without asking them.
-  popup->onNodeEvent(NodeEvent::kExit, [screen = WeakNode<HomeMainLayer>(&screen_)] {
-    if (screen && screen->isRunning()) screen->battle().startStageFight();
-  });
+  setStageFightTarget(*popup, screen_);
   return true;
 }
 
