@@ -68,8 +68,8 @@ TEST_F(Store, ADamagedFileIsRefusedAloudAndStartsAfresh) {
       {enciphered(R"(xk_sign{"s":{}})"), ERROR_HASH_MISS_MATCH, wrongHash},
       {enciphered(R"(xk_sign{"h":"0763f6a3ab654bd37dee9db442b6d9cb","s":"{\"gold\":6}"})"),
        ERROR_HASH_MISS_MATCH, wrongHash},
-      {enciphered(R"(xk_sign{"s":"7","h":")" + md5("7secret") + "\"}"), ERROR_INVALID_FILE_CONTENTS,
-       "GameState.decode__() - invalid data\nerrorCode-1\n"},
+      {enciphered(R"(xk_sign{"s":"7","h":")" + md5("7secret") + "\"}"), NO_TABLE,
+       "GameState.decode__() - invalid data\n"},
   };
   Json table;
   testing::internal::CaptureStderr();

@@ -30,7 +30,7 @@ GameState::LoadResult GameState::load(Json& table) const {
     const auto text = options_.isEnciphered ? decryptXXTEA(*bytes, options_.cipherKey) : *bytes;
     result = text && !text->empty() ? decode(*text, table) : ERROR_INVALID_FILE_CONTENTS;
   }
-  if (result != OK) printConsole(stderr, "errorCode{}\n", static_cast<int>(result));
+  if (result != OK && result != NO_TABLE) printConsole(stderr, "errorCode{}\n", static_cast<int>(result));
   return result;
 }
 
@@ -96,8 +96,9 @@ GameState::LoadResult GameState::decode(std::string_view text, Json& table) cons
   }
   Json decoded = parseJson(tableText);
   if (!decoded.is_object()) {
-    if (!options_.secretKey.empty()) printConsole(stderr, "GameState.decode__() - invalid data\n");
-    return ERROR_INVALID_FILE_CONTENTS;
+    if (options_.secretKey.empty()) return ERROR_INVALID_FILE_CONTENTS;
+    printConsole(stderr, "GameState.decode__() - invalid data\n");
+    return NO_TABLE;
   }
   table = std::move(decoded);
   return OK;

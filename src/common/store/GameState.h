@@ -34,6 +34,8 @@ class GameState {
     ERROR_INVALID_FILE_CONTENTS = -1,
     ERROR_HASH_MISS_MATCH = -2,
     ERROR_STATE_FILE_NOT_FOUND = -3,
+    /// A sound signed file whose contents are no table: refused by its own line alone, without a code.
+    NO_TABLE = 1,
   };
 
   explicit GameState(GameStateOptions options);

@@ -1,4 +1,6 @@
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -337,16 +339,31 @@ TEST_F(HomeScreen, AFingerThatSlidesOverTheSupplyBoxOrTheMenusCoverDoesNotPressT
   EXPECT_FALSE(player.sees("pnl_more"));
 }
 
-TEST_F(HomeScreen, TheBattleWaitsForTheStagePacketHoweverItCloses) {
+/// A way out of the stage red-packet popup.
+using PacketClose = std::pair<const char*, void (*)(Player&)>;
+
+class StagePacket : public HomeScreen, public testing::WithParamInterface<PacketClose> {};
+
+TEST_P(StagePacket, TheBattleWaitsForItAndGoesOnOnceItCloses) {
   startWith({.guns = {5}, .stage = 4});
   const auto stage = [] { return game().stages().getCurStageId(); };
   ASSERT_TRUE(player.waitFor([&] { return player.reads("恭喜通关，获得红包啦~~"); }, 90));
   player.wait(20);
   EXPECT_EQ(stage(), 6);
 
-  alertRoot().popAllAlertLayer();
+  GetParam().second(player);
+  EXPECT_FALSE(alertRoot().getAlertLayerWithId(AlertId::kStageAmount));
   EXPECT_TRUE(player.waitFor([&] { return stage() == 7; }, 60));
 }
+
+// The closing of all popups is what a network error does.
+INSTANTIATE_TEST_SUITE_P(
+    Roads, StagePacket,
+    testing::Values(PacketClose{"AllPopupsClose", [](Player&) { alertRoot().popAllAlertLayer(); }},
+                    PacketClose{"BackKey", [](Player& player) { player.back(); }},
+                    PacketClose{"CloseButton",
+                                [](Player& player) { player.press("HongzuanStageAlertLayer/btnClose"); }}),
+    [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(HomeScreen, TheCoinsOfAKillFlyIntoTheGoldPanel) {
   startWith({.guns = {5, 5, 5}});

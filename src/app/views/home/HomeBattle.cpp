@@ -5,6 +5,7 @@
 #include "app/views/AlertRootLayer.h"
 #include "app/views/ToastRootLayer.h"
 #include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/red/StageFightTarget.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomeTopBar.h"
 
@@ -58,10 +59,7 @@ bool HomeBattle::offerStagePacket(int stageId) {
   toastRoot().addToast("恭喜通关，获得红包啦~~");
   AlertLayerBase* popup = alertRoot().red().showStageAmountAlert(stageId);
   if (!popup) return false;
-  // However it goes: a network error closes all popups without asking them.
-  popup->onNodeEvent(NodeEvent::kExit, [screen = WeakNode<HomeMainLayer>(&screen_)] {
-    if (screen && screen->isRunning()) screen->battle().startStageFight();
-  });
+  setStageFightTarget(*popup, screen_);
   return true;
 }
 

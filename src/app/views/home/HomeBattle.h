@@ -22,9 +22,10 @@ class HomeBattle final : public HomePart, public FightDelegate {
   void setSpeed(double timeScale) { strip_.resetFightSpeedUnit(static_cast<float>(timeScale)); }
 
   void addKillGold(Node& enemy, double gold) override;
+  /// A fight of the current stage.
+  void startStageFight();
 
  private:
-  void startStageFight();
   void handleFightOver(const FightOver& fight);
   /// False when no popup opened.
   bool offerStagePacket(int stageId);

@@ -124,4 +124,8 @@ void HomeMainLayer::reloadSpeed() {
   buyButton_->reloadPrice();
 }
 
+void HomeMainLayer::startStageFight() {
+  battle_->startStageFight();
+}
+
 }  // namespace sg

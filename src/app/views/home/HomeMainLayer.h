@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/uikit/ViewBase.h"
+#include "app/views/alert/red/StageFightTarget.h"
 
 namespace sg {
 
@@ -26,7 +27,7 @@ class HomeTutorial;
 
 /// The screen on which the game is played. It holds no rule of the game, and leaves each of its jobs to a
 /// part.
-class HomeMainLayer : public LayerBase {
+class HomeMainLayer : public LayerBase, public StageFightTarget {
  public:
   explicit HomeMainLayer(ControllerBase& controller);
   ~HomeMainLayer() override;
@@ -56,6 +57,8 @@ class HomeMainLayer : public LayerBase {
   void reloadScore();
   /// The income per second, and the buy button.
   void reloadSpeed();
+  /// The stage red-packet popup has closed: the battle goes on.
+  void startStageFight() override;
 
  private:
   void init() override;

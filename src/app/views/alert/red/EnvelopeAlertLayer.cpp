@@ -8,6 +8,7 @@
 #include "app/utils/text/NumberText.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/red/StageFightTarget.h"
 #include "engine/anim/Actions.h"
 
 namespace sg {
@@ -104,6 +105,18 @@ class HongzuanStageAlertLayer : public EnvelopeAlertLayer {
                             .id = AlertId::kStageAmount,
                             .video = {kAdStagePass, {.stageId = stageId}},
                             .reply = kResponseRecStageReward}) {}
+
+  void setFightTarget(Node& target) { fightTarget_ = &target; }
+
+  /// Every way out comes here: its buttons, the back key, and the closing of all popups.
+  void close() override {
+    if (getHiding()) return;
+    if (auto* target = dynamic_cast<StageFightTarget*>(fightTarget_.get())) target->startStageFight();
+    hide();
+  }
+
+ private:
+  WeakNode<> fightTarget_;
 };
 
 }  // namespace
@@ -129,6 +142,10 @@ AlertLayerBase* RedPopups::showStageAmountAlert(int stageId) {
 
 std::shared_ptr<AlertLayerBase> RedPopups::makeStageAmountAlert(int stageId) {
   return create<HongzuanStageAlertLayer>(stageId);
+}
+
+void setStageFightTarget(AlertLayerBase& popup, Node& target) {
+  if (auto* stagePopup = dynamic_cast<HongzuanStageAlertLayer*>(&popup)) stagePopup->setFightTarget(target);
 }
 
 }  // namespace sg
