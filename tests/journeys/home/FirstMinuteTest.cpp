@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "HomeJourney.h"
@@ -36,18 +41,35 @@ Rect holeOf(const Node& node) {
   return {corner.x, corner.y, node.getContentSize().width, node.getContentSize().height};
 }
 
+/// The boxes of a figure's pictures.
+std::vector<Rect> partsOf(Node& figure) {
+  std::vector<Rect> parts;
+  figure.walk(
+      [&parts](Node& node) {
+        if (dynamic_cast<Sprite*>(&node) && node.getContentSize().width > 0) {
+          parts.push_back(node.getWorldBoundingBox());
+        }
+      },
+      [](Node& node) { return node.isVisible(); });
+  return parts;
+}
+
 /// The box around every picture of a figure.
 Rect figureOf(Node& figure) {
   std::optional<Rect> box;
-  figure.walk(
-      [&box](Node& node) {
-        if (!dynamic_cast<Sprite*>(&node) || node.getContentSize().width == 0) return;
-        const Rect part = node.getWorldBoundingBox();
-        box = box ? enclose(*box, part) : part;
-      },
-      [](Node& node) { return node.isVisible(); });
+  for (const Rect& part : partsOf(figure)) box = box ? enclose(*box, part) : part;
   return box.value_or(Rect{});
 }
+
+/// How far apart two boxes stand: along the axis where they are farthest apart, and below 0 where they
+/// overlap.
+float gapBetween(const Rect& a, const Rect& b) {
+  return std::max(std::max(a.x, b.x) - std::min(a.maxX(), b.maxX()),
+                  std::max(a.y, b.y) - std::min(a.maxY(), b.maxY()));
+}
+
+/// The room that the skip button keeps from the box above it and from the instructor beside it.
+constexpr float kSkipRoom = 6;
 
 /// A new player's tutorial on the screens of three phones.
 class FirstMinute : public HomeJourney, public testing::WithParamInterface<PixelSize> {
@@ -89,10 +111,12 @@ class FirstMinute : public HomeJourney, public testing::WithParamInterface<Pixel
   void expectTheStepInSight(int step, const Rect& hole, bool isBeforeTheFirstFight) {
     SCOPED_TRACE(fmt::format("step {} on {}", step, phone()));
     ASSERT_TRUE(player.waitFor([this] { return player.sees("MainGuideLayer/btnSkip"); }, 3));
+    player.snapshot(fmt::format("step-{}-{}-typing", step, phone()));
     const std::pair<std::string, Rect> covers[] = {
         {"the skip button", screen::find("MainGuideLayer/btnSkip")->getWorldBoundingBox()},
         {"the dialog", screen::find("MainGuideLayer/imgBg")->getWorldBoundingBox()},
         {"the instructor", figureOf(*screen::find("MainGuideLayer/Skeleton"))}};
+    expectTheSkipButtonClear(covers[0].second);
     ASSERT_TRUE(player.waitFor([this] { return !player.sees("MainGuideLayer/btnSkip"); }, 3));
     player.snapshot(fmt::format("step-{}-{}", step, phone()));
 
@@ -113,6 +137,30 @@ class FirstMinute : public HomeJourney, public testing::WithParamInterface<Pixel
   }
 
   Rect seatBox(int seatId) const { return holeOf(*screen::find(seat(seatId))); }
+
+  /// The skip button touches neither the box, nor its tag, nor any picture of the instructor, as she talks.
+  void expectTheSkipButtonClear(const Rect& skip) {
+    const Rect box = screen::find("MainGuideLayer/imgBg")->getWorldBoundingBox();
+    const Rect tag = screen::find("MainGuideLayer/imgBg/text:教官")->getParent()->getWorldBoundingBox();
+    EXPECT_GE(gapBetween(skip, box), kSkipRoom)
+        << "the skip button " << describe(skip) << " and the box " << describe(box);
+    EXPECT_GE(gapBetween(skip, tag), kSkipRoom)
+        << "the skip button " << describe(skip) << " and the tag " << describe(tag);
+    float nearest = std::numeric_limits<float>::max();
+    Rect nearestPart;
+    for (int moment = 0; moment < 4; ++moment) {
+      for (const Rect& part : partsOf(*screen::find("MainGuideLayer/Skeleton"))) {
+        const float gap = gapBetween(skip, part);
+        if (gap < nearest) {
+          nearest = gap;
+          nearestPart = part;
+        }
+      }
+      player.wait(0.25);
+    }
+    EXPECT_GE(nearest, kSkipRoom) << "the skip button " << describe(skip) << " and the instructor's picture "
+                                  << describe(nearestPart);
+  }
 };
 
 TEST_P(FirstMinute, TheTutorialShowsABattlefieldAndLeavesEachStepsControlInSight) {
