@@ -113,8 +113,6 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
     // Five cells of a fifth of the screen, with their margins and gaps, run past the right edge, and the
     // wider button styles past their cells.
     if (node.getName() == "gridButtons") return;
-    // The curve page's measures make lines longer than the screen is wide.
-    if (node.getName() == "labCurve") return;
     // A popup of the page's own covers what the page drew before it.
     if (const auto* popup = dynamic_cast<const AlertLayerBase*>(&node); popup && popup != &page)
       texts.clear();
@@ -182,9 +180,11 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
   return faults;
 }
 
-class DebugPages : public Journey {};
+/// On a phone, in a maximised window and in a tall one.
+class DebugPages : public Journey, public testing::WithParamInterface<PixelSize> {};
 
-TEST_F(DebugPages, EveryPageFitsTheScreenKeepsItsTextsApartAndVeilsWhatLiesUnder) {
+TEST_P(DebugPages, EveryPageFitsTheScreenKeepsItsTextsApartAndVeilsWhatLiesUnder) {
+  player.options.game.windowSize = GetParam();
   player.isRelease = false;
   player.startPlaying(asVeteran());
   player.press("btnTestEnter");
@@ -269,7 +269,9 @@ std::optional<std::string> cutText(const EditBox& field) {
   return "no text shows";
 }
 
-TEST_F(DebugPages, EveryFieldShowsItsTextWhole) {
+class DebugFields : public Journey {};
+
+TEST_F(DebugFields, EveryFieldShowsItsTextWhole) {
   player.isRelease = false;
   player.startPlaying(asVeteran());
   player.press("btnTestEnter");
@@ -326,6 +328,12 @@ TEST_F(Journey, EveryFieldOfTheGamesPopupsShowsItsTextWhole) {
     layout->removeFromParent();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, DebugPages,
+                         testing::Values(PixelSize{720, 1280}, PixelSize{1920, 1080}, PixelSize{720, 1800}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace sg

@@ -15,6 +15,7 @@ namespace {
 constexpr int kDots = 20;
 constexpr float kSquare = 44;
 constexpr float kDot = 4;
+constexpr float kLabelMargin = 10;
 constexpr double kRun = 2;
 constexpr double kStagger = 0.1;
 constexpr Color kGround{155, 155, 155};
@@ -76,7 +77,11 @@ class TestBezierLayer : public TestLayerBase {
       dot->setAnchorPoint({0.5F, 0.5F});
       dots_[static_cast<size_t>(k - 1)] = dot;
     }
-    label_ = root->addChild(newLabel("", 24, kBlack));
+    // Its lines are wider than a phone: they wrap inside the screen.
+    label_ = root->addChild(newLabel("", 24, kBlack,
+                                     {.align = TextAlign::kCenter,
+                                      .valign = VerticalAlign::kCenter,
+                                      .dimensions = {screen.width - kLabelMargin * 2, 0}}));
     label_->setName("labCurve");
     label_->setAnchorPoint({0.5F, 0.5F});
     label_->setPosition(screen.width / 2, 160);

@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+
+#include "HomeJourney.h"
+#include "app/models/game/Stages.h"
+#include "app/views/public/HeroNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Engine.h"
+#include "main/Runtime.h"
+
+namespace sg {
+namespace {
+
+/// Below the darkest sky of the grounds, a night's, and well above black with the strip's labels and buttons
+/// on it.
+constexpr double kLit = 12;
+/// The tutorial's dim lets this much of the light through.
+constexpr double kThroughTheDim = 1 - 178.0 / 255;
+/// What a phone as narrow as the design shows of a ground, and so what every ground has in its middle.
+constexpr float kGroundMiddle = 960;
+constexpr int kGroundCount = 10;
+
+/// The mean brightness of the screen's parts where the strip's ground is most often missing; none where the
+/// screen has no such part.
+struct StripEdges {
+  std::optional<double> left;
+  std::optional<double> right;
+  /// From the screen's top down to the top bar's.
+  std::optional<double> aboveTheTopBar;
+};
+
+/// A player of the desktop, who plays in a maximised window, a small one, or a tall one set on its side.
+class WindowShapes : public HomeJourney, public testing::WithParamInterface<PixelSize> {
+ protected:
+  WindowShapes() { player.options.game.windowSize = GetParam(); }
+
+  std::string shape() const { return fmt::format("{}x{}", GetParam().width, GetParam().height); }
+
+  /// The mean of the pixels in a box of design units, weighed as the eye weighs red, green and blue.
+  static std::optional<double> brightness(const Image& picture, const Rect& box) {
+    const Viewport& viewport = gDirector->getViewport();
+    const Vec2 topLeft = viewport.toPixel({box.x, box.maxY()});
+    const Vec2 bottomRight = viewport.toPixel({box.maxX(), box.y});
+    double sum = 0;
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(topLeft.y));
+         y < std::min(picture.size.height, static_cast<int>(bottomRight.y)); ++y) {
+      for (int x = std::max(0, static_cast<int>(topLeft.x));
+           x < std::min(picture.size.width, static_cast<int>(bottomRight.x)); ++x) {
+        const Color pixel = picture.at(x, y);
+        sum += 0.299 * pixel.r + 0.587 * pixel.g + 0.114 * pixel.b;
+        ++count;
+      }
+    }
+    if (count == 0) return std::nullopt;
+    return sum / count;
+  }
+
+  StripEdges measure() {
+    const Image picture = player.runtime().engine().capture();
+    const Size screenSize = gDirector->getVisibleSize();
+    const Rect strip = screen::find("pnl_fight")->getWorldBoundingBox();
+    const float middle = strip.x + strip.width / 2;
+    const float besides = (screenSize.width - kGroundMiddle) / 2;
+    StripEdges edges;
+    if (besides >= 1) {
+      edges.left = brightness(picture, {0, strip.y, besides, strip.height});
+      edges.right = brightness(picture, {middle + kGroundMiddle / 2, strip.y, besides, strip.height});
+    }
+    const float topBar = screen::find("pnl_top/node_gold")->getWorldBoundingBox().maxY();
+    edges.aboveTheTopBar = brightness(picture, {0, topBar, screenSize.width, screenSize.height - topBar});
+    return edges;
+  }
+
+  void expectNoBlack(std::string_view when, double least = kLit) {
+    SCOPED_TRACE(fmt::format("{} at {}", when, shape()));
+    const StripEdges edges = measure();
+    const std::pair<const char*, std::optional<double>> parts[] = {
+        {"left of the middle", edges.left},
+        {"right of the middle", edges.right},
+        {"above the top bar", edges.aboveTheTopBar}};
+    for (const auto& [where, value] : parts) {
+      if (value) {
+        EXPECT_GE(*value, least) << "black " << where;
+      }
+    }
+    // A tall window has nothing beside its middle.
+    EXPECT_EQ(edges.left.has_value(), GetParam().width > GetParam().height);
+  }
+
+  static Node* scene() {
+    const auto& scenes = screen::find("pnl_fight")->findDescendant("node_fight")->getChildren();
+    return scenes.empty() ? nullptr : scenes.front().get();
+  }
+};
+
+TEST_P(WindowShapes, TheStripStandsWholeBesideAndAboveEveryGround) {
+  player.start();
+  player.dismissPopups();
+  player.until("MainGuideLayer");
+  player.snapshot(fmt::format("home-{}", shape()));
+  expectNoBlack("before the tutorial", kLit * kThroughTheDim);
+
+  player.finishTutorial();
+  player.wait(1);
+  player.snapshot(fmt::format("after-{}", shape()));
+  expectNoBlack("once the tutorial is over");
+
+  // Stage 1 is lost again and again, each time on the next ground.
+  for (int ground = 1; ground <= kGroundCount; ++ground) {
+    Node* before = scene();
+    game().stages().getCurStageData()->sceneIdx = ground;
+    auto& hero = dynamic_cast<HeroNode&>(*screen::find("me_point")->getChildren().at(0));
+    hero.getHeroData()->blood = 1;
+    ASSERT_TRUE(playUntil([&before] { return scene() != before; }, 30)) << "ground " << ground;
+    player.wait(0.5);
+    player.snapshot(fmt::format("ground-{}-{}", ground, shape()));
+    expectNoBlack(fmt::format("on ground {}", ground));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, WindowShapes,
+                         testing::Values(PixelSize{1920, 1080}, PixelSize{1280, 720}, PixelSize{720, 1800}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+}  // namespace
+}  // namespace sg
