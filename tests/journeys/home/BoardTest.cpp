@@ -14,6 +14,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "server/game/GameFaults.h"
+#include "server/game/GameServer.h"
+#include "server/game/features/RedBoxState.h"
 
 namespace sg {
 namespace {
@@ -377,6 +380,44 @@ TEST_F(HomeBoard, ARedBoxFallsAndPaysForAVideo) {
   EXPECT_GT(amount, 0);
   EXPECT_EQ(player.textOf("node_amount/labValue"), getCurrencyStr(amount));
   EXPECT_FALSE(player.gunOn(2));
+}
+
+TEST_F(HomeBoard, ARedBoxReportedAgainAfterItsReplyWasLostCountsOnce) {
+  player.startPlaying([](server::Server& host) {
+    host.tables().replace(
+        Set::GameConfigs, "client_param",
+        parseJson(
+            R"([{"id": "dp_rate", "value": "[{\"count\": 0, \"rate\": 101}, {\"count\": 1, \"rate\": 101}]"}])"));
+    // Room for two boxes in the band of level 5.
+    host.tables().replace(Set::GameConfigs, "dp_box", parseJson(R"([{"rg_lv": 1, "limit": 0},
+        {"rg_lv": 5, "limit": 2, "min_amount": 10, "max_amount": 30}])"));
+    asVeteran({.guns = {5}})(host);
+  });
+  server::GameServer& server = player.server().game();
+  server.faults().add(
+      {.message = "AddAirAmount", .effect = server::GameFault::Effect::LoseReply, .times = 1});
+  const auto redBoxes = [] { return game().board().getRedBoxCount(); };
+  ASSERT_TRUE(playUntil([&] { return redBoxes() == 1; }, 20));
+  // The reply went with the socket. Once connected again, the box's popup reports it again.
+  player.wait(5);
+  const GunPtr first = game().board().getGunDatas().back();
+  player.press(seat(first->seatId));
+  player.until("HongzuanDPBoxAlertLayer");
+  player.dismissPopups();
+  ASSERT_EQ(server.faults().countRequests("AddAirAmount"), 2);
+  EXPECT_EQ(first->status, RedBoxStatus::kAccepted);
+
+  ASSERT_TRUE(playUntil([&] { return redBoxes() == 2; }, 120));
+  player.wait(1);
+  EXPECT_FALSE(player.reads("天降红包数据异常"));
+  for (const GunPtr& box : game().board().getGunDatas()) {
+    if (box->isRedBox()) {
+      EXPECT_EQ(box->status, RedBoxStatus::kAccepted) << box->seatId;
+    }
+  }
+  const auto counts = server.player().state<server::RedBoxState>();
+  EXPECT_EQ(counts.fallen.at(5), 2);
+  EXPECT_EQ(counts.owned, 2);
 }
 
 }  // namespace

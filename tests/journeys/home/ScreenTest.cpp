@@ -11,7 +11,9 @@
 #include "app/models/game/GameSpeedManager.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/UserDefaults.h"
+#include "app/utils/XKTime.h"
 #include "app/utils/text/NumberText.h"
+#include "app/utils/text/TimeText.h"
 #include "app/views/AlertRootLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -254,6 +256,56 @@ TEST_F(HomeScreen, ASpeedUpCountsDownAndEnds) {
   player.untilGone("btn_rdspeed/node_anim", 12);
   EXPECT_EQ(player.textOf("labGold_stx"), usual);
 }
+
+/// The button that pays for the second speed-up of the day.
+class SpeedUpPastMidnight : public HomeScreen, public testing::WithParamInterface<const char*> {
+ protected:
+  void speedUp(std::string_view button) {
+    player.press("btn_rdspeed");
+    player.press(fmt::format("SpeedupAlertLayer/{}", button));
+    if (button == "btnAD") player.watchVideo();
+    player.until("SpeedupAlertLayer/text:正在加速");
+    player.dismissPopups();
+  }
+};
+
+TEST_P(SpeedUpPastMidnight, AStepBegunBeforeMidnightPaysItsBonusAndCountsDownAfterARestart) {
+  startInPeace({.guns = {5}, .diamonds = 100});
+  const std::string usual = player.textOf("labGold_stx");
+  speedUp("btnDiamond");
+  player.clock.setWallTime(static_cast<double>(kNextMidnight - 120));
+  player.wait(1);
+  speedUp(GetParam());
+  const int64_t end = gMgr->getSpeedCtrlManager().getAttachSpeedKeepTime();
+  player.wait(1);
+  const std::string paid = player.textOf("labGold_stx");
+  ASSERT_NE(paid, usual);
+
+  player.restart(static_cast<double>(kNextMidnight + 10) - player.clock.wallTime());
+  game().airdrops().stopLandEggHandle();
+  player.dismissPopups();
+  ASSERT_GT(XKTime::GetCurrentTime(), kNextMidnight);
+  ASSERT_GT(end - XKTime::GetCurrentTime(), 60);
+  player.wait(1.5);
+  EXPECT_EQ(player.textOf("labGold_stx"), paid);
+  const int64_t now = XKTime::GetCurrentTime();
+  EXPECT_THAT(player.textOf("btn_rdspeed/lab_rem_time"),
+              testing::AnyOf(getRemainTime(end, now), getRemainTime(end, now - 1)));
+  player.press("btn_rdspeed");
+  EXPECT_TRUE(player.reads("正在加速"));
+  EXPECT_EQ(player.textOf("SpeedupAlertLayer/Text_3_0_0"), "+120%") << "the second step runs";
+  player.snapshot("speedup-past-midnight");
+
+  // Then the new day's ladder begins.
+  ASSERT_TRUE(player.waitFor([&] { return XKTime::GetCurrentTime() >= end + 1; }, 300));
+  player.wait(1);
+  EXPECT_EQ(gMgr->getSpeedCtrlManager().getAttachSpeedState().nexLevel, 1);
+  EXPECT_EQ(player.textOf("SpeedupAlertLayer/btnDiamond"), "10");
+  player.dismissPopups();
+  EXPECT_EQ(player.textOf("labGold_stx"), usual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Payments, SpeedUpPastMidnight, testing::Values("btnAD", "btnDiamond"));
 
 TEST_F(HomeScreen, ASuddenEventSkipsItsTurnWhileAPopupIsOpen) {
   startInPeace({.guns = {8}});

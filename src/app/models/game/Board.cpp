@@ -215,9 +215,10 @@ void Board::resetGunDataDict(const GunPtr& newGun) {
 
   if (isOnBoard && newGun->level > topLevel_) {
     newGun->newFlag = true;
-    UserManager& user = gMgr->getUserManager();
-    user.updUserProperty({.level = newGun->level});
-    user.cloudCopy().requestUpload();
+    gMgr->getUserManager().updUserProperty({.level = newGun->level});
+    // A frame later, so that the copy's save also holds what the frame does with the new gun, such as the
+    // tutorial's merge.
+    upload_ = gScheduler->after(0, [] { gMgr->getUserManager().cloudCopy().requestUpload(); });
   }
   topLevel_ = guns_.empty() ? 1 : std::ranges::max(guns_, {}, &GunData::level)->level;
 

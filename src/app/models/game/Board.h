@@ -8,6 +8,7 @@
 #include "app/models/game/GunData.h"
 #include "common/EventBus.h"
 #include "common/store/StoreKey.h"
+#include "engine/base/Scheduler.h"
 
 namespace sg {
 
@@ -113,6 +114,7 @@ class Board {
   int64_t lastGunId_ = 0;
   int topLevel_ = 1;
   int64_t handShotCount_ = 0;
+  Timer upload_;
 };
 
 }  // namespace sg

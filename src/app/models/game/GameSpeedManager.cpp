@@ -17,6 +17,8 @@ namespace {
 constexpr StoreKey<AttachSpeedState> kAttachSpeedDatas{"kAttachSpeedDatas"};
 /// The end of the latest step, which outlasts the day.
 constexpr StoreKey<int64_t> kAttachSpeedKeep{"kAttachSpeedKeep"};
+/// The step that ends then, which outlasts the day with it.
+constexpr StoreKey<int> kAttachSpeedKeepLevel{"kAttachSpeedKeepLevel"};
 
 constexpr int kDailyTries = 5;
 /// The bonus of a step whose row names none.
@@ -67,8 +69,13 @@ bool GameSpeedManager::boolInAttachSpeedTime() const {
   return XKTime::GetCurrentTime() < getAttachSpeedKeepTime();
 }
 
+int GameSpeedManager::getAttachSpeedKeepLevel() const {
+  // A save from before the step was kept beside its end knows only today's ladder.
+  return gUserDefaultMgr->findValueForKey(kAttachSpeedKeepLevel).value_or(state_.curLevel);
+}
+
 double GameSpeedManager::getCurAttachGoldSpeed() const {
-  const AttachSpeedConfig* step = findStep(state_.curLevel);
+  const AttachSpeedConfig* step = findStep(getAttachSpeedKeepLevel());
   return step ? step->attachGoldSpeed.value_or(kPlainGoldSpeed) : 0;
 }
 
@@ -94,6 +101,7 @@ void GameSpeedManager::startAttachSpeedAction() {
   setTodayValue(kLocalKey_Today::speed_attach_ad_recount, getAttachSpeedAdCount() - 1);
   state_ = {.curLevel = level, .nexLevel = level + 1, .cdTime = step->time * kSecondsPerMinute};
   setAttachSpeedKeepTime(XKTime::GetCurrentTime() + state_.cdTime);
+  setValue(kAttachSpeedKeepLevel, level);
   setTodayValue(kAttachSpeedDatas, state_);
 
   gMgr->getTaskManager().increaseDailyTaskData(TaskId::kUpSpeed);
@@ -101,7 +109,7 @@ void GameSpeedManager::startAttachSpeedAction() {
 }
 
 void GameSpeedManager::checkAndStartSpeedUpHandle() {
-  const int level = state_.curLevel;
+  const int level = getAttachSpeedKeepLevel();
   const int64_t endTime = getAttachSpeedKeepTime();
   if (const AttachSpeedConfig* step = findStep(level); step && endTime - XKTime::GetCurrentTime() > 1) {
     sendMsg(kEventMgrSpeedupStart, {.level = level,

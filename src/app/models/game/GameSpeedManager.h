@@ -25,7 +25,7 @@ struct AttachSpeedConfig {
 
 /// Where the player stands on the ladder. Steps count from 1.
 struct AttachSpeedState {
-  /// The step that runs, or else the one that ran last today; 0 for none.
+  /// The step that ran last today; 0 for none.
   int curLevel = 0;
   int nexLevel = 1;
   /// The length of `curLevel` in seconds.
@@ -45,7 +45,7 @@ struct SpeedupStart {
 inline constexpr Event<SpeedupStart> kEventMgrSpeedupStart{"event_mgr_speedup_start"};
 
 /// The income speed-up: a ladder of steps that starts again each day, from the first start of the day on. A
-/// step that runs at midnight keeps its end, but a start after midnight no longer knows which step it was.
+/// step has been paid for, so one that runs at midnight keeps its bonus and its end whenever the game starts.
 class GameSpeedManager : public ManagerBase {
  public:
   const std::vector<AttachSpeedConfig>& getAttachSpeedConfi() const { return steps_; }
@@ -56,7 +56,9 @@ class GameSpeedManager : public ManagerBase {
   int64_t getAttachSpeedKeepTime() const;
   void setAttachSpeedKeepTime(int64_t time);
   bool boolInAttachSpeedTime() const;
-  /// The income bonus of `curLevel`, in percent.
+  /// The step that ends then, which may be one of an earlier day's ladder; 0 for none.
+  int getAttachSpeedKeepLevel() const;
+  /// The income bonus of that step, in percent.
   double getCurAttachGoldSpeed() const;
 
   bool getAttachSpeedCanSeeAd() const;

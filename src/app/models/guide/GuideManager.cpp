@@ -11,6 +11,7 @@
 #include "app/utils/Log.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaults.h"
+#include "common/store/GameState.h"
 
 namespace sg {
 namespace {
@@ -106,6 +107,9 @@ void GuideManager::saveGuideStepState(int line, int id, bool done) {
     setMainlineGuideFinish();
     print_manager("游戏引导完成");
   }
+  // At once, and with the board and the wallet as the step has left them: a game killed a moment later
+  // starts again at the next step, not at one whose work is done.
+  GameState::flushAll();
   sendMsg(kEventGuideFinished, {.guideId = id, .isLstMainGuide = isLast});
 }
 

@@ -14,8 +14,14 @@ namespace sg {
 namespace {
 
 void restoreIfBehind(int topGunLevel, int serverLevel) {
-  CloudCopy& cloudCopy = gMgr->getUserManager().cloudCopy();
-  if (topGunLevel >= serverLevel) return cloudCopy.cancelRestore();
+  UserManager& user = gMgr->getUserManager();
+  CloudCopy& cloudCopy = user.cloudCopy();
+  if (topGunLevel >= serverLevel) {
+    // A board that got ahead of its last copy, as a game killed or played alone leaves it, takes the player's
+    // level along, so that the copy of this login tells the server.
+    user.updUserProperty({.level = topGunLevel});
+    return cloudCopy.cancelRestore();
+  }
 
   gMgr->getGuideManager().setAllGuideComplete();
   cloudCopy.requestDownload();

@@ -6,6 +6,7 @@
 #include "app/models/game/GameManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/XKTime.h"
+#include "common/store/GameState.h"
 
 namespace sg {
 namespace {
@@ -32,6 +33,9 @@ ClientExtData ClientExtData::fromJson(JsonView json) {
 
 bool CloudCopy::requestUpload() {
   if (isRestoreDue_) return false;
+  // A login that finds the server's level above the saved board's restores the copy and ends the tutorial,
+  // so the copy never goes ahead of the saves.
+  GameState::flushAll();
   return request("SyncClientExtData", {{"json_data", toJsonText(uploadForm())}}, &CloudCopy::responseUpload);
 }
 

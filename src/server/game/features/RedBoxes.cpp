@@ -47,20 +47,32 @@ std::optional<Band> bandOfRequest(Call& call) {
   return level < 1 ? std::nullopt : bandOf(call, std::max(level, call.player().level));
 }
 
+bool isCounted(const RedBoxState& boxes, std::optional<int64_t> id) {
+  return id && std::ranges::find(boxes.counted, *id) != boxes.counted.end();
+}
+
 Answer addAirAmount(Call& call) {
   const auto band = bandOfRequest(call);
   if (!band) return refuse(kNoSuchBand);
 
+  // A refusal keeps nothing, so a box that was counted was accepted.
   auto& boxes = call.state<RedBoxState>();
+  const auto id = call["id"].as<int64_t>();
+  if (isCounted(boxes, id)) return {};
   if (++boxes.fallen[band->firstLevel] > band->limit) return refuse(kBandUsedUp);
   if (++boxes.owned > kSeatCount) return refuse(kTooManyOwned);
+  if (id) boxes.counted.push_back(*id);
   return {};
 }
 
 Answer rcAirAmountReward(Call& call) {
   const auto band = bandOfRequest(call);
   if (!band) return refuse(code::kMalformed);
-  if (--call.state<RedBoxState>().owned < 0) return refuse(kNoBoxOwned);
+  auto& boxes = call.state<RedBoxState>();
+  if (--boxes.owned < 0) return refuse(kNoBoxOwned);
+  // A box of a restored board has an id that no report named: it stands for the oldest of those reported.
+  if (const auto id = call["id"].as<int64_t>(); isCounted(boxes, id)) std::erase(boxes.counted, *id);
+  while (std::ssize(boxes.counted) > boxes.owned) boxes.counted.erase(boxes.counted.begin());
 
   const int64_t fen = call.random().integer(band->minAmount, std::max(band->minAmount, band->maxAmount));
   call.player().addAmount(fen);

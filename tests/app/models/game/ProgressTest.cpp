@@ -2,6 +2,7 @@
 #include "app/models/game/GameSpeedManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/user/TrainManager.h"
+#include "app/utils/XKTime.h"
 
 namespace sg {
 namespace {
@@ -107,20 +108,26 @@ TEST_F(ProgressTest, TheLadderOfANewDayShowsAfterTheNextStart) {
   EXPECT_THAT(speedUp().getAttachSpeedState(), FieldsAre(0, 1, 0));
 }
 
-TEST_F(ProgressTest, AStepThatRunsAtMidnightIsNoLongerAnnouncedOrPaidAfterARestart) {
+TEST_F(ProgressTest, AStepThatRunsAtMidnightIsStillAnnouncedAndPaidAfterARestart) {
   begin();
   speedUp().startAttachSpeedAction();
   player.clock.advance(kNextMidnight - 300 - player.clock.wallTime());
   speedUp().startAttachSpeedAction();
+  const int64_t end = speedUp().getAttachSpeedKeepTime();
   restart(360);
 
   Heard starts(kEventMgrSpeedupStart);
   speedUp().checkAndStartSpeedUpHandle();
-  EXPECT_THAT(starts.all, IsEmpty());
+  EXPECT_THAT(starts.all, ElementsAre(FieldsAre(2, 1, 150, end)));
   EXPECT_TRUE(speedUp().boolInAttachSpeedTime());
-  EXPECT_EQ(speedUp().getCurAttachGoldSpeed(), 0);
-  EXPECT_EQ(game().income().getProduceMultip(), stages().getGoldBuff());
+  EXPECT_EQ(speedUp().getCurAttachGoldSpeed(), 150);
+  EXPECT_DOUBLE_EQ(game().income().getProduceMultip(), stages().getGoldBuff() + 1.5);
+  // The new day's ladder begins at its first step, once this one is over.
   EXPECT_THAT(speedUp().getAttachSpeedState(), FieldsAre(0, 1, 0));
+  EXPECT_FALSE(speedUp().getAttachSpeedCanSeeAd());
+  player.clock.advance(static_cast<double>(end - XKTime::GetCurrentTime()));
+  EXPECT_TRUE(speedUp().getAttachSpeedCanSeeAd());
+  EXPECT_EQ(game().income().getProduceMultip(), stages().getGoldBuff());
 }
 
 TEST_F(ProgressTest, OnlyTheMainlinesLastStepEndsTheTutorial) {

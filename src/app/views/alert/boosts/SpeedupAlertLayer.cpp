@@ -63,12 +63,14 @@ class SpeedupAlertLayer : public AlertLayerBase {
 
   void reloadView() {
     const int curLevel = speedUp().getAttachSpeedState().curLevel;
+    const bool isRunning = speedUp().boolInAttachSpeedTime();
     showLadder(curLevel);
-    showEffect(stepAt(std::max(curLevel, 1)));
+    // A step begun before midnight runs on beside the new day's ladder.
+    showEffect(stepAt(isRunning ? speedUp().getAttachSpeedKeepLevel() : std::max(curLevel, 1)));
 
     Label& status = *view<Label>("Text_des");
     status.setString("当前无加速效果");
-    if (speedUp().boolInAttachSpeedTime()) {
+    if (isRunning) {
       showWait("正在加速");
       startCountdown(status, speedUp().getAttachSpeedKeepTime(), "当前加速效果持续时间 {}",
                      [this] { reloadView(); });
