@@ -175,6 +175,27 @@ AFileThatBecomesAFolderIsInstalled() {
   [[ ! -e data/game/viduva_temp ]] || fail "the update stays in the temporary folder"
 }
 
+# A folder of the installed update gives way to the file that a forced next one puts there, at the first start that
+# is offered it; a file that no list names stays.
+AFolderThatBecomesAFileIsInstalled() {
+  mkdir -p first/z second
+  printf 'inside' >first/z/y.txt
+  printf 'kept' >first/kept.txt
+  printf 'a file' >second/z
+  "$build/bin/sixteen-pack" update first data/server/res/1.2/102002 >/dev/null
+  printf 'until HomeScene\n' | "$drive" --data-dir data >/dev/null
+  [[ -f data/game/viduva/res/z/y.txt ]] || fail "the first update is not installed"
+
+  "$build/bin/sixteen-pack" update second data/server/res/1.2/102003 >/dev/null
+  echo '{"lastForceVer": 102002}' >data/server/info.json
+  printf 'until HomeScene\n' | "$drive" --data-dir data >/dev/null || fail "the forced update kept the game from starting"
+  [[ $(<data/game/viduva/ViduvaInfo.txt) == 1.2,102003 ]] || fail "the second update is not recorded"
+  [[ -f data/game/viduva/res/z && $(<data/game/viduva/res/z) == "a file" ]] || fail "z is not installed"
+  [[ $(<data/game/viduva/res/kept.txt) == kept ]] || fail "a file that no list names is gone"
+  [[ $(ls -A data/game/viduva/res | xargs) == "kept.txt z" ]] || fail "the folder stays aside: $(ls -A data/game/viduva/res)"
+  [[ ! -e data/game/viduva_temp ]] || fail "the update stays in the temporary folder"
+}
+
 # A name that a file list cannot hold is named, with the reason, and nothing is packed.
 ThePackerSaysWhichFileItCannotPack() {
   mkdir -p bad/res/guns

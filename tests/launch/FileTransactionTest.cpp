@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/FileIo.h"
@@ -6,6 +11,15 @@
 
 namespace sg::launch {
 namespace {
+
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
+  return names;
+}
 
 TEST(FileTransaction, PutsBackAFileThatGaveWayToAFolderUnlessCommitted) {
   const TempDir dir;
@@ -25,6 +39,32 @@ TEST(FileTransaction, PutsBackAFileThatGaveWayToAFolderUnlessCommitted) {
     install.commit();
   }
   EXPECT_EQ(readFile(inside), "new");
+}
+
+TEST(FileTransaction, PutsBackAFolderThatGaveWayToAFileWholeUnlessCommitted) {
+  const TempDir dir;
+  dir.write("res/z/y.txt", "listed");
+  dir.write("res/z/deep/kept.txt", "named by no list");
+  dir.write("res/other.txt", "other");
+  const std::string z = (dir / "res/z").string();
+  {
+    FileTransaction install;
+    ASSERT_TRUE(install.write(z, "a file"));
+    EXPECT_EQ(readFile(z), "a file");
+    ASSERT_TRUE(install.write((dir / "res/other.txt").string(), "changed"));
+  }
+  EXPECT_EQ(readFile(dir / "res/z/y.txt"), "listed");
+  EXPECT_EQ(readFile(dir / "res/z/deep/kept.txt"), "named by no list");
+  EXPECT_EQ(readFile(dir / "res/other.txt"), "other");
+  EXPECT_THAT(namesIn(dir / "res"), UnorderedElementsAre("z", "other.txt"));
+
+  {
+    FileTransaction install;
+    ASSERT_TRUE(install.write(z, "a file"));
+    install.commit();
+  }
+  EXPECT_EQ(readFile(z), "a file");
+  EXPECT_THAT(namesIn(dir / "res"), UnorderedElementsAre("z", "other.txt")) << "nothing is left aside";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "LaunchFixture.h"
@@ -121,31 +123,56 @@ TEST_F(HotUpdate, ATemporaryFolderOfAnotherVersionIsDiscarded) {
   EXPECT_FALSE(stored("viduva/res/a.txt"));
 }
 
-TEST_F(HotUpdate, AnInstallThatCannotWriteFailsLeavesTheOldVersionWholeAndCanBeRetried) {
+TEST_F(HotUpdate, AnInstallThatCannotWriteFailsLeavesTheOldVersionWholeSaysSoAndCanBeRetried) {
   for (const char* blocked : {"res/c.txt", "flist.txt", "ViduvaInfo.txt"}) {
     SCOPED_TRACE(blocked);
     store("viduva/ViduvaInfo.txt", "1.2,102002");
     store("viduva/res/a.txt", "old");
+    // A folder of the installed version that gives way to a file of the new one.
+    store("viduva/res/c.txt/kept.txt", "named by no list");
     publish({{"res/a.txt", "new"}, {"res/b.txt", "b"}, {"res/c.txt", "c"}}, /*isForced=*/true,
             kNewVersion + 1);
     start();
-    const auto obstacle = folder / "viduva" / blocked;
-    removePath(obstacle);
-    createFolders(obstacle / "in the way");
+    // The new copy lands on a device that answers every write with ENOSPC, as a full disk does.
+    const auto obstacle = folder / "viduva" / (std::string(blocked) + ".draft~");
+    std::filesystem::create_symlink("/dev/full", obstacle);
     play(2.5);
 
     EXPECT_EQ(viduva().getStatus(), ViduvaStatus::FAIL);
+    EXPECT_EQ(textOf("Text_info"), "更新失败，请检查存储空间后再试");
+    EXPECT_THAT(buttons(), ElementsAre("退出游戏", "继续下载"));
     EXPECT_EQ(gLaunch->kResVersion, kNewVersion);
     EXPECT_EQ(stored("viduva/res/a.txt"), "old");
     EXPECT_FALSE(stored("viduva/res/b.txt"));
+    EXPECT_EQ(stored("viduva/res/c.txt/kept.txt"), "named by no list");
 
     removePath(obstacle);
     press("Button_yellow");
     EXPECT_EQ(stored("viduva/ViduvaInfo.txt"), "1.2,102003");
+    EXPECT_EQ(stored("viduva/res/c.txt"), "c");
     EXPECT_EQ(requests("a.txt"), 1);
     EXPECT_EQ(handOvers, 1);
     removePath(folder / "viduva");
   }
+}
+
+TEST_F(HotUpdate, ADownloadThatTheDeviceCannotKeepSaysSoAndNotThatTheNetworkFailed) {
+  publish({{"res/a.txt", "a"}, {"res/b.txt", "b"}}, /*isForced=*/true);
+  server.httpFaults().add({.path = "b.txt", .times = 3});
+  launch();
+  ASSERT_EQ(viduva().getStatus(), ViduvaStatus::FAIL);
+  EXPECT_EQ(textOf("Text_info"), "下载失败，请保持网络畅通再试");
+
+  std::filesystem::create_symlink("/dev/full", folder / "viduva_temp/res/b.txt.draft~");
+  press("Button_yellow");
+  ASSERT_EQ(viduva().getStatus(), ViduvaStatus::FAIL);
+  EXPECT_EQ(textOf("Text_info"), "更新失败，请检查存储空间后再试");
+  EXPECT_THAT(buttons(), ElementsAre("退出游戏", "继续下载"));
+  EXPECT_EQ(requests("b.txt"), 4);
+
+  press("Button_yellow");
+  EXPECT_EQ(stored("viduva/ViduvaInfo.txt"), "1.2,102002");
+  EXPECT_EQ(handOvers, 1);
 }
 
 TEST_F(HotUpdate, ASmallUpdateWhoseListArrivesWhileARetryIsUnansweredStillStarts) {

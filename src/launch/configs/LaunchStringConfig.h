@@ -46,6 +46,10 @@ inline constexpr ByViduvaStatus<std::string_view> StrViduvaInfo{{
     "发现更新内容，更新大小:{:.1f}M，是否立即更新？",
 }};
 
+/// In place of FAIL's info when the device could not keep the files: a full disk, a file that can't be
+/// written.
+inline constexpr std::string_view StrViduvaStorageFail = "更新失败，请检查存储空间后再试";
+
 inline constexpr ByViduvaStatus<std::string_view> StrViduvaTip{{
     "检查更新中",
     "正在更新",

@@ -47,8 +47,12 @@ void ViduvaManager::start() {
 void ViduvaManager::downloadFlist() {
   dispatchStatus({.status = ViduvaStatus::FLIST_DOWNLOADING, .progress = 0});
   downloadFile({.file = kPackedFileListName}, kTries, [this](const std::string& packed) {
-    serverFlist_ = temp_.storeList(version_, packed);
-    if (!serverFlist_) return updateFail();
+    serverFlist_ = usableFileList(packed);
+    if (!serverFlist_) return updateFail(ViduvaFailure::kNetwork);
+    if (!temp_.storeList(version_, packed)) {
+      serverFlist_.reset();
+      return updateFail(ViduvaFailure::kStorage);
+    }
     didDownloadFlist();
   });
 }
@@ -83,7 +87,7 @@ void ViduvaManager::loopDownloadFile() {
   if (flistArr_.empty()) return updateComplete();
 
   downloadFile(flistArr_.front(), kTries, [this](const std::string& bytes) {
-    if (!temp_.store(flistArr_.front(), bytes)) return updateFail();
+    if (!temp_.store(flistArr_.front(), bytes)) return updateFail(ViduvaFailure::kStorage);
     flistArr_.pop_front();
     didDownloadFile();
   });
@@ -110,14 +114,14 @@ void ViduvaManager::didDownloadFile() {
 void ViduvaManager::continueWithDebugFaults() {
   const auto& store = gLaunchMgr->getUserDefaultManager();
   for (const auto failIndex : {kDebugDownloadFailIndex1, kDebugDownloadFailIndex2}) {
-    if (store.getValueForKey(failIndex) == flistArr_.size()) return updateFail();
+    if (store.getValueForKey(failIndex) == flistArr_.size()) return updateFail(ViduvaFailure::kNetwork);
   }
   debugWait_ =
       gScheduler->after(store.getValueForKey(kDebugMinDownloadDuration), [this] { loopDownloadFile(); });
 }
 
 void ViduvaManager::downloadFile(const FileEntry& entry, int tries, const BytesCallback& callback) {
-  if (tries == 0) return updateFail();
+  if (tries == 0) return updateFail(ViduvaFailure::kNetwork);
 
   // A name may hold what an address gives a meaning to, such as "?", "#" or "%", and the server decodes it.
   const std::string url = getNewResUrl() + urlEncodePath(entry.file);
@@ -134,7 +138,7 @@ void ViduvaManager::updateComplete() {
   if (!replaceTempToUpdate()) {
     // A download that has gone missing meanwhile is queued again for the retry.
     initDownloadQueue();
-    return updateFail();
+    return updateFail(ViduvaFailure::kStorage);
   }
   temp_.remove();
   didInstall(version_.resVersion);

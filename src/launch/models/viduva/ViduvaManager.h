@@ -15,10 +15,15 @@
 
 namespace sg::launch {
 
+/// Why an update failed: the files did not come, or the device could not keep them.
+enum class ViduvaFailure { kNetwork, kStorage };
+
 struct ViduvaReport {
   ViduvaStatus status = ViduvaStatus::NONE;
   /// From 0 to 1. Absent with FAIL and PAUSE.
   std::optional<double> progress;
+  /// Only with FAIL.
+  std::optional<ViduvaFailure> failure;
   bool needForce = false;
 };
 
@@ -34,6 +39,8 @@ class ViduvaManager {
   void startDownloadFile();
 
   ViduvaStatus getStatus() const { return status_; }
+  /// What the last FAIL was; absent in any other status.
+  std::optional<ViduvaFailure> getFailure() const { return failure_; }
   /// The share of the files to replace that are on the device: 1 when there are none, a list not yet read
   /// included.
   double getProgress() const;
@@ -60,7 +67,10 @@ class ViduvaManager {
 
  protected:
   /// Called for every report, also when the status stays the same.
-  virtual void dispatchStatus(ViduvaReport report) { status_ = report.status; }
+  virtual void dispatchStatus(ViduvaReport report) {
+    status_ = report.status;
+    failure_ = report.failure;
+  }
   /// The version is on the device for good. COMPLETE is reported next.
   virtual void didInstall(int64_t resVersion) = 0;
 
@@ -79,9 +89,12 @@ class ViduvaManager {
 
   void updateComplete();
   bool replaceTempToUpdate() const;
-  void updateFail() { dispatchStatus({.status = ViduvaStatus::FAIL}); }
+  void updateFail(ViduvaFailure failure) {
+    dispatchStatus({.status = ViduvaStatus::FAIL, .failure = failure});
+  }
 
   ViduvaStatus status_ = ViduvaStatus::NONE;
+  std::optional<ViduvaFailure> failure_;
   bool backDownload_ = false;
   bool nonWifiDownload_ = false;
 

@@ -16,29 +16,25 @@ bool replacesOurRecord(const FileEntry& entry) {
   return path == kViduvaInfoName || path == kFlistTextName || path == kPackedFileListName;
 }
 
-std::optional<FileList> usableList(std::string_view packed) {
+}  // namespace
+
+std::optional<FileList> usableFileList(std::string_view packed) {
   auto list = FileList::unpack(packed);
   if (!list || !list->hasSafePaths() || std::ranges::any_of(list->files, replacesOurRecord))
     return std::nullopt;
   return list;
 }
 
-}  // namespace
-
 ViduvaTempFolder::ViduvaTempFolder() : directory_(gFiles->getWritablePath() + "viduva_temp/") {}
 
 std::optional<FileList> ViduvaTempFolder::readList(const ViduvaVersion& version) const {
   if (ViduvaVersion::read(directory_ + kViduvaInfoName) != version) return std::nullopt;
-  return usableList(readFile(directory_ + kPackedFileListName).value_or(""));
+  return usableFileList(readFile(directory_ + kPackedFileListName).value_or(""));
 }
 
-std::optional<FileList> ViduvaTempFolder::storeList(const ViduvaVersion& version,
-                                                    std::string_view packed) const {
-  auto list = usableList(packed);
-  const bool isStored = list && removePath(directory_) &&
-                        replaceFile(directory_ + kPackedFileListName, packed) &&
-                        replaceFile(directory_ + kViduvaInfoName, version.toText());
-  return isStored ? list : std::nullopt;
+bool ViduvaTempFolder::storeList(const ViduvaVersion& version, std::string_view packed) const {
+  return removePath(directory_) && replaceFile(directory_ + kPackedFileListName, packed) &&
+         replaceFile(directory_ + kViduvaInfoName, version.toText());
 }
 
 DigestsByFile ViduvaTempFolder::initTempFlist() const {

@@ -19,8 +19,8 @@ class ViduvaTempFolder {
 
   /// The stored list, when it belongs to this version and can be used.
   std::optional<FileList> readList(const ViduvaVersion& version) const;
-  /// Empties the folder and starts it anew for this list. Nothing is written for a list that can't be used.
-  std::optional<FileList> storeList(const ViduvaVersion& version, std::string_view packed) const;
+  /// Empties the folder and starts it anew for a usable list.
+  [[nodiscard]] bool storeList(const ViduvaVersion& version, std::string_view packed) const;
 
   /// What has been fetched so far. A record that doesn't read is started afresh.
   DigestsByFile initTempFlist() const;
@@ -34,6 +34,9 @@ class ViduvaTempFolder {
  private:
   std::string directory_;
 };
+
+/// The list, when it reads and every name of it stays inside the folder without replacing a record of ours.
+std::optional<FileList> usableFileList(std::string_view packed);
 
 /// An empty digest asks for no check.
 bool compareMd5(std::string_view bytes, std::string_view digest);

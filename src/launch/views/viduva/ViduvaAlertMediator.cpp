@@ -34,22 +34,26 @@ void buttonOnClicked(const ButtonTitle& title) {
 ViduvaAlertMediator::ViduvaAlertMediator(Node& component)
     : Mediator(component), buttons_(component, buttonOnClicked) {
   mediate<ViduvaProgressMediator>(*view("node_alert_progress_bar"));
-  setStatus(gLaunchMgr->getViduvaManager().getStatus());
+  const auto& viduva = gLaunchMgr->getViduvaManager();
+  setStatus(viduva.getStatus(), viduva.getFailure());
   for (const auto event : kViduvaStatusEvents) {
-    regLaunchMsg(event, [this](const ViduvaReport& report) { setStatus(report.status); });
+    regLaunchMsg(event, [this](const ViduvaReport& report) { setStatus(report.status, report.failure); });
   }
 }
 
-void ViduvaAlertMediator::setStatus(ViduvaStatus status) {
-  if (status == status_) return;
+void ViduvaAlertMediator::setStatus(ViduvaStatus status, std::optional<ViduvaFailure> failure) {
+  if (status == status_ && failure == failure_) return;
   status_ = status;
+  failure_ = failure;
 
   const auto& viduva = gLaunchMgr->getViduvaManager();
   const bool isForced = viduva.getNewResForce();
   gLaunchMgr->getSTManager().stViduvaAlertStatusChange(isForced, status);
 
   const double megabytes = viduva.getTotalDownloadSize() / kBytesPerMegabyte;
-  view<Label>("Text_info")->setString(fmt::format(fmt::runtime(StrViduvaInfo[status]), megabytes));
+  const std::string_view info =
+      failure == ViduvaFailure::kStorage ? StrViduvaStorageFail : StrViduvaInfo[status];
+  view<Label>("Text_info")->setString(fmt::format(fmt::runtime(info), megabytes));
   buttons_.updateButtons(StrViduvaBtnTitle[status].of(isForced));
 
   const bool isSmall = viduva.isSmallResDownload();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "launch/configs/LaunchStatusConfig.h"
+#include "launch/models/viduva/ViduvaManager.h"
 #include "launch/views/Mediator.h"
 #include "launch/views/public/AlertButtons.h"
 
@@ -17,10 +18,11 @@ class ViduvaAlertMediator : public Mediator {
   explicit ViduvaAlertMediator(Node& component);
 
  private:
-  void setStatus(ViduvaStatus status);
+  void setStatus(ViduvaStatus status, std::optional<ViduvaFailure> failure);
 
   AlertButtons buttons_;
   std::optional<ViduvaStatus> status_;
+  std::optional<ViduvaFailure> failure_;
 };
 
 }  // namespace sg::launch
