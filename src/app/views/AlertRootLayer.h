@@ -34,8 +34,9 @@ class WheelPopups;
 
 /// The catalogue: every popup of the game opens through one of its operations, which returns it, or null
 /// when nothing opened. The catalogue holds the messages, which belong to no feature; each feature declares
-/// its own operations in `views/<feature>/<Feature>Popups.h` and defines each beside its popup, and the
-/// catalogue hands them out below, so that changing one rebuilds only what opens that feature's popups.
+/// its own operations in a header beside its popups (`views/alert/red/RedPopups.h`) and defines each beside
+/// its popup, and the catalogue hands them out below, so that changing one rebuilds only what opens that
+/// feature's popups.
 class AlertRootLayer : public AlertStack {
  public:
   using AlertStack::AlertStack;
