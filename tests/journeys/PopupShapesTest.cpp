@@ -13,8 +13,26 @@
 #include "app/uikit/alert/AlertLayerBase.h"
 #include "app/uikit/buttons/XKButton.h"
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/account/AccountPopups.h"
+#include "app/views/alert/boosts/BoostPopups.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/cashout/VuskCashout.h"
+#include "app/views/alert/exchange/ExchangePopups.h"
+#include "app/views/alert/fragment/FragmentPopups.h"
+#include "app/views/alert/guns/GunPopups.h"
+#include "app/views/alert/help/HelpPopups.h"
+#include "app/views/alert/invite/InvitePopups.h"
+#include "app/views/alert/login/LoginPopups.h"
+#include "app/views/alert/mail/MailPopups.h"
+#include "app/views/alert/market/MarketPopups.h"
+#include "app/views/alert/offers/OfferPopups.h"
+#include "app/views/alert/red/RedPopups.h"
+#include "app/views/alert/reward/RewardPopups.h"
+#include "app/views/alert/staff/StaffPopups.h"
+#include "app/views/alert/task/TaskPopups.h"
+#include "app/views/alert/wheel/WheelPopups.h"
+#include "app/views/public/PublicPopups.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -91,88 +109,93 @@ const Opening kOpenings[] = {
     {"guest", [](Player&) { alertRoot().showGuestLoginHint(1, "提现"); }},
     {"notice",
      [](Player&) {
-       alertRoot().showNotice({.content = {NoticeText{.text = "说说你的想法"}}, .btnTitle = "去看看"});
+       alertRoot().general().showNotice(
+           {.content = {NoticeText{.text = "说说你的想法"}}, .btnTitle = "去看看"});
      }},
-    {"items1", [](Player&) { alertRoot().showGainAwardAlert({{.id = ItemId::kGold, .count = 1000}}); }},
+    {"items1",
+     [](Player&) { alertRoot().rewards().showGainAwardAlert({{.id = ItemId::kGold, .count = 1000}}); }},
     {"items12",
      [](Player&) {
        std::vector<RewardItem> items(12, RewardItem{.id = ItemId::kDiamond, .count = 88});
-       alertRoot().showGainAwardAlert(items);
+       alertRoot().rewards().showGainAwardAlert(items);
      }},
-    {"amount", [](Player&) { alertRoot().showGotAmountAlert({{.id = ItemId::kAmount, .count = 38}}); }},
-    {"offline", [](Player&) { alertRoot().showOfflineScoreAlert({.time = 3600, .score = 1000}); }},
-    {"speedup", [](Player&) { alertRoot().showGameSpeedUpAlert(); }},
-    {"train", [](Player&) { alertRoot().showTrainAlert(); }},
-    {"newgun", [](Player&) { alertRoot().showGotNewGunAlert(firstGun()); }},
-    {"automerge", [](Player&) { alertRoot().showAutoMergeAlert(); }},
-    {"online", [](Player&) { alertRoot().showOnlineReward(); }},
-    {"freeguns", [](Player&) { alertRoot().showFreeGunsAlert(6, 2); }},
-    {"liaoshi", [](Player&) { alertRoot().showLiaoshiAlert(); }},
+    {"amount",
+     [](Player&) { alertRoot().rewards().showGotAmountAlert({{.id = ItemId::kAmount, .count = 38}}); }},
+    {"offline", [](Player&) { alertRoot().boosts().showOfflineScoreAlert({.time = 3600, .score = 1000}); }},
+    {"speedup", [](Player&) { alertRoot().boosts().showGameSpeedUpAlert(); }},
+    {"train", [](Player&) { alertRoot().boosts().showTrainAlert(); }},
+    {"newgun", [](Player&) { alertRoot().guns().showGotNewGunAlert(firstGun()); }},
+    {"automerge", [](Player&) { alertRoot().boosts().showAutoMergeAlert(); }},
+    {"online", [](Player&) { alertRoot().offers().showOnlineReward(); }},
+    {"freeguns", [](Player&) { alertRoot().offers().showFreeGunsAlert(6, 2); }},
+    {"liaoshi", [](Player&) { alertRoot().offers().showLiaoshiAlert(); }},
     {"shop", [](Player& player) { player.press("btn_store"); }},
-    {"tujian", [](Player&) { alertRoot().showTujianAlert(); }},
+    {"tujian", [](Player&) { alertRoot().guns().showTujianAlert(); }},
     {"gundetail",
      [](Player& player) {
-       alertRoot().showTujianAlert();
+       alertRoot().guns().showTujianAlert();
        player.press("TujianAlertLayer/btnCard");
      }},
     {"guninfo",
-     [](Player&) { alertRoot().showGunInfo(*firstGun(), screen::find(seat(1))->getWorldBoundingBox()); }},
-    {"help1", [](Player&) { alertRoot().showHelpAlert(1); }},
-    {"help2", [](Player&) { alertRoot().showHelpAlert(2); }},
-    {"help3", [](Player&) { alertRoot().showHelpAlert(3); }},
-    {"register", [](Player&) { alertRoot().showRegisterHongzuanAlert(); }},
-    {"newpet", [](Player&) { alertRoot().showNewPetHongzuanAlert(10); }},
-    {"stage", [](Player&) { alertRoot().showStageAmountAlert(5); }},
+     [](Player&) {
+       alertRoot().guns().showGunInfo(*firstGun(), screen::find(seat(1))->getWorldBoundingBox());
+     }},
+    {"help1", [](Player&) { alertRoot().help().showHelpAlert(1); }},
+    {"help2", [](Player&) { alertRoot().help().showHelpAlert(2); }},
+    {"help3", [](Player&) { alertRoot().help().showHelpAlert(3); }},
+    {"register", [](Player&) { alertRoot().red().showRegisterHongzuanAlert(); }},
+    {"newpet", [](Player&) { alertRoot().red().showNewPetHongzuanAlert(10); }},
+    {"stage", [](Player&) { alertRoot().red().showStageAmountAlert(5); }},
     {"dpbox",
      [](Player&) {
-       alertRoot().showHongzuanDPBoxAlert(gMgr->getGameManager().board().getGunDatas().back());
+       alertRoot().red().showHongzuanDPBoxAlert(gMgr->getGameManager().board().getGunDatas().back());
      }},
-    {"box", [](Player&) { alertRoot().showHongzuanBoxAlert(); }},
-    {"wallet", [](Player&) { alertRoot().showHongzuanAlert(); }},
-    {"rule", [](Player&) { alertRoot().showHongzuanRuleAlert(); }},
-    {"vusk", [](Player&) { alertRoot().showVuskCashoutAlert({.optId = 1, .amount = 30}); }},
-    {"wx", [](Player&) { alertRoot().showWxCashoutAlert({.optId = 1, .amount = 30}); }},
-    {"wxhelp", [](Player&) { alertRoot().showWxCashoutHelpAlert(); }},
-    {"ali", [](Player&) { alertRoot().showAliCashoutAlert({.optId = 1, .amount = 30}); }},
-    {"aliret", [](Player&) { alertRoot().showAliCashoutRetAlert(); }},
-    {"txhis", [](Player&) { alertRoot().showTXHisAlert(); }},
-    {"wumkex", [](Player&) { alertRoot().showHongzuanWumkexAlert(); }},
-    {"moreaw", [](Player&) { alertRoot().showMoreAwordBoxAlert(); }},
-    {"market", [](Player&) { alertRoot().showNewMarketLayer(); }},
-    {"exchange", [](Player&) { alertRoot().showGoldExchangeAlert(); }},
-    {"goldshort", [](Player&) { alertRoot().showGoldNotenough(); }},
+    {"box", [](Player&) { alertRoot().red().showHongzuanBoxAlert(); }},
+    {"wallet", [](Player&) { alertRoot().cashout().showHongzuanAlert(); }},
+    {"rule", [](Player&) { alertRoot().red().showHongzuanRuleAlert(); }},
+    {"vusk", [](Player&) { alertRoot().cashout().showVuskCashoutAlert({.optId = 1, .amount = 30}); }},
+    {"wx", [](Player&) { alertRoot().cashout().showWxCashoutAlert({.optId = 1, .amount = 30}); }},
+    {"wxhelp", [](Player&) { alertRoot().cashout().showWxCashoutHelpAlert(); }},
+    {"ali", [](Player&) { alertRoot().cashout().showAliCashoutAlert({.optId = 1, .amount = 30}); }},
+    {"aliret", [](Player&) { alertRoot().cashout().showAliCashoutRetAlert(); }},
+    {"txhis", [](Player&) { alertRoot().cashout().showTXHisAlert(); }},
+    {"wumkex", [](Player&) { alertRoot().cashout().showHongzuanWumkexAlert(); }},
+    {"moreaw", [](Player&) { alertRoot().red().showMoreAwordBoxAlert(); }},
+    {"market", [](Player&) { alertRoot().market().showNewMarketLayer(); }},
+    {"exchange", [](Player&) { alertRoot().exchange().showGoldExchangeAlert(); }},
+    {"goldshort", [](Player&) { alertRoot().exchange().showGoldNotenough(); }},
     {"marketaward",
      [](Player&) {
-       alertRoot().showNewMarketAwardItem(
+       alertRoot().market().showNewMarketAwardItem(
            {{.id = ItemId::kGold, .count = 100}, {.id = ItemId::kDiamond, .count = 5}});
      }},
-    {"task", [](Player&) { alertRoot().showTaskAlert(); }},
-    {"sign", [](Player&) { alertRoot().showSignAlertLayer(); }},
-    {"draw", [](Player&) { alertRoot().showHongzuanDrawAlert(); }},
-    {"share", [](Player&) { alertRoot().showShareAlert(); }},
-    {"phone", [](Player&) { alertRoot().showFreeMobilePhoneAlert(); }},
-    {"phonehelp", [](Player&) { alertRoot().showFreePhonePhoneHelpAlert(); }},
-    {"mail", [](Player&) { alertRoot().showMailAlert(); }},
+    {"task", [](Player&) { alertRoot().tasks().showTaskAlert(); }},
+    {"sign", [](Player&) { alertRoot().wheel().showSignAlertLayer(); }},
+    {"draw", [](Player&) { alertRoot().wheel().showHongzuanDrawAlert(); }},
+    {"share", [](Player&) { alertRoot().invite().showShareAlert(); }},
+    {"phone", [](Player&) { alertRoot().fragment().showFreeMobilePhoneAlert(); }},
+    {"phonehelp", [](Player&) { alertRoot().fragment().showFreePhonePhoneHelpAlert(); }},
+    {"mail", [](Player&) { alertRoot().mail().showMailAlert(); }},
     {"maildetail",
      [](Player& player) {
        player.pressInMenu("btnMail");
        player.press("btnCell");
      }},
-    {"stockman", [](Player&) { alertRoot().showStockmanAlert(); }},
-    {"feeder", [](Player&) { alertRoot().showFeederAlert(); }},
-    {"attest1", [](Player&) { alertRoot().showAttestAlert(1); }},
-    {"attest2", [](Player&) { alertRoot().showAttestAlert(2); }},
-    {"attest3", [](Player&) { alertRoot().showAttestAlert(3); }},
-    {"attest4", [](Player&) { alertRoot().showAttestAlert(4); }},
-    {"profile", [](Player&) { alertRoot().showProfileAlert(); }},
+    {"stockman", [](Player&) { alertRoot().staff().showStockmanAlert(); }},
+    {"feeder", [](Player&) { alertRoot().staff().showFeederAlert(); }},
+    {"attest1", [](Player&) { alertRoot().account().showAttestAlert(1); }},
+    {"attest2", [](Player&) { alertRoot().account().showAttestAlert(2); }},
+    {"attest3", [](Player&) { alertRoot().account().showAttestAlert(3); }},
+    {"attest4", [](Player&) { alertRoot().account().showAttestAlert(4); }},
+    {"profile", [](Player&) { alertRoot().account().showProfileAlert(); }},
     {"changename",
      [](Player& player) {
-       alertRoot().showProfileAlert();
+       alertRoot().account().showProfileAlert();
        player.press("ProfileAlertLayer/btnChange");
      }},
-    {"setting", [](Player&) { alertRoot().showSettingAlert(); }},
-    {"feedback", [](Player&) { alertRoot().showFeedbackAlert(); }},
-    {"loginhelp", [](Player&) { alertRoot().showLoginHelpAlertLayer(); }},
+    {"setting", [](Player&) { alertRoot().account().showSettingAlert(); }},
+    {"feedback", [](Player&) { alertRoot().account().showFeedbackAlert(); }},
+    {"loginhelp", [](Player&) { alertRoot().login().showLoginHelpAlertLayer(); }},
 };
 
 class PopupShapes : public Journey, public testing::WithParamInterface<PixelSize> {
