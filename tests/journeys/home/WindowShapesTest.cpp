@@ -3,6 +3,7 @@
 #include "HomeJourney.h"
 #include "app/models/game/Stages.h"
 #include "app/views/public/HeroNode.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Engine.h"
 #include "main/Runtime.h"
@@ -17,6 +18,8 @@ constexpr double kLit = 12;
 constexpr double kThroughTheDim = 1 - 178.0 / 255;
 /// What a phone as narrow as the design shows of a ground, and so what every ground has in its middle.
 constexpr float kGroundMiddle = 960;
+/// How high the middle reaches above the board.
+constexpr float kGroundHeight = 1000;
 constexpr int kGroundCount = 10;
 
 /// The mean brightness of the screen's parts where the strip's ground is most often missing; none where the
@@ -28,7 +31,8 @@ struct StripEdges {
   std::optional<double> aboveTheTopBar;
 };
 
-/// A player of the desktop, who plays in a maximised window, a small one, or a tall one set on its side.
+/// A player of the desktop, who plays in a maximised window, a small one, or a tall one set on its side; and
+/// two phones, which need nothing beyond the ground's middle.
 class WindowShapes : public HomeJourney, public testing::WithParamInterface<PixelSize> {
  protected:
   WindowShapes() { player.options.game.windowSize = GetParam(); }
@@ -87,6 +91,22 @@ class WindowShapes : public HomeJourney, public testing::WithParamInterface<Pixe
     EXPECT_EQ(edges.left.has_value(), GetParam().width > GetParam().height);
   }
 
+  /// A picture of the ground that lies off the screen is never read: a phone pays for the middle alone.
+  void expectOnlyThePicturesInSightRead(std::string_view ground) {
+    SCOPED_TRACE(fmt::format("{} at {}", ground, shape()));
+    const Size screenSize = gDirector->getVisibleSize();
+    const float board = screen::find("pnl_fight")->getWorldBoundingBox().y;
+    const bool isWide = screenSize.width > kGroundMiddle;
+    const bool isTall = screenSize.height - board > kGroundHeight;
+    const std::pair<const char*, bool> pieces[] = {
+        {"", true}, {"_left", isWide}, {"_right", isWide}, {"_top", isTall}};
+    for (const auto& [piece, isInSight] : pieces) {
+      const TexturePtr picture = gTextures->addImage(fmt::format("image/fight/{}{}.xk", ground, piece));
+      ASSERT_NE(picture, nullptr) << piece;
+      EXPECT_EQ(!picture->hasChangedRows(), isInSight) << "the picture " << ground << piece;
+    }
+  }
+
   static Node* scene() {
     const auto& scenes = screen::find("pnl_fight")->findDescendant("node_fight")->getChildren();
     return scenes.empty() ? nullptr : scenes.front().get();
@@ -99,6 +119,7 @@ TEST_P(WindowShapes, TheStripStandsWholeBesideAndAboveEveryGround) {
   player.until("MainGuideLayer");
   player.snapshot(fmt::format("home-{}", shape()));
   expectNoBlack("before the tutorial", kLit * kThroughTheDim);
+  expectOnlyThePicturesInSightRead("fight_camp");
 
   player.finishTutorial();
   player.wait(1);
@@ -115,11 +136,13 @@ TEST_P(WindowShapes, TheStripStandsWholeBesideAndAboveEveryGround) {
     player.wait(0.5);
     player.snapshot(fmt::format("ground-{}-{}", ground, shape()));
     expectNoBlack(fmt::format("on ground {}", ground));
+    expectOnlyThePicturesInSightRead(fmt::format("fight_bg_{}", ground));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, WindowShapes,
-                         testing::Values(PixelSize{1920, 1080}, PixelSize{1280, 720}, PixelSize{720, 1800}),
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapes,
+                         testing::Values(PixelSize{1920, 1080}, PixelSize{1280, 720}, PixelSize{720, 1800},
+                                         PixelSize{720, 1280}, PixelSize{1080, 1440}),
                          [](const auto& info) {
                            return fmt::format("{}x{}", info.param.width, info.param.height);
                          });
