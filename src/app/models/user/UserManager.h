@@ -14,6 +14,7 @@
 #include "app/models/user/VuskWallet.h"
 #include "app/network/Reply.h"
 #include "common/store/KeyValueStore.h"
+#include "engine/base/Scheduler.h"
 
 namespace sg {
 
@@ -126,6 +127,9 @@ class UserManager : public ManagerBase {
   std::optional<UnansweredDiamondChange> unanswered_;
   /// A request that changes the balances has lost its reply to a closed socket.
   bool isWalletUnsure_ = false;
+  /// Reads of the balances in a row whose replies could not be read.
+  int unreadableReads_ = 0;
+  Timer rereadHandle_;
 
   int64_t offlineTime_ = 0;
   std::optional<int64_t> enterHomeTime_;
