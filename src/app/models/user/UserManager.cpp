@@ -11,6 +11,7 @@
 #include "app/models/game/GameManager.h"
 #include "app/models/game/GameSpeedManager.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/TrainManager.h"
 #include "app/network/NetEvents.h"
@@ -249,6 +250,7 @@ void UserManager::keepUnanswered(std::optional<UnansweredDiamondChange> change) 
 void UserManager::requestBalances() {
   if (isInFlight(kBalancesMessage)) return;
   request<Json>(kBalancesMessage, {}, [this](const Reply<Json>& reply) {
+    if (reply.ok()) gMgr->getSignManager().retakeSignData(JsonView(*reply.data)["sign"]);
     responseBalances({.code = reply.code,
                       .data = reply.ok()
                                   ? std::optional(UserProperties::fromJson(JsonView(*reply.data)["player"]))
