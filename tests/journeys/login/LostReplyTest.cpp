@@ -266,5 +266,25 @@ INSTANTIATE_TEST_SUITE_P(
                   /*losesAChange=*/true}),
     [](const testing::TestParamInfo<BelowZero>& info) { return info.param.name; });
 
+// The cloud copy's gold is the board's, and no balance below zero: the login says that it failed, and the
+// next one restores the copy.
+TEST_F(LostReply, ACloudCopyWithAGoldBelowZeroIsRestoredByTheNextLogin) {
+  player.launch([](server::Server& host) {
+    asVeteran({.guns = {12}, .gold = 20000})(host);
+    host.game().faults().add(
+        {.message = "FetchClientExtData", .effect = Effect::Patch, .data = R"({"gold": -1})", .times = 1});
+  });
+  const bool isRefused =
+      player.waitFor(
+          [&] { return player.sees("NormalAlertLayer/btnRight") || player.scene() == "HomeScene"; }, 15) &&
+      player.sees("NormalAlertLayer/btnRight");
+  EXPECT_TRUE(isRefused) << "the login took the copy";
+  if (isRefused) player.press("NormalAlertLayer/btnRight");
+  player.until("HomeScene");
+  player.dismissPopups();
+  EXPECT_GE(gMgr->getUserManager().getUserGold(), 20000);
+  EXPECT_EQ(player.textOf("node_gold/labGold"), getNumberStr(gMgr->getUserManager().getUserGold()));
+}
+
 }  // namespace
 }  // namespace sg
