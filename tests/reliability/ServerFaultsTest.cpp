@@ -177,5 +177,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "邮件获取失败", R"({"E": 0, "D": {"mails": [{"id": 1, "title": "\ud800"}]}})"}),
     [](const testing::TestParamInfo<ListScreen>& info) { return info.param.message; });
 
+// The no-threshold activity's model says nothing of a failed fetch, and its tasks show what it had: the
+// screen says that the fetch failed.
+TEST_F(ServerFaults, TheNoThresholdActivitySaysThatItsFetchFailed) {
+  player.startPlaying(asVeteran({.guns = {26, 20}, .diamonds = 1000, .amount = 350, .stage = 5}));
+  const server::GameFault fetchFaults[] = {
+      {.message = "FetchTaskFreeData", .code = 500, .times = 1},
+      {.message = "FetchTaskFreeData",
+       .effect = server::GameFault::Effect::RawBody,
+       .data = R"({"E": 0, "D": {"free_task_list": [{"group": "\ud800"}]}})",
+       .times = 1}};
+  for (const server::GameFault& fault : fetchFaults) {
+    faults().add(fault);
+    ASSERT_TRUE(alertRoot().showHongzuanWumkexAlert());
+    EXPECT_NO_THROW(player.until(fault.code == 500 ? "text:活动数据获取失败(code=500)"
+                                                   : "text:活动数据获取失败(code=299)"));
+    goHome();
+  }
+}
+
 }  // namespace
 }  // namespace sg
