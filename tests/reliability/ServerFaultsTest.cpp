@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "app/views/AlertRootLayer.h"
 #include "reliability/ServerFaults.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
@@ -114,6 +116,85 @@ INSTANTIATE_TEST_SUITE_P(
                     ListFetch{"FetchWdActivityData", "拉取无门槛红包数据获取失败(code=299)"},
                     ListFetch{"FetchMails", "邮件获取失败，请稍后再试"}),
     [](const testing::TestParamInfo<ListFetch>& info) { return info.param.message; });
+
+/// A list that the player opens, what it says while its fetch is on its way, and what it says once it failed.
+struct ListScreen {
+  std::string message;
+  std::function<void(Player&)> open;
+  std::string loading;
+  std::string failed;
+  /// A success that no reader can take: a name that holds half of a surrogate pair.
+  std::string unreadable;
+
+  friend void PrintTo(const ListScreen& list, std::ostream* out) { *out << list.message; }
+};
+
+class AFailedList : public ServerFaults, public testing::WithParamInterface<ListScreen> {};
+
+// Refused, answered with what cannot be read, or lost with the socket, the fetch has failed: 8 s later the
+// list still says so, and not that it is on its way.
+TEST_P(AFailedList, SaysSoAndNotThatItIsLoading) {
+  const ListScreen& list = GetParam();
+  player.startPlaying(asVeteran({.guns = {26, 20}, .diamonds = 1000, .amount = 350, .stage = 5}));
+  const server::GameFault fetchFaults[] = {
+      {.message = list.message, .code = 500, .times = 1},
+      {.message = list.message,
+       .effect = server::GameFault::Effect::RawBody,
+       .data = list.unreadable,
+       .times = 1},
+      {.message = list.message, .effect = server::GameFault::Effect::DropSocket, .times = 1}};
+  for (const server::GameFault& fault : fetchFaults) {
+    const auto effect = static_cast<int>(fault.effect);
+    SCOPED_TRACE(effect);
+    faults().add(fault);
+    list.open(player);
+    player.wait(8);
+    player.snapshot(fmt::format("list-failed-{}-{}", list.message, effect));
+    EXPECT_TRUE(player.reads(list.failed));
+    EXPECT_FALSE(player.reads(list.loading));
+    goHome();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AFailedList,
+    testing::Values(
+        ListScreen{"FetchWithdrawOrders",
+                   [](Player& player) {
+                     alertRoot().showHongzuanAlert();
+                     player.press("HongzuanAlertLayer/btnTXHis");
+                   },
+                   "提现记录获取中", "获取提现记录失败",
+                   R"({"E": 0, "D": {"orders": [{"id": "\ud800", "amount": 30, "tp": 1}]}})"},
+        ListScreen{"FetchInviteChildList",
+                   [](Player& player) {
+                     player.pressInMenu("btnInvite");
+                     player.press("ShareAlertLayer/btnTab3");
+                   },
+                   "正在加载更多好友", "好友数据获取失败",
+                   R"({"E": 0, "D": {"child_list": [{"idx": 1, "name": "\ud800", "level": 3}]}})"},
+        ListScreen{"FetchMails", [](Player& player) { player.pressInMenu("btnMail"); }, "邮件获取中",
+                   "邮件获取失败", R"({"E": 0, "D": {"mails": [{"id": 1, "title": "\ud800"}]}})"}),
+    [](const testing::TestParamInfo<ListScreen>& info) { return info.param.message; });
+
+// The no-threshold activity's model says nothing of a failed fetch, and its tasks show what it had: the
+// screen says that the fetch failed.
+TEST_F(ServerFaults, TheNoThresholdActivitySaysThatItsFetchFailed) {
+  player.startPlaying(asVeteran({.guns = {26, 20}, .diamonds = 1000, .amount = 350, .stage = 5}));
+  const server::GameFault fetchFaults[] = {
+      {.message = "FetchTaskFreeData", .code = 500, .times = 1},
+      {.message = "FetchTaskFreeData",
+       .effect = server::GameFault::Effect::RawBody,
+       .data = R"({"E": 0, "D": {"free_task_list": [{"group": "\ud800"}]}})",
+       .times = 1}};
+  for (const server::GameFault& fault : fetchFaults) {
+    faults().add(fault);
+    ASSERT_TRUE(alertRoot().showHongzuanWumkexAlert());
+    EXPECT_NO_THROW(player.until(fault.code == 500 ? "text:活动数据获取失败(code=500)"
+                                                   : "text:活动数据获取失败(code=299)"));
+    goHome();
+  }
+}
 
 }  // namespace
 }  // namespace sg

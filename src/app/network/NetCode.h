@@ -22,7 +22,7 @@ inline constexpr int NO_PLAYER_DATA = 301;
 /// make.
 inline constexpr int NOT_TAKEN = 302;
 /// The client's own: a success whose data are not of its message's shape, such as a list that is missing or
-/// is no list. Handlers take it as any other refusal.
+/// is no list, or a reply to a fetch that cannot be read at all. Handlers take it as any other refusal.
 inline constexpr int MISSHAPEN = 299;
 
 namespace SIGN_ROULETTE {

@@ -13,6 +13,7 @@
 #include "app/configs/BuildConfig.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/login/LoginManager.h"
+#include "app/network/NetCode.h"
 #include "app/network/SocketRequestTimes.h"
 #include "app/utils/Log.h"
 #include "app/utils/MsgManager.h"
@@ -32,22 +33,34 @@ SocketLoss currentLoss() {
   return {.isLogin = gMgr->getLoginManager().getIsLogin()};
 }
 
-/// The first balance of a success that is there but is no whole number that the wallet can hold. Taken for
-/// 0 or left out, it would pass for what the server has.
+/// Whether a balance that a reply carries is one: for the diamonds and the money a whole number from 0 that
+/// an `int64_t` holds, for the gold any number from 0; the text of one will do.
+bool isBalance(JsonView value, std::string_view field) {
+  const auto number = value.as<double>();
+  if (!number || *number < 0) return false;
+  return field == "gold" || (std::trunc(*number) == *number && value.as<int64_t>());
+}
+
+/// The first balance of a success that is there but is no balance. Taken for 0, left out or shown as it is,
+/// it would pass for what the server has.
 std::optional<std::string> findUnreadableBalance(const Json& body) {
   const JsonView reply = body;
   if (reply["E"].as<int>() != 0) return std::nullopt;
   for (const std::string_view part : {"", "player"}) {
     const JsonView holder = part.empty() ? reply["D"] : reply["D"][part];
-    for (const std::string_view field : {"diamond", "amount"}) {
+    for (const std::string_view field : {"diamond", "amount", "gold"}) {
       const JsonView value = holder[field];
-      if (!value.present()) continue;
-      const auto number = value.as<double>();
-      if (number && std::trunc(*number) == *number && value.as<int64_t>()) continue;
+      if (!value.present() || isBalance(value, field)) continue;
       return part.empty() ? std::string(field) : fmt::format("{}.{}", part, field);
     }
   }
   return std::nullopt;
+}
+
+/// A fetch changes nothing on the server, so a reply to it that cannot be read is a failure, which its
+/// handler says. Any other request may have done its work, and its reply counts as lost.
+bool isFetch(std::string_view name) {
+  return name.starts_with("Fetch");
 }
 
 }  // namespace
@@ -141,13 +154,13 @@ void SocketClient::response_from_server(int64_t proId, const Json& body) {
     recordSocketRequestTime(request.getName(), gClock->steadyTime() - sent.mapped());
   if (!body.is_object()) {
     print_socket("<-- {} #{} is unreadable", request.getName(), proId);
-    return sendMsg(kEventRequestDropped, {request.getName()});
+    return dropUnreadable(request);
   }
   // The wallet keeps what it had, and reads its balances again as it does after a lost reply.
   if (const auto field = findUnreadableBalance(body)) {
-    print_socket("<-- {} #{} is unreadable: its {} is not a whole number of the wallet", request.getName(),
-                 proId, *field);
-    return sendMsg(kEventRequestDropped, {request.getName()});
+    print_socket("<-- {} #{} is unreadable: its {} is no balance of the wallet", request.getName(), proId,
+                 *field);
+    return dropUnreadable(request);
   }
   print_socket("<-- {} #{} E {}", request.getName(), proId, JsonView(body)["E"].text());
 
@@ -159,6 +172,11 @@ void SocketClient::response_from_server(int64_t proId, const Json& body) {
   } else {
     request.handleResponse(body);
   }
+}
+
+void SocketClient::dropUnreadable(RequestBase& request) {
+  if (!isFetch(request.getName())) return sendMsg(kEventRequestDropped, {request.getName()});
+  request.handleResponse(Json{{"E", NetCode::MISSHAPEN}});
 }
 
 void SocketClient::handleLater(double delay, RequestBase request, const Json& body) {

@@ -55,6 +55,8 @@ class SocketClient {
  private:
   std::string create_package(const RequestBase& request, int64_t proId) const;
   void response_from_server(int64_t proId, const Json& body);
+  /// A fetch is refused with `NetCode::MISSHAPEN`; any other request is dropped as if its socket had closed.
+  void dropUnreadable(RequestBase& request);
   void handleLater(double delay, RequestBase request, const Json& body);
   void sendHeartbeat();
 

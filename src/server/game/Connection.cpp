@@ -73,6 +73,8 @@ void Connection::onMessage(const std::string& text) {
   } else if (fault->effect == GameFault::Effect::LoseReply) {
     answer(frame);
     socket_.drop();
+  } else if (fault->effect == GameFault::Effect::RawBody) {
+    socket_.send(toJsonText({{"proId", frame.proId}, {"body", fault->data}}));
   } else if (fault->effect == GameFault::Effect::Patch) {
     const Answer real = answer(frame);
     reply(frame, real.ok() ? Answer(GameFaults::patch(real.data(), parseJson(fault->data))) : real);

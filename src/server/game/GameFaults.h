@@ -31,6 +31,9 @@ struct GameFault {
     /// The handler answers and what it has done stays done, but `data` is merged into its reply's data: a
     /// member of `data` replaces the reply's, at every depth, and null takes it away.
     Patch,
+    /// Answers in place of the handler with `data` as the text of the reply's body, as it stands: it need not
+    /// be JSON that a reader takes, such as a name that holds half of a surrogate pair.
+    RawBody,
   };
 
   /// The message that it hits; empty hits all.

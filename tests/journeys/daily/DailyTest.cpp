@@ -350,5 +350,53 @@ TEST_F(Daily, AReloginRecomputesWhichSignRewardsAreDue) {
   EXPECT_EQ(statusOfFirst(), SignActStatus::kClaimed);
 }
 
+// A list of claims that cannot be read leaves the claims unknown, not none: nothing claimed is offered again,
+// the popup says that its data failed, and reads them again as it opens.
+TEST_F(Daily, ASignInListOfAnotherShapeOffersNothingThatWasClaimed) {
+  player.startPlaying([](server::Server& host) {
+    asVeteran({.guns = {12, 8}})(host);
+    host.game().editPlayer([](server::Player& record) { record.signTotal = 2; });
+  });
+  player.pressInMenu("btnSign");
+  player.press("SignAlertLayer/node_c1/btnGet");
+  player.watchVideo();
+  putPrizeAway("GotAmountAlertLayer");
+  ASSERT_TRUE(player.sees("SignAlertLayer/node_c1/imgYlq"));
+  player.dismissPopups();
+  const auto openSign = [&] {
+    player.dismissPopups();
+    player.pressInMenu("btnSign");
+    player.until("SignAlertLayer/node_c1");
+  };
+
+  for (const char* list : {R"("x")", "7", R"({"1": 1})", R"(["x"])", "[1.5]"}) {
+    SCOPED_TRACE(list);
+    game().faults().clear();
+    game().faults().add({.message = "FetchData",
+                         .effect = server::GameFault::Effect::Patch,
+                         .data = fmt::format(R"({{"sign": {{"sign_act_rec_list": {}}}}})", list)});
+    app->relogin();
+    player.wait(1);
+    player.until("HomeScene");
+    game().faults().forgetRequests();
+    openSign();
+    EXPECT_TRUE(player.reads("签到数据获取失败，请稍后再试"));
+    player.wait(1);
+    player.snapshot("sign-claims-unread");
+    EXPECT_FALSE(player.sees("SignAlertLayer/node_c1/btnGet"));
+    EXPECT_FALSE(player.sees("SignAlertLayer/node_c1/imgYlq"));
+    EXPECT_EQ(player.textOf("SignAlertLayer/node_c1/labInfo"), "数据获取失败");
+    EXPECT_EQ(game().faults().countRequests("FetchData"), 1) << "the claims are read again";
+    EXPECT_EQ(gMgr->getSignManager().getSignUnreadNum(), gMgr->getSignManager().isTodayDrawed() ? 0 : 1);
+
+    // Read again once the server's list can be read, the claimed reward shows claimed.
+    game().faults().clear();
+    openSign();
+    player.wait(1);
+    EXPECT_TRUE(player.sees("SignAlertLayer/node_c1/imgYlq"));
+    EXPECT_FALSE(player.sees("SignAlertLayer/node_c1/btnGet"));
+  }
+}
+
 }  // namespace
 }  // namespace sg

@@ -196,7 +196,7 @@ TEST_P(AWrongBalance, KeepsTheWalletUntilItHasReadTheServersAgainAndIsNamedOnThe
   player.press(button);
   player.wait(3);
   EXPECT_THAT(debugLog(), testing::HasSubstr("UpdateDiamond #"));
-  EXPECT_THAT(debugLog(), testing::HasSubstr("is unreadable: its diamond is not a whole number"));
+  EXPECT_THAT(debugLog(), testing::HasSubstr("is unreadable: its diamond is no balance of the wallet"));
   ASSERT_LT(record().diamond, 500) << "the server made the change";
   EXPECT_EQ(game().faults().countRequests("FetchData"), 1) << "the balances are read again";
   EXPECT_EQ(diamondsShown(), record().diamond);
@@ -211,10 +211,82 @@ TEST_P(AWrongBalance, KeepsTheWalletUntilItHasReadTheServersAgainAndIsNamedOnThe
   EXPECT_EQ(diamondsShown(), record().diamond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, AWrongBalance, testing::Values("1e308", R"("abc")", "12.5", "true"),
+INSTANTIATE_TEST_SUITE_P(Values, AWrongBalance, testing::Values("1e308", R"("abc")", "12.5", "true", "-1"),
                          [](const testing::TestParamInfo<std::string>& info) {
                            return std::to_string(info.index);
                          });
+
+/// A balance below zero in the data of a login, or of a read of the balances after a lost reply.
+struct BelowZero {
+  std::string name;
+  /// What the server holds.
+  Veteran veteran;
+  /// Merged into the reply of "FetchData".
+  std::string patch;
+  /// Whether the diamond change of a training loses its reply first, so that "FetchData" reads the balances.
+  bool losesAChange = false;
+
+  friend void PrintTo(const BelowZero& spoilt, std::ostream* out) { *out << spoilt.name; }
+};
+
+class ABalanceBelowZero : public LostReply, public testing::WithParamInterface<BelowZero> {};
+
+TEST_P(ABalanceBelowZero, IsReadAgainUntilTheWalletShowsTheServers) {
+  const BelowZero& spoilt = GetParam();
+  const auto spoil = [&] {
+    game().faults().add({.message = "FetchData", .effect = Effect::Patch, .data = spoilt.patch, .times = 1});
+  };
+  player.startPlaying([&](server::Server& host) {
+    asVeteran(spoilt.veteran)(host);
+    if (!spoilt.losesAChange) spoil();
+  });
+  if (spoilt.losesAChange) {
+    const std::string button = kPurchases[0].open(player);
+    spoil();
+    game().faults().add({.message = "UpdateDiamond", .effect = Effect::LoseReply, .times = 1});
+    player.press(button);
+    player.wait(8);
+    ASSERT_LT(record().diamond, spoilt.veteran.diamonds) << "the server made the change";
+    player.dismissPopups();
+  }
+
+  EXPECT_EQ(diamondsShown(), record().diamond);
+  EXPECT_EQ(gMgr->getUserManager().getUserAmount(), record().amount);
+  EXPECT_EQ(player.textOf("node_diamond/labDiamond"), std::to_string(record().diamond));
+  EXPECT_EQ(player.textOf("node_amount/labValue"), getCurrencyStr(record().amount));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ABalanceBelowZero,
+    testing::Values(
+        BelowZero{"LoginDiamonds", {.guns = {12}, .diamonds = 10}, R"({"player": {"diamond": -1}})"},
+        BelowZero{"LoginNoDiamonds", {.guns = {12}}, R"({"player": {"diamond": -1}})"},
+        BelowZero{"LoginMoney", {.guns = {12}, .amount = 30}, R"({"player": {"amount": -1}})"},
+        BelowZero{"BalancesRead",
+                  {.guns = {12}, .diamonds = 500},
+                  R"({"player": {"diamond": -1}})",
+                  /*losesAChange=*/true}),
+    [](const testing::TestParamInfo<BelowZero>& info) { return info.param.name; });
+
+// The cloud copy's gold is the board's, and no balance below zero: the login says that it failed, and the
+// next one restores the copy.
+TEST_F(LostReply, ACloudCopyWithAGoldBelowZeroIsRestoredByTheNextLogin) {
+  player.launch([](server::Server& host) {
+    asVeteran({.guns = {12}, .gold = 20000})(host);
+    host.game().faults().add(
+        {.message = "FetchClientExtData", .effect = Effect::Patch, .data = R"({"gold": -1})", .times = 1});
+  });
+  const bool isRefused =
+      player.waitFor(
+          [&] { return player.sees("NormalAlertLayer/btnRight") || player.scene() == "HomeScene"; }, 15) &&
+      player.sees("NormalAlertLayer/btnRight");
+  EXPECT_TRUE(isRefused) << "the login took the copy";
+  if (isRefused) player.press("NormalAlertLayer/btnRight");
+  player.until("HomeScene");
+  player.dismissPopups();
+  EXPECT_GE(gMgr->getUserManager().getUserGold(), 20000);
+  EXPECT_EQ(player.textOf("node_gold/labGold"), getNumberStr(gMgr->getUserManager().getUserGold()));
+}
 
 }  // namespace
 }  // namespace sg

@@ -95,7 +95,10 @@ bool LoginManager::requestSwitch() {
 }
 
 void LoginManager::responseSwitch(const Reply<>& reply) {
-  if (reply.ok()) requestFetchData();
+  if (reply.ok()) {
+    hasAskedDataAgain_ = false;
+    requestFetchData();
+  }
   sendMsg(kResponseSwitch, reply);
 }
 
@@ -104,6 +107,10 @@ bool LoginManager::requestFetchData() {
 }
 
 void LoginManager::responseFetchData(const Reply<Json>& reply) {
+  // A reply that could not be read, such as one with a balance below zero, is asked for once more before the
+  // login fails on it.
+  if (reply.code == NetCode::MISSHAPEN && !std::exchange(hasAskedDataAgain_, true) && requestFetchData())
+    return;
   Reply<> outcome{.code = reply.ok() ? NetCode::NO_PLAYER_DATA : reply.code};
   if (reply.ok() && JsonView(*reply.data)["player"]["pid"].as<int64_t>()) {
     handOutFetchData(*reply.data);

@@ -95,6 +95,8 @@ class LoginManager : public ManagerBase {
   bool isLogin_ = false;
   bool isLogining_ = false;
   bool isSwitchSuccess_ = false;
+  /// The login's data have been asked for again, after a reply that could not be read.
+  bool hasAskedDataAgain_ = false;
   int maxReconnectCount_ = 0;
   int reconnectCount_ = 0;
   std::string playerUrl_;

@@ -23,7 +23,8 @@ struct SignSector {
   static SignSector fromJson(JsonView json);
 };
 
-enum class SignActStatus { kNotDue = 0, kClaimable = 1, kClaimed = 2 };
+/// `kUnsure`: due, but the list of claims could not be read, so whether it is claimed is not known.
+enum class SignActStatus { kNotDue = 0, kClaimable = 1, kClaimed = 2, kUnsure = 3 };
 
 /// A row of the table "sign_activity": what signing in on `total` days is worth.
 struct SignActRow {

@@ -10,6 +10,7 @@
 #include "app/models/red/RedManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/Log.h"
 #include "app/utils/UserDefaults.h"
 #include "app/utils/XKTime.h"
 
@@ -27,6 +28,21 @@ const UserData& user() {
   return gMgr->getUserManager().getUserData();
 }
 
+/// The totals claimed: none when the list is absent or empty (an empty list may come as `{}`), and nothing at
+/// all when it is of another shape or holds anything but whole numbers.
+std::optional<std::set<int>> readClaimedTotals(JsonView list) {
+  if (!list.present() || (list.isObject() && list.members().empty())) return std::set<int>{};
+  if (!list.isList()) return std::nullopt;
+  std::set<int> totals;
+  for (const JsonView entry : list.items()) {
+    const auto number = entry.as<double>();
+    const auto total = entry.as<int>();
+    if (!number || !total || *number != *total) return std::nullopt;
+    totals.insert(*total);
+  }
+  return totals;
+}
+
 }  // namespace
 
 SignManager& ManagerRegistry::getSignManager() {
@@ -35,8 +51,19 @@ SignManager& ManagerRegistry::getSignManager() {
 
 void SignManager::setSignData(JsonView sign) {
   signTotal_ = sign["sign_total"].get(0);
-  recDatas_ = sign["sign_act_rec_list"].get<std::set<int>>();
+  recDatas_ = readClaimedTotals(sign["sign_act_rec_list"]);
+  if (!recDatas_) print_manager("the list of sign-in claims could not be read");
   updSignActDatas();
+}
+
+void SignManager::retakeSignData(JsonView sign) {
+  if (recDatas_) return;
+  setSignData(sign);
+  if (recDatas_) sendMsg(kEventSignDataRead);
+}
+
+void SignManager::requestSignData() {
+  gMgr->getUserManager().requestBalances();
 }
 
 bool SignManager::requestGetSignDrawAward() {
@@ -67,7 +94,7 @@ bool SignManager::requestRecSignActReward(int total) {
 void SignManager::responseRecSignActReward(const Reply<SignActReward>& reply, int total) {
   if (reply.ok()) {
     gMgr->getUserManager().updUserProperty({.amount = reply.data->amount});
-    recDatas_.insert(reply.data->signTotalLv.value_or(total));
+    if (recDatas_) recDatas_->insert(reply.data->signTotalLv.value_or(total));
     updSignActDatas();
   } else {
     toastRefusal("七日签到活动奖励领取失败(code={})", reply.code);
@@ -96,10 +123,12 @@ const std::vector<SignActRow>& SignManager::getSignActRwDatas() {
 void SignManager::updSignActDatas() {
   if (!signActConfigs_) return;
   for (SignActRow& row : *signActConfigs_) {
-    if (recDatas_.contains(row.total)) {
+    if (recDatas_ && recDatas_->contains(row.total)) {
       row.status = SignActStatus::kClaimed;
+    } else if (row.total > signTotal_) {
+      row.status = SignActStatus::kNotDue;
     } else {
-      row.status = row.total <= signTotal_ ? SignActStatus::kClaimable : SignActStatus::kNotDue;
+      row.status = recDatas_ ? SignActStatus::kClaimable : SignActStatus::kUnsure;
     }
   }
 }

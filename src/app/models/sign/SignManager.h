@@ -15,6 +15,8 @@ namespace sg {
 
 inline constexpr Event<Reply<SignPrize>> kResponseGetSignDrawAward{"responseGetSignDrawAward"};
 inline constexpr Event<Reply<SignActReward>> kResponseRecSignActReward{"responseRecSignActReward"};
+/// The list of claims, which the login could not read, has been read again.
+inline constexpr Event<> kEventSignDataRead{"event_sign_data_read"};
 
 // These two count for the day.
 inline constexpr StoreKey<bool> kTodayDrawed{"kTodayDrawed"};
@@ -26,8 +28,15 @@ inline constexpr StoreKey<double> kLastDrawAngle{"kLastDrawAngle"};
 /// days signed. The server chooses and pays every prize.
 class SignManager : public ManagerBase {
  public:
-  /// Takes the `sign` part of "FetchData".
+  /// Takes the `sign` part of "FetchData". A list of claims that cannot be read leaves every reward that is
+  /// due unsure, rather than claimable.
   void setSignData(JsonView sign);
+  /// Takes the `sign` part of the login's data read again, if the login's list of claims could not be read.
+  void retakeSignData(JsonView sign);
+  /// Whether the claims are known.
+  bool isClaimListRead() const { return recDatas_.has_value(); }
+  /// Reads the login's data again for the claims.
+  void requestSignData();
 
   bool requestGetSignDrawAward();
   bool requestRecSignActReward(int total);
@@ -62,8 +71,8 @@ class SignManager : public ManagerBase {
   void responseRecSignActReward(const Reply<SignActReward>& reply, int total);
 
   int signTotal_ = 0;
-  /// The totals whose rewards are claimed.
-  std::set<int> recDatas_;
+  /// The totals whose rewards are claimed; nothing when the server's list could not be read.
+  std::optional<std::set<int>> recDatas_ = std::set<int>{};
   // Made at their first use, when the player's group is known.
   std::optional<std::vector<SignSector>> signConfigs_;
   std::optional<std::vector<SignActRow>> signActConfigs_;

@@ -11,6 +11,7 @@
 #include "app/models/game/GameManager.h"
 #include "app/models/game/GameSpeedManager.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/TrainManager.h"
 #include "app/network/NetEvents.h"
@@ -31,6 +32,9 @@ constexpr StoreKey<UnansweredDiamondChange> kUnansweredDiamond{"kUnansweredDiamo
 
 /// The login's data, read again for the balances of its player.
 constexpr std::string_view kBalancesMessage = "FetchData";
+/// A read of the balances whose reply could not be read is made again so often, so far apart.
+constexpr int kUnreadableRereads = 3;
+constexpr double kRereadDelay = 2;
 
 constexpr size_t kIdCardLength = 18;
 constexpr int kNewPlayerDays = 2;
@@ -246,6 +250,7 @@ void UserManager::keepUnanswered(std::optional<UnansweredDiamondChange> change) 
 void UserManager::requestBalances() {
   if (isInFlight(kBalancesMessage)) return;
   request<Json>(kBalancesMessage, {}, [this](const Reply<Json>& reply) {
+    if (reply.ok()) gMgr->getSignManager().retakeSignData(JsonView(*reply.data)["sign"]);
     responseBalances({.code = reply.code,
                       .data = reply.ok()
                                   ? std::optional(UserProperties::fromJson(JsonView(*reply.data)["player"]))
@@ -254,7 +259,13 @@ void UserManager::requestBalances() {
 }
 
 void UserManager::responseBalances(const Reply<UserProperties>& reply) {
-  if (!reply.ok()) return;
+  if (!reply.ok()) {
+    // An unreadable reply, such as one with a balance below zero, says nothing of the wallet.
+    if (reply.code == NetCode::MISSHAPEN && ++unreadableReads_ <= kUnreadableRereads)
+      rereadHandle_ = gScheduler->after(kRereadDelay, [this] { requestBalances(); });
+    return;
+  }
+  unreadableReads_ = 0;
   isWalletUnsure_ = false;
   updUserProperty({.amount = reply.data->amount, .diamond = reply.data->diamond});
   if (reply.data->diamond) settleUnansweredChange(*reply.data->diamond);

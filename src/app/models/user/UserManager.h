@@ -14,6 +14,7 @@
 #include "app/models/user/VuskWallet.h"
 #include "app/network/Reply.h"
 #include "common/store/KeyValueStore.h"
+#include "engine/base/Scheduler.h"
 
 namespace sg {
 
@@ -67,6 +68,8 @@ class UserManager : public ManagerBase {
   bool isChangingDiamond() const { return isInFlight("UpdateDiamond") || unanswered_.has_value(); }
   /// The login's balance decides the change whose reply never came, if there is one.
   void settleUnansweredChange(int64_t balance);
+  /// Reads the login's data again, for the balances, and for a sign-in list that the login could not read.
+  void requestBalances();
   bool requestGetDiamond();
   bool requestAttest(const std::string& name, const std::string& id);
   bool requestChangeName(const std::string& name);
@@ -112,7 +115,6 @@ class UserManager : public ManagerBase {
 
   void responseChangeDiamond(const Reply<UserProperties>& reply, PositionId reason, const DiamondDeal& deal);
   void keepUnanswered(std::optional<UnansweredDiamondChange> change);
-  void requestBalances();
   void responseBalances(const Reply<UserProperties>& reply);
   void responseAttest(const Reply<>& reply, const std::string& id);
   void responseChangeName(const Reply<>& reply, const std::string& name);
@@ -126,6 +128,9 @@ class UserManager : public ManagerBase {
   std::optional<UnansweredDiamondChange> unanswered_;
   /// A request that changes the balances has lost its reply to a closed socket.
   bool isWalletUnsure_ = false;
+  /// Reads of the balances in a row whose replies could not be read.
+  int unreadableReads_ = 0;
+  Timer rereadHandle_;
 
   int64_t offlineTime_ = 0;
   std::optional<int64_t> enterHomeTime_;

@@ -9,6 +9,7 @@
 #include "app/models/ManagerRegistry.h"
 #include "app/models/red/RedManager.h"
 #include "app/models/st/STManager.h"
+#include "app/network/NetCode.h"
 #include "app/uikit/Countdown.h"
 #include "app/utils/AppBase.h"
 #include "app/utils/text/Characters.h"
@@ -48,8 +49,12 @@ class HongzuanWumkexAlert : public AlertLayerBase {
   }
 
   void initEventListener() override {
-    regMsg(kResponseFetchWumkSecondTask, [this] {
+    regMsg(kResponseFetchWumkSecondTask, [this](const Reply<>& reply) {
       hasData_ = true;
+      // The model says nothing of a failed fetch, and the tasks show what it had before.
+      if (!reply.ok() && reply.code != NetCode::NETWORK_TROUBLE) {
+        app->addToast(fmt::format("活动数据获取失败(code={})", reply.code));
+      }
       reloadView();
     });
     regMsg(kResponseGetWumkSecondReward, &HongzuanWumkexAlert::handleReward);

@@ -7,6 +7,7 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/red/RedManager.h"
+#include "app/network/NetEvents.h"
 #include "app/uikit/GridViewLayer.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/utils/text/NumberText.h"
@@ -84,7 +85,12 @@ class TXHisAlertLayer : public AlertLayerBase {
                                                       }});
   }
 
-  void initEventListener() override { regMsg(kResponseRedPacketOrders, &TXHisAlertLayer::showOrders); }
+  void initEventListener() override {
+    regMsg(kResponseRedPacketOrders, &TXHisAlertLayer::showOrders);
+    regMsg(kEventRequestDropped, [this](const DroppedRequest& request) {
+      if (request.name == "FetchWithdrawOrders") setText("labEmpty", "获取提现记录失败，请稍后再试");
+    });
+  }
 
   void onEnterTransitionFinish() override {
     AlertLayerBase::onEnterTransitionFinish();
@@ -92,7 +98,8 @@ class TXHisAlertLayer : public AlertLayerBase {
   }
 
   void showOrders(const Reply<CashoutHistory>& reply) {
-    if (!reply.ok()) return;
+    // The list asked for is not coming: the line says so rather than that it is on its way.
+    if (!reply.ok()) return setText("labEmpty", fmt::format("获取提现记录失败(code={})", reply.code));
 
     orders_ = reply.data->orders;
     std::ranges::stable_sort(orders_, std::greater{}, &CashoutOrder::tp);

@@ -1,11 +1,16 @@
 #include "app/views/alert/invite/ShareFriendNode.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/invite/ShareManager.h"
+#include "app/network/NetEvents.h"
 #include "app/utils/AssetNames.h"
 #include "app/utils/XKTime.h"
 #include "app/utils/text/Characters.h"
@@ -23,8 +28,10 @@ constexpr int64_t kListLifetime = 60;
 constexpr int kLookAhead = 3;
 constexpr char kDateFormat[] = "%Y年%m月%d日";
 
-/// What the last cell says: that more are coming, that the long list is at its end, or nothing.
-std::string_view footerText(const FriendDatas& friends) {
+/// What the last cell says: that the last page failed, that more are coming, that the long list is at its
+/// end, or nothing.
+std::string_view footerText(const FriendDatas& friends, const std::optional<std::string>& failure) {
+  if (failure) return *failure;
   if (friends.hasMore) return "正在加载更多好友...";
   return friends.datas.size() > FriendDatas::kPageSize ? "已经到底啦^_^" : "";
 }
@@ -43,9 +50,9 @@ class ShareFriendCell : public TableViewCell {
     view<Sprite>("imgSprite")->setSpriteFrame("#" + getGunName(gun));
   }
 
-  void showFooter(const FriendDatas& friends, float height) {
+  void showFooter(const FriendDatas& friends, const std::optional<std::string>& failure, float height) {
     arrange(false, height);
-    view<Label>("labTips")->setString(footerText(friends));
+    view<Label>("labTips")->setString(footerText(friends, failure));
   }
 
  private:
@@ -74,11 +81,21 @@ ShareFriendNode::ShareFriendNode(Size size) {
 
 void ShareFriendNode::initEventListener() {
   regMsg(kResponseGetFriends, [this](const Reply<>& reply) {
-    if (reply.ok()) reloadView();
+    reply.ok() ? reloadView() : showFailure(fmt::format("好友数据获取失败(code={})", reply.code));
+  });
+  regMsg(kEventRequestDropped, [this](const DroppedRequest& request) {
+    if (request.name == "FetchInviteChildList") showFailure("好友数据获取失败，请稍后再试");
   });
 }
 
+/// Until the tab is shown again, which asks again, the list asks for no more pages by itself.
+void ShareFriendNode::showFailure(std::string text) {
+  failure_ = std::move(text);
+  table_->reloadData();
+}
+
 void ShareFriendNode::reloadView() {
+  failure_.reset();
   ShareManager& share = gMgr->getShareManager();
   const auto asked = share.getLastGetFriendsTime();
   if (asked && XKTime::GetCurrentTime() - *asked > kListLifetime) share.requestGetFriends();
@@ -99,9 +116,9 @@ std::shared_ptr<TableViewCell> ShareFriendNode::tableCellAtIndex(int index) {
   if (index < friendCount()) {
     cell->showFriend(friends_.datas[index]);
   } else {
-    cell->showFooter(friends_, cellSizeForTable(index).height);
+    cell->showFooter(friends_, failure_, cellSizeForTable(index).height);
   }
-  if (friends_.hasMore && index == std::max(friendCount() - kLookAhead, 0)) {
+  if (friends_.hasMore && !failure_ && index == std::max(friendCount() - kLookAhead, 0)) {
     gMgr->getShareManager().requestGetFriends(friends_.endIdx + 1);
   }
   return cell;

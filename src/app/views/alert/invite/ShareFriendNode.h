@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/models/invite/InviteData.h"
 #include "app/uikit/ViewBase.h"
@@ -25,8 +27,11 @@ class ShareFriendNode : public NodeBase {
   int numberOfCellsInTableView() const { return friendCount() + 1; }
   Size cellSizeForTable(int index) const;
   std::shared_ptr<TableViewCell> tableCellAtIndex(int index);
+  void showFailure(std::string text);
 
   FriendDatas friends_;
+  /// What the footer says after a page has failed.
+  std::optional<std::string> failure_;
   TableView* table_;
 };
 

@@ -61,12 +61,18 @@ class SignAlertLayer : public AlertLayerBase {
     if (!sign().isSignActRunning()) hideRewards();
     reloadView();
     if (!sign().isTodayDrawed()) drawOffer_.announce(kAdPosSignDraw);
+    // Rewards that may have been claimed are offered only once the claims are known.
+    if (sign().isSignActRunning() && !sign().isClaimListRead()) {
+      app->addToast("签到数据获取失败，请稍后再试");
+      sign().requestSignData();
+    }
   }
 
   void initEventListener() override {
     regMsg(kEventMgrAdShowed, [this](const AdFailure& failure) { videoEnded(failure.positionId); });
     regMsg(kEventMgrAdClosed, [this](const AdClosed& closed) { videoEnded(closed.positionId); });
     regMsg(kResponseGetSignDrawAward, [this](const Reply<SignPrize>& reply) { drawReplied(reply); });
+    regMsg(kEventSignDataRead, [this] { reloadView(); });
   }
 
   Node& rewardRow(int row) { return *view(fmt::format("node_c{}", row)); }
@@ -118,7 +124,10 @@ class SignAlertLayer : public AlertLayerBase {
   void showReward(Node& row, const SignActRow& reward) {
     const bool isClaimable = reward.status == SignActStatus::kClaimable;
     row.view<Label>("labAmount")->setString(std::to_string(reward.amount / kFenPerYuan));
-    row.view("labInfo")->setVisible(reward.status == SignActStatus::kNotDue);
+    const bool isUnsure = reward.status == SignActStatus::kUnsure;
+    auto* info = row.view<Label>("labInfo");
+    info->setString(isUnsure ? "数据获取失败" : "未达成");
+    info->setVisible(reward.status == SignActStatus::kNotDue || isUnsure);
     row.view("imgReach")->setVisible(reward.status != SignActStatus::kNotDue);
     row.view("btnGet")->setVisible(isClaimable);
     row.view("spriteGlow")->setVisible(isClaimable);
