@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/views/AlertRootLayer.h"
+#include "app/views/alert/cashout/CashoutPopups.h"
 #include "reliability/ServerFaults.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ListScreen{"FetchWithdrawOrders",
                    [](Player& player) {
-                     alertRoot().showHongzuanAlert();
+                     alertRoot().cashout().showHongzuanAlert();
                      player.press("HongzuanAlertLayer/btnTXHis");
                    },
                    "提现记录获取中", "获取提现记录失败",
@@ -189,7 +190,7 @@ TEST_F(ServerFaults, TheNoThresholdActivitySaysThatItsFetchFailed) {
        .times = 1}};
   for (const server::GameFault& fault : fetchFaults) {
     faults().add(fault);
-    ASSERT_TRUE(alertRoot().showHongzuanWumkexAlert());
+    ASSERT_TRUE(alertRoot().cashout().showHongzuanWumkexAlert());
     EXPECT_NO_THROW(player.until(fault.code == 500 ? "text:活动数据获取失败(code=500)"
                                                    : "text:活动数据获取失败(code=299)"));
     goHome();
