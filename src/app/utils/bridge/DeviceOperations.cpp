@@ -42,10 +42,8 @@ int AppMiddleManager::device_getApnType() {
 }
 
 std::string AppMiddleManager::device_getUUID() {
-  // Android is handed the account's id; iOS is asked with an empty record.
-  const auto uuid = platform_ == Platform::Ios ? backEnd_.ask<std::string>("device_getUUID")
-                                               : backEnd_.ask<std::string>("device_getUUID", getValue(kUuid));
-  if (uuid) return *uuid;
+  // Android is handed the account's id; iOS's row names no key, so it is asked with an empty record.
+  if (const auto uuid = backEnd_.ask<std::string>("device_getUUID", getValue(kUuid))) return *uuid;
   return (platform_ == Platform::Ios ? "ios_mac_" : "mac_") + device_getUDID();
 }
 
