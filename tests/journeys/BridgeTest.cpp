@@ -158,6 +158,31 @@ TEST_F(Bridge, AndroidIsCalledInItsOwnOrderAndNotForWhatItLacksOrTheTestSwitchTa
   EXPECT_THAT(videoCalls, ElementsAre("ad_loadVideo"));
 }
 
+// iOS asks for the install id with an empty record, and a failed call for the push token or the advertisement
+// networks answers no value, where the desktop has its own answers.
+TEST_F(Bridge, IosAsksWithAnEmptyRecordAndAFailedAnswerIsNoValue) {
+  player.start();
+  EXPECT_EQ(gAppMiddleMgr->device_getPushToken(), "");
+  EXPECT_EQ(gAppMiddleMgr->ad_getSurportSdkIds(), "1,2,3,4,5,6,7,8,9,99");
+  player.quit();
+
+  player.platform = Platform::Ios;
+  player.launch();
+  ASSERT_TRUE(player.waitFor([] { return gAppMiddleMgr != nullptr; }));
+  native.iosCalls.clear();
+  EXPECT_THAT(gAppMiddleMgr->device_getUUID(), testing::StartsWith("ios_mac_"));
+  ASSERT_FALSE(native.iosCalls.empty());
+  EXPECT_EQ(native.iosCalls[0].method, "device_getUUID");
+  EXPECT_THAT(native.iosCalls[0].arguments, IsEmpty());
+  EXPECT_EQ(gAppMiddleMgr->device_getPushToken(), nullopt);
+  EXPECT_EQ(gAppMiddleMgr->ad_getSurportSdkIds(), nullopt);
+
+  native.answers["device_getPushToken"] = std::string("token");
+  native.answers["ad_getSurportSdkIds"] = std::string("1,5");
+  EXPECT_EQ(gAppMiddleMgr->device_getPushToken(), "token");
+  EXPECT_EQ(gAppMiddleMgr->ad_getSurportSdkIds(), "1,5");
+}
+
 TEST_F(Bridge, AnAndroidDataFolderGivenWithoutItsSlashStillHoldsTheSavedFiles) {
   const TempDir saves;
   player.isRelease = false;

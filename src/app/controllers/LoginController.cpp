@@ -140,10 +140,11 @@ void LoginController::didLoginSuccessful() {
 
 void LoginController::didLoginFailed(int code) {
   stopAllActions();
+  hasLoginFailed_ = true;
   AlertRootLayer& alerts = *getAlertRootLayer();
   if (refuseLogin_) {
     alerts.addAlertLayerWithConfig(AlertId::kLoginRefuse);
-  } else if (!alerts.getAlertLayerWithId(AlertId::kLoginBlockNotice)) {
+  } else {
     alerts.showNetworkError(fmt::format("code={}", code));
   }
 }

@@ -15,6 +15,8 @@ class LoginController : public ControllerBase {
   LoginController();
 
   static bool isNeedAgreePrivacyPolicy();
+  /// True once this login has failed: nothing more comes of it but the popup that said so.
+  bool hasLoginFailed() const { return hasLoginFailed_; }
 
  private:
   std::shared_ptr<SceneRootLayer> initSceneRootLayer() override;
@@ -37,6 +39,7 @@ class LoginController : public ControllerBase {
   std::optional<int> loginStatus_;
   bool isFirstStepOver_ = false;
   bool refuseLogin_ = false;
+  bool hasLoginFailed_ = false;
   double loginStartTime_ = 0;
 };
 

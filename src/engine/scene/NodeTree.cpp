@@ -131,6 +131,8 @@ void Node::walk(const std::function<void(Node&)>& visit, const std::function<boo
 }
 
 Node* Node::findDescendant(std::string_view name) {
+  // A remembered node counts while it still stands below under that name: a node replaced by another of its
+  // name, as the text-style page swaps its fields for edit boxes, is looked for afresh.
   if (const auto cached = foundViews_.find(name); cached != foundViews_.end()) {
     const NodePtr node = cached->second.lock();
     if (node && node->name_ == name && node->isDescendantOf(*this)) return node.get();

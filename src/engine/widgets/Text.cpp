@@ -51,12 +51,21 @@ NodePtr Text::cloneSelf() const {
 }
 
 Label* convertToXKLabel(Label* label, const LabelConversion& options) {
-  if (options.dimensions) label->setDimensions({label->getContentSize().width, 0});
-  if (options.align) label->setAlignment(*options.align);
-  if (options.outline) label->enableOutline(options.outline->color, options.outline->width);
-  if (options.bold) label->enableBold();
-  if (options.lineHeight) label->setLineHeight(*options.lineHeight);
-  return label;
+  Node* parent = label->getParent();
+  if (!parent) return label;
+  auto replacement = create<Label>(LabelOptions{.text = label->getString(),
+                                                .size = label->getFontSize(),
+                                                .color = label->getTextColor(),
+                                                .align = options.align.value_or(TextAlign::kLeft)});
+  replacement->setPosition(label->getPosition());
+  replacement->setAnchorPoint(label->getAnchorPoint());
+  if (options.outline) replacement->enableOutline(options.outline->color, options.outline->width);
+  if (options.bold) replacement->enableBold();
+  if (options.lineHeight) replacement->setLineHeight(*options.lineHeight);
+  if (options.dimensions) replacement->setDimensions({label->getContentSize().width, 0});
+  const int zOrder = label->getLocalZOrder();
+  label->removeFromParent();
+  return parent->addChild(replacement, zOrder);
 }
 
 }  // namespace sg

@@ -44,7 +44,9 @@ struct LabelConversion {
   bool dimensions = false;
 };
 
-/// Restyles a layout's label where it stands, and answers with it.
+/// Puts a plain label in the place of a layout's: its position, anchor, order, type size, text and colour go
+/// over, aligned by `options.align` (left when none), and the layout's label leaves its parent. The new label
+/// has no name, so keep the one returned. A label without a parent is answered as it is.
 Label* convertToXKLabel(Label* label, const LabelConversion& options = {});
 
 }  // namespace sg

@@ -13,6 +13,26 @@ namespace {
 constexpr char kAndroidClass[] = "com.wenzo.util.JNI";
 constexpr std::string_view kHandledKeys[] = {"Event_callBack", "Pay_callBack"};
 
+/// What a Java int takes of a value: a number's whole part, a numeric text's, and 0 for anything else.
+NativeValue asJavaInt(const NativeValue& value) {
+  if (const auto* number = std::get_if<double>(&value)) return static_cast<int64_t>(*number);
+  if (const auto* text = std::get_if<std::string>(&value))
+    return static_cast<int64_t>(parseNumber(*text).value_or(0));
+  if (std::holds_alternative<int64_t>(value)) return value;
+  return int64_t{0};
+}
+
+/// The arguments as the JNI signature takes them: each int position as a whole number, the rest unchanged.
+std::vector<NativeValue> forSignature(std::string_view signature, std::vector<NativeValue> arguments) {
+  size_t index = 0;
+  for (size_t at = signature.find('(') + 1; at < signature.size() && signature[at] != ')'; ++at, ++index) {
+    if (index >= arguments.size()) break;
+    if (signature[at] == 'I') arguments[index] = asJavaInt(arguments[index]);
+    if (signature[at] == 'L') at = signature.find(';', at);
+  }
+  return arguments;
+}
+
 }  // namespace
 
 NativeBackEnd::NativeBackEnd(NativeCaller& caller, Platform platform, std::string iosClass)
@@ -54,7 +74,7 @@ NativeResult NativeBackEnd::call(const NativeMethod& method, const std::vector<N
                             ? callIos(method, arguments)
                             : caller_.callAndroid({.className = kAndroidClass,
                                                    .method = std::string(method.name),
-                                                   .arguments = arguments,
+                                                   .arguments = forSignature(method.form, arguments),
                                                    .signature = std::string(method.form)});
   if (method.isCached) cachedAnswers_.emplace(method.name, result);
   return result;

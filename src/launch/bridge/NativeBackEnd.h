@@ -28,8 +28,9 @@ struct NativeMethod {
   bool isCached = false;
 };
 
-/// Calls the native methods of a table. An operation without a row is not served natively and keeps its
-/// desktop answer, so the desktop's back end is the one with no rows.
+/// Calls the native methods of a table. On Android each int of a method's signature takes the whole part of
+/// the value given, or 0 for one that is no number. An operation without a row is not served natively and
+/// keeps its desktop answer, so the desktop's back end is the one with no rows.
 class NativeBackEnd {
  public:
   NativeBackEnd(NativeCaller& caller, Platform platform, std::string iosClass);
@@ -82,6 +83,8 @@ class NativeBackEnd {
   static NativeValue carried(const T& value) {
     return static_cast<Carried<T>>(value);
   }
+  /// A value whose kind the caller left as it came, for the back end to convert.
+  static NativeValue carried(const NativeValue& value) { return value; }
   /// An absent argument is left out of an iOS record.
   template <class T>
   static NativeValue carried(const std::optional<T>& value) {

@@ -55,7 +55,13 @@ class PublicNodes : public BlankStage {
     return {.id = id, .params = params};
   }
 
-  static Label* priceOf(Node& column) { return column.view("nodeRich")->view<Label>("label"); }
+  /// The figure beside the diamond: a label of its own, without the layout's name.
+  static Label* priceOf(Node& column) {
+    for (const NodePtr& child : column.view("nodeRich")->getChildren()) {
+      if (auto* label = dynamic_cast<Label*>(child.get())) return label;
+    }
+    return nullptr;
+  }
 
   /// Opens the terms, which show five lines at once and five more in the second frame.
   ServiceProtocolAlertLayer* openTermsForTwoFrames() {
@@ -369,14 +375,19 @@ TEST_F(PublicNodes, AnIconValueStaysCentredAndFallsBackToItsOwnLook) {
   Node* layout = stage().addChild(loadLayout("ccs/app/alert/layer_tufa_shijian"));
   Node* holder = layout->view("nodeGReward");
   holder->setVisible(true);
-  const auto* label = holder->view<Label>("label");
-  const Color layoutColor = label->getTextColor();
+  const Color layoutColor = holder->view<Label>("label")->getTextColor();
+  // An outline of its own puts a plain label in the layout's place.
+  ImgValueNode price(*holder, {.outline = TextOutline{Color{120, 40, 0}, 3}});
+  const Label* label = nullptr;
+  for (const NodePtr& child : holder->view("nodeRich")->getChildren()) {
+    if (const auto* found = dynamic_cast<const Label*>(child.get())) label = found;
+  }
+  ASSERT_NE(label, nullptr);
   const auto middle = [&] {
     player.step();
     return (holder->view("image")->getWorldBoundingBox().x + label->getWorldBoundingBox().maxX()) / 2;
   };
 
-  ImgValueNode price(*holder, {.outline = TextOutline{Color{120, 40, 0}, 3}});
   price.setValue("7", {.color = Color{255, 0, 0}, .outline = TextOutline{kBlack, 1}});
   const float oneDigit = middle();
   EXPECT_EQ(label->getTextColor(), (Color{255, 0, 0}));

@@ -148,5 +148,32 @@ TEST_F(LayoutTest, ACloneIsDeepAndGoesOnLayingItselfOut) {
   EXPECT_EQ(original->getContentSize(), (Size{160, 50}));
 }
 
+// A plain label takes the layout label's place with its text, type size and colour, and the look of the
+// options. It has no name: the caller keeps it, and the layout's label is gone.
+TEST_F(LayoutTest, AConvertedLabelTakesTheLayoutsLabelsPlaceWithoutItsName) {
+  show(R"(<node name="rich"><image name="image" size="10 10"/>
+            <text name="label" text="十六把枪" fontSize="30" color="#ff0000" x="40" y="5" anchor="1 0.5" z="3"/>
+          </node>)");
+  auto* old = view<Label>("label");
+  Node* parent = old->getParent();
+  const float width = old->getContentSize().width;
+  const NodePtr keptOld = old->shared_from_this();
+  Label* label = convertToXKLabel(old, {.outline = TextOutline{kBlack, 2}, .bold = true, .dimensions = true});
+  ASSERT_NE(label, old);
+  EXPECT_EQ(old->getParent(), nullptr);
+  EXPECT_EQ(label->getParent(), parent);
+  EXPECT_EQ(label->getName(), "");
+  EXPECT_EQ(label->getString(), "十六把枪");
+  EXPECT_EQ(label->getFontSize(), 30);
+  EXPECT_EQ(label->getTextColor(), Color::rgb(0xff0000));
+  EXPECT_EQ(label->getPosition(), (Vec2{40, 5}));
+  EXPECT_EQ(label->getAnchorPoint(), (Vec2{1, 0.5F}));
+  EXPECT_EQ(label->getLocalZOrder(), 3);
+  EXPECT_EQ(label->getDimensions(), (Size{width, 0}));
+  EXPECT_TRUE(label->getStyle().isBold);
+  ASSERT_TRUE(label->getStyle().outline);
+  EXPECT_EQ(label->getStyle().outline->width, 2);
+}
+
 }  // namespace
 }  // namespace sg

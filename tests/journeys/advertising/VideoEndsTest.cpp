@@ -255,20 +255,24 @@ TEST_F(VideoEnds, AVideoTurnedDownForWantOfANetworkLeavesEachPopupAsItsOwnRulesS
   }
 }
 
-TEST_F(VideoEnds, DuringAVideoOnlyTheSuperJumpKeepsItsPopupFromClosing) {
+// An offer locks only its video's button: the advertisement over it keeps the back key and every tap, so that
+// nothing reaches the offer's way out until the video ends, and the super jump is made before its popup
+// hears.
+TEST_F(VideoEnds, DuringAVideoTheAdvertisementKeepsEveryOfferOpenAndAWatchedOnePays) {
   start();
-  const auto superOffer = [] {
-    const GunPtr gun = board().getGunDatas().front();
-    gun->superLevel = gun->superPicId = gun->level + 2;
-    gun->superType = 4;
-    return alertRoot().offers().showSuperUpAlert(gun);
+  GunPtr superGun;
+  const auto superOffer = [&superGun] {
+    superGun = board().getGunDatas().front();
+    superGun->superLevel = superGun->superPicId = superGun->level + 2;
+    superGun->superType = 4;
+    return alertRoot().offers().showSuperUpAlert(superGun);
   };
-  const std::vector<std::tuple<std::string, std::function<AlertLayerBase*()>, bool>> cases = {
-      {"FreeGunsAlertLayer", [] { return alertRoot().offers().showFreeGunsAlert(6, 2); }, true},
-      {"TufaShijianAlertLayer", [] { return alertRoot().offers().showLiaoshiAlert(); }, true},
-      {"SuperLvupAlertLayer", superOffer, false},
+  const std::vector<std::pair<std::string, std::function<AlertLayerBase*()>>> cases = {
+      {"FreeGunsAlertLayer", [] { return alertRoot().offers().showFreeGunsAlert(6, 2); }},
+      {"TufaShijianAlertLayer", [] { return alertRoot().offers().showLiaoshiAlert(); }},
+      {"SuperLvupAlertLayer", superOffer},
   };
-  for (const auto& [name, open, isClosable] : cases) {
+  for (const auto& [name, open] : cases) {
     SCOPED_TRACE(name);
     const WeakNode<AlertLayerBase> popup = open();
     ASSERT_TRUE(popup);
@@ -276,14 +280,29 @@ TEST_F(VideoEnds, DuringAVideoOnlyTheSuperJumpKeepsItsPopupFromClosing) {
     player.press(name + "/btnVideo");
     ASSERT_TRUE(isAdOpen());
     EXPECT_FALSE(isEnabled(name + "/btnVideo"));
-    EXPECT_EQ(isEnabled(name + "/btnClose"), isClosable);
-    EXPECT_EQ(popup->getEnableBackKeyToClose(), isClosable);
+    EXPECT_TRUE(isEnabled(name + "/btnClose"));
+    EXPECT_TRUE(popup->getEnableBackKeyToClose());
+    player.back();
+    player.tap(name + "/btnClose");
+    player.wait(1);
+    EXPECT_TRUE(isAdOpen());
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->getHiding());
     player.leaveVideoEarly();
     EXPECT_TRUE(isEnabled(name + "/btnVideo"));
     EXPECT_TRUE(isEnabled(name + "/btnClose"));
+    if (name == "SuperLvupAlertLayer") break;
     popup->close();
     player.untilGone(name);
   }
+
+  const int jumpedLevel = *superGun->superLevel;
+  player.press("SuperLvupAlertLayer/btnVideo");
+  player.watchVideo();
+  player.untilGone("SuperLvupAlertLayer");
+  EXPECT_EQ(superGun->level, jumpedLevel);
+  EXPECT_FALSE(superGun->superLevel);
+  alertRoot().popAllAlertLayer();
 }
 
 TEST_F(VideoEnds, AClaimThatComesToNothingGivesTheButtonBack) {

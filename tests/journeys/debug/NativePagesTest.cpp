@@ -8,6 +8,8 @@
 #include "app/utils/bridge/BridgeEvents.h"
 #include "app/views/AlertRootLayer.h"
 #include "app/views/test/TestPages.h"
+#include "engine/files/Files.h"
+#include "support/DebugLog.h"
 #include "support/Journey.h"
 #include "support/Veteran.h"
 
@@ -25,6 +27,17 @@ class NativePages : public Journey {
     app->getController()->getAlertRootLayer()->pushAlertLayer(
         createTestPage({.name = title, .viewName = "app.views.test.layers." + className}));
     player.until(className);
+  }
+
+  /// The page on a phone, in the scene where the start ends without the platform's answers.
+  void openPageOn(Platform platform, const std::string& className, const std::string& title) {
+    player.isRelease = false;
+    player.platform = platform;
+    native.answers = {{"app_getNetworkType", int64_t{1}}};
+    player.launch();
+    player.wait(5);
+    if (player.scene() == "HomeScene") player.dismissPopups();
+    openPage(className, title);
   }
 
   void closePage(const std::string& className) {
@@ -124,6 +137,77 @@ TEST_F(NativePages, EveryStatisticsButtonToastsItsOperation) {
   EXPECT_FLOAT_EQ(first.y - second.y, 50);
   EXPECT_FLOAT_EQ(first.y - last.y, 11 * 50);
   EXPECT_FLOAT_EQ(first.x, last.x);
+}
+
+// The values go to the bridge as the page writes them: the desktop logs them so, iOS is handed them so, and
+// Android, whose methods take whole numbers, gets each number's whole part and 0 for a name.
+TEST_F(NativePages, TheStatisticsPageHandsItsValuesOverAsWritten) {
+  openPage("TestMiddleStLayer", "统计");
+  player.press("TestMiddleStLayer/text:统计付费(0.02, 10086, 测试道具, 2, 0.01)");
+  player.press("TestMiddleStLayer/text:统计虚拟币购买(测试道具（虚拟币）, 2, 2)");
+  const std::string log = debugLogIn(gFiles->getWritablePath());
+  EXPECT_THAT(log, testing::HasSubstr(" APP] AppMiddleManager:st_pay: 0.02 10086 测试道具 2 0.01\n"));
+  EXPECT_THAT(log, testing::HasSubstr(" APP] AppMiddleManager:st_buy: 测试道具（虚拟币） 2 2\n"));
+}
+
+TEST_F(NativePages, AndroidTakesTheWholePartOfEachStatisticsValue) {
+  openPageOn(Platform::Android, "TestMiddleStLayer", "统计");
+  native.androidCalls.clear();
+  player.press("TestMiddleStLayer/text:统计付费(0.02, 10086, 测试道具, 2, 0.01)");
+  player.press("TestMiddleStLayer/text:统计虚拟币购买(测试道具（虚拟币）, 2, 2)");
+  ASSERT_EQ(native.androidCalls.size(), 2U);
+  EXPECT_EQ(native.androidCalls[0].method, "st_pay");
+  EXPECT_THAT(native.androidCalls[0].arguments,
+              testing::ElementsAre(int64_t{0}, int64_t{0}, int64_t{2}, int64_t{0}, int64_t{10086}));
+  EXPECT_THAT(native.androidCalls[1].arguments, testing::ElementsAre(int64_t{0}, int64_t{2}, int64_t{2}));
+}
+
+TEST_F(NativePages, IosIsHandedEachStatisticsValueAsWritten) {
+  openPageOn(Platform::Ios, "TestMiddleStLayer", "统计");
+  native.iosCalls.clear();
+  player.press("TestMiddleStLayer/text:统计付费(0.02, 10086, 测试道具, 2, 0.01)");
+  ASSERT_EQ(native.iosCalls.size(), 1U);
+  EXPECT_EQ(native.iosCalls[0].arguments, (NativeRecord{{"cash", 0.02},
+                                                        {"itemId", std::string("测试道具")},
+                                                        {"amount", int64_t{2}},
+                                                        {"price", 0.01},
+                                                        {"source", int64_t{10086}}}));
+}
+
+// A value that the page does not give is left to the platform: iOS is handed no such key, Android a 0.
+TEST_F(NativePages, TheCameraAndADelayThatIsNoNumberGoWithoutAValue) {
+  for (const Platform platform : {Platform::Android, Platform::Ios}) {
+    SCOPED_TRACE(platform == Platform::Android ? "Android" : "iOS");
+    openPageOn(platform, "TestMiddleDeviceLayer", "设备");
+    native.androidCalls.clear();
+    native.iosCalls.clear();
+    player.press("deviceData/btnClose");
+    player.untilGone("deviceData");
+    player.press("TestMiddleDeviceLayer/text:上传头像");
+    openPage("TestPushLayer", "推送");
+    player.tap("inputDelay/input");
+    player.type("x");
+    player.press("TestPushLayer/text:推送本地消息");
+    if (platform == Platform::Android) {
+      std::vector<AndroidCall> asked;
+      for (const AndroidCall& call : native.androidCalls) {
+        if (call.method == "device_camera" || call.method == "device_notification") asked.push_back(call);
+      }
+      ASSERT_EQ(asked.size(), 2U);
+      EXPECT_THAT(asked[0].arguments, testing::ElementsAre(int64_t{0}));
+      EXPECT_THAT(asked[1].arguments, testing::ElementsAre(std::string("测试"), testing::_, int64_t{0}));
+    } else {
+      std::vector<IosCall> asked;
+      for (const IosCall& call : native.iosCalls) {
+        if (call.method == "device_camera" || call.method == "device_notification") asked.push_back(call);
+      }
+      ASSERT_EQ(asked.size(), 2U);
+      EXPECT_TRUE(asked[0].arguments.empty());
+      EXPECT_FALSE(asked[1].arguments.contains("delay"));
+      EXPECT_TRUE(asked[1].arguments.contains("title"));
+    }
+    player.quit();
+  }
 }
 
 }  // namespace

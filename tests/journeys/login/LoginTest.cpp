@@ -11,8 +11,10 @@
 #include "app/utils/UserDefaults.h"
 #include "app/utils/bridge/BridgeEvents.h"
 #include "engine/base/Calendar.h"
+#include "engine/files/Files.h"
 #include "journeys/login/LoginJourney.h"
 #include "server/params/ParameterServer.h"
+#include "support/DebugLog.h"
 
 namespace sg {
 namespace {
@@ -137,20 +139,54 @@ TEST_F(LoginJourney, Code52AuthorisesAgainWithoutReconnecting) {
   EXPECT_EQ(faults().countRequests("Reconnect"), 0);
 }
 
-TEST_F(LoginJourney, TheNoticeReplacesTheNetworkErrorAndItsButtonsWork) {
+TEST_F(LoginJourney, ANoticeDuringTheLoginOnlyClosesAndTheLoginsFailureStillOffersTheWayOn) {
+  player.isRelease = false;
   player.launch([](server::Server& server) {
     server.parameters().publishLoginNotice("服务器维护中，请稍后再来。");
-    server.httpFaults().add({.path = "/game", .times = 2});
+    server.game().faults().add({.message = "Auth", .effect = Effect::StaySilent, .times = 1});
   });
-  ASSERT_TRUE(waitForAlert(AlertId::kLoginBlockNotice));
-  player.wait(12);
-  EXPECT_TRUE(player.reads("服务器维护中"));
-  EXPECT_FALSE(showsAlert(AlertId::kNetworkError));
-  player.snapshot("login-notice");
-
+  player.until("LoginScene");
+  login().requestUpdNotice();
+  ASSERT_TRUE(waitForAlert(AlertId::kLoginBlockNotice, 3));
   player.press(kRightButton);
-  EXPECT_EQ(player.server().httpFaults().countRequests("/game"), 2);
-  ASSERT_TRUE(waitForAlert(AlertId::kLoginBlockNotice));
+  player.wait(1);
+  EXPECT_FALSE(showsAlert(AlertId::kLoginBlockNotice));
+  EXPECT_EQ(player.scene(), "LoginScene");
+  EXPECT_EQ(faults().countRequests("Auth"), 1) << "the login under way goes on";
+  const std::string log = debugLogIn(gFiles->getWritablePath());
+  EXPECT_THAT(log, testing::HasSubstr(" APP] AlertLayerProtocal:alertDidClickedRight\n"));
+  EXPECT_THAT(log, testing::HasSubstr(" APP]      id=23\n"));
+
+  // A notice still open when the login times out gives way to the popup that says so.
+  login().requestUpdNotice();
+  ASSERT_TRUE(waitForAlert(AlertId::kLoginBlockNotice, 3));
+  ASSERT_TRUE(waitForAlert(AlertId::kNetworkError, 10));
+  EXPECT_FALSE(showsAlert(AlertId::kLoginBlockNotice));
+  player.press(kRightButton);
+  player.until("HomeScene");
+}
+
+// A notice that comes once the login has failed takes away the popup that said so, and nothing else would
+// come: there its buttons do what they read.
+TEST_F(LoginJourney, ANoticeAfterTheLoginHasFailedQuitsOrTriesAgain) {
+  player.launch([](server::Server& server) {
+    server.parameters().publishLoginNotice("服务器维护中，请稍后再来。");
+    server.game().faults().add({.message = "Auth", .effect = Effect::StaySilent, .times = 2});
+  });
+  const auto failThenNotice = [&] {
+    player.until("LoginScene");
+    EXPECT_TRUE(waitForAlert(AlertId::kNetworkError, 11));
+    login().requestUpdNotice();
+    EXPECT_TRUE(waitForAlert(AlertId::kLoginBlockNotice, 3));
+    EXPECT_FALSE(showsAlert(AlertId::kNetworkError));
+  };
+  failThenNotice();
+  EXPECT_TRUE(player.reads("服务器维护中"));
+  player.snapshot("login-notice");
+  player.press(kRightButton);
+  EXPECT_TRUE(player.waitFor([&] { return faults().countRequests("Auth") == 2; }, 3)) << "a new login";
+
+  failThenNotice();
   player.press(kLeftButton);
   EXPECT_TRUE(player.waitFor([&] { return !player.isRunning(); }, 1));
 }

@@ -1,12 +1,14 @@
 #include "app/controllers/protocals/AlertLayerProtocal.h"
 
 #include "app/controllers/ControllerBase.h"
+#include "app/controllers/LoginController.h"
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/uikit/alert/NormalAlertLayer.h"
 #include "app/utils/AppBase.h"
+#include "app/utils/Log.h"
 #include "app/utils/bridge/AppMiddleManager.h"
 #include "app/views/ToastRootLayer.h"
 
@@ -29,38 +31,46 @@ std::optional<int> startChainReason(AlertId id) {
   }
 }
 
-/// Elsewhere the login-blocked notice only closes, and the player goes on alone until the next server action
-/// asks again. The login scene has nothing of its own to press: closed there, the notice would leave the
-/// player before a stalled login with no way on, so its buttons do what they read, quit and try again.
-bool isNoticeBeforeLogin(const AlertLayerBase& alert) {
-  return alert.getId() == AlertId::kLoginBlockNotice && app->getSceneId() == SceneId::kLogin;
-}
-
 }  // namespace
 
+/// The login-blocked notice only closes: at home the player goes on alone until the next server action asks
+/// again, and on the login scene the login's failure still brings the network-error popup. A notice that
+/// comes once the login has failed has taken that popup away, and nothing more would come: closed, it would
+/// leave the player before a dead login with nothing to press, so there its buttons do what they read, quit
+/// and try again.
+bool AlertLayerProtocal::isNoticeAfterFailedLogin(const AlertLayerBase& alert) const {
+  if (alert.getId() != AlertId::kLoginBlockNotice) return false;
+  const auto* login = dynamic_cast<const LoginController*>(&controller_);
+  return login && login->hasLoginFailed() && !app->isAlertOpen(AlertId::kNetworkError);
+}
+
 void AlertLayerProtocal::alertDidClickedClose(AlertLayerBase& alert) {
+  print_app("AlertLayerProtocal:alertDidClickedClose");
   alert.hide();
   if (!alert.getId()) return;
   if (const auto reason = startChainReason(*alert.getId())) controller_.showStartAlert(*reason);
 }
 
 void AlertLayerProtocal::alertDidClickedLeft(AlertLayerBase& alert) {
+  print_app("AlertLayerProtocal:alertDidClickedLeft");
   if (alert.getId() == AlertId::kNetworkError) {
     app->enterScene(SceneId::kHome,
                     {.failedCode = kPlayingAloneCode, .toast = "当前未登录账号,只能进行单机游戏"});
-  } else if (isNoticeBeforeLogin(alert)) {
+  } else if (isNoticeAfterFailedLogin(alert)) {
     app->exit();
   }
   alert.hide();
 }
 
 void AlertLayerProtocal::alertDidClickedRight(AlertLayerBase& alert) {
+  print_app("AlertLayerProtocal:alertDidClickedRight");
+  print_app("     id={}", alert.getId() ? static_cast<int>(*alert.getId()) : 0);
   switch (alert.getId().value_or(AlertId{})) {
     case AlertId::kExit1: saveAndExit(); break;
     case AlertId::kLoginRefuse: app->exit(); break;
     case AlertId::kNetworkError: app->enterScene(SceneId::kLogin, {}, kNoTransition); break;
     case AlertId::kLoginBlockNotice:
-      if (isNoticeBeforeLogin(alert)) app->enterScene(SceneId::kLogin, {}, kNoTransition);
+      if (isNoticeAfterFailedLogin(alert)) app->enterScene(SceneId::kLogin, {}, kNoTransition);
       break;
     case AlertId::kShareGame: copyShareText(alert); break;
     default: break;

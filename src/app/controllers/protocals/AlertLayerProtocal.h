@@ -17,6 +17,7 @@ class AlertLayerProtocal final : public AlertDelegate {
   void alertDidClickedRight(AlertLayerBase& alert) override;
 
  private:
+  bool isNoticeAfterFailedLogin(const AlertLayerBase& alert) const;
   void saveAndExit();
   void copyShareText(const AlertLayerBase& alert);
 

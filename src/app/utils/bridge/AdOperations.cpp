@@ -14,8 +14,10 @@ void warnOfNoAds() {
 
 }  // namespace
 
-std::string AppMiddleManager::ad_getSurportSdkIds() {
-  return backEnd_.ask<std::string>("ad_getSurportSdkIds").value_or("1,2,3,4,5,6,7,8,9,99");
+std::optional<std::string> AppMiddleManager::ad_getSurportSdkIds() {
+  const auto ids = backEnd_.ask<std::string>("ad_getSurportSdkIds");
+  if (ids || platform_ == Platform::Ios) return ids;
+  return "1,2,3,4,5,6,7,8,9,99";
 }
 
 bool AppMiddleManager::ad_isSpecifyPhone() {

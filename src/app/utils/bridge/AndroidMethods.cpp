@@ -11,6 +11,8 @@ constexpr launch::NativeMethod kSpecialMethods[] = {
      .failureText = "Android UN",
      .isCached = true},
     {.name = "device_getUserDataSavePath", .form = "()Ljava/lang/String;", .isCached = true},
+    // A failed call answers no value.
+    {.name = "device_getPushToken", .form = "()Ljava/lang/String;", .fallsBackToDesktop = true},
     {.name = "cash_vuskGetDeviceInfo",
      .form = "()Ljava/lang/String;",
      .failureText = R"({"tuid":"000", "tk":"000"})"},
@@ -24,7 +26,7 @@ void addAndroidMethods(launch::NativeBackEnd& backEnd) {
   // The device.
   backEnd.addMethods("()Z", {"device_clearAllNotification", "device_isSupportSmsPay"});
   backEnd.addMethods("()Ljava/lang/String;", {"device_getPasteString", "device_getNotificationSent",
-                                              "device_getNotificationClicked", "device_getPushToken"});
+                                              "device_getNotificationClicked"});
   backEnd.addMethods("()V", {"device_clearNotificationSent", "device_clearNotificationClicked",
                              "device_getPushTags", "device_getPushWeightedTags", "speech_startRecord"});
   backEnd.addMethods("(Z)V", {"speech_stopRecord"});

@@ -70,12 +70,13 @@ class AppMiddleManager : public launch::NativeBridge {
   void device_vibrate(int duration);
   bool device_callService(int64_t uid = 0, std::string_view phoneNumber = {});
   /// The picture arrives as `kMiddleImagePickerResult`.
-  bool device_camera(int imageType);
+  bool device_camera(std::optional<int> imageType = std::nullopt);
   bool device_isSupportSmsPay();
   bool device_copyString(const std::string& str);
   std::string device_getPasteString();
 
-  bool device_notification(std::string_view title, std::string_view text, int delay);
+  /// Without a delay the platform chooses one.
+  bool device_notification(std::string_view title, std::string_view text, std::optional<double> delay);
   bool device_clearAllNotification();
   /// JSON text, as is the list of those clicked.
   std::string device_getNotificationSent();
@@ -83,7 +84,8 @@ class AppMiddleManager : public launch::NativeBridge {
   std::string device_getNotificationClicked();
   void device_clearNotificationClicked();
 
-  std::string device_getPushToken();
+  /// The desktop has none, the empty text; a phone whose call fails gives no value.
+  std::optional<std::string> device_getPushToken();
   void device_setPushAlias(std::string_view alias, std::string_view aliasType);
   void device_addPushAlias(std::string_view alias, std::string_view aliasType);
   void device_deletePushAlias(std::string_view alias, std::string_view aliasType);
@@ -136,7 +138,8 @@ class AppMiddleManager : public launch::NativeBridge {
   bool isApplicationExist(std::string_view pkg);
 
   /// The advertising networks of this build, with commas between them.
-  std::string ad_getSurportSdkIds();
+  /// No value when iOS fails to answer.
+  std::optional<std::string> ad_getSurportSdkIds();
   bool ad_isSpecifyPhone();
   bool ad_getIsHasSdk();
   /// Only Android has native videos, and only while "showTestAd" is off; else the simulated one opens.
@@ -199,10 +202,13 @@ class AppMiddleManager : public launch::NativeBridge {
   void st_event(std::string_view eventId, std::string_view label = {});
   void st_beginEvent(std::string_view eventId, std::string_view label = {});
   void st_endEvent(std::string_view eventId, std::string_view label = {});
-  void st_pay(int cash, int source, int itemId, int amount, int price);
-  void st_buy(int itemId, int amount, int price);
-  void st_use(int itemId, int amount, int price);
-  void st_bonus(int itemId, int amount, int price, int source);
+  // The values go as they are given; a back end that takes whole numbers converts them itself.
+  void st_pay(const NativeValue& cash, const NativeValue& source, const NativeValue& itemId,
+              const NativeValue& amount, const NativeValue& price);
+  void st_buy(const NativeValue& itemId, const NativeValue& amount, const NativeValue& price);
+  void st_use(const NativeValue& itemId, const NativeValue& amount, const NativeValue& price);
+  void st_bonus(const NativeValue& itemId, const NativeValue& amount, const NativeValue& price,
+                const NativeValue& source);
   void st_setUserLevel(int level);
   void st_setUserInfo(std::string_view userId, int sex, int age, std::string_view platform);
   void st_onProfileSignIn(std::string_view first, std::string_view second);

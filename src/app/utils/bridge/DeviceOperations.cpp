@@ -42,6 +42,7 @@ int AppMiddleManager::device_getApnType() {
 }
 
 std::string AppMiddleManager::device_getUUID() {
+  // Android is handed the account's id; iOS's row names no key, so it is asked with an empty record.
   if (const auto uuid = backEnd_.ask<std::string>("device_getUUID", getValue(kUuid))) return *uuid;
   return (platform_ == Platform::Ios ? "ios_mac_" : "mac_") + device_getUDID();
 }
@@ -84,7 +85,7 @@ bool AppMiddleManager::device_callService(int64_t uid, std::string_view phoneNum
   return false;
 }
 
-bool AppMiddleManager::device_camera(int imageType) {
+bool AppMiddleManager::device_camera(std::optional<int> imageType) {
   return backEnd_.ask<bool>("device_camera", imageType).value_or(false);
 }
 
@@ -101,7 +102,8 @@ std::string AppMiddleManager::device_getPasteString() {
   return backEnd_.ask<std::string>("device_getPasteString").value_or("");
 }
 
-bool AppMiddleManager::device_notification(std::string_view title, std::string_view text, int delay) {
+bool AppMiddleManager::device_notification(std::string_view title, std::string_view text,
+                                           std::optional<double> delay) {
   return backEnd_.ask<bool>("device_notification", title, text, delay).value_or(false);
 }
 
@@ -125,8 +127,9 @@ void AppMiddleManager::device_clearNotificationClicked() {
   backEnd_.tell("device_clearNotificationClicked");
 }
 
-std::string AppMiddleManager::device_getPushToken() {
-  return backEnd_.ask<std::string>("device_getPushToken").value_or("");
+std::optional<std::string> AppMiddleManager::device_getPushToken() {
+  if (isDesktop(platform_)) return "";
+  return backEnd_.ask<std::string>("device_getPushToken");
 }
 
 void AppMiddleManager::device_setPushAlias(std::string_view alias, std::string_view aliasType) {

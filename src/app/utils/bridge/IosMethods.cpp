@@ -9,6 +9,9 @@ constexpr launch::NativeMethod kSpecialMethods[] = {
     {.name = "device_getDeviceName", .isCached = true},
     {.name = "device_getUUID", .fallsBackToDesktop = true},
     {.name = "app_isAppStore", .isCached = true},
+    // A failed call answers no value.
+    {.name = "device_getPushToken", .fallsBackToDesktop = true},
+    {.name = "ad_getSurportSdkIds", .fallsBackToDesktop = true},
 };
 
 }  // namespace
@@ -18,10 +21,9 @@ void addIosMethods(launch::NativeBackEnd& backEnd) {
 
   // The device.
   backEnd.addMethods(
-      "",
-      {"device_clearAllNotification", "device_getNotificationSent", "device_getNotificationClicked",
-       "device_clearNotificationSent", "device_clearNotificationClicked", "device_getPushTags",
-       "device_getPushWeightedTags", "device_getPushToken", "device_getPasteString", "speech_startRecord"});
+      "", {"device_clearAllNotification", "device_getNotificationSent", "device_getNotificationClicked",
+           "device_clearNotificationSent", "device_clearNotificationClicked", "device_getPushTags",
+           "device_getPushWeightedTags", "device_getPasteString", "speech_startRecord"});
   backEnd.addMethods("duration", {"device_vibrate"});
   backEnd.addMethods("uid phoneNumber", {"device_callService"});
   backEnd.addMethods("imageType", {"device_camera"});
@@ -46,7 +48,7 @@ void addIosMethods(launch::NativeBackEnd& backEnd) {
   backEnd.addMethods("authorizeType", {"app_authorizeDidEnterScene"});
 
   // Advertisements.
-  backEnd.addMethods("", {"ad_getSurportSdkIds", "ad_getIsHasSdk", "ad_clearAll", "ad_clearNative"});
+  backEnd.addMethods("", {"ad_getIsHasSdk", "ad_clearAll", "ad_clearNative"});
   backEnd.addMethods("pid taskId sdkId adId", {"ad_loadVideo"});
   backEnd.addMethods("pid taskId sdkId", {"ad_showVideo"});
   backEnd.addMethods("sdkId adId", {"ad_loadAndShowSplash"});

@@ -127,7 +127,7 @@ void AlertButtonsNode::setRichValue(Node& view, int64_t value) {
     imgSize_ = imgIcon_->getContentSize();
     defaultColor_ = labValue_->getTextColor();
     defaultOutline_ = kPriceOutline;
-    convertToXKLabel(labValue_, {.outline = defaultOutline_, .bold = false});
+    labValue_ = convertToXKLabel(labValue_, {.outline = defaultOutline_, .bold = false});
   }
 
   labValue_->setString(std::to_string(value));

@@ -7,7 +7,7 @@ namespace sg {
 ImgValueNode::ImgValueNode(Node& layout, const ImgValueOptions& options)
     : label_(layout.view("nodeRich")->view<Label>("label")) {
   if (options.bold || options.outline)
-    convertToXKLabel(label_, {.outline = options.outline, .bold = options.bold});
+    label_ = convertToXKLabel(label_, {.outline = options.outline, .bold = options.bold});
   defaultStyle_ = label_->getStyle();
 }
 

@@ -18,8 +18,9 @@ class SuperLvupAlertLayer : public VideoOfferAlertLayer {
   explicit SuperLvupAlertLayer(GunPtr gun)
       : VideoOfferAlertLayer(
             {.layout = "ccs/app/alert/layer_super_lvup", .id = AlertId::kSupperLvUp},
-            // Declining during the video would take away the jump that the video pays.
-            {.controls = {"btnVideo", "btnClose"}, .withoutNetwork = WithoutNetwork::kKeepsVideoOff}),
+            // The way out stays open: during the video the advertisement covers the screen and keeps the back
+            // key, and the jump is made once the video has earned it, before the popup hears of the end.
+            {.controls = {"btnVideo"}, .withoutNetwork = WithoutNetwork::kKeepsVideoOff}),
         gun_(std::move(gun)) {}
 
   void close() override {

@@ -32,7 +32,7 @@ class TestMiddleDeviceLayer : public TestLayerBase, public AlertDelegate {
       if (!gAppMiddleMgr->device_callService(1000000, "10086")) toast("不支持拨打电话");
     });
     addButton("上传头像", centre.y, [] {
-      if (!gAppMiddleMgr->device_camera(0)) toast("不支持上传头像");
+      if (!gAppMiddleMgr->device_camera()) toast("不支持上传头像");
     });
     addButton("震动（记得开启震动）", centre.y - 150, [] { gAppMiddleMgr->device_vibrate(1); });
     showDeviceData();

@@ -129,11 +129,6 @@ class TestMiddleShareLayer : public TestMiddleColumnLayer {
   }
 };
 
-/// The bridge counts whole numbers: a text that is no number goes as 0, and a fraction loses its part.
-int statNumber(std::string_view text) {
-  return static_cast<int>(parseNumber(text).value_or(0));
-}
-
 constexpr float kStatisticsGap = 50;
 
 /// Calls each analytics operation of the native bridge once.
@@ -160,15 +155,14 @@ class TestMiddleStLayer : public TestMiddleColumnLayer {
         [] { gAppMiddleMgr->st_beginEvent("test_eventId_time", "测试_label"); });
     add("统计事件结束(test_eventId_time, 测试_label)", "st_endEvent",
         [] { gAppMiddleMgr->st_endEvent("test_eventId_time", "测试_label"); });
-    add("统计付费(0.02, 10086, 测试道具, 2, 0.01)", "st_pay", [] {
-      gAppMiddleMgr->st_pay(statNumber("0.02"), 10086, statNumber("测试道具"), 2, statNumber("0.01"));
-    });
+    add("统计付费(0.02, 10086, 测试道具, 2, 0.01)", "st_pay",
+        [] { gAppMiddleMgr->st_pay(0.02, 10086, std::string("测试道具"), 2, 0.01); });
     add("统计虚拟币购买(测试道具（虚拟币）, 2, 2)", "st_buy",
-        [] { gAppMiddleMgr->st_buy(statNumber("测试道具（虚拟币）"), 2, 2); });
+        [] { gAppMiddleMgr->st_buy(std::string("测试道具（虚拟币）"), 2, 2); });
     add("统计道具消耗(测试道具（消耗）, 2, 2)", "st_use",
-        [] { gAppMiddleMgr->st_use(statNumber("测试道具（消耗）"), 2, 2); });
+        [] { gAppMiddleMgr->st_use(std::string("测试道具（消耗）"), 2, 2); });
     add("统计道具奖励(测试奖励道具, 2, 2, 10010)", "st_bonus",
-        [] { gAppMiddleMgr->st_bonus(statNumber("测试奖励道具"), 2, 2, 10010); });
+        [] { gAppMiddleMgr->st_bonus(std::string("测试奖励道具"), 2, 2, 10010); });
     add("统计等级(1)", "st_setUserLevel", [] { gAppMiddleMgr->st_setUserLevel(1); });
     add("统计玩家账号(123, 111)", "st_onProfileSignIn",
         [] { gAppMiddleMgr->st_onProfileSignIn("123", "111"); });

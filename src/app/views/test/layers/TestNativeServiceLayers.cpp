@@ -70,7 +70,7 @@ class TestPushLayer : public TestLayerBase {
     float y = screen.height - 140;
     const auto next = [&y](float gap) { return y -= gap; };
 
-    std::string token = gAppMiddleMgr->device_getPushToken();
+    std::string token = gAppMiddleMgr->device_getPushToken().value_or("");
     if (token.empty()) token = "注册PushSDK失败，无法获取设备码";
     // The token or the refusal shows whole: longer than its field, it goes on over more lines.
     auto tokenGroup = newInputButtonGroupNode(
@@ -175,9 +175,7 @@ class TestPushLayer : public TestLayerBase {
     if (delay.empty()) return toast("请先输入延时");
     printConsole(stdout, "{} {} {}\n", title, content, delay);
     // A delay that is no number leaves the time to the device.
-    const auto seconds = parseNumber(delay);
-    const bool isScheduled =
-        gAppMiddleMgr->device_notification(title, content, seconds ? static_cast<int>(*seconds) : 0);
+    const bool isScheduled = gAppMiddleMgr->device_notification(title, content, parseNumber(delay));
     toast(isScheduled ? "推送本地消息成功" : "推送本地消息失败");
   }
 
