@@ -37,25 +37,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/Journey.h"
+#include "support/ScreenMeasures.h"
 #include "support/Veteran.h"
 
 namespace sg {
 namespace {
-
-std::optional<Rect> intersect(const Rect& a, const Rect& b) {
-  const float x = std::max(a.x, b.x);
-  const float y = std::max(a.y, b.y);
-  const float maxX = std::min(a.maxX(), b.maxX());
-  const float maxY = std::min(a.maxY(), b.maxY());
-  if (maxX <= x || maxY <= y) return std::nullopt;
-  return Rect{x, y, maxX - x, maxY - y};
-}
-
-bool isInside(const Rect& inner, const Rect& outer) {
-  constexpr float kSlack = 1;
-  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-         inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
-}
 
 /// The texts and buttons of a popup that a player cannot see whole: off the screen, or cut by a clip that
 /// is not a list's, which would let them scroll into sight.
@@ -66,7 +52,7 @@ std::vector<std::string> faultsOf(const Node& popup) {
   std::function<void(const Node&, Rect, bool)> visit = [&](const Node& node, Rect clip, bool inList) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
     const Rect box = node.getWorldBoundingBox();
-    const bool isShown = box.width > 0 && box.height > 0 && intersect(box, clip);
+    const bool isShown = box.width > 0 && box.height > 0 && intersection(box, clip);
     const bool isList = dynamic_cast<const ScrollView*>(&node) != nullptr;
     const bool isReadable = !node.getDisplayedText().empty() || dynamic_cast<const Button*>(&node) ||
                             dynamic_cast<const XKButton*>(&node);
@@ -83,7 +69,7 @@ std::vector<std::string> faultsOf(const Node& popup) {
     if (const auto own = node.getClipRect()) {
       const Vec2 from = node.convertToWorldSpace({own->x, own->y});
       const Vec2 to = node.convertToWorldSpace({own->maxX(), own->maxY()});
-      inner = intersect(clip, {from.x, from.y, to.x - from.x, to.y - from.y}).value_or(Rect{});
+      inner = intersection(clip, {from.x, from.y, to.x - from.x, to.y - from.y}).value_or(Rect{});
     }
     for (const auto* nodes : {&node.getParts(), &node.getChildren()}) {
       for (const NodePtr& child : *nodes) visit(*child, inner, inList || isList);

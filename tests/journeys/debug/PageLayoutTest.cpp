@@ -14,6 +14,7 @@
 #include "engine/widgets/EditBoxText.h"
 #include "engine/widgets/layout/Layouts.h"
 #include "support/Journey.h"
+#include "support/ScreenMeasures.h"
 #include "support/Veteran.h"
 
 namespace sg {
@@ -74,21 +75,6 @@ constexpr const char* kPages[] = {
     "TestNormalAdLayer",
 };
 
-std::optional<Rect> intersect(const Rect& a, const Rect& b) {
-  const float x = std::max(a.x, b.x);
-  const float y = std::max(a.y, b.y);
-  const float maxX = std::min(a.maxX(), b.maxX());
-  const float maxY = std::min(a.maxY(), b.maxY());
-  if (maxX <= x || maxY <= y) return std::nullopt;
-  return Rect{x, y, maxX - x, maxY - y};
-}
-
-bool isInside(const Rect& inner, const Rect& outer) {
-  constexpr float kSlack = 1;
-  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-         inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
-}
-
 /// One text that a page shows: where it stands, and where its clips let it be seen.
 struct ShownText {
   const Node* node;
@@ -120,19 +106,19 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
     const bool hasArea = box.width > 0 && box.height > 0;
     // The text lab's label is as wide as its width field says, at first wider than the screen.
     const bool mayRunOff = node.getName() == "ttfLabel";
-    if (hasArea && intersect(box, clip) && !isInside(box, screen) && clip == screen && !mayRunOff) {
+    if (hasArea && intersection(box, clip) && !isInside(box, screen) && clip == screen && !mayRunOff) {
       faults.push_back(fmt::format("{} \"{}\" runs off the screen: {} {} {} {}", node.getClassName(),
                                    node.getName(), box.x, box.y, box.width, box.height));
     }
     const std::string text = node.getDisplayedText();
     if (hasArea && !text.empty()) {
-      if (const auto seen = intersect(box, clip)) texts.push_back({&node, text, box, *seen});
+      if (const auto seen = intersection(box, clip)) texts.push_back({&node, text, box, *seen});
     }
     Rect inner = clip;
     if (const auto own = node.getClipRect()) {
       const Vec2 from = node.convertToWorldSpace({own->x, own->y});
       const Vec2 to = node.convertToWorldSpace({own->maxX(), own->maxY()});
-      inner = intersect(clip, {from.x, from.y, to.x - from.x, to.y - from.y}).value_or(Rect{});
+      inner = intersection(clip, {from.x, from.y, to.x - from.x, to.y - from.y}).value_or(Rect{});
     }
     for (const auto* nodes : {&node.getParts(), &node.getChildren()}) {
       for (const NodePtr& child : *nodes) visit(*child, inner);
@@ -159,7 +145,7 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const ShownText& b = texts[j];
       if (isAbove(a.node, b.node) || isAbove(b.node, a.node) || isAllowed(a, b)) continue;
-      const auto common = intersect(a.seen, b.seen);
+      const auto common = intersection(a.seen, b.seen);
       // Glyphs' boxes touch where lines stand close; a few units of that are no overlap.
       if (common && common->width > 4 && common->height > 4) {
         faults.push_back(fmt::format("\"{}\" lies over \"{}\"", b.text, a.text));
@@ -169,7 +155,7 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
   // The version line of a debug build stands over every page.
   if (const Node* version = screen::find("labVersion")) {
     for (const ShownText& text : texts) {
-      const auto common = intersect(version->getWorldBoundingBox(), text.seen);
+      const auto common = intersection(version->getWorldBoundingBox(), text.seen);
       if (common && common->width > 4 && common->height > 4) {
         faults.push_back(fmt::format("the version lies over \"{}\"", text.text));
       }

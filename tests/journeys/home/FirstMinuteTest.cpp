@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Sprite.h"
 #include "main/Runtime.h"
+#include "support/ScreenMeasures.h"
 
 namespace sg {
 namespace {
@@ -81,22 +82,7 @@ class FirstMinute : public HomeJourney, public testing::WithParamInterface<Pixel
   /// The mean of the strip's pixels, weighed as the eye weighs red, green and blue.
   double stripBrightness() {
     const Rect strip = screen::find("pnl_fight")->getWorldBoundingBox();
-    const Viewport& viewport = gDirector->getViewport();
-    const Vec2 topLeft = viewport.toPixel({strip.x, strip.maxY()});
-    const Vec2 bottomRight = viewport.toPixel({strip.maxX(), strip.y});
-    const Image picture = player.runtime().engine().capture();
-    double sum = 0;
-    int count = 0;
-    for (int y = std::max(0, static_cast<int>(topLeft.y));
-         y < std::min(picture.size.height, static_cast<int>(bottomRight.y)); ++y) {
-      for (int x = std::max(0, static_cast<int>(topLeft.x));
-           x < std::min(picture.size.width, static_cast<int>(bottomRight.x)); ++x) {
-        const Color pixel = picture.at(x, y);
-        sum += 0.299 * pixel.r + 0.587 * pixel.g + 0.114 * pixel.b;
-        ++count;
-      }
-    }
-    return count ? sum / count : 0;
+    return meanBrightness(player.runtime().engine().capture(), strip).value_or(0);
   }
 
   /// Before the first fight the strip has no ground of its own, and its hero stands hidden.

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Engine.h"
 #include "main/Runtime.h"
+#include "support/ScreenMeasures.h"
 
 namespace sg {
 namespace {
@@ -39,26 +40,6 @@ class WindowShapes : public HomeJourney, public testing::WithParamInterface<Pixe
 
   std::string shape() const { return fmt::format("{}x{}", GetParam().width, GetParam().height); }
 
-  /// The mean of the pixels in a box of design units, weighed as the eye weighs red, green and blue.
-  static std::optional<double> brightness(const Image& picture, const Rect& box) {
-    const Viewport& viewport = gDirector->getViewport();
-    const Vec2 topLeft = viewport.toPixel({box.x, box.maxY()});
-    const Vec2 bottomRight = viewport.toPixel({box.maxX(), box.y});
-    double sum = 0;
-    int count = 0;
-    for (int y = std::max(0, static_cast<int>(topLeft.y));
-         y < std::min(picture.size.height, static_cast<int>(bottomRight.y)); ++y) {
-      for (int x = std::max(0, static_cast<int>(topLeft.x));
-           x < std::min(picture.size.width, static_cast<int>(bottomRight.x)); ++x) {
-        const Color pixel = picture.at(x, y);
-        sum += 0.299 * pixel.r + 0.587 * pixel.g + 0.114 * pixel.b;
-        ++count;
-      }
-    }
-    if (count == 0) return std::nullopt;
-    return sum / count;
-  }
-
   StripEdges measure() {
     const Image picture = player.runtime().engine().capture();
     const Size screenSize = gDirector->getVisibleSize();
@@ -67,11 +48,11 @@ class WindowShapes : public HomeJourney, public testing::WithParamInterface<Pixe
     const float besides = (screenSize.width - kGroundMiddle) / 2;
     StripEdges edges;
     if (besides >= 1) {
-      edges.left = brightness(picture, {0, strip.y, besides, strip.height});
-      edges.right = brightness(picture, {middle + kGroundMiddle / 2, strip.y, besides, strip.height});
+      edges.left = meanBrightness(picture, {0, strip.y, besides, strip.height});
+      edges.right = meanBrightness(picture, {middle + kGroundMiddle / 2, strip.y, besides, strip.height});
     }
     const float topBar = screen::find("pnl_top/node_gold")->getWorldBoundingBox().maxY();
-    edges.aboveTheTopBar = brightness(picture, {0, topBar, screenSize.width, screenSize.height - topBar});
+    edges.aboveTheTopBar = meanBrightness(picture, {0, topBar, screenSize.width, screenSize.height - topBar});
     return edges;
   }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "main/Runtime.h"
 #include "support/Journey.h"
+#include "support/ScreenMeasures.h"
 #include "support/Veteran.h"
 
 namespace sg {
@@ -19,10 +20,6 @@ namespace {
 /// How far, in levels of brightness out of 255, a popup beneath may still show through the prize in front. On
 /// the prize's dark veil a title beneath can be made out at a difference of two.
 constexpr double kUnseen = 1;
-
-double brightness(Color pixel) {
-  return 0.299 * pixel.r + 0.587 * pixel.g + 0.114 * pixel.b;
-}
 
 /// A prize won in a popup, which shows it over that popup.
 struct Road {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
+
+namespace sg {
+
+/// A pixel's brightness from 0 to 255, weighed as the eye weighs red, green and blue.
+double brightness(Color pixel);
+
+/// The mean brightness of a picture of the whole screen within a box of design units; none where the box lies
+/// off the picture.
+std::optional<double> meanBrightness(const Image& screen, const Rect& box);
+
+/// Where two boxes overlap; none where they only touch or lie apart.
+std::optional<Rect> intersection(const Rect& a, const Rect& b);
+
+/// Whether `inner` lies within `outer`, give or take a unit for rounding.
+bool isInside(const Rect& inner, const Rect& outer);
+
+}  // namespace sg
