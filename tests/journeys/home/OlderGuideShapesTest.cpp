@@ -41,8 +41,8 @@ std::optional<Rect> countdownBox(Node& overlay) {
 }
 
 /// The older guide's steps pointed at the home screen's "枪械室" in the windows of two phones, a tablet and a
-/// desktop: its glow stands where it stands on the design's own screen, beside the same button, and its
-/// countdown stays on the screen.
+/// desktop: each step's glow lies on the button and its hand points beside it, and its countdown stays on the
+/// screen.
 class OlderGuideShapes : public HomeJourney, public testing::WithParamInterface<PixelSize> {
  protected:
   OlderGuideShapes() { player.options.game.windowSize = GetParam(); }
