@@ -8,6 +8,7 @@
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/game/GameManager.h"
+#include "app/models/game/GunCatalog.h"
 #include "app/models/game/Income.h"
 #include "app/models/notice/NoticeData.h"
 #include "app/uikit/alert/AlertLayerBase.h"
@@ -19,6 +20,7 @@
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/cashout/VuskCashout.h"
 #include "app/views/alert/exchange/ExchangePopups.h"
+#include "app/views/alert/fight/FightPopups.h"
 #include "app/views/alert/fragment/FragmentPopups.h"
 #include "app/views/alert/guns/GunPopups.h"
 #include "app/views/alert/help/HelpPopups.h"
@@ -111,6 +113,14 @@ const Opening kOpenings[] = {
     {"speedup", [](Player&) { alertRoot().boosts().showGameSpeedUpAlert(); }},
     {"train", [](Player&) { alertRoot().boosts().showTrainAlert(); }},
     {"newgun", [](Player&) { alertRoot().guns().showGotNewGunAlert(firstGun()); }},
+    {"superlvup",
+     [](Player&) {
+       const GunPtr gun = firstGun();
+       gun->superLevel = gun->level + 2;
+       gun->superType = gun->type;
+       gun->superPicId = gMgr->getGameManager().catalog().getGunPicId(gun->level + 2);
+       alertRoot().offers().showSuperUpAlert(gun);
+     }},
     {"automerge", [](Player&) { alertRoot().boosts().showAutoMergeAlert(); }},
     {"online", [](Player&) { alertRoot().offers().showOnlineReward(); }},
     {"freeguns", [](Player&) { alertRoot().offers().showFreeGunsAlert(6, 2); }},
@@ -181,6 +191,10 @@ const Opening kOpenings[] = {
      }},
     {"setting", [](Player&) { alertRoot().account().showSettingAlert(); }},
     {"feedback", [](Player&) { alertRoot().account().showFeedbackAlert(); }},
+    {"fightresult",
+     [](Player&) {
+       alertRoot().fight().showFightResultAlert(true, {{.id = ItemId::kGold, .count = 100}}, 1, 3);
+     }},
     {"loginhelp", [](Player&) { alertRoot().login().showLoginHelpAlertLayer(); }},
 };
 

@@ -1,11 +1,15 @@
 #include <string>
+#include <tuple>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/fragment/FreePhoneManager.h"
 #include "app/models/user/UserManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ScrollView.h"
 #include "server/Server.h"
 #include "server/game/GameServer.h"
 #include "server/game/features/FragmentState.h"
@@ -90,6 +94,55 @@ TEST_F(FragmentActivity, OnceTheSevenDaysAreSignedTheDrawAndTheRedFragmentsFillA
   EXPECT_GE(bottom(red), 0) << "nothing is cut off";
   EXPECT_TRUE(player.sees("panel1/labRemtime"));
 }
+
+/// The page in a maximised desktop window, on a phone and on a tall phone, before and after the seven days.
+class FragmentShapes : public FragmentActivity,
+                       public testing::WithParamInterface<std::tuple<PixelSize, int>> {
+ protected:
+  FragmentShapes() { player.options.game.windowSize = std::get<0>(GetParam()); }
+};
+
+/// The list ends in its well above the screen's edge, where the row it cuts reads as one that scrolls into
+/// sight; where the screen has the room, the well holds the whole list and no more.
+TEST_P(FragmentShapes, TheListEndsInsideTheScreen) {
+  const auto [size, signTotal] = GetParam();
+  player.startPlaying([signTotal](server::Server& server) {
+    asVeteran({.guns = {12}})(server);
+    server.game().editPlayer(
+        [signTotal](server::Player& record) { record.state<server::FragmentState>().signTotal = signTotal; });
+  });
+  player.press("btn_swcj");
+  player.until("panel3/btnDraw");
+  player.wait(1);
+  player.snapshot(fmt::format("fragments-{}x{}-{}", size.width, size.height, signTotal));
+  const Rect list = screen::find("ScrollView_4")->getWorldBoundingBox();
+  const float listHeight = screen::find("ScrollView_4/content")->getContentSize().height;
+  EXPECT_GE(list.y, 16) << "the list runs to the screen's edge";
+  const Node* wellNode = screen::find("pnlList");
+  ASSERT_NE(wellNode, nullptr) << "the list has no well";
+  const Rect well = wellNode->getWorldBoundingBox();
+  EXPECT_TRUE(well.contains(list));
+  EXPECT_LE(well.height, listHeight + 20) << "the well reaches past the list's end";
+  if (list.height < listHeight) {
+    EXPECT_GE(well.y, 16);
+  }
+
+  auto& scroll = dynamic_cast<ScrollView&>(*screen::find("ScrollView_4"));
+  scroll.scrollToBottom();
+  player.wait(0.5);
+  const Rect last = screen::find("content/panel4")->getWorldBoundingBox();
+  EXPECT_TRUE(list.contains(last)) << "the last row scrolls whole into the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FragmentShapes,
+                         testing::Combine(testing::Values(PixelSize{1920, 1080}, PixelSize{720, 1280},
+                                                          PixelSize{720, 1800}),
+                                          testing::Values(0, 7)),
+                         [](const auto& info) {
+                           const PixelSize size = std::get<0>(info.param);
+                           return fmt::format("{}x{}_{}signed", size.width, size.height,
+                                              std::get<1>(info.param));
+                         });
 
 TEST_F(FragmentActivity, ASignDayOfGoldShowsItsCountWhereTheDrawShowsTheNameAlone) {
   player.startPlaying([](server::Server& server) {

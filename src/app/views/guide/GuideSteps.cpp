@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include "app/models/ManagerRegistry.h"
 #include "app/models/guide/GuideManager.h"
@@ -43,6 +44,43 @@ Vec2 worldPositionOf(const Node& node) {
 
 Vec2 handAt(Vec2 origin, Size hole, Vec2 part) {
   return origin + Vec2{hole.width * part.x, hole.height * part.y};
+}
+
+/// The box round everything that a node and its children draw, in screen coordinates; none when they draw
+/// nothing.
+std::optional<Rect> drawnBoxOf(Node& node) {
+  std::optional<Rect> box;
+  node.walk([&box](Node& part) {
+    const Rect partBox = part.getWorldBoundingBox();
+    if (partBox.width <= 0 || partBox.height <= 0) return;
+    if (!box) {
+      box = partBox;
+      return;
+    }
+    const float left = std::min(box->x, partBox.x);
+    const float bottom = std::min(box->y, partBox.y);
+    box = Rect{left, bottom, std::max(box->maxX(), partBox.maxX()) - left,
+               std::max(box->maxY(), partBox.maxY()) - bottom};
+  });
+  return box;
+}
+
+/// Moves a bubble in by what it reaches past the screen's edges, so that a step beside an edge of a narrow or
+/// short screen keeps its text and its countdown in sight; where the bubble fits, it stays at its place.
+void keepOnScreen(Node& bubble) {
+  const std::optional<Rect> box = drawnBoxOf(bubble);
+  if (!box) return;
+  const Size screen = gDirector->getVisibleSize();
+  const auto shiftInto = [](float low, float high, float limit) {
+    if (low < 0) return -low;
+    return high > limit ? std::max(limit - high, -low) : 0.0F;
+  };
+  const Vec2 shift{shiftInto(box->x, box->maxX(), screen.width),
+                   shiftInto(box->y, box->maxY(), screen.height)};
+  if (shift.x == 0 && shift.y == 0) return;
+  const Node& parent = *bubble.getParent();
+  const Vec2 world = parent.convertToWorldSpace(bubble.getPosition());
+  bubble.setPosition(parent.convertToNodeSpace(world + shift));
 }
 
 std::shared_ptr<GuideLayer> newOverlay(Vec2 origin, Size hole, GuideLayerOptions options) {
@@ -95,6 +133,7 @@ bool GuideRootLayer::showOlderStep(const std::shared_ptr<GuideLayer>& overlay, i
   auto* bubble = overlay->add<GuideNode>(guideId);
   if (isCentred) bubble->setAnchorPoint({0.5F, 0.5F});
   bubble->setPosition(place);
+  keepOnScreen(*bubble);
   return true;
 }
 
@@ -110,7 +149,11 @@ bool GuideRootLayer::executeGuideStep_1(int guideId, const GuideStepInfo& info) 
 }
 
 bool GuideRootLayer::executeGuideStep_2(int guideId, const GuideStepInfo& info) {
-  const Vec2 origin = info.node.getPosition() - Vec2{kButtonHole.width, kButtonHole.height};
+  // The hole is measured in the node's parent, which a window wider or taller than the design's moves away
+  // from the screen's corner.
+  const Vec2 corner = info.node.getPosition() - Vec2{kButtonHole.width, kButtonHole.height};
+  const Node* parent = info.node.getParent();
+  const Vec2 origin = parent ? parent->convertToWorldSpace(corner) : corner;
   if (auto* button = dynamic_cast<XKButton*>(&info.node)) {
     if (Node* background = button->getBackground(kNormalButtonState)) showGrowAnim(*background);
   }

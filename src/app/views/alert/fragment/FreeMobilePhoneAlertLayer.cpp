@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -23,6 +24,10 @@ namespace {
 constexpr double kPrizeDelay = 0.5;
 /// The draw and the red-packet fragments, once the sign is over.
 constexpr float kDrawOnlyHeight = 740;
+/// Between the list's well and the list, above and below it.
+constexpr float kListPadding = 8;
+/// What the well leaves of the screen below it, where the list is longer than the screen.
+constexpr float kListFoot = 24;
 
 FreePhoneManager& activity() {
   return gMgr->getFreePhoneManager();
@@ -108,7 +113,16 @@ class FreePhonePhoneAlertLayer : public AlertLayerBase {
     auto& content = dynamic_cast<Flow&>(*view("content"));
     content.takeSize(
         {content.getContentSize().width, isSigning ? std::nullopt : std::optional(kDrawOnlyHeight)});
+    fitListWell(content.getContentSize().height);
     updateRemainTime();
+  }
+
+  /// The well holds the whole list where the screen has the room, and ends above the screen's edge where it
+  /// has not.
+  void fitListWell(float listHeight) {
+    Node& well = *view("pnlList");
+    const float room = well.getBoundingBox().maxY() - kListFoot;
+    well.setContentSize({well.getContentSize().width, std::min(listHeight + 2 * kListPadding, room)});
   }
 
   void updateRemainTime() {
