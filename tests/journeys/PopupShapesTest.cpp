@@ -222,9 +222,7 @@ TEST_P(PopupShapes, EveryPopupShowsItsTextsAndButtonsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupShapes,
                          testing::Values(PixelSize{1920, 1080}, PixelSize{1280, 720}, PixelSize{720, 1800}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         shapeName);
 
 }  // namespace
 }  // namespace sg

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/scene/Director.h"
 
 namespace sg {
+
+std::string shapeName(const testing::TestParamInfo<PixelSize>& info) {
+  return fmt::format("{}x{}", info.param.width, info.param.height);
+}
 
 double brightness(Color pixel) {
   return 0.299 * pixel.r + 0.587 * pixel.g + 0.114 * pixel.b;

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Image.h"
 
 namespace sg {
+
+/// Names a case of a test that runs at several window sizes by its size, such as "720x1280".
+std::string shapeName(const testing::TestParamInfo<PixelSize>& info);
 
 /// A pixel's brightness from 0 to 255, weighed as the eye weighs red, green and blue.
 double brightness(Color pixel);

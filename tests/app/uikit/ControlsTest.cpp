@@ -17,6 +17,7 @@
 #include "support/BlankStage.h"
 #include "support/DebugLog.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenMeasures.h"
 
 namespace sg {
 namespace {
@@ -284,9 +285,7 @@ TEST_P(RedPointCount, StandsInsideItsPillAndInItsMiddle) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, RedPointCount,
                          testing::Values(PixelSize{720, 1280}, PixelSize{720, 1600}, PixelSize{1080, 1440}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         shapeName);
 
 }  // namespace
 }  // namespace sg

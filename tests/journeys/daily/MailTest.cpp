@@ -25,6 +25,7 @@
 #include "server/game/features/MailState.h"
 #include "support/Journey.h"
 #include "support/ProcessMemory.h"
+#include "support/ScreenMeasures.h"
 #include "support/Veteran.h"
 
 namespace sg {
@@ -411,10 +412,7 @@ TEST_P(MailboxOnScreen, ARunOfAThousandLargeEmojiDrawsOnlyWhatShowsAndLetsItGoOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MailboxOnScreen,
-                         testing::Values(PixelSize{720, 1280}, PixelSize{1080, 1440}),
-                         [](const testing::TestParamInfo<PixelSize>& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         testing::Values(PixelSize{720, 1280}, PixelSize{1080, 1440}), shapeName);
 
 }  // namespace
 }  // namespace sg

@@ -49,6 +49,7 @@
 #include "server/http/HttpFaults.h"
 #include "support/DebugLog.h"
 #include "support/Journey.h"
+#include "support/ScreenMeasures.h"
 #include "support/Veteran.h"
 
 namespace sg {
@@ -161,9 +162,7 @@ TEST_P(VersionLine, StandsCentred20BelowTheTopEdgeInPlainGreyWhateverTheNotch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, VersionLine, testing::Values(PixelSize{720, 1280}, PixelSize{1080, 2400}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         shapeName);
 
 TEST_F(DebugPanel, TheButtonStandsGreyAtTheTopCentreOverTheDiamondCounter) {
   startDebugGame();

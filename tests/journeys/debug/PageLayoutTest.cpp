@@ -317,9 +317,7 @@ TEST_F(Journey, EveryFieldOfTheGamesPopupsShowsItsTextWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DebugPages,
                          testing::Values(PixelSize{720, 1280}, PixelSize{1920, 1080}, PixelSize{720, 1800}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         shapeName);
 
 }  // namespace
 }  // namespace sg

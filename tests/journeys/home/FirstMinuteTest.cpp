@@ -174,9 +174,7 @@ TEST_P(FirstMinute, TheTutorialShowsABattlefieldAndLeavesEachStepsControlInSight
 
 INSTANTIATE_TEST_SUITE_P(Phones, FirstMinute,
                          testing::Values(PixelSize{720, 1280}, PixelSize{720, 1600}, PixelSize{1080, 1440}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         shapeName);
 
 }  // namespace
 }  // namespace sg

@@ -10,23 +10,13 @@
 #include "app/views/GuideRootLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "support/ScreenMeasures.h"
 
 namespace sg {
 namespace {
 
 std::string describe(const Rect& box) {
   return fmt::format("[{:.0f} {:.0f} to {:.0f} {:.0f}]", box.x, box.y, box.maxX(), box.maxY());
-}
-
-/// Whether two boxes share more than an edge.
-bool overlap(const Rect& a, const Rect& b) {
-  return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
-}
-
-bool isInside(const Rect& inner, const Rect& outer) {
-  constexpr float kSlack = 1;
-  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-         inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
 }
 
 /// The countdown that every bubble of the older guide shows.
@@ -65,7 +55,7 @@ TEST_P(OlderGuideShapes, EveryStepGlowsBesideItsButtonAndCountsDownOnTheScreen) 
     Node* overlay = guides.getGuideLayer();
     ASSERT_NE(overlay, nullptr);
     const Rect glow = screen::find("GuideLayer/imgGlow")->getWorldBoundingBox();
-    EXPECT_TRUE(overlap(glow, button))
+    EXPECT_TRUE(intersection(glow, button).has_value())
         << "the glow " << describe(glow) << " misses 枪械室 " << describe(button);
     if (Node* hand = screen::find("GuideLayer/nodeHand")) {
       const Vec2 fingertip = hand->getParent()->convertToWorldSpace(hand->getPosition());
@@ -84,9 +74,7 @@ TEST_P(OlderGuideShapes, EveryStepGlowsBesideItsButtonAndCountsDownOnTheScreen) 
 INSTANTIATE_TEST_SUITE_P(Shapes, OlderGuideShapes,
                          testing::Values(PixelSize{720, 1280}, PixelSize{720, 1600}, PixelSize{1080, 1440},
                                          PixelSize{1920, 1080}, PixelSize{720, 1800}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         shapeName);
 
 }  // namespace
 }  // namespace sg

@@ -18,6 +18,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "server/game/GameServer.h"
+#include "support/ScreenMeasures.h"
 
 namespace sg {
 namespace {
@@ -228,9 +229,7 @@ TEST_P(GoldPulse, KeepsOffItsPlusButtonWhileTheIncomeComesIn) {
 INSTANTIATE_TEST_SUITE_P(Screens, GoldPulse,
                          testing::Values(PixelSize{720, 1280}, PixelSize{1080, 1440}, PixelSize{1920, 1080},
                                          PixelSize{720, 1800}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         shapeName);
 
 TEST_F(HomeScreen, TheDiamondsAndTheRedPacketsAreWrittenInBold) {
   startInPeace({.guns = {3}});

@@ -124,9 +124,7 @@ TEST_P(WindowShapes, TheStripStandsWholeBesideAndAboveEveryGround) {
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapes,
                          testing::Values(PixelSize{1920, 1080}, PixelSize{1280, 720}, PixelSize{720, 1800},
                                          PixelSize{720, 1280}, PixelSize{1080, 1440}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         shapeName);
 
 }  // namespace
 }  // namespace sg
