@@ -79,9 +79,10 @@ struct Application::Services {
   ManagerRegistry managers;
   /// The home screen's largest pictures take a few tenths of a second to decode, which the login hides. The
   /// red packets are among them, since a greeting with one opens as the home screen does: the envelope, the
-  /// envelope opened and the buttons that cash it out.
+  /// envelope opened and the buttons that cash it out; and so are the popups' frames, which that greeting and
+  /// any first popup stand in.
   SheetPreloader homeSheets{{"texture/battle.plist", "texture/guns.plist", "texture/unc_public.plist",
-                             "texture/unc_btn.plist", "texture/red_packets.plist",
+                             "texture/unc_btn.plist", "texture/unc_alert.plist", "texture/red_packets.plist",
                              "texture/envelope_open.plist", "texture/cashout.plist"}};
   ScopedGlobal<STManager> publishedAnalytics{gXKSTMgr, managers.getSTManager()};
 };

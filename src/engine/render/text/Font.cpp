@@ -95,19 +95,25 @@ std::vector<Color> scaledPicture(const FT_Bitmap& bitmap, PixelSize size) {
   const auto rows = static_cast<int>(bitmap.rows);
   const std::vector<Taps> across = tapsFor(width, size.width);
   const std::vector<Taps> down = tapsFor(rows, size.height);
-  // Across first, into red, green, blue and opacity.
+  // Across first, into red, green, blue and opacity. Each source row is read into numbers once, since a tap
+  // reaches several pixels and a pixel serves several taps.
   std::vector<float> wide(static_cast<size_t>(rows) * size.width * kChannels);
-  for (int row = 0; row < rows; ++row) {
-    const uint8_t* source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
-    float* target = &wide[static_cast<size_t>(row) * size.width * kChannels];
+  std::vector<float> row(static_cast<size_t>(width) * kChannels);
+  for (int y = 0; y < rows; ++y) {
+    const uint8_t* source = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+    for (int x = 0; x < width; ++x, source += kChannels) {
+      float* pixel = &row[static_cast<size_t>(x) * kChannels];
+      pixel[0] = source[2];
+      pixel[1] = source[1];
+      pixel[2] = source[0];
+      pixel[3] = source[3];
+    }
+    float* target = &wide[static_cast<size_t>(y) * size.width * kChannels];
     for (const Taps& tap : across) {
-      for (size_t i = 0; i < tap.weights.size(); ++i) {
-        const uint8_t* pixel = source + (tap.first + static_cast<ptrdiff_t>(i)) * kChannels;
-        const float weight = tap.weights[i];
-        target[0] += pixel[2] * weight;
-        target[1] += pixel[1] * weight;
-        target[2] += pixel[0] * weight;
-        target[3] += pixel[3] * weight;
+      const float* pixel = &row[static_cast<size_t>(tap.first) * kChannels];
+      for (const float weight : tap.weights) {
+        for (int c = 0; c < kChannels; ++c) target[c] += pixel[c] * weight;
+        pixel += kChannels;
       }
       target += kChannels;
     }
@@ -361,9 +367,10 @@ float Font::advanceOfOwn(char32_t character) const {
   const FT_UInt index = glyphIndexOf(character);
   FT_Fixed advance = 0;
   if (strikeHeight_ > 0) {
-    // In 16.16 pixels of its pictures' size.
+    // In 16.16 pixels of its pictures' size. The picture's record holds its metrics before its image, so they
+    // are read without decoding the PNG, which would cost as much as drawing the emoji.
     constexpr float kUnit = 1 << 16;
-    return FT_Get_Advance(face_, index, FT_LOAD_COLOR, &advance) == 0
+    return FT_Get_Advance(face_, index, FT_LOAD_COLOR | FT_LOAD_BITMAP_METRICS_ONLY, &advance) == 0
                ? static_cast<float>(advance) / kUnit / strikeHeight_
                : 1;
   }
