@@ -67,12 +67,7 @@ std::vector<std::string> faultsOf(const Node& popup) {
       faults.push_back(fmt::format("{} \"{}\" {} is cut: {} {} {} {}", node.getClassName(), node.getName(),
                                    node.getDisplayedText(), box.x, box.y, box.width, box.height));
     }
-    Rect inner = clip;
-    if (const auto own = node.getClipRect()) {
-      const Vec2 from = node.convertToWorldSpace({own->x, own->y});
-      const Vec2 to = node.convertToWorldSpace({own->maxX(), own->maxY()});
-      inner = intersection(clip, {from.x, from.y, to.x - from.x, to.y - from.y}).value_or(Rect{});
-    }
+    const Rect inner = clipOfChildren(node, clip);
     for (const auto* nodes : {&node.getParts(), &node.getChildren()}) {
       for (const NodePtr& child : *nodes) visit(*child, inner, inList || isList);
     }

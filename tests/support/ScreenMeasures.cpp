@@ -43,6 +43,14 @@ std::optional<Rect> intersection(const Rect& a, const Rect& b) {
   return Rect{x, y, maxX - x, maxY - y};
 }
 
+Rect clipOfChildren(const Node& node, const Rect& clip) {
+  const auto own = node.getClipRect();
+  if (!own) return clip;
+  const Vec2 from = node.convertToWorldSpace({own->x, own->y});
+  const Vec2 to = node.convertToWorldSpace({own->maxX(), own->maxY()});
+  return intersection(clip, {from.x, from.y, to.x - from.x, to.y - from.y}).value_or(Rect{});
+}
+
 bool isInside(const Rect& inner, const Rect& outer) {
   constexpr float kSlack = 1;
   return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&

@@ -7,6 +7,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Node.h"
 
 namespace sg {
 
@@ -22,6 +23,10 @@ std::optional<double> meanBrightness(const Image& screen, const Rect& box);
 
 /// Where two boxes overlap; none where they only touch or lie apart.
 std::optional<Rect> intersection(const Rect& a, const Rect& b);
+
+/// What the children of a node can show of the screen: `clip`, the part that its parents let be seen, less
+/// what the node's own clip cuts away.
+Rect clipOfChildren(const Node& node, const Rect& clip);
 
 /// Whether `inner` lies within `outer`, give or take a unit for rounding.
 bool isInside(const Rect& inner, const Rect& outer);

@@ -114,12 +114,7 @@ std::vector<std::string> faultsOf(const AlertLayerBase& page) {
     if (hasArea && !text.empty()) {
       if (const auto seen = intersection(box, clip)) texts.push_back({&node, text, box, *seen});
     }
-    Rect inner = clip;
-    if (const auto own = node.getClipRect()) {
-      const Vec2 from = node.convertToWorldSpace({own->x, own->y});
-      const Vec2 to = node.convertToWorldSpace({own->maxX(), own->maxY()});
-      inner = intersection(clip, {from.x, from.y, to.x - from.x, to.y - from.y}).value_or(Rect{});
-    }
+    const Rect inner = clipOfChildren(node, clip);
     for (const auto* nodes : {&node.getParts(), &node.getChildren()}) {
       for (const NodePtr& child : *nodes) visit(*child, inner);
     }
