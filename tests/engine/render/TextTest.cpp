@@ -75,7 +75,8 @@ TextFormat monospaced(Size box) {
 }
 
 TEST(GlyphBitmap, AnOutlineIsWhatEveryCoveredPixelReaches) {
-  // A bold stroke with soft edges, a ring with a hole, one faint pixel, and a block filling the whole bitmap.
+  // A bold stroke with soft edges, a ring with a hole, one faint pixel, a block filling the whole bitmap, and
+  // a speckle of coverages.
   const auto drawnBy = [](PixelSize size, auto coverageAt) {
     GlyphBitmap glyph{size, 0, 0};
     for (int y = 0; y < size.height; ++y) {
@@ -94,6 +95,12 @@ TEST(GlyphBitmap, AnOutlineIsWhatEveryCoveredPixelReaches) {
               }),
       drawnBy({3, 3}, [](int x, int y) -> uint8_t { return x == 1 && y == 1 ? 40 : 0; }),
       drawnBy({6, 5}, [](int, int) -> uint8_t { return 255; }),
+      // Coverages that rise and fall from pixel to pixel, as on the thin strokes of a small letter.
+      drawnBy({13, 10},
+              [](int x, int y) -> uint8_t {
+                const int shade = (x * 73 + y * 151 + x * y * 29) % 7;
+                return shade == 0 ? 0 : shade == 1 ? 255 : static_cast<uint8_t>(shade * 37);
+              }),
   };
   for (const GlyphBitmap& glyph : glyphs) {
     for (const auto& [radius, softness] : {std::pair{1.5F, 1.0F}, {3.0F, 2.0F}, {2.2F, 0.5F}}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sg {
 namespace {
@@ -71,40 +72,36 @@ GlyphBitmap GlyphBitmap::spread(float radius, float softness, BrushStampCache& c
   const auto reach = static_cast<int>(std::ceil(radius));
   GlyphBitmap result{{size.width + 2 * reach, size.height + 2 * reach}, left - reach, top + reach};
   result.coverage.resize(static_cast<size_t>(result.size.width) * result.size.height);
+  // A row for every height from the brush's top to its bottom, each as wide on both sides of its middle.
   const auto brush = roundBrush(reach, radius, result.size.width);
+  const auto middleRow = static_cast<size_t>(reach);
+  std::vector<size_t> rowStarts;
+  size_t rowStart = 0;
+  for (const BrushRow& row : brush)
+    rowStarts.push_back(std::exchange(rowStart, rowStart + row.distances.size()));
 
   BrushStamps& stamps = cache.stampsFor(radius, softness);
-  const auto isFull = [this](ptrdiff_t x, ptrdiff_t y) {
-    return x >= 0 && y >= 0 && x < size.width && y < size.height && coverage[y * size.width + x] == 255;
-  };
-  // The brush's middle: its own pixel, at no distance.
-  const size_t middleOffset = static_cast<size_t>(reach) * result.size.width + reach;
-  size_t middleIndex = 0;
-  for (const BrushRow& row : brush) {
-    const auto at = std::ranges::find(row.distances, 0.0F);
-    if (at != row.distances.end()) {
-      middleIndex += static_cast<size_t>(at - row.distances.begin());
-      break;
-    }
-    middleIndex += row.distances.size();
-  }
   const uint8_t* source = coverage.data();
   for (ptrdiff_t y = 0; y < size.height; ++y) {
     for (ptrdiff_t x = 0; x < size.width; ++x, ++source) {
-      if (*source == 0) continue;
+      const uint8_t covered = *source;
+      if (covered == 0) continue;
+      // A neighbour covered at least as much reaches every pixel beyond it at least as strongly, being nearer
+      // to it: the pixel gives only what lies on its own side of such neighbours. Inside a bold glyph, that
+      // is itself alone.
+      const bool isLeftAsCovered = x > 0 && source[-1] >= covered;
+      const bool isRightAsCovered = x + 1 < size.width && source[1] >= covered;
+      const bool isUpAsCovered = y > 0 && source[-size.width] >= covered;
+      const bool isDownAsCovered = y + 1 < size.height && source[size.width] >= covered;
       uint8_t* corner = &result.coverage[y * result.size.width + x];
-      const uint8_t* stamp = stamps.of(*source);
-      // A full pixel among full neighbours reaches nothing that the neighbour on the way there does not reach
-      // as strongly: only itself is its own. Inside a bold glyph, that is most pixels.
-      if (*source == 255 && isFull(x - 1, y - 1) && isFull(x, y - 1) && isFull(x + 1, y - 1) &&
-          isFull(x - 1, y) && isFull(x + 1, y) && isFull(x - 1, y + 1) && isFull(x, y + 1) &&
-          isFull(x + 1, y + 1)) {
-        raise(corner + middleOffset, stamp + middleIndex, 1);
-        continue;
-      }
-      for (const BrushRow& row : brush) {
-        raise(corner + row.offset, stamp, row.distances.size());
-        stamp += row.distances.size();
+      const uint8_t* stamp = stamps.of(covered);
+      const size_t lastRow = isDownAsCovered ? middleRow : brush.size() - 1;
+      for (size_t r = isUpAsCovered ? middleRow : 0; r <= lastRow; ++r) {
+        const BrushRow& row = brush[r];
+        const size_t middle = row.distances.size() / 2;
+        const size_t from = isLeftAsCovered ? middle : 0;
+        const size_t to = isRightAsCovered ? middle + 1 : row.distances.size();
+        raise(corner + row.offset + from, stamp + rowStarts[r] + from, to - from);
       }
     }
   }
