@@ -215,9 +215,7 @@ TEST_P(PopupShapes, EveryPopupShowsItsTextsAndButtonsWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PopupShapes,
-                         testing::Values(PixelSize{1920, 1080}, PixelSize{1280, 720}, PixelSize{720, 1800}),
-                         shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, PopupShapes, testing::ValuesIn(kDesktopWindows), shapeName);
 
 }  // namespace
 }  // namespace sg

@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Daily, EveryReply, testing::Combine(testing::ValuesIn(d
 INSTANTIATE_TEST_SUITE_P(Social, EveryReply, testing::Combine(testing::ValuesIn(socialRoads()), kFaults),
                          caseName);
 
+/// Names a case of a list's fetch by its message.
+template <typename List>
+std::string byMessage(const testing::TestParamInfo<List>& info) {
+  return info.param.message;
+}
+
 /// A fetch of a list, and what the game says when it fails.
 struct ListFetch {
   std::string message;
@@ -116,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListFetch{"FetchWithdrawOrders", "获取提现记录失败(code=299)"},
                     ListFetch{"FetchWdActivityData", "拉取无门槛红包数据获取失败(code=299)"},
                     ListFetch{"FetchMails", "邮件获取失败，请稍后再试"}),
-    [](const testing::TestParamInfo<ListFetch>& info) { return info.param.message; });
+    byMessage<ListFetch>);
 
 /// A list that the player opens, what it says while its fetch is on its way, and what it says once it failed.
 struct ListScreen {
@@ -176,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"E": 0, "D": {"child_list": [{"idx": 1, "name": "\ud800", "level": 3}]}})"},
         ListScreen{"FetchMails", [](Player& player) { player.pressInMenu("btnMail"); }, "邮件获取中",
                    "邮件获取失败", R"({"E": 0, "D": {"mails": [{"id": 1, "title": "\ud800"}]}})"}),
-    [](const testing::TestParamInfo<ListScreen>& info) { return info.param.message; });
+    byMessage<ListScreen>);
 
 // The no-threshold activity's model says nothing of a failed fetch, and its tasks show what it had: the
 // screen says that the fetch failed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,15 @@
 #include "engine/scene/Node.h"
 
 namespace sg {
+
+/// The phones that the game is laid out for.
+inline constexpr std::array kPhones{PixelSize{720, 1280}, PixelSize{720, 1600}, PixelSize{1080, 1440}};
+/// The shapes that a desktop's window also takes: maximised, small and wide, and tall.
+inline constexpr std::array kDesktopWindows{PixelSize{1920, 1080}, PixelSize{1280, 720},
+                                            PixelSize{720, 1800}};
+/// The phones and the desktop's windows.
+inline constexpr std::array kEveryWindowShape{kPhones[0],         kPhones[1],         kPhones[2],
+                                              kDesktopWindows[0], kDesktopWindows[1], kDesktopWindows[2]};
 
 /// Names a case of a test that runs at several window sizes by its size, such as "720x1280".
 std::string shapeName(const testing::TestParamInfo<PixelSize>& info);

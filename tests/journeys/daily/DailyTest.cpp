@@ -30,6 +30,12 @@ using testing::Gt;
 class Daily : public Journey {
  protected:
   void startAtHome() { player.startPlaying(asVeteran({.guns = {12, 8}, .diamonds = 100})); }
+  void startWithTwoDaysSigned() {
+    player.startPlaying([](server::Server& host) {
+      asVeteran({.guns = {12, 8}})(host);
+      host.game().editPlayer([](server::Player& record) { record.signTotal = 2; });
+    });
+  }
 
   server::GameServer& game() { return player.server().game(); }
   int64_t amountOnServer() { return game().player().amount; }
@@ -86,10 +92,7 @@ struct SignControls {
 };
 
 TEST_F(Daily, ADrawLocksTheSignPopupUntilThePointerRestsAndAClaimLocksOnlyItsButton) {
-  player.startPlaying([](server::Server& host) {
-    asVeteran({.guns = {12, 8}})(host);
-    host.game().editPlayer([](server::Player& record) { record.signTotal = 2; });
-  });
+  startWithTwoDaysSigned();
   player.pressInMenu("btnSign");
   player.until("SignAlertLayer");
   const auto controls = [] {
@@ -353,10 +356,7 @@ TEST_F(Daily, AReloginRecomputesWhichSignRewardsAreDue) {
 // A list of claims that cannot be read leaves the claims unknown, not none: nothing claimed is offered again,
 // the popup says that its data failed, and reads them again as it opens.
 TEST_F(Daily, ASignInListOfAnotherShapeOffersNothingThatWasClaimed) {
-  player.startPlaying([](server::Server& host) {
-    asVeteran({.guns = {12, 8}})(host);
-    host.game().editPlayer([](server::Player& record) { record.signTotal = 2; });
-  });
+  startWithTwoDaysSigned();
   player.pressInMenu("btnSign");
   player.press("SignAlertLayer/node_c1/btnGet");
   player.watchVideo();

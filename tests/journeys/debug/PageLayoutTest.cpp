@@ -250,6 +250,14 @@ std::optional<std::string> cutText(const EditBox& field) {
   return "no text shows";
 }
 
+/// Types the text into the field and fails where, once drawn, the field cuts it.
+void expectShownWhole(Player& player, EditBox& field, const std::string& text) {
+  field.setText(text);
+  EXPECT_EQ(field.getText(), text);
+  player.step();
+  if (const auto cut = cutText(field)) ADD_FAILURE() << *cut;
+}
+
 class DebugFields : public Journey {};
 
 TEST_F(DebugFields, EveryFieldShowsItsTextWhole) {
@@ -267,10 +275,7 @@ TEST_F(DebugFields, EveryFieldShowsItsTextWhole) {
       SCOPED_TRACE(fmt::format("{} {}", row.page, row.field));
       EditBox* field = fieldIn(*page, row.field);
       ASSERT_NE(field, nullptr);
-      field->setText(row.text);
-      EXPECT_EQ(field->getText(), row.text);
-      player.step();
-      if (const auto cut = cutText(*field)) ADD_FAILURE() << *cut;
+      expectShownWhole(player, *field, row.text);
     }
     player.snapshot(std::string("fields-") + name);
     page->hide();
@@ -302,10 +307,7 @@ TEST_F(Journey, EveryFieldOfTheGamesPopupsShowsItsTextWhole) {
     gDirector->getRunningScene()->addChild(layout);
     EditBox* field = fieldIn(*layout, row.field);
     ASSERT_NE(field, nullptr);
-    field->setText(row.text);
-    EXPECT_EQ(field->getText(), row.text);
-    player.step();
-    if (const auto cut = cutText(*field)) ADD_FAILURE() << *cut;
+    expectShownWhole(player, *field, row.text);
     layout->removeFromParent();
   }
 }

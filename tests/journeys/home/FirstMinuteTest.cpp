@@ -172,9 +172,7 @@ TEST_P(FirstMinute, TheTutorialShowsABattlefieldAndLeavesEachStepsControlInSight
   EXPECT_GE(stripBrightness(), kLitStrip) << "the battle strip is a black void";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, FirstMinute,
-                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1600}, PixelSize{1080, 1440}),
-                         shapeName);
+INSTANTIATE_TEST_SUITE_P(Phones, FirstMinute, testing::ValuesIn(kPhones), shapeName);
 
 }  // namespace
 }  // namespace sg

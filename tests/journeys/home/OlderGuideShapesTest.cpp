@@ -71,10 +71,7 @@ TEST_P(OlderGuideShapes, EveryStepGlowsBesideItsButtonAndCountsDownOnTheScreen) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, OlderGuideShapes,
-                         testing::Values(PixelSize{720, 1280}, PixelSize{720, 1600}, PixelSize{1080, 1440},
-                                         PixelSize{1920, 1080}, PixelSize{720, 1800}),
-                         shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, OlderGuideShapes, testing::ValuesIn(kEveryWindowShape), shapeName);
 
 }  // namespace
 }  // namespace sg

@@ -121,10 +121,7 @@ TEST_P(WindowShapes, TheStripStandsWholeBesideAndAboveEveryGround) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapes,
-                         testing::Values(PixelSize{1920, 1080}, PixelSize{1280, 720}, PixelSize{720, 1800},
-                                         PixelSize{720, 1280}, PixelSize{1080, 1440}),
-                         shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapes, testing::ValuesIn(kEveryWindowShape), shapeName);
 
 }  // namespace
 }  // namespace sg

@@ -116,12 +116,9 @@ TEST_P(LaunchBackdrops, TheLogoTheHotUpdateAndTheLoginReachTheWindowsEdges) {
   expectWhole("the login");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LaunchBackdrops,
-                         testing::Values(PixelSize{1920, 1080}, PixelSize{1280, 720}, PixelSize{720, 1800},
-                                         PixelSize{720, 1280}, PixelSize{1080, 1440}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, LaunchBackdrops, testing::ValuesIn(kEveryWindowShape), [](const auto& info) {
+  return fmt::format("{}x{}", info.param.width, info.param.height);
+});
 
 }  // namespace
 }  // namespace sg

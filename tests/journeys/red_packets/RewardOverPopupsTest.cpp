@@ -103,7 +103,7 @@ const Road kRoads[] = {
 std::vector<RoadOnPhone> roadsOnPhones() {
   std::vector<RoadOnPhone> cases;
   for (const Road& road : kRoads) {
-    for (const PixelSize phone : {PixelSize{720, 1280}, PixelSize{720, 1600}, PixelSize{1080, 1440}}) {
+    for (const PixelSize phone : kPhones) {
       cases.push_back({road, phone});
     }
   }
