@@ -72,7 +72,7 @@ float gapBetween(const Rect& a, const Rect& b) {
 /// The room that the skip button keeps from the box above it and from the instructor beside it.
 constexpr float kSkipRoom = 6;
 
-/// A new player's tutorial on the screens of three phones.
+/// A new player's tutorial on three phones and in the three shapes of a desktop's window.
 class FirstMinute : public HomeJourney, public testing::WithParamInterface<PixelSize> {
  protected:
   FirstMinute() { player.options.game.windowSize = GetParam(); }
@@ -172,7 +172,7 @@ TEST_P(FirstMinute, TheTutorialShowsABattlefieldAndLeavesEachStepsControlInSight
   EXPECT_GE(stripBrightness(), kLitStrip) << "the battle strip is a black void";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, FirstMinute, testing::ValuesIn(kPhones), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstMinute, testing::ValuesIn(kEveryWindowShape), shapeName);
 
 }  // namespace
 }  // namespace sg
